@@ -1,0 +1,25 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+namespace engine::log {
+namespace {
+
+void default_sink(level lv, std::string_view tag, std::string_view text) {
+  const char* prefix = lv == level::error ? "E" : (lv == level::warning ? "W" : "I");
+  std::fprintf(stderr, "[%s] %.*s: %.*s\n", prefix, static_cast<int>(tag.size()), tag.data(),
+               static_cast<int>(text.size()), text.data());
+}
+
+sink_fn& current_sink() {
+  static sink_fn sink = default_sink;
+  return sink;
+}
+
+}  // namespace
+
+void set_sink(sink_fn sink) { current_sink() = sink ? std::move(sink) : sink_fn(default_sink); }
+void reset_sink() { current_sink() = default_sink; }
+void write(level lv, std::string_view tag, std::string_view text) { current_sink()(lv, tag, text); }
+
+}  // namespace engine::log

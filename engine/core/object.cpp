@@ -1,0 +1,305 @@
+#include "engine/core/object.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+// --- node_transform ---------------------------------------------------------
+
+void node_transform::mark_dirty() {
+  world_dirty_ = true;
+  ++version_;
+  for (const auto& ch : owner_.children_) ch->transform_.mark_dirty();
+}
+
+void node_transform::set_local_position(vec3 p) {
+  local_position_ = p;
+  mark_dirty();
+}
+
+void node_transform::set_local_rotation(float degrees) {
+  local_rotation_ = degrees;
+  mark_dirty();
+}
+
+void node_transform::set_local_scale(vec3 s) {
+  local_scale_ = s;
+  mark_dirty();
+}
+
+const mat2d& node_transform::local_to_world() const {
+  if (world_dirty_) {
+    const mat2d local = mat2d::trs(local_position_.xy(), local_rotation_, local_scale_.xy());
+    world_ = owner_.parent_ ? owner_.parent_->transform_.local_to_world() * local : local;
+    world_dirty_ = false;
+  }
+  return world_;
+}
+
+vec3 node_transform::position() const {
+  const mat2d& m = local_to_world();
+  const float z = owner_.parent_ ? owner_.parent_->transform_.position().z + local_position_.z : local_position_.z;
+  return {m.tx, m.ty, z};
+}
+
+void node_transform::set_position(vec3 p) {
+  if (!owner_.parent_) {
+    set_local_position(p);
+    return;
+  }
+  const node_transform& pt = owner_.parent_->transform_;
+  const vec2 local = pt.world_to_local().apply(p.xy());
+  set_local_position({local.x, local.y, p.z - pt.position().z});
+}
+
+float node_transform::rotation() const {
+  float r = local_rotation_;
+  for (const game_object* o = owner_.parent_; o; o = o->parent_) r += o->transform_.local_rotation_;
+  return r;
+}
+
+void node_transform::set_rotation(float degrees) {
+  set_local_rotation(owner_.parent_ ? degrees - owner_.parent_->transform_.rotation() : degrees);
+}
+
+vec3 node_transform::lossy_scale() const {
+  vec3 s = local_scale_;
+  for (const game_object* o = owner_.parent_; o; o = o->parent_) {
+    s.x *= o->transform_.local_scale_.x;
+    s.y *= o->transform_.local_scale_.y;
+    s.z *= o->transform_.local_scale_.z;
+  }
+  return s;
+}
+
+// --- component ----------------------------------------------------------------
+
+component::~component() {
+  if (owner_ && update_slot_ != static_cast<std::size_t>(-1)) owner_->rt_.unregister_updatable(this);
+}
+
+node_transform& component::transform() const { return owner_->transform_; }
+runtime& component::rt() const { return owner_->rt_; }
+const std::string& component::name() const { return owner_->name_; }
+
+bool component::is_active_and_enabled() const { return enabled_ && owner_ && owner_->active_in_hierarchy_; }
+
+void component::set_enabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!owner_ || !owner_->active_in_hierarchy_ || destroy_pending_) return;
+  if (on) {
+    if (!awoken_) {
+      awoken_ = true;
+      owner_->rt_.register_updatable(this);
+      awake();
+      if (!alive() || !enabled_ || !owner_->active_in_hierarchy_) return;
+    }
+    if (!enable_called_) {
+      enable_called_ = true;
+      on_enable();
+    }
+  } else if (enable_called_) {
+    enable_called_ = false;
+    on_disable();
+  }
+}
+
+routine_id component::start_routine(routine r) { return owner_->rt_.start_routine(std::move(r), this); }
+void component::stop_routine(routine_id id) { owner_->rt_.stop_routine(id); }
+void component::stop_all_routines() { owner_->rt_.stop_routines_of(this); }
+
+// --- game_object --------------------------------------------------------------
+
+game_object::game_object(runtime& rt, std::string name) : rt_(rt), transform_(*this), name_(std::move(name)) {}
+
+game_object::~game_object() {
+  // Children first, so that no child outlives the transform it refers to.
+  children_.clear();
+  components_.clear();
+}
+
+void game_object::set_layer_recursive(int layer) {
+  layer_ = layer;
+  for (const auto& ch : children_) ch->set_layer_recursive(layer);
+}
+
+bool game_object::persistent() const {
+  const game_object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->persistent_;
+}
+
+game_object* game_object::root() {
+  game_object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+void game_object::set_active(bool on) {
+  if (active_self_ == on) return;
+  active_self_ = on;
+  update_active_state(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void game_object::update_active_state(bool parent_active) {
+  const bool now = parent_active && active_self_ && !held_;
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  ref<game_object> self(this);
+  if (now)
+    activate_components();
+  else
+    deactivate_components();
+  if (!self || active_in_hierarchy_ != now) return;  // a callback changed things under us
+
+  std::vector<ref<game_object>> kids;
+  kids.reserve(children_.size());
+  for (const auto& ch : children_) kids.emplace_back(ch.get());
+  for (auto& k : kids) {
+    if (!self || active_in_hierarchy_ != now) return;
+    if (game_object* ch = k.get(); ch && ch->parent_ == this) ch->update_active_state(now);
+  }
+}
+
+void game_object::activate_components() {
+  std::vector<ref<component>> comps;
+  comps.reserve(components_.size());
+  for (const auto& c : components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    component* c = r.get();
+    if (!c || c->destroy_pending_ || !active_in_hierarchy_) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      rt_.register_updatable(c);
+      c->awake();
+      if (!r || !active_in_hierarchy_) continue;
+    }
+    if (c->enabled_ && !c->enable_called_) {
+      c->enable_called_ = true;
+      c->on_enable();
+    }
+  }
+}
+
+void game_object::deactivate_components() {
+  std::vector<ref<component>> comps;
+  comps.reserve(components_.size());
+  for (const auto& c : components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    component* c = r.get();
+    if (!c) continue;
+    if (c->enable_called_) {
+      c->enable_called_ = false;
+      c->on_disable();
+    }
+    if (r) rt_.stop_routines_of(r.get());
+  }
+}
+
+component* game_object::attach(std::unique_ptr<component> c) {
+  component* raw = c.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(c));
+  if (active_in_hierarchy_) {
+    ref<component> r(raw);
+    raw->awoken_ = true;
+    rt_.register_updatable(raw);
+    raw->awake();
+    if (r && raw->enabled_ && !raw->enable_called_ && active_in_hierarchy_ && !raw->destroy_pending_) {
+      raw->enable_called_ = true;
+      raw->on_enable();
+    }
+  }
+  return raw;
+}
+
+game_object* game_object::find_child(std::string_view path) const {
+  const game_object* cur = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const game_object* next = nullptr;
+    for (const auto& ch : cur->children_) {
+      if (ch->name_ == part) {
+        next = ch.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    cur = next;
+  }
+  return const_cast<game_object*>(cur);
+}
+
+std::size_t game_object::sibling_index() const {
+  auto& sibs = rt_.siblings_of(const_cast<game_object*>(this));
+  for (std::size_t i = 0; i < sibs.size(); ++i)
+    if (sibs[i].get() == this) return i;
+  return 0;
+}
+
+void game_object::set_sibling_index(std::size_t index) {
+  auto& sibs = rt_.siblings_of(this);
+  const std::size_t cur = sibling_index();
+  if (index >= sibs.size()) index = sibs.size() - 1;
+  if (cur == index) return;
+  auto self = std::move(sibs[cur]);
+  sibs.erase(sibs.begin() + static_cast<std::ptrdiff_t>(cur));
+  sibs.insert(sibs.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  transform_.mark_dirty();
+}
+
+void game_object::set_as_last_sibling() { set_sibling_index(rt_.siblings_of(this).size() - 1); }
+
+bool game_object::is_child_of(const game_object* other) const {
+  for (const game_object* o = parent_; o; o = o->parent_)
+    if (o == other) return true;
+  return false;
+}
+
+void game_object::set_parent(game_object* new_parent, bool world_position_stays) {
+  if (new_parent == parent_) return;
+  if (new_parent == this || (new_parent && new_parent->is_child_of(this))) {
+    CM_LOG_ERROR("engine", "set_parent: an object cannot become a child of itself or of its descendant");
+    return;
+  }
+  const vec3 pos = transform_.position();
+  const float rot = transform_.rotation();
+  const vec3 scale = transform_.lossy_scale();
+
+  std::unique_ptr<game_object> self = rt_.detach(this);
+  if (new_parent) {
+    parent_ = new_parent;
+    scene_id_ = new_parent->scene_id_;
+    new_parent->children_.push_back(std::move(self));
+  } else {
+    rt_.attach_root(std::move(self));
+  }
+  transform_.mark_dirty();
+  if (world_position_stays) {
+    transform_.set_position(pos);
+    transform_.set_rotation(rot);
+    vec3 ps = parent_ ? parent_->transform_.lossy_scale() : vec3{1, 1, 1};
+    auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
+    transform_.set_local_scale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
+  }
+  update_active_state(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+game_object* game_object::create_child(std::string child_name) { return rt_.create_object(std::move(child_name), this); }
+
+bool game_object::send_message(std::string_view msg, const std::any& arg) {
+  std::vector<ref<component>> comps;
+  for (const auto& c : components_) comps.emplace_back(c.get());
+  bool handled = false;
+  for (auto& r : comps) {
+    if (component* c = r.get(); c && !c->destroy_pending_) handled = c->on_message(msg, arg) || handled;
+  }
+  return handled;
+}
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+// Scene objects, their 2D transforms and components.
+//
+// Objects live in a runtime (see runtime.h). A runtime owns its root objects,
+// objects own their children and components. Everything is main-thread.
+//
+// Component lifecycle, as the frame loop calls it:
+//   awake       once, when the component first exists on an object that is
+//               active in the hierarchy (the creation hook)
+//   on_enable   each time it becomes enabled while its object is active
+//   start       once, before its first update
+//   update / late_update   every frame while enabled and active
+//   on_disable  each time it stops being enabled-and-active
+//   on_destroy  once, when destroyed (only if awake ran)
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class runtime;
+class game_object;
+class component;
+class routine;
+using routine_id = unsigned long long;
+
+// The 2D transform of a scene object. Rotation is in degrees about the
+// screen axis; z only orders drawing and is carried through unchanged.
+class node_transform {
+ public:
+  explicit node_transform(game_object& owner) : owner_(owner) {}
+
+  vec3 local_position() const { return local_position_; }
+  void set_local_position(vec3 p);
+  float local_rotation() const { return local_rotation_; }
+  void set_local_rotation(float degrees);
+  vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(vec3 s);
+
+  vec3 position() const;
+  void set_position(vec3 p);
+  float rotation() const;
+  void set_rotation(float degrees);
+  vec3 lossy_scale() const;
+
+  const mat2d& local_to_world() const;
+  mat2d world_to_local() const { return local_to_world().inverse(); }
+  vec2 transform_point(vec2 local) const { return local_to_world().apply(local); }
+  vec2 inverse_transform_point(vec2 world) const { return world_to_local().apply(world); }
+
+  void translate(vec3 delta) { set_local_position(local_position_ + delta); }
+
+  game_object& owner() const { return owner_; }
+  // Bumped on every change of this transform or an ancestor's.
+  unsigned long long version() const { return version_; }
+
+ private:
+  friend class game_object;
+  void mark_dirty();
+
+  game_object& owner_;
+  vec3 local_position_{};
+  float local_rotation_ = 0.0f;
+  vec3 local_scale_{1.0f, 1.0f, 1.0f};
+  mutable mat2d world_{};
+  mutable bool world_dirty_ = true;
+  unsigned long long version_ = 0;
+};
+
+class component : public object_base {
+ public:
+  component() = default;
+  ~component() override;
+
+  game_object& owner() const { return *owner_; }
+  node_transform& transform() const;
+  runtime& rt() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  bool is_active_and_enabled() const;
+  bool destroy_pending() const { return destroy_pending_; }
+
+  // Frame-stepped routines owned by this component. They run only while the
+  // owner is active in the hierarchy and end when it is destroyed.
+  routine_id start_routine(routine r);
+  void stop_routine(routine_id id);
+  void stop_all_routines();
+
+  // Lifecycle hooks.
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void late_update() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_application_pause(bool /*paused*/) {}
+  virtual void on_application_focus(bool /*focused*/) {}
+  virtual void on_application_quit() {}
+  // A named message (animation events and the like). Return true if handled.
+  virtual bool on_message(std::string_view /*name*/, const std::any& /*arg*/) { return false; }
+
+ private:
+  friend class game_object;
+  friend class runtime;
+
+  game_object* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enable_called_ = false;
+  bool started_ = false;
+  bool destroy_pending_ = false;
+  std::size_t update_slot_ = static_cast<std::size_t>(-1);
+};
+
+class game_object final : public object_base {
+ public:
+  ~game_object() override;
+
+  runtime& rt() const { return rt_; }
+  node_transform& transform() { return transform_; }
+  const node_transform& transform() const { return transform_; }
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+  bool compare_tag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+  void set_layer_recursive(int layer);
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool on);
+  bool destroy_pending() const { return destroy_pending_; }
+  // Survives scene loads (applies to the root of this object's tree).
+  bool persistent() const;
+
+  // Hierarchy.
+  game_object* parent() const { return parent_; }
+  game_object* root();
+  std::size_t child_count() const { return children_.size(); }
+  game_object* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  // A descendant by a path of names separated by '/', e.g. "panel/btn_ok".
+  game_object* find_child(std::string_view path) const;
+  std::size_t sibling_index() const;
+  void set_sibling_index(std::size_t index);
+  void set_as_first_sibling() { set_sibling_index(0); }
+  void set_as_last_sibling();
+  bool is_child_of(const game_object* other) const;
+  // Moves under a new parent (null: to the root of its scene).
+  void set_parent(game_object* new_parent, bool world_position_stays = true);
+  game_object* create_child(std::string child_name);
+
+  // Components.
+  template <class T, class... Args>
+  T* add_component(Args&&... args);
+  template <class T>
+  T* get_component() const;
+  template <class T>
+  std::vector<T*> get_components() const;
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  template <class T>
+  T* get_component_in_parent() const;
+  // Destroys the first component of type T at the end of the frame.
+  template <class T>
+  bool remove_component();
+  const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+
+  // Calls on_message of every live component; returns whether any handled it.
+  bool send_message(std::string_view msg, const std::any& arg = {});
+
+ private:
+  friend class runtime;
+  friend class component;
+  friend class node_transform;
+
+  game_object(runtime& rt, std::string name);
+  component* attach(std::unique_ptr<component> c);
+  void update_active_state(bool parent_active);
+  void activate_components();
+  void deactivate_components();
+
+  template <class T>
+  void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
+
+  runtime& rt_;
+  node_transform transform_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  bool destroy_pending_ = false;
+  bool persistent_ = false;
+  bool held_ = false;  // a template root under construction: stays inactive
+  int scene_id_ = 0;
+  game_object* parent_ = nullptr;
+  std::vector<std::unique_ptr<game_object>> children_;
+  std::vector<std::unique_ptr<component>> components_;
+};
+
+// ---------------------------------------------------------------------------
+
+template <class T, class... Args>
+T* game_object::add_component(Args&&... args) {
+  static_assert(std::is_base_of_v<component, T>, "add_component needs a component type");
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  ref<T> r(c.get());
+  attach(std::move(c));
+  return r.get();
+}
+
+template <class T>
+T* game_object::get_component() const {
+  for (const auto& c : components_) {
+    if (c->destroy_pending_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> game_object::get_components() const {
+  std::vector<T*> out;
+  for (const auto& c : components_) {
+    if (c->destroy_pending_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+void game_object::collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const {
+  if (!include_inactive && !active_in_hierarchy_) return;
+  for (const auto& c : components_) {
+    if (c->destroy_pending_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      out.push_back(t);
+      if (first_only) return;
+    }
+  }
+  for (const auto& ch : children_) {
+    ch->collect_in_children(out, include_inactive, first_only);
+    if (first_only && !out.empty()) return;
+  }
+}
+
+template <class T>
+T* game_object::get_component_in_children(bool include_inactive) const {
+  std::vector<T*> out;
+  collect_in_children(out, include_inactive, true);
+  return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> game_object::get_components_in_children(bool include_inactive) const {
+  std::vector<T*> out;
+  collect_in_children(out, include_inactive, false);
+  return out;
+}
+
+template <class T>
+T* game_object::get_component_in_parent() const {
+  for (const game_object* o = this; o; o = o->parent_) {
+    if (auto* t = o->get_component<T>()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,553 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+runtime*& current_slot() {
+  static runtime* rt = nullptr;
+  return rt;
+}
+
+constexpr std::size_t k_no_slot = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+runtime::runtime(std::unique_ptr<clock_source> clock)
+    : previous_(current_slot()), clock_(clock ? std::move(clock) : std::make_unique<steady_clock_source>()) {
+  current_slot() = this;
+  clock_origin_ = last_clock_ = clock_->seconds();
+  wall_clock_ = [] { return std::chrono::system_clock::now(); };
+
+  std::vector<std::filesystem::path> roots;
+  if (const char* env = std::getenv("CM_ASSETS_DIR"); env && *env) roots.emplace_back(env);
+  roots.emplace_back(CM_BAKED_ASSETS_DIR);
+  roots.emplace_back(CM_SOURCE_ASSETS_DIR);
+  resources_.set_roots(std::move(roots));
+  resources_.register_loader<object_template>([this](const std::string& path, std::string& error) {
+    auto t = templates_.find(path);
+    if (!t) error = "no template registered at \"" + path + "\"";
+    return t;
+  });
+}
+
+runtime::~runtime() {
+  for (auto& e : routines_) {
+    e.stopped = true;
+    destroy_routine_entry(e);
+  }
+  routines_.clear();
+  while (!roots_.empty()) destroy_object_now(roots_.back().get());
+  current_slot() = previous_;
+}
+
+runtime& runtime::current() {
+  if (!current_slot()) {
+    std::fputs("engine: no runtime exists\n", stderr);
+    std::abort();
+  }
+  return *current_slot();
+}
+
+runtime* runtime::current_or_null() { return current_slot(); }
+
+std::chrono::system_clock::time_point runtime::wall_clock_now() const { return wall_clock_(); }
+
+// --- frame loop -----------------------------------------------------------------
+
+void runtime::step() {
+  const double now = clock_->seconds();
+  double raw = now - last_clock_;
+  last_clock_ = now;
+  if (raw < 0.0) raw = 0.0;
+  time_.realtime_since_startup = now - clock_origin_;
+  const float unscaled = static_cast<float>(std::min(raw, static_cast<double>(time_.maximum_delta_time)));
+  time_.unscaled_delta_time = unscaled;
+  time_.delta_time = unscaled * time_.time_scale;
+  time_.time += time_.delta_time;
+  time_.unscaled_time += unscaled;
+  ++time_.frame_count;
+
+  resources_.pump();
+  if (!pending_instantiates_.empty()) {
+    auto due = std::move(pending_instantiates_);
+    pending_instantiates_.clear();
+    for (auto& p : due) {
+      std::string error;
+      game_object* parent = p.parent.get();
+      game_object* obj = nullptr;
+      if (p.had_parent && !parent)
+        error = "the parent was destroyed before \"" + p.path + "\" was built";
+      else
+        obj = instantiate(p.path, parent, &error);
+      if (p.done) p.done(obj, error);
+    }
+  }
+
+  run_systems(phase::input);
+  update_components(false);
+  run_systems(phase::update);
+  step_routines();
+  update_components(true);
+  run_systems(phase::late_update);
+  run_systems(phase::render);
+  end_of_frame();
+}
+
+void runtime::run(std::uint64_t max_frames, bool paced) {
+  using namespace std::chrono;
+  auto next = steady_clock::now();
+  std::uint64_t frames = 0;
+  while (!quit_requested_ && (max_frames == 0 || frames < max_frames)) {
+    step();
+    ++frames;
+    if (paced && time_.target_frame_rate > 0) {
+      next += duration_cast<steady_clock::duration>(duration<double>(1.0 / time_.target_frame_rate));
+      const auto now = steady_clock::now();
+      if (next > now)
+        std::this_thread::sleep_until(next);
+      else
+        next = now;
+    }
+  }
+}
+
+void runtime::request_quit() { quit_requested_ = true; }
+
+void runtime::set_application_paused(bool paused) {
+  for (component* c : std::vector<component*>(updatables_))
+    if (c && c->alive()) c->on_application_pause(paused);
+}
+
+void runtime::set_application_focused(bool focused) {
+  for (component* c : std::vector<component*>(updatables_))
+    if (c && c->alive()) c->on_application_focus(focused);
+}
+
+int runtime::add_system(phase ph, int order, system_fn fn) {
+  const int id = next_system_id_++;
+  system_entry e{id, ph, order, std::move(fn)};
+  auto pos = std::upper_bound(systems_.begin(), systems_.end(), e, [](const system_entry& a, const system_entry& b) {
+    return a.ph != b.ph ? a.ph < b.ph : a.order < b.order;
+  });
+  systems_.insert(pos, std::move(e));
+  return id;
+}
+
+void runtime::remove_system(int id) {
+  for (auto& s : systems_)
+    if (s.id == id) s.fn = nullptr;  // erased after the current pass
+}
+
+void runtime::run_systems(phase ph) {
+  // Index-based so that systems may add or remove systems while running.
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    if (systems_[i].ph != ph || !systems_[i].fn) continue;
+    const int id = systems_[i].id;
+    auto fn = systems_[i].fn;  // the entry may move while it runs
+    fn(*this);
+    if (i >= systems_.size() || systems_[i].id != id) {
+      // The list changed: find our place again.
+      i = 0;
+      while (i < systems_.size() && systems_[i].id != id) ++i;
+      if (i == systems_.size()) break;
+    }
+  }
+  std::erase_if(systems_, [](const system_entry& s) { return !s.fn; });
+}
+
+void runtime::register_updatable(component* c) {
+  if (c->update_slot_ != k_no_slot) return;
+  c->update_slot_ = updatables_.size();
+  updatables_.push_back(c);
+}
+
+void runtime::unregister_updatable(component* c) {
+  if (c->update_slot_ == k_no_slot) return;
+  if (c->update_slot_ < updatables_.size() && updatables_[c->update_slot_] == c) {
+    updatables_[c->update_slot_] = nullptr;
+    ++null_updatables_;
+  }
+  c->update_slot_ = k_no_slot;
+}
+
+void runtime::update_components(bool late) {
+  const std::size_t n = updatables_.size();
+  if (!late) {
+    // Every component about to run its first update starts first.
+    for (std::size_t i = 0; i < n; ++i) {
+      component* c = updatables_[i];
+      if (!c || c->started_ || !c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
+      c->started_ = true;
+      c->start();
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    component* c = updatables_[i];
+    if (!c || !c->started_ || !c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
+    if (late)
+      c->late_update();
+    else
+      c->update();
+  }
+}
+
+void runtime::end_of_frame() {
+  run_systems(phase::end_of_frame);
+  process_destroys();
+
+  for (auto it = scene_loads_.begin(); it != scene_loads_.end();) {
+    auto op = *it;
+    if (op->progress_ < 0.9f) op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
+    if (op->progress_ >= 0.9f && op->allow_activation && scene_switch_.empty()) {
+      it = scene_loads_.erase(it);
+      do_scene_switch(op->scene_);
+      op->progress_ = 1.0f;
+      op->done_ = true;
+      if (op->completed) op->completed(*op);
+    } else {
+      ++it;
+    }
+  }
+  if (!scene_switch_.empty()) {
+    const std::string name = std::move(scene_switch_);
+    scene_switch_.clear();
+    do_scene_switch(name);
+  }
+
+  if (null_updatables_ > 64 && null_updatables_ * 4 > updatables_.size()) {
+    std::erase(updatables_, nullptr);
+    for (std::size_t i = 0; i < updatables_.size(); ++i) updatables_[i]->update_slot_ = i;
+    null_updatables_ = 0;
+  }
+
+  if (quit_requested_ && !quit_notified_) {
+    quit_notified_ = true;
+    for (component* c : std::vector<component*>(updatables_))
+      if (c && c->alive()) c->on_application_quit();
+    for (auto& fn : quit_listeners_) fn();
+  }
+}
+
+// --- objects ----------------------------------------------------------------------
+
+game_object* runtime::create_object(std::string name, game_object* parent) {
+  auto obj = std::unique_ptr<game_object>(new game_object(*this, std::move(name)));
+  game_object* raw = obj.get();
+  if (parent) {
+    raw->parent_ = parent;
+    raw->scene_id_ = parent->scene_id_;
+    parent->children_.push_back(std::move(obj));
+  } else {
+    attach_root(std::move(obj));
+  }
+  raw->update_active_state(parent ? parent->active_in_hierarchy_ : true);
+  return raw;
+}
+
+std::vector<std::unique_ptr<game_object>>& runtime::siblings_of(game_object* obj) {
+  return obj->parent_ ? obj->parent_->children_ : roots_;
+}
+
+std::unique_ptr<game_object> runtime::detach(game_object* obj) {
+  auto& sibs = siblings_of(obj);
+  for (auto it = sibs.begin(); it != sibs.end(); ++it) {
+    if (it->get() == obj) {
+      auto owned = std::move(*it);
+      sibs.erase(it);
+      obj->parent_ = nullptr;
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+void runtime::attach_root(std::unique_ptr<game_object> obj, std::size_t index) {
+  obj->parent_ = nullptr;
+  if (!obj->persistent_) obj->scene_id_ = active_scene_id_;
+  if (index >= roots_.size())
+    roots_.push_back(std::move(obj));
+  else
+    roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(obj));
+}
+
+void runtime::destroy(game_object* obj, float delay) {
+  if (!obj || !obj->alive()) return;
+  if (delay <= 0.0f) obj->destroy_pending_ = true;
+  destroys_.push_back({ref<game_object>(obj), {}, delay > 0.0f ? time_.time + delay : -1.0});
+}
+
+void runtime::destroy(component* c, float delay) {
+  if (!c || !c->alive()) return;
+  if (delay <= 0.0f) c->destroy_pending_ = true;
+  destroys_.push_back({{}, ref<component>(c), delay > 0.0f ? time_.time + delay : -1.0});
+}
+
+void runtime::destroy_immediate(game_object* obj) {
+  if (obj && obj->alive()) destroy_object_now(obj);
+}
+
+void runtime::destroy_immediate(component* c) {
+  if (c && c->alive()) destroy_component_now(c);
+}
+
+void runtime::dont_destroy_on_load(game_object* obj) {
+  if (!obj) return;
+  obj->root()->persistent_ = true;
+}
+
+void runtime::process_destroys() {
+  // Destroys requested from on_destroy run in the same pass, a bounded number of times.
+  for (int pass = 0; pass < 16 && !destroys_.empty(); ++pass) {
+    auto list = std::move(destroys_);
+    destroys_.clear();
+    bool any = false;
+    for (auto& d : list) {
+      if (d.at_time > time_.time) {
+        destroys_.push_back(std::move(d));
+        continue;
+      }
+      any = true;
+      if (game_object* o = d.obj.get()) destroy_object_now(o);
+      if (component* c = d.comp.get()) destroy_component_now(c);
+    }
+    if (!any) break;
+  }
+}
+
+void runtime::destroy_component_now(component* c) {
+  ref<component> r(c);
+  c->destroy_pending_ = true;
+  if (c->enable_called_) {
+    c->enable_called_ = false;
+    c->on_disable();
+  }
+  if (!r) return;
+  stop_routines_of(c);
+  if (c->awoken_) c->on_destroy();
+  if (!r) return;
+  unregister_updatable(c);
+  game_object* owner = c->owner_;
+  auto& comps = owner->components_;
+  for (auto it = comps.begin(); it != comps.end(); ++it) {
+    if (it->get() == c) {
+      auto owned = std::move(*it);
+      comps.erase(it);
+      owned.reset();
+      return;
+    }
+  }
+}
+
+void runtime::destroy_object_now(game_object* obj) {
+  ref<game_object> self(obj);
+  // Mark the whole tree first so that finds and handles skip it.
+  std::vector<ref<game_object>> tree;
+  auto collect = [&tree](auto&& rec, game_object* o) -> void {
+    o->destroy_pending_ = true;
+    tree.emplace_back(o);
+    for (const auto& ch : o->children_) rec(rec, ch.get());
+  };
+  collect(collect, obj);
+
+  // Disable (children see their parent go inactive), then on_destroy for all.
+  if (obj->active_in_hierarchy_) {
+    obj->held_ = true;
+    obj->update_active_state(false);
+  }
+  for (auto& r : tree) {
+    game_object* o = r.get();
+    if (!o) continue;
+    std::vector<ref<component>> comps;
+    for (const auto& c : o->components_) comps.emplace_back(c.get());
+    for (auto& rc : comps) {
+      component* c = rc.get();
+      if (!c) continue;
+      c->destroy_pending_ = true;
+      stop_routines_of(c);
+      if (c->awoken_) {
+        c->awoken_ = false;
+        c->on_destroy();
+      }
+    }
+  }
+  if (!self) return;
+  for (auto& r : tree) {
+    if (game_object* o = r.get()) {
+      for (const auto& c : o->components_) {
+        unregister_updatable(c.get());
+        stop_routines_of(c.get());
+      }
+    }
+  }
+  auto owned = detach(obj);
+  owned.reset();
+}
+
+game_object* runtime::find_with_tag(std::string_view tag) const {
+  game_object* found = nullptr;
+  auto rec = [&](auto&& self, game_object* o) -> bool {
+    if (!o->active_in_hierarchy_ || o->destroy_pending_) return false;
+    if (o->tag_ == tag) {
+      found = o;
+      return true;
+    }
+    for (const auto& ch : o->children_)
+      if (self(self, ch.get())) return true;
+    return false;
+  };
+  for (const auto& r : roots_)
+    if (rec(rec, r.get())) break;
+  return found;
+}
+
+std::vector<game_object*> runtime::find_all_with_tag(std::string_view tag) const {
+  std::vector<game_object*> out;
+  auto rec = [&](auto&& self, game_object* o) -> void {
+    if (!o->active_in_hierarchy_ || o->destroy_pending_) return;
+    if (o->tag_ == tag) out.push_back(o);
+    for (const auto& ch : o->children_) self(self, ch.get());
+  };
+  for (const auto& r : roots_) rec(rec, r.get());
+  return out;
+}
+
+game_object* runtime::find(std::string_view name_or_path) const {
+  if (!name_or_path.empty() && name_or_path.front() == '/') {
+    std::string_view rest = name_or_path.substr(1);
+    const auto slash = rest.find('/');
+    const std::string_view root_name = rest.substr(0, slash);
+    for (const auto& r : roots_) {
+      if (r->name_ != root_name) continue;
+      game_object* o = slash == std::string_view::npos ? r.get() : r->find_child(rest.substr(slash + 1));
+      if (o && o->active_in_hierarchy_ && !o->destroy_pending_) return o;
+    }
+    return nullptr;
+  }
+  if (name_or_path.find('/') != std::string_view::npos) {
+    for (const auto& r : roots_) {
+      game_object* o = r->find_child(name_or_path);
+      if (!o && r->name_ == name_or_path.substr(0, name_or_path.find('/')))
+        o = r->find_child(name_or_path.substr(name_or_path.find('/') + 1));
+      if (o && o->active_in_hierarchy_ && !o->destroy_pending_) return o;
+    }
+    return nullptr;
+  }
+  game_object* found = nullptr;
+  auto rec = [&](auto&& self, game_object* o) -> bool {
+    if (!o->active_in_hierarchy_ || o->destroy_pending_) return false;
+    if (o->name_ == name_or_path) {
+      found = o;
+      return true;
+    }
+    for (const auto& ch : o->children_)
+      if (self(self, ch.get())) return true;
+    return false;
+  };
+  for (const auto& r : roots_)
+    if (rec(rec, r.get())) break;
+  return found;
+}
+
+std::size_t runtime::object_count() const {
+  std::size_t n = 0;
+  auto rec = [&](auto&& self, const game_object* o) -> void {
+    ++n;
+    for (const auto& ch : o->children_) self(self, ch.get());
+  };
+  for (const auto& r : roots_) rec(rec, r.get());
+  return n;
+}
+
+// --- templates ------------------------------------------------------------------------
+
+game_object* runtime::instantiate(const object_template& tpl, game_object* parent) {
+  auto obj = std::unique_ptr<game_object>(new game_object(*this, tpl.name()));
+  game_object* raw = obj.get();
+  raw->held_ = true;
+  if (parent) {
+    raw->parent_ = parent;
+    raw->scene_id_ = parent->scene_id_;
+    parent->children_.push_back(std::move(obj));
+  } else {
+    attach_root(std::move(obj));
+  }
+  ref<game_object> r(raw);
+  tpl.build(*raw);
+  if (!r) return nullptr;
+  raw->held_ = false;
+  raw->update_active_state(raw->parent_ ? raw->parent_->active_in_hierarchy_ : true);
+  return r.get();
+}
+
+game_object* runtime::instantiate(const std::string& path, game_object* parent, std::string* error) {
+  auto res = resources_.load<object_template>(path);
+  if (!res) {
+    CM_LOG_ERROR("engine", "instantiate: " + res.error);
+    if (error) *error = res.error;
+    return nullptr;
+  }
+  return instantiate(*res.asset, parent);
+}
+
+void runtime::instantiate_async(const std::string& path, game_object* parent,
+                                std::function<void(game_object*, const std::string&)> done) {
+  pending_instantiates_.push_back({path, ref<game_object>(parent), parent != nullptr, std::move(done)});
+}
+
+// --- scenes -----------------------------------------------------------------------------
+
+void runtime::register_scene(const std::string& name, scene_builder builder) { scenes_[name] = std::move(builder); }
+
+bool runtime::load_scene(const std::string& name) {
+  if (!has_scene(name)) {
+    CM_LOG_ERROR("engine", "load_scene: unknown scene \"" + name + "\"");
+    return false;
+  }
+  scene_switch_ = name;
+  return true;
+}
+
+bool runtime::load_scene_now(const std::string& name) {
+  if (!has_scene(name)) {
+    CM_LOG_ERROR("engine", "load_scene_now: unknown scene \"" + name + "\"");
+    return false;
+  }
+  do_scene_switch(name);
+  return true;
+}
+
+std::shared_ptr<scene_load> runtime::load_scene_async(const std::string& name) {
+  if (!has_scene(name)) {
+    CM_LOG_ERROR("engine", "load_scene_async: unknown scene \"" + name + "\"");
+    return nullptr;
+  }
+  auto op = std::make_shared<scene_load>();
+  op->scene_ = name;
+  scene_loads_.push_back(op);
+  return op;
+}
+
+void runtime::do_scene_switch(const std::string& name) {
+  std::vector<ref<game_object>> old;
+  for (const auto& r : roots_)
+    if (!r->persistent_) old.emplace_back(r.get());
+  for (auto& r : old)
+    if (game_object* o = r.get()) destroy_object_now(o);
+  active_scene_ = name;
+  ++active_scene_id_;
+  auto it = scenes_.find(name);
+  if (it != scenes_.end()) {
+    auto builder = it->second;
+    builder(*this);
+  }
+}
+
+}  // namespace engine
