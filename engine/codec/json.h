@@ -1,0 +1,75 @@
+// JSON helpers on nlohmann-json that report errors as text instead of
+// throwing.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/codec/bytes.h"
+
+namespace engine::json {
+
+using value = nlohmann::json;
+// Keeps object members in insertion order (for texts that are compared or
+// shown as written).
+using ordered = nlohmann::ordered_json;
+
+// Parses a whole document; on failure `error` names the byte position and
+// what was wrong. Comments are not allowed; trailing content is an error.
+codec_result<value> parse(std::string_view text);
+codec_result<ordered> parse_ordered(std::string_view text);
+
+// Serialises; `indent` < 0 gives the compact form. Strings that are not
+// valid UTF-8 have their bad bytes replaced by U+FFFD instead of throwing.
+std::string dump(const value& v, int indent = -1);
+std::string dump(const ordered& v, int indent = -1);
+
+// Reads object member `key` as T when it exists and has a matching type
+// (an integral T takes only whole numbers within its range; a floating T
+// takes any number); otherwise nullopt.
+template <class T, class J>
+std::optional<T> get(const J& object, std::string_view key) {
+  if (!object.is_object()) return std::nullopt;
+  const auto it = object.find(key);
+  if (it == object.end()) return std::nullopt;
+  const J& v = *it;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!v.is_boolean()) return std::nullopt;
+  } else if constexpr (std::is_integral_v<T>) {
+    // Whole numbers only, and only when they fit T.
+    if (v.is_number_unsigned()) {
+      const auto u = v.template get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+    } else if (v.is_number_integer()) {
+      const auto i = v.template get<std::int64_t>();
+      if (!std::in_range<T>(i)) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!v.is_number()) return std::nullopt;
+  } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+    if (!v.is_string()) return std::nullopt;
+  }
+  try {
+    return v.template get<T>();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+// As get, with a fallback for a missing or mistyped member.
+template <class T, class J>
+T get_or(const J& object, std::string_view key, T fallback) {
+  auto v = get<T>(object, key);
+  return v ? std::move(*v) : std::move(fallback);
+}
+
+}  // namespace engine::json

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/media/storage.h"
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::storage::file_store;
+using engine::storage::read_status;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spill(const fs::path& p, std::string_view data) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+// Accepts texts that start with "OK:" (a stand-in for a real format check).
+const engine::storage::validator k_ok_prefix = [](std::string_view data, std::string& why) {
+  if (data.substr(0, 3) == "OK:") return true;
+  why = "bad header";
+  return false;
+};
+
+class StorageTest : public ::testing::Test {
+ protected:
+  cm_test::temp_dir dir;
+  file_store store{dir.path() / "data"};
+};
+
+TEST_F(StorageTest, WriteCreatesFolderAndReadsBack) {
+  const std::string binary("OK:\0\x01\xff tail", 11);
+  ASSERT_TRUE(store.write("save_data_user.dat", binary));
+  const auto r = store.read("save_data_user.dat", k_ok_prefix);
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.data, binary);
+  EXPECT_FALSE(r.from_backup);
+  // Nothing but the file itself: no temporary left, no backup of nothing.
+  EXPECT_EQ(std::distance(fs::directory_iterator(store.root()), fs::directory_iterator()), 1);
+}
+
+TEST_F(StorageTest, OverwriteKeepsPreviousCopyAsBackup) {
+  ASSERT_TRUE(store.write("f", "OK:one"));
+  ASSERT_TRUE(store.write("f", "OK:two"));
+  EXPECT_EQ(slurp(store.path_of("f")), "OK:two");
+  EXPECT_EQ(slurp(store.path_of("f.bak")), "OK:one");
+  ASSERT_TRUE(store.write("f", "OK:three"));
+  EXPECT_EQ(slurp(store.path_of("f.bak")), "OK:two");
+}
+
+TEST_F(StorageTest, InterruptedWriteLeavesOldFileReadable) {
+  ASSERT_TRUE(store.write("f", "OK:old"));
+  file_store dying = store;
+  int calls = 0;
+  dying.set_before_commit([&](const fs::path& target) {
+    ++calls;
+    EXPECT_EQ(target, store.path_of("f"));
+    return false;  // the process "dies" before the rename
+  });
+  const auto w = dying.write("f", "OK:new");
+  EXPECT_FALSE(w.ok);
+  EXPECT_FALSE(w.error.empty());
+  EXPECT_EQ(calls, 1);
+
+  const auto r = store.read("f", k_ok_prefix);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.data, "OK:old");
+  EXPECT_FALSE(r.from_backup);
+
+  // The next good write clears the abandoned temporary file.
+  ASSERT_TRUE(store.write("f", "OK:newer"));
+  for (const auto& e : fs::directory_iterator(store.root())) {
+    const std::string n = e.path().filename().string();
+    EXPECT_TRUE(n == "f" || n == "f.bak") << n;
+  }
+  EXPECT_EQ(store.read("f").data, "OK:newer");
+}
+
+TEST_F(StorageTest, CorruptOrMissingMainFileFallsBackToBackup) {
+  ASSERT_TRUE(store.write("f", "OK:first"));
+  ASSERT_TRUE(store.write("f", "OK:second"));
+  spill(store.path_of("f"), "garbage");  // damaged on disk
+
+  auto r = store.read("f", k_ok_prefix);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.data, "OK:first");
+  EXPECT_TRUE(r.from_backup);
+  EXPECT_NE(r.error.find("bad header"), std::string::npos) << r.error;
+
+  // Without a check the damaged file is what was asked for.
+  EXPECT_EQ(store.read("f").data, "garbage");
+
+  fs::remove(store.path_of("f"));
+  r = store.read("f", k_ok_prefix);
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(r.from_backup);
+  EXPECT_EQ(r.data, "OK:first");
+}
+
+TEST_F(StorageTest, DamagedFileDoesNotReplaceAGoodBackup) {
+  ASSERT_TRUE(store.write("f", "OK:first"));
+  ASSERT_TRUE(store.write("f", "OK:second"));
+  spill(store.path_of("f"), "garbage");
+  ASSERT_TRUE(store.write("f", "OK:third", k_ok_prefix));
+  EXPECT_EQ(slurp(store.path_of("f.bak")), "OK:first");
+  ASSERT_TRUE(store.write("f", "OK:fourth", k_ok_prefix));
+  EXPECT_EQ(slurp(store.path_of("f.bak")), "OK:third");
+}
+
+TEST_F(StorageTest, FailureReasons) {
+  auto r = store.read("never_written");
+  EXPECT_EQ(r.status, read_status::missing);
+  EXPECT_NE(r.error.find("missing"), std::string::npos);
+  EXPECT_FALSE(store.exists("never_written"));
+
+  ASSERT_TRUE(store.write("f", "bad"));
+  ASSERT_TRUE(store.write("f", "worse"));
+  r = store.read("f", k_ok_prefix);
+  EXPECT_EQ(r.status, read_status::invalid);
+  EXPECT_TRUE(r.data.empty());
+  EXPECT_NE(r.error.find("bad header"), std::string::npos);
+
+  for (const char* name : {"", ".", "..", "a/b", "../x", "a\\b"}) {
+    EXPECT_FALSE(store.write(name, "x").ok) << name;
+    EXPECT_FALSE(store.read(name).ok()) << name;
+  }
+  EXPECT_FALSE(file_store("").write("f", "x").ok);
+}
+
+TEST_F(StorageTest, UnusableFolderReportsAReason) {
+  // A regular file where the folder should be: works the same for root.
+  spill(dir.path() / "plain_file", "x");
+  const file_store blocked(dir.path() / "plain_file" / "data");
+  const auto w = blocked.write("f", "OK:lost");
+  EXPECT_FALSE(w.ok);
+  EXPECT_NE(w.error.find("cannot create"), std::string::npos) << w.error;
+  EXPECT_EQ(blocked.read("f").status, read_status::unreadable);
+}
+
+TEST_F(StorageTest, RemoveDropsFileAndBackup) {
+  ASSERT_TRUE(store.write("f", "1"));
+  ASSERT_TRUE(store.write("f", "2"));
+  EXPECT_TRUE(store.exists("f"));
+  EXPECT_TRUE(store.remove("f"));
+  EXPECT_FALSE(store.exists("f"));
+  EXPECT_EQ(store.read("f").status, read_status::missing);
+}
+
+TEST(DataDir, OverrideThenEnvironment) {
+  cm_test::temp_dir a, b;
+  const char* old_env = std::getenv("CM_DATA_DIR");
+  const std::string saved = old_env ? old_env : "";
+
+  engine::storage::set_data_dir(a.path());
+  ::setenv("CM_DATA_DIR", b.path().c_str(), 1);
+  EXPECT_EQ(engine::storage::data_dir(), a.path());
+  EXPECT_EQ(file_store::app().root(), a.path());
+  engine::storage::set_data_dir({});
+  EXPECT_EQ(engine::storage::data_dir(), b.path());
+
+  if (old_env) {
+    ::setenv("CM_DATA_DIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("CM_DATA_DIR");
+  }
+}
+
+}  // namespace
