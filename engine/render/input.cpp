@@ -1,0 +1,352 @@
+#include "engine/render/input.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+namespace {
+struct installed {
+  input* in = nullptr;
+  int system_id = 0;
+};
+std::map<const runtime*, installed>& installs() {
+  static std::map<const runtime*, installed> m;
+  return m;
+}
+
+int button_index(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    case SDL_BUTTON_X1: return 3;
+    case SDL_BUTTON_X2: return 4;
+    default: return -1;
+  }
+}
+}  // namespace
+
+input::input() { events_init_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
+
+input::~input() {
+  if (owner) {
+    auto& m = installs();
+    auto it = m.find(owner);
+    if (it != m.end() && it->second.in == this) m.erase(it);
+  }
+  if (text_handler_) SDL_StopTextInput();
+  if (events_init_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+input& input::install(runtime& rt) {
+  auto in = std::make_shared<input>();
+  auto& m = installs();
+  if (auto it = m.find(&rt); it != m.end()) {
+    it->second.in->owner = nullptr;
+    rt.remove_system(it->second.system_id);
+    m.erase(it);
+  }
+  in->owner = &rt;
+  input* raw = in.get();
+  const int id = rt.add_system(phase::input, 0, [in](runtime&) {
+    in->begin_frame();
+    // Handle this frame's synthetic events, then SDL's queue.
+    auto queued = std::move(in->queued_);
+    in->queued_.clear();
+    for (const SDL_Event& e : queued) in->handle(e);
+    if (in->poll_sdl && in->events_init_) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) in->handle(e);
+    }
+  });
+  m[&rt] = {raw, id};
+  return *raw;
+}
+
+input* input::find(const runtime& rt) {
+  auto& m = installs();
+  auto it = m.find(&rt);
+  return it == m.end() ? nullptr : it->second.in;
+}
+
+void input::begin_frame() {
+  down_.clear();
+  up_.clear();
+  back_ = false;
+  mouse_down_ = 0;
+  mouse_up_ = 0;
+  wheel_ = {};
+  text_.clear();
+  mouse_prev_ = mouse_pos_;
+  // Fingers released last frame are gone now; the rest start the frame still.
+  for (std::size_t i = 0; i < touches_.size();) {
+    if (touches_[i].phase == pointer_phase::ended || touches_[i].phase == pointer_phase::canceled) {
+      touches_.erase(touches_.begin() + static_cast<std::ptrdiff_t>(i));
+      finger_ids_.erase(finger_ids_.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    touches_[i].phase = pointer_phase::stationary;
+    touches_[i].delta = {};
+    touches_[i].down_this_frame = false;
+    touches_[i].up_this_frame = false;
+    ++i;
+  }
+}
+
+vec2 input::to_screen(float window_x, float window_y) const {
+  const vec2 s = screen_size();
+  return {window_x, s.y - window_y};
+}
+
+void input::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      if (owner) owner->request_quit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (owner) owner->set_application_paused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (owner) owner->set_application_paused(false);
+      break;
+    case SDL_WINDOWEVENT:
+      if (!owner) break;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) owner->set_application_focused(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) owner->set_application_focused(false);
+      break;
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      const int sc = e.key.keysym.scancode;
+      if (!held_.count(sc)) down_.insert(sc);
+      held_.insert(sc);
+      if (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK) back_ = true;
+      break;
+    }
+    case SDL_KEYUP: {
+      const int sc = e.key.keysym.scancode;
+      held_.erase(sc);
+      up_.insert(sc);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      mouse_pos_ = to_screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      mouse_seen_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      const int b = button_index(e.button.button);
+      mouse_pos_ = to_screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      mouse_seen_ = true;
+      if (b < 0) break;
+      const std::uint32_t bit = 1u << b;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (!(mouse_held_ & bit)) mouse_down_ |= bit;
+        mouse_held_ |= bit;
+        if (b == 0) mouse_press_ = mouse_pos_;
+      } else {
+        mouse_held_ &= ~bit;
+        mouse_up_ |= bit;
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float k = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      wheel_ += vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * k;
+      break;
+    }
+    case SDL_FINGERDOWN: finger(e.tfinger, 0); break;
+    case SDL_FINGERMOTION: finger(e.tfinger, 1); break;
+    case SDL_FINGERUP: finger(e.tfinger, 2); break;
+    case SDL_TEXTINPUT: {
+      text_event t;
+      t.type = text_event::kind::input;
+      t.text = e.text.text;
+      text_.push_back(t);
+      if (text_handler_) {
+        auto h = text_handler_;  // the handler may release focus
+        h(t);
+      }
+      break;
+    }
+    case SDL_TEXTEDITING: {
+      text_event t;
+      t.type = text_event::kind::editing;
+      t.text = e.edit.text;
+      t.cursor = e.edit.start;
+      t.length = e.edit.length;
+      text_.push_back(t);
+      if (text_handler_) {
+        auto h = text_handler_;
+        h(t);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void input::finger(const SDL_TouchFingerEvent& f, int kind) {
+  touch_supported = true;
+  const vec2 s = screen_size();
+  const vec2 pos{f.x * s.x, (1.0f - f.y) * s.y};
+  const std::int64_t fid = static_cast<std::int64_t>(f.fingerId);
+  auto slot = std::find(finger_ids_.begin(), finger_ids_.end(), fid);
+  const bool primary = primary_active_ && fid == primary_finger_;
+  if (kind == 0) {
+    if (slot != finger_ids_.end()) return;  // already down
+    int id = 0;
+    while (std::any_of(touches_.begin(), touches_.end(), [&](const pointer_state& p) { return p.id == id; })) ++id;
+    pointer_state p;
+    p.id = id;
+    p.position = pos;
+    p.press_position = pos;
+    p.phase = pointer_phase::began;
+    p.down_this_frame = true;
+    p.held = true;
+    touches_.push_back(p);
+    finger_ids_.push_back(fid);
+    if (!primary_active_) {
+      primary_active_ = true;
+      primary_finger_ = fid;
+      if (!(mouse_held_ & 1u)) mouse_down_ |= 1u;
+      mouse_held_ |= 1u;
+      mouse_pos_ = pos;
+      mouse_press_ = pos;
+    }
+    return;
+  }
+  if (slot == finger_ids_.end()) return;
+  pointer_state& p = touches_[static_cast<std::size_t>(slot - finger_ids_.begin())];
+  p.delta += pos - p.position;
+  p.position = pos;
+  if (kind == 1) {
+    if (p.phase != pointer_phase::began) p.phase = pointer_phase::moved;
+    if (primary) mouse_pos_ = pos;
+  } else {
+    p.phase = pointer_phase::ended;
+    p.up_this_frame = true;
+    p.held = false;
+    if (primary) {
+      mouse_pos_ = pos;
+      mouse_held_ &= ~1u;
+      mouse_up_ |= 1u;
+      primary_active_ = false;
+      primary_finger_ = -1;
+    }
+  }
+}
+
+bool input::mouse_button_down(int button) const {
+  return button >= 0 && button < 32 && (mouse_down_ >> button & 1u);
+}
+bool input::mouse_button_held(int button) const {
+  return button >= 0 && button < 32 && (mouse_held_ >> button & 1u);
+}
+bool input::mouse_button_up(int button) const { return button >= 0 && button < 32 && (mouse_up_ >> button & 1u); }
+
+std::vector<pointer_state> input::pointers() const {
+  std::vector<pointer_state> out;
+  // The mouse counts as a pointer only when a real mouse drove it; a mouse
+  // state made from the first finger is already among the touches.
+  if (mouse_seen_ && !primary_active_ && touches_.empty()) {
+    pointer_state m;
+    m.id = -1;
+    m.position = mouse_pos_;
+    m.delta = mouse_pos_ - mouse_prev_;
+    m.press_position = mouse_press_;
+    m.down_this_frame = mouse_button_down(0);
+    m.up_this_frame = mouse_button_up(0);
+    m.held = mouse_button_held(0);
+    if (m.down_this_frame)
+      m.phase = pointer_phase::began;
+    else if (m.up_this_frame)
+      m.phase = pointer_phase::ended;
+    else if (m.delta.x != 0.0f || m.delta.y != 0.0f)
+      m.phase = pointer_phase::moved;
+    else
+      m.phase = pointer_phase::stationary;
+    out.push_back(m);
+  }
+  out.insert(out.end(), touches_.begin(), touches_.end());
+  return out;
+}
+
+int input::set_text_focus(std::function<void(const text_event&)> handler, const SDL_Rect* ime_rect) {
+  text_handler_ = std::move(handler);
+  if (ime_rect) SDL_SetTextInputRect(ime_rect);
+  SDL_StartTextInput();
+  return ++text_token_;
+}
+
+void input::release_text_focus(int token) {
+  if (token != text_token_ || !text_handler_) return;
+  text_handler_ = nullptr;
+  SDL_StopTextInput();
+}
+
+bool input::open_url(const std::string& url) {
+  // Only absolute URLs with a scheme; anything else is a caller's mistake.
+  const auto colon = url.find(':');
+  if (url.empty() || colon == std::string::npos || colon == 0) return false;
+  if (hooks.open_url) return hooks.open_url(url);
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string input::clipboard() const {
+  if (hooks.get_clipboard) return hooks.get_clipboard();
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    char* t = SDL_GetClipboardText();
+    std::string s = t ? t : "";
+    SDL_free(t);
+    return s;
+  }
+  return clipboard_fallback_;
+}
+
+void input::set_clipboard(const std::string& text) {
+  if (hooks.set_clipboard) {
+    hooks.set_clipboard(text);
+    return;
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0) return;
+  clipboard_fallback_ = text;
+}
+
+float input::battery_level() const {
+  if (hooks.battery_level) return hooks.battery_level();
+  int secs = 0, pct = -1;
+  const SDL_PowerState st = SDL_GetPowerInfo(&secs, &pct);
+  if (st == SDL_POWERSTATE_UNKNOWN || st == SDL_POWERSTATE_NO_BATTERY || pct < 0) return -1.0f;
+  return static_cast<float>(pct) / 100.0f;
+}
+
+vec2 input::screen_size() const {
+  if (screen_override_) return *screen_override_;
+  if (owner) {
+    if (const renderer* r = renderer::find(*owner))
+      return {static_cast<float>(r->width()), static_cast<float>(r->height())};
+  }
+  return {1280.0f, 720.0f};
+}
+
+rect input::safe_area() const {
+  if (safe_area_) return *safe_area_;
+  const vec2 s = screen_size();
+  return {0.0f, 0.0f, s.x, s.y};
+}
+
+screen_orientation input::orientation() const {
+  if (orientation_) return *orientation_;
+  const vec2 s = screen_size();
+  return s.x >= s.y ? screen_orientation::landscape_left : screen_orientation::portrait;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// Input and device state, per frame.
+//
+// Installed into a runtime, `input` adds an input-phase system (order 0)
+// that starts a new frame (clears the "this frame" flags) and then handles
+// every SDL event queued since the last frame: SDL's own queue (polled) and
+// events given to push_event(). A key pressed between two frames reads
+// key_down() during the next frame only, key_held() from that frame until it
+// is released, key_up() in the frame of the release.
+//
+// Positions are screen points: pixels from the lower-left corner, y up (the
+// same space as overlay canvases and camera screen points).
+//
+// Touches: each finger is a pointer (id = finger order, from 0). The first
+// finger down also drives the mouse state (button 0 and position), the way
+// a phone game reads "mouse" input; SDL's own touch-to-mouse events are
+// ignored so nothing counts twice. The mouse is pointer id -1.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class runtime;
+
+enum class screen_orientation { portrait, portrait_upside_down, landscape_left, landscape_right };
+
+enum class pointer_phase { began, moved, stationary, ended, canceled };
+
+struct pointer_state {
+  int id = -1;            // -1 mouse, 0.. fingers
+  vec2 position;          // screen points
+  vec2 delta;             // since last frame
+  vec2 press_position;    // where it went down
+  pointer_phase phase = pointer_phase::stationary;
+  bool down_this_frame = false;
+  bool up_this_frame = false;
+  bool held = false;      // pressed now (mouse: left button)
+};
+
+// Text typed while something has text focus (SDL_TEXTINPUT and the IME's
+// composition text, SDL_TEXTEDITING).
+struct text_event {
+  enum class kind { input, editing } type = kind::input;
+  std::string text;  // UTF-8
+  int cursor = 0;    // editing: cursor position in the composition
+  int length = 0;    // editing: selection length
+};
+
+// What the platform does outside the game; tests replace these.
+struct platform_hooks {
+  std::function<bool(const std::string& url)> open_url;
+  std::function<std::string()> get_clipboard;
+  std::function<void(const std::string&)> set_clipboard;
+  // Battery charge 0..1, or < 0 when unknown / no battery.
+  std::function<float()> battery_level;
+};
+
+class input {
+ public:
+  input();
+  ~input();
+  input(const input&) = delete;
+  input& operator=(const input&) = delete;
+
+  // Creates an input owned by `rt` and adds its input system. Replaces one
+  // already installed.
+  static input& install(runtime& rt);
+  static input* find(const runtime& rt);
+
+  // --- event feed ------------------------------------------------------------
+  // Queues an event for the next frame (synthetic events in tests).
+  void push_event(const SDL_Event& e) { queued_.push_back(e); }
+  // Whether the system also drains SDL's event queue (default true).
+  bool poll_sdl = true;
+  // What the system does each frame: starts the frame, then handles events.
+  void begin_frame();
+  void handle(const SDL_Event& e);
+  // Set by install: quit events call request_quit() on this runtime.
+  runtime* owner = nullptr;
+
+  // --- keys (SDL scancodes) ----------------------------------------------------
+  bool key_down(SDL_Scancode k) const { return down_.count(k) != 0; }
+  bool key_held(SDL_Scancode k) const { return held_.count(k) != 0; }
+  bool key_up(SDL_Scancode k) const { return up_.count(k) != 0; }
+  bool any_key_down() const { return !down_.empty(); }
+  // Escape or the phone back button went down this frame.
+  bool back_pressed() const { return back_; }
+
+  // --- mouse / pointer -----------------------------------------------------
+  // Buttons: 0 left, 1 right, 2 middle.
+  bool mouse_button_down(int button) const;
+  bool mouse_button_held(int button) const;
+  bool mouse_button_up(int button) const;
+  vec2 mouse_position() const { return mouse_pos_; }
+  // Wheel movement this frame (y > 0: away from the user).
+  vec2 mouse_wheel() const { return wheel_; }
+  // Touches this frame (fingers currently down or released this frame).
+  const std::vector<pointer_state>& touches() const { return touches_; }
+  int touch_count() const { return static_cast<int>(touches_.size()); }
+  // Mouse (id -1, when the mouse moved or has a button state) plus touches.
+  std::vector<pointer_state> pointers() const;
+  bool touch_supported = false;  // true once a touch event arrived
+
+  // --- text ------------------------------------------------------------------
+  // Text focus: one handler at a time receives text events as they are
+  // handled (the interface's input field). Returns a token for release.
+  int set_text_focus(std::function<void(const text_event&)> handler, const SDL_Rect* ime_rect = nullptr);
+  void release_text_focus(int token);
+  bool has_text_focus() const { return static_cast<bool>(text_handler_); }
+  // Text events of this frame (also delivered to the focus handler).
+  const std::vector<text_event>& text_events() const { return text_; }
+
+  // --- device ------------------------------------------------------------------
+  platform_hooks hooks;
+  bool open_url(const std::string& url);
+  std::string clipboard() const;
+  void set_clipboard(const std::string& text);
+  float battery_level() const;
+
+  // Screen size in pixels (from the installed renderer unless overridden).
+  vec2 screen_size() const;
+  void set_screen_size_override(std::optional<vec2> size) { screen_override_ = size; }
+  // The area not covered by notches and rounded corners, in screen points.
+  // Whole screen unless set (the platform layer or a test sets it).
+  rect safe_area() const;
+  void set_safe_area(std::optional<rect> r) { safe_area_ = r; }
+  // From the screen's shape unless set.
+  screen_orientation orientation() const;
+  void set_orientation(std::optional<screen_orientation> o) { orientation_ = o; }
+
+ private:
+  void finger(const SDL_TouchFingerEvent& f, int kind);
+  vec2 to_screen(float window_x, float window_y) const;
+
+  std::vector<SDL_Event> queued_;
+  std::set<int> down_, held_, up_;
+  bool back_ = false;
+  std::uint32_t mouse_held_ = 0, mouse_down_ = 0, mouse_up_ = 0;
+  vec2 mouse_pos_, mouse_prev_, mouse_press_;
+  bool mouse_seen_ = false;
+  vec2 wheel_;
+  std::vector<pointer_state> touches_;
+  std::vector<std::int64_t> finger_ids_;  // SDL finger id per touches_ slot
+  std::int64_t primary_finger_ = -1;
+  bool primary_active_ = false;
+  std::vector<text_event> text_;
+  std::function<void(const text_event&)> text_handler_;
+  int text_token_ = 0;
+  std::optional<vec2> screen_override_;
+  std::optional<rect> safe_area_;
+  std::optional<screen_orientation> orientation_;
+  std::string clipboard_fallback_;
+  bool events_init_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+// The renderer service: owns the SDL window (or an off-screen surface) and
+// the SDL renderer, and draws every camera each frame.
+//
+// Installed into a runtime it adds a render-phase system (order 0) that
+//   1. draws each enabled camera of that runtime in ascending depth, into
+//      its render texture or the screen: clear, then every world drawable
+//      whose object's layer the camera sees, sorted (see draw.h);
+//   2. draws every screen_overlay drawable in screen points;
+//   3. presents (window mode).
+// The runtime owns an installed renderer; it goes away with the runtime.
+//
+// Headless: `surface` mode renders with SDL's software renderer into an
+// ARGB8888 surface; the output is bit-identical run to run, so tests and
+// screenshots use it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw.h"
+#include "engine/render/texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class runtime;
+class camera;
+
+enum class window_layout {
+  landscape,  // PC: 1280x720
+  portrait,   // phone: 720x1280
+};
+
+struct renderer_config {
+  enum class backend {
+    surface,  // software renderer on an off-screen ARGB8888 surface (headless, exact)
+    window,   // an SDL window; hardware renderer where available
+  };
+  backend mode = backend::surface;
+  int width = 1280;
+  int height = 720;
+  std::string title = "Capsule Maze";
+  bool resizable = true;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool force_software = false;  // window mode: use the software renderer
+};
+
+struct render_stats {
+  int cameras = 0;
+  int items = 0;        // draw items after culling
+  int batches = 0;      // SDL_RenderGeometry / fill calls
+  int culled = 0;       // drawables or items skipped as outside
+};
+
+class renderer {
+ public:
+  // Creates SDL state. Throws nothing: check ok() / error().
+  explicit renderer(const renderer_config& cfg);
+  ~renderer();
+  renderer(const renderer&) = delete;
+  renderer& operator=(const renderer&) = delete;
+
+  // Creates a renderer owned by `rt`, adds its render system and the render
+  // resource loaders. Null (with `error`) when SDL fails. Replaces an already
+  // installed renderer.
+  static renderer* install(runtime& rt, const renderer_config& cfg, std::string* error = nullptr);
+  // The renderer installed into `rt`, or null.
+  static renderer* find(const runtime& rt);
+
+  bool ok() const { return sdl_renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+  const renderer_config& config() const { return cfg_; }
+  // "software", "opengl", ...
+  std::string driver_name() const;
+
+  // --- screen --------------------------------------------------------------
+  // Size of what cameras draw to, in pixels.
+  int width() const;
+  int height() const;
+  // Resizes the window or the off-screen surface.
+  void set_size(int w, int h);
+  // Phone portrait (720x1280) or PC landscape (1280x720) at run time.
+  void set_layout(window_layout layout);
+  window_layout layout() const { return width() >= height() ? window_layout::landscape : window_layout::portrait; }
+  void set_fullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* sdl() const { return sdl_renderer_; }
+  // A number unique to this renderer's SDL state (textures re-upload when it
+  // changes). Changes when the off-screen surface is recreated.
+  unsigned serial() const { return serial_; }
+
+  // --- frame -----------------------------------------------------------------
+  // Draws one frame of `rt` (what the installed system does), without present.
+  void render(runtime& rt);
+  void present();
+  const render_stats& stats() const { return stats_; }
+  // Colour the screen is cleared to before the first camera (default black).
+  color screen_clear = color::black();
+
+  // Reads the current screen (ARGB8888, row-major, top row first).
+  std::vector<std::uint32_t> read_pixels() const;
+  // Saves the screen as PNG; false with `error` on failure.
+  bool save_png(const std::string& file, std::string* error = nullptr) const;
+
+  // Draws a list straight to the screen (for tools, tests and benchmarks that
+  // build their own list). Sorts it first.
+  void draw_list_now(draw_list& list);
+  // Draws a list into a render texture, cleared first when `clear` is set.
+  // Begin the list with the texture's size (pixel space y down, e.g. a view
+  // of {a=1, d=-1, ty=height} for y-up drawing). False when SDL refuses.
+  bool render_into(render_texture& target, draw_list& list, const color* clear = nullptr);
+
+ private:
+  bool create_surface_renderer(int w, int h);
+  void destroy_sdl();
+  void draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& world);
+  void execute(draw_list& list);
+  bool copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex);
+  SDL_Texture* resolve(const texture* tex);
+
+  renderer_config cfg_;
+  std::string error_;
+  runtime* installed_in_ = nullptr;
+  const texture* current_target_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  bool fullscreen_ = false;
+  bool video_init_ = false;
+  bool software_ = false;  // SDL's software renderer: quads go through RenderCopyEx
+  unsigned serial_ = 0;
+  render_stats stats_;
+  draw_list list_;
+  std::vector<draw_list::pixel_vertex> batch_verts_;
+  std::vector<int> batch_idx_;
+  std::vector<int> order_;
+};
+
+}  // namespace engine
