@@ -45,6 +45,7 @@ runtime::~runtime() {
   }
   routines_.clear();
   while (!roots_.empty()) destroy_object_now(roots_.back().get());
+  while (!services_.empty()) services_.pop_back();
   current_slot() = previous_;
 }
 

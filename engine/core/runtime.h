@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <typeindex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,14 @@ class runtime {
 
   device_info& device() { return device_; }
   const device_info& device() const { return device_; }
+
+  // --- services ------------------------------------------------------------
+  // One object per type owned by the runtime (audio, network, ...). Services
+  // outlive every scene object and go in the reverse order of their adding.
+  template <class T, class... Args>
+  T& emplace_service(Args&&... args);
+  template <class T>
+  T* service() const;
 
   // --- objects -------------------------------------------------------------
   game_object* create_object(std::string name, game_object* parent = nullptr);
@@ -183,6 +192,7 @@ class runtime {
   std::vector<std::unique_ptr<game_object>>& siblings_of(game_object* obj);
 
   runtime* previous_ = nullptr;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   std::unique_ptr<clock_source> clock_;
   double clock_origin_ = 0.0;
   double last_clock_ = 0.0;
@@ -235,6 +245,27 @@ bool game_object::remove_component() {
     }
   }
   return false;
+}
+
+template <class T, class... Args>
+T& runtime::emplace_service(Args&&... args) {
+  for (auto& [type, ptr] : services_) {
+    if (type == std::type_index(typeid(T))) {
+      ptr = std::make_shared<T>(std::forward<Args>(args)...);
+      return *static_cast<T*>(ptr.get());
+    }
+  }
+  auto ptr = std::make_shared<T>(std::forward<Args>(args)...);
+  T& ref = *ptr;
+  services_.emplace_back(std::type_index(typeid(T)), std::move(ptr));
+  return ref;
+}
+
+template <class T>
+T* runtime::service() const {
+  for (const auto& [type, ptr] : services_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr.get());
+  return nullptr;
 }
 
 template <class T>

@@ -288,3 +288,28 @@ TEST_F(templates, missing_path_is_reported_not_fatal) {
   frames(1);
   EXPECT_TRUE(called);
 }
+
+namespace {
+struct service_probe {
+  std::vector<std::string>* log;
+  std::string id;
+  ~service_probe() { log->push_back(id + ":gone"); }
+};
+struct uses_service : component {
+  void on_destroy() override {
+    // Scene objects may still reach services while they go.
+    if (auto* s = rt().service<service_probe>()) s->log->push_back("object:saw " + s->id);
+  }
+};
+}  // namespace
+
+TEST_F(lifecycle, services_outlive_objects_and_go_in_reverse_order) {
+  rt->emplace_service<service_probe>(&log, "first");
+  rt->emplace_service<std::string>("second");
+  rt->create_object("o")->add_component<uses_service>();
+  EXPECT_EQ(rt->service<service_probe>()->id, "first");
+  EXPECT_EQ(*rt->service<std::string>(), "second");
+  EXPECT_EQ(rt->service<int>(), nullptr);
+  rt.reset();
+  EXPECT_EQ(log, (std::vector<std::string>{"object:saw first", "first:gone"}));
+}
