@@ -1,0 +1,78 @@
+// Images: a sprite (or a plain colour) in an element's rectangle, drawn
+// simple, nine-sliced, or filled (gauges and cooldown wipes).
+#pragma once
+
+#include <memory>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+enum class image_type { simple, sliced, filled };
+enum class fill_method { horizontal, vertical, radial_90, radial_180, radial_360 };
+
+// Fill origins, by method (the value of image::fill_origin):
+enum class origin_horizontal { left = 0, right = 1 };
+enum class origin_vertical { bottom = 0, top = 1 };
+enum class origin_90 { bottom_left = 0, top_left = 1, top_right = 2, bottom_right = 3 };
+enum class origin_180 { bottom = 0, left = 1, top = 2, right = 3 };
+enum class origin_360 { bottom = 0, right = 1, top = 2, left = 3 };
+
+class image : public graphic {
+ public:
+  const std::shared_ptr<const sprite>& get_sprite() const { return sprite_; }
+  void set_sprite(std::shared_ptr<const sprite> s);
+
+  image_type type() const { return type_; }
+  void set_type(image_type t);
+  bool preserve_aspect() const { return preserve_aspect_; }
+  void set_preserve_aspect(bool on);
+  // Sliced: draw the centre part.
+  bool fill_center() const { return fill_center_; }
+  void set_fill_center(bool on);
+  // Texels per interface unit for the sliced borders, times this.
+  float pixels_per_unit_multiplier() const { return ppu_multiplier_; }
+  void set_pixels_per_unit_multiplier(float m);
+
+  fill_method method() const { return fill_method_; }
+  void set_fill_method(fill_method m);
+  int fill_origin() const { return fill_origin_; }
+  void set_fill_origin(int o);
+  template <class E>
+  void set_fill_origin(E o) { set_fill_origin(static_cast<int>(o)); }
+  float fill_amount() const { return fill_amount_; }
+  void set_fill_amount(float a);
+  bool fill_clockwise() const { return fill_clockwise_; }
+  void set_fill_clockwise(bool on);
+
+  // Sizes the rectangle to the sprite's pixel size.
+  void set_native_size();
+
+  const texture* main_texture() const override { return sprite_ ? sprite_->tex() : nullptr; }
+  float preferred_width() const override;
+  float preferred_height() const override;
+
+ protected:
+  void populate_mesh(mesh& m) override;
+
+ private:
+  void populate_simple(mesh& m, const rect& r);
+  void populate_sliced(mesh& m, const rect& r, const rect* clip = nullptr);
+  void populate_filled(mesh& m, const rect& r);
+  // The sprite's texture rectangle as normalized uv: top-left and bottom-right.
+  void sprite_uv(vec2& tl, vec2& br) const;
+  rect aspect_fitted(const rect& r) const;
+
+  std::shared_ptr<const sprite> sprite_;
+  image_type type_ = image_type::simple;
+  bool preserve_aspect_ = false;
+  bool fill_center_ = true;
+  float ppu_multiplier_ = 1.0f;
+  fill_method fill_method_ = fill_method::radial_360;
+  int fill_origin_ = 0;
+  float fill_amount_ = 1.0f;
+  bool fill_clockwise_ = true;
+};
+
+}  // namespace engine::ui

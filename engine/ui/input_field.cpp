@@ -1,0 +1,679 @@
+#include "engine/ui/input_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/render/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/utf8.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// Letters for name fields: ASCII letters and any other script's characters
+// outside the punctuation, symbol and space blocks.
+bool is_letter(char32_t c) {
+  if (is_ascii_letter(c)) return true;
+  if (c < 0xC0) return false;
+  if (c == 0xD7 || c == 0xF7) return false;
+  if ((c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF20) ||
+      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0x1F000))
+    return false;
+  return true;
+}
+
+char32_t last_char_before(const std::string& s, std::size_t pos) {
+  if (pos == 0) return 0;
+  return utf8::decode(s, utf8::prev(s, pos));
+}
+
+float align_x(text_anchor a) { return (static_cast<int>(a) % 3) * 0.5f; }
+float align_y(text_anchor a) { return (static_cast<int>(a) / 3) * 0.5f; }
+
+struct caret_info {
+  float x = 0.0f;
+  float top = 0.0f;  // top of the caret's line (local y)
+  float height = 0.0f;
+  int line = 0;
+};
+
+}  // namespace
+
+// --- set-up ---------------------------------------------------------------------
+
+void input_field::awake() {
+  selectable::awake();
+  if (!text_) {
+    if (auto* t = owner().get_component_in_children<text>()) set_text_component(t);
+  }
+  refresh_display();
+}
+
+void input_field::set_text_component(text* t) {
+  text_ = t;
+  if (t) t->set_rich_text(false);
+  place_caret_object();
+  refresh_display();
+}
+
+void input_field::set_placeholder(graphic* g) {
+  placeholder_ = g;
+  refresh_display();
+}
+
+void input_field::place_caret_object() {
+  text* t = text_.get();
+  if (!t || !t->owner().parent()) return;
+  game_object& tobj = t->owner();
+  input_caret* c = caret_graphic_.get();
+  if (!c) {
+    game_object* obj = rt().create_object("caret", tobj.parent());
+    ensure_rect_transform(*obj);
+    c = obj->add_component<input_caret>();
+    c->field = this;
+    c->raycast_target = false;
+    caret_graphic_ = c;
+  }
+  game_object& cobj = c->owner();
+  // Just before the text, so the selection sits behind the glyphs.
+  const std::size_t ti = tobj.sibling_index(), ci = cobj.sibling_index();
+  if (ci + 1 != ti) cobj.set_sibling_index(ci < ti ? ti - 1 : ti);
+  rect_transform* src = rect_of(&tobj);
+  rect_transform* dst = rect_of(&cobj);
+  if (src && dst) {
+    dst->set(src->anchor_min(), src->anchor_max(), src->pivot(), src->anchored_position(), src->size_delta());
+    cobj.transform().set_local_scale(tobj.transform().local_scale());
+    cobj.transform().set_local_rotation(tobj.transform().local_rotation());
+  }
+  c->set_vertices_dirty();
+}
+
+void input_field::on_disable() {
+  deactivate_input_field();
+  selectable::on_disable();
+}
+
+void input_field::on_destroy() { release_text_input(); }
+
+// --- value ----------------------------------------------------------------------
+
+void input_field::set_text(std::string s) {
+  std::string clean;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = 1;
+    const char32_t cp = utf8::decode(s, i, &n);
+    i += n ? n : 1;
+    if (character_limit > 0 && utf8::count(clean) >= static_cast<std::size_t>(character_limit)) break;
+    const char32_t v = type == content_type::standard || type == content_type::password
+                           ? ((lines == line_type::single_line && (cp == '\n' || cp == '\r')) ? 0 : cp)
+                           : validate(clean, clean.size(), cp);
+    if (v) utf8::append(clean, v);
+  }
+  if (clean == value_) return;
+  value_ = std::move(clean);
+  caret_ = std::min(caret_, value_.size());
+  anchor_ = std::min(anchor_, value_.size());
+  caret_ = utf8::snap(value_, caret_);
+  anchor_ = utf8::snap(value_, anchor_);
+  if (!focused_) caret_ = anchor_ = value_.size();
+  changed(true);
+}
+
+void input_field::set_text_without_notify(std::string s) {
+  ui_event<const std::string&> keep;
+  std::swap(keep, on_value_changed);
+  set_text(std::move(s));
+  std::swap(keep, on_value_changed);
+}
+
+void input_field::changed(bool notify) {
+  refresh_display();
+  if (notify) on_value_changed.invoke(value_);
+}
+
+std::string input_field::display_text() const {
+  std::string shown;
+  if (type == content_type::password) {
+    const std::size_t before = utf8::count(std::string_view(value_).substr(0, caret_));
+    const std::size_t after = utf8::count(std::string_view(value_).substr(caret_));
+    for (std::size_t i = 0; i < before; ++i) shown += asterisk;
+    shown += composition_;
+    for (std::size_t i = 0; i < after; ++i) shown += asterisk;
+    return shown;
+  }
+  shown = value_.substr(0, caret_);
+  shown += composition_;
+  shown += value_.substr(caret_);
+  return shown;
+}
+
+void input_field::refresh_display() {
+  if (text* t = text_.get()) t->set_text(display_text());
+  if (graphic* p = placeholder_.get()) p->set_enabled(value_.empty() && composition_.empty());
+  blink_on_ = true;
+  blink_start_ = runtime::current_or_null() ? rt().time().unscaled_time : 0.0;
+  if (input_caret* c = caret_graphic_.get()) c->set_vertices_dirty();
+}
+
+// --- validation ---------------------------------------------------------------------
+
+char32_t input_field::validate(const std::string& s, std::size_t pos, char32_t ch) const {
+  if (ch == 0) return 0;
+  if ((ch == '\n' || ch == '\r') && lines != line_type::multi_line_newline) return 0;
+  if (ch == '\r') return 0;
+  if (ch < 0x20 && ch != '\n' && ch != '\t') return 0;
+  if (on_validate_input) {
+    ch = on_validate_input(s, pos, ch);
+    if (ch == 0) return 0;
+  }
+  switch (type) {
+    case content_type::standard:
+    case content_type::password:
+      return ch;
+    case content_type::integer_number:
+    case content_type::decimal_number: {
+      const bool has_minus = !s.empty() && s[0] == '-';
+      // Nothing goes in front of a leading minus.
+      if (pos == 0 && has_minus) return 0;
+      if (is_digit(ch)) return ch;
+      if (ch == '-' && pos == 0 && !has_minus) return ch;
+      if (type == content_type::decimal_number && (ch == '.' || ch == ',') &&
+          s.find('.') == std::string::npos && s.find(',') == std::string::npos)
+        return ch;
+      return 0;
+    }
+    case content_type::alphanumeric:
+      return is_ascii_letter(ch) || is_digit(ch) ? ch : 0;
+    case content_type::name: {
+      const char32_t last = last_char_before(s, pos);
+      if (is_letter(ch)) {
+        const bool word_start = pos == 0 || last == ' ';
+        if (ch >= 'a' && ch <= 'z' && word_start) return ch - 'a' + 'A';
+        if (ch >= 'A' && ch <= 'Z' && !word_start && last != '\'') return ch - 'A' + 'a';
+        return ch;
+      }
+      if (ch == '\'') return last != ' ' && last != '\'' && pos != 0 && s.find('\'') == std::string::npos ? ch : 0;
+      if (ch == ' ') return pos != 0 && last != ' ' && last != '\'' ? ch : 0;
+      return 0;
+    }
+    case content_type::email_address: {
+      if (is_ascii_letter(ch) || is_digit(ch)) return ch;
+      if (ch == '@') return s.find('@') == std::string::npos ? ch : 0;
+      static const std::string specials = "!#$%&'*+-/=?^_`{|}~";
+      if (ch < 0x80 && specials.find(static_cast<char>(ch)) != std::string::npos) return ch;
+      if (ch == '.') {
+        const char32_t last = last_char_before(s, pos);
+        const char32_t next = pos < s.size() ? utf8::decode(s, pos) : U'\n';
+        return pos != 0 && last != '.' && next != '.' ? ch : 0;
+      }
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// --- editing ---------------------------------------------------------------------------
+
+std::size_t input_field::caret_position() const { return utf8::count(std::string_view(value_).substr(0, caret_)); }
+std::size_t input_field::selection_anchor() const { return utf8::count(std::string_view(value_).substr(0, anchor_)); }
+
+void input_field::set_caret_position(std::size_t cps) {
+  caret_ = anchor_ = utf8::offset_of(value_, cps);
+  refresh_display();
+}
+
+std::string input_field::selected_text() const {
+  const std::size_t a = std::min(caret_, anchor_), b = std::max(caret_, anchor_);
+  return value_.substr(a, b - a);
+}
+
+void input_field::select_all() {
+  anchor_ = 0;
+  caret_ = value_.size();
+  refresh_display();
+}
+
+void input_field::delete_selection() {
+  const std::size_t a = std::min(caret_, anchor_), b = std::max(caret_, anchor_);
+  value_.erase(a, b - a);
+  caret_ = anchor_ = a;
+}
+
+bool input_field::insert(std::string_view in) {
+  if (read_only) return false;
+  const bool had_selection = has_text_selection();
+  if (had_selection) delete_selection();
+  bool any = false;
+  std::size_t count = utf8::count(value_);
+  for (std::size_t i = 0; i < in.size();) {
+    std::size_t n = 1;
+    const char32_t cp = utf8::decode(in, i, &n);
+    i += n ? n : 1;
+    if (character_limit > 0 && count >= static_cast<std::size_t>(character_limit)) break;
+    const char32_t v = validate(value_, caret_, cp);
+    if (!v) continue;
+    const std::string enc = utf8::encode(v);
+    value_.insert(caret_, enc);
+    caret_ += enc.size();
+    ++count;
+    any = true;
+  }
+  anchor_ = caret_;
+  if (any || had_selection) changed(true);
+  return any;
+}
+
+void input_field::backspace() {
+  if (read_only) return;
+  if (has_text_selection()) {
+    delete_selection();
+    changed(true);
+    return;
+  }
+  if (caret_ == 0) return;
+  const std::size_t p = utf8::prev(value_, caret_);
+  value_.erase(p, caret_ - p);
+  caret_ = anchor_ = p;
+  changed(true);
+}
+
+void input_field::delete_forward() {
+  if (read_only) return;
+  if (has_text_selection()) {
+    delete_selection();
+    changed(true);
+    return;
+  }
+  if (caret_ >= value_.size()) return;
+  const std::size_t n = utf8::next(value_, caret_);
+  value_.erase(caret_, n - caret_);
+  anchor_ = caret_;
+  changed(true);
+}
+
+void input_field::move_left(bool extend) {
+  if (!extend && has_text_selection()) {
+    caret_ = anchor_ = std::min(caret_, anchor_);
+  } else {
+    caret_ = utf8::prev(value_, caret_);
+    if (!extend) anchor_ = caret_;
+  }
+  refresh_display();
+}
+
+void input_field::move_right(bool extend) {
+  if (!extend && has_text_selection()) {
+    caret_ = anchor_ = std::max(caret_, anchor_);
+  } else {
+    caret_ = utf8::next(value_, caret_);
+    if (!extend) anchor_ = caret_;
+  }
+  refresh_display();
+}
+
+void input_field::move_home(bool extend) {
+  caret_ = 0;
+  if (!extend) anchor_ = caret_;
+  refresh_display();
+}
+
+void input_field::move_end(bool extend) {
+  caret_ = value_.size();
+  if (!extend) anchor_ = caret_;
+  refresh_display();
+}
+
+void input_field::set_composition(std::string s, int cursor) {
+  if (read_only) return;
+  if (!s.empty() && has_text_selection()) {
+    delete_selection();
+    changed(true);
+  }
+  composition_ = std::move(s);
+  composition_cursor_ = cursor;
+  refresh_display();
+}
+
+void input_field::handle_text_event(const text_event& e) {
+  if (!focused_) return;
+  if (e.type == text_event::kind::editing) {
+    set_composition(e.text, e.cursor);
+  } else {
+    composition_.clear();
+    insert(e.text);
+    refresh_display();
+  }
+}
+
+bool input_field::process_key(SDL_Scancode key, bool shift, bool ctrl) {
+  if (!focused_) return false;
+  // While the IME composes, it owns the editing keys.
+  if (!composition_.empty() && key != SDL_SCANCODE_RETURN && key != SDL_SCANCODE_KP_ENTER &&
+      key != SDL_SCANCODE_ESCAPE)
+    return false;
+  switch (key) {
+    case SDL_SCANCODE_BACKSPACE: backspace(); return true;
+    case SDL_SCANCODE_DELETE: delete_forward(); return true;
+    case SDL_SCANCODE_LEFT: move_left(shift); return true;
+    case SDL_SCANCODE_RIGHT: move_right(shift); return true;
+    case SDL_SCANCODE_HOME: move_home(shift); return true;
+    case SDL_SCANCODE_END: move_end(shift); return true;
+    case SDL_SCANCODE_UP: if (lines == line_type::single_line) { move_home(shift); return true; } return false;
+    case SDL_SCANCODE_DOWN: if (lines == line_type::single_line) { move_end(shift); return true; } return false;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      if (!composition_.empty()) {
+        const std::string c = std::move(composition_);
+        composition_.clear();
+        insert(c);
+        refresh_display();
+        return true;
+      }
+      if (lines == line_type::multi_line_newline && !ctrl) {
+        insert("\n");
+        return true;
+      }
+      submit();
+      return true;
+    case SDL_SCANCODE_ESCAPE: {
+      composition_.clear();
+      const bool differs = value_ != original_;
+      value_ = original_;
+      caret_ = anchor_ = value_.size();
+      changed(differs);
+      deactivate_input_field();
+      if (event_system* es = event_system::current(); es && es->current_selected() == &owner()) es->set_selected(nullptr);
+      return true;
+    }
+    default:
+      break;
+  }
+  if (ctrl) {
+    input* in = input::find(rt());
+    switch (key) {
+      case SDL_SCANCODE_A: select_all(); return true;
+      case SDL_SCANCODE_C:
+        if (in && has_text_selection() && type != content_type::password) in->set_clipboard(selected_text());
+        return true;
+      case SDL_SCANCODE_X:
+        if (in && has_text_selection() && type != content_type::password) {
+          in->set_clipboard(selected_text());
+          if (!read_only) {
+            delete_selection();
+            changed(true);
+          }
+        }
+        return true;
+      case SDL_SCANCODE_V:
+        if (in) insert(in->clipboard());
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void input_field::submit() {
+  on_submit.invoke(value_);
+  deactivate_input_field();
+  if (event_system* es = event_system::current(); es && es->current_selected() == &owner()) es->set_selected(nullptr);
+}
+
+// --- focus ------------------------------------------------------------------------------
+
+void input_field::activate_input_field() {
+  if (focused_ || !is_interactable() || !is_active_and_enabled()) return;
+  focused_ = true;
+  original_ = value_;
+  caret_ = anchor_ = value_.size();
+  composition_.clear();
+  if (input* in = input::find(rt())) {
+    ref<input_field> self(this);
+    SDL_Rect ime{0, 0, 0, 0};
+    if (text* t = text_.get()) {
+      if (rect_transform* r = t->rect_tf()) {
+        const rect wr = r->world_rect();
+        const canvas* cv = canvas::of(owner());
+        const vec2 lo = cv ? cv->world_to_screen(wr.min()) : wr.min();
+        const vec2 hi = cv ? cv->world_to_screen(wr.max()) : wr.max();
+        const float sh = screen::size().y;
+        ime = {static_cast<int>(lo.x), static_cast<int>(sh - hi.y), static_cast<int>(hi.x - lo.x),
+               static_cast<int>(hi.y - lo.y)};
+      }
+    }
+    text_token_ = in->set_text_focus(
+        [self](const text_event& e) {
+          if (input_field* f = self.get()) f->handle_text_event(e);
+        },
+        &ime);
+  }
+  place_caret_object();
+  refresh_display();
+}
+
+void input_field::release_text_input() {
+  if (text_token_ == 0) return;
+  if (runtime* r = runtime::current_or_null()) {
+    if (input* in = input::find(*r)) in->release_text_focus(text_token_);
+  }
+  text_token_ = 0;
+}
+
+void input_field::deactivate_input_field() {
+  if (!focused_) return;
+  // A syllable still being composed is kept, as the IME would commit it.
+  if (!composition_.empty()) {
+    const std::string c = std::move(composition_);
+    composition_.clear();
+    insert(c);
+  }
+  focused_ = false;
+  release_text_input();
+  anchor_ = caret_;
+  repeat_key_ = SDL_SCANCODE_UNKNOWN;
+  refresh_display();
+  on_end_edit.invoke(value_);
+}
+
+void input_field::on_select(base_event_data& e) {
+  selectable::on_select(e);
+  activate_input_field();
+}
+
+void input_field::on_deselect(base_event_data& e) {
+  deactivate_input_field();
+  selectable::on_deselect(e);
+}
+
+void input_field::on_pointer_down(pointer_event_data& e) {
+  const bool was_focused = focused_;
+  selectable::on_pointer_down(e);
+  if (!focused_ || e.button != input_button::left) return;
+  if (was_focused || !value_.empty()) {
+    const std::size_t p = caret_from_point(e.position);
+    caret_ = p;
+    anchor_ = p;
+    refresh_display();
+  }
+}
+
+void input_field::on_pointer_click(pointer_event_data&) { activate_input_field(); }
+
+void input_field::on_update_selected(base_event_data& e) {
+  if (!focused_) return;
+  read_keys();
+  e.use();
+}
+
+void input_field::read_keys() {
+  input* in = input::find(rt());
+  if (!in) return;
+  const bool shift = in->key_held(SDL_SCANCODE_LSHIFT) || in->key_held(SDL_SCANCODE_RSHIFT);
+  const bool ctrl = in->key_held(SDL_SCANCODE_LCTRL) || in->key_held(SDL_SCANCODE_RCTRL) ||
+                    in->key_held(SDL_SCANCODE_LGUI) || in->key_held(SDL_SCANCODE_RGUI);
+  static const SDL_Scancode keys[] = {
+      SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_DELETE, SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT, SDL_SCANCODE_HOME,
+      SDL_SCANCODE_END,       SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,   SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER,
+      SDL_SCANCODE_ESCAPE,    SDL_SCANCODE_A,      SDL_SCANCODE_C,      SDL_SCANCODE_X,     SDL_SCANCODE_V};
+  const double now = rt().time().unscaled_time;
+  for (SDL_Scancode k : keys) {
+    if (!focused_) return;
+    if (!in->key_down(k)) continue;
+    const bool letter = k == SDL_SCANCODE_A || k == SDL_SCANCODE_C || k == SDL_SCANCODE_X || k == SDL_SCANCODE_V;
+    if (letter && !ctrl) continue;
+    process_key(k, shift, ctrl);
+    const bool repeats = k == SDL_SCANCODE_BACKSPACE || k == SDL_SCANCODE_DELETE || k == SDL_SCANCODE_LEFT ||
+                         k == SDL_SCANCODE_RIGHT;
+    repeat_key_ = repeats ? k : SDL_SCANCODE_UNKNOWN;
+    repeat_next_ = now + 0.5;
+  }
+  // Held editing keys repeat after half a second, 25 times a second.
+  if (focused_ && repeat_key_ != SDL_SCANCODE_UNKNOWN) {
+    if (!in->key_held(repeat_key_)) {
+      repeat_key_ = SDL_SCANCODE_UNKNOWN;
+    } else {
+      while (now >= repeat_next_ && focused_) {
+        process_key(repeat_key_, shift, ctrl);
+        repeat_next_ += 0.04;
+      }
+    }
+  }
+}
+
+void input_field::update() {
+  selectable::update();
+  if (!focused_) return;
+  const float period = caret_blink_rate > 0.0f ? 1.0f / caret_blink_rate : 0.0f;
+  bool on = true;
+  if (period > 0.0f) {
+    const double t = rt().time().unscaled_time - blink_start_;
+    on = std::fmod(t, static_cast<double>(period)) < period * 0.5;
+  }
+  if (on != blink_on_) {
+    blink_on_ = on;
+    if (input_caret* c = caret_graphic_.get()) c->set_vertices_dirty();
+  }
+}
+
+// --- caret geometry -----------------------------------------------------------------------
+
+namespace {
+
+caret_info caret_at(const text& t, const std::string& display, std::size_t byte, bool multi) {
+  caret_info ci;
+  const rect_transform* rt = t.rect_tf();
+  if (!rt) return ci;
+  const rect r = rt->local_rect();
+  text_settings s = t.settings();
+  s.best_fit = false;
+  const float wrap_w = multi && s.h_overflow == horizontal_wrap::wrap ? r.w : -1.0f;
+  s.content = display;
+  const text_layout_info full = measure_text(s, wrap_w);
+  s.content = display.substr(0, byte);
+  const text_layout_info pre = measure_text(s, wrap_w);
+  float lh = full.line_height;
+  if (lh <= 0.0f) {
+    s.content = "Hg";
+    lh = measure_text(s, -1.0f).line_height;
+  }
+  const float ax = align_x(s.alignment), ay = align_y(s.alignment);
+  const float block_h = std::max(full.size.y, lh);
+  const float block_top = r.y_max() - (r.h - block_h) * ay;
+  ci.line = pre.line_count > 0 ? pre.line_count - 1 : 0;
+  const float line_w = multi ? full.last_line_width : full.size.x;
+  ci.x = r.x + (r.w - line_w) * ax + pre.last_line_width;
+  ci.top = block_top - ci.line * lh;
+  ci.height = lh;
+  return ci;
+}
+
+}  // namespace
+
+bool input_field::caret_rect(std::size_t display_byte, rect& out) const {
+  const text* t = text_.get();
+  if (!t) return false;
+  const caret_info ci = caret_at(*t, display_text(), display_byte, lines != line_type::single_line);
+  out = {ci.x - caret_width * 0.5f, ci.top - ci.height, caret_width, ci.height};
+  return true;
+}
+
+std::size_t input_field::caret_from_point(vec2 screen_point) const {
+  const text* t = text_.get();
+  if (!t || !t->rect_tf()) return value_.size();
+  vec2 local;
+  if (!screen_point_to_local_point_in_rectangle(*t->rect_tf(), screen_point, local)) return value_.size();
+  const bool multi = lines != line_type::single_line;
+  // Nearest boundary on the pointer's line; displayed text equals the value
+  // here (no composition while clicking), masked for passwords.
+  std::size_t best = value_.size();
+  float best_d = 1e30f;
+  const std::string shown = type == content_type::password ? std::string() : value_;
+  std::string masked;
+  std::size_t cps = 0;
+  for (std::size_t i = 0;; i = utf8::next(value_, i)) {
+    std::size_t disp_byte = i;
+    if (type == content_type::password) disp_byte = cps * asterisk.size();
+    if (type == content_type::password && masked.empty()) {
+      for (std::size_t k = 0, n = utf8::count(value_); k < n; ++k) masked += asterisk;
+    }
+    const caret_info ci = caret_at(*t, type == content_type::password ? masked : shown, disp_byte, multi);
+    const float dy = local.y > ci.top ? local.y - ci.top : (local.y < ci.top - ci.height ? ci.top - ci.height - local.y : 0.0f);
+    const float d = std::fabs(local.x - ci.x) + dy * 1000.0f;
+    if (d < best_d) {
+      best_d = d;
+      best = i;
+    }
+    if (i >= value_.size()) break;
+    ++cps;
+  }
+  return best;
+}
+
+void input_caret::populate_mesh(mesh& m) {
+  input_field* f = field.get();
+  if (!f || !f->focused_ || !f->text_) return;
+  const text& t = *f->text_;
+  const std::string display = f->display_text();
+  const bool multi = f->lines != line_type::single_line;
+  auto to_display = [&](std::size_t value_byte) {
+    std::size_t b = value_byte;
+    if (f->type == content_type::password)
+      b = utf8::count(std::string_view(f->value_).substr(0, value_byte)) * f->asterisk.size();
+    if (value_byte > f->caret_) b += f->composition_.size();
+    return b;
+  };
+  if (f->has_text_selection()) {
+    const std::size_t a = std::min(f->caret_, f->anchor_), b = std::max(f->caret_, f->anchor_);
+    const caret_info c0 = caret_at(t, display, to_display(a), multi);
+    const caret_info c1 = caret_at(t, display, to_display(b), multi);
+    const rect r = t.rect_tf()->local_rect();
+    for (int line = c0.line; line <= c1.line; ++line) {
+      const float x0 = line == c0.line ? c0.x : r.x;
+      const float x1 = line == c1.line ? c1.x : r.x_max();
+      const float top = c0.top - (line - c0.line) * c0.height;
+      if (x1 > x0) m.add_quad({x0, top - c0.height}, {x1, top}, {0, 0}, {1, 1}, f->selection_color);
+    }
+    return;
+  }
+  if (!f->blink_on_) return;
+  // During composition the caret sits at the IME's cursor inside the
+  // composed text (the end when the IME reports none).
+  std::size_t at = to_display(f->caret_);
+  if (!f->composition_.empty()) {
+    const std::size_t n = utf8::count(f->composition_);
+    const std::size_t cur = f->composition_cursor_ > 0 ? std::min<std::size_t>(f->composition_cursor_, n) : n;
+    at += utf8::offset_of(f->composition_, cur);
+  }
+  const caret_info ci = caret_at(t, display, at, multi);
+  m.add_quad({ci.x - f->caret_width * 0.5f, ci.top - ci.height}, {ci.x + f->caret_width * 0.5f, ci.top}, {0, 0},
+             {1, 1}, f->caret_color);
+}
+
+}  // namespace engine::ui

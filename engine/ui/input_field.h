@@ -1,0 +1,150 @@
+// A text entry field.
+//
+// Selecting the field (a press on it) focuses it: SDL text input starts
+// through engine::input (which also brings up a phone's keyboard and routes
+// the IME's composition), a caret blinks, keys edit. Typed text is checked
+// per character against the content type and `on_validate_input`, and cut at
+// the character limit, counted in code points. Editing steps over whole code
+// points, so a backspace removes a whole Hangul syllable. Enter submits a
+// single-line field (on_submit, then on_end_edit); Escape leaves it and
+// restores the text it had when focused. Password fields show one mask
+// character per code point.
+//
+// The editing operations are public so code and tests can drive them
+// without keyboard events.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+struct text_event;
+}
+
+namespace engine::ui {
+
+enum class content_type { standard, integer_number, decimal_number, alphanumeric, name, email_address, password };
+enum class line_type { single_line, multi_line_submit, multi_line_newline };
+
+class input_caret;
+
+class input_field : public selectable, public update_selected_handler, public pointer_click_handler {
+ public:
+  text* text_component() const { return text_.get(); }
+  // The text that shows the value (its rich text is switched off).
+  void set_text_component(text* t);
+  graphic* placeholder() const { return placeholder_.get(); }
+  void set_placeholder(graphic* g);
+
+  const std::string& get_text() const { return value_; }
+  void set_text(std::string s);
+  void set_text_without_notify(std::string s);
+
+  // 0: no limit. Counted in code points.
+  int character_limit = 0;
+  content_type type = content_type::standard;
+  line_type lines = line_type::single_line;
+  std::string asterisk = "*";
+  bool read_only = false;
+  float caret_blink_rate = 0.85f;  // blinks per second
+  float caret_width = 2.0f;
+  engine::color caret_color{0.2f, 0.2f, 0.2f, 1.0f};
+  engine::color selection_color{0.66f, 0.81f, 1.0f, 0.75f};
+  // Optional per-character check: return the character to insert (possibly
+  // changed) or 0 to refuse it.
+  std::function<char32_t(const std::string& text, std::size_t byte_pos, char32_t ch)> on_validate_input;
+
+  ui_event<const std::string&> on_value_changed;
+  ui_event<const std::string&> on_end_edit;
+  ui_event<const std::string&> on_submit;
+
+  bool is_focused() const { return focused_; }
+  void activate_input_field();
+  void deactivate_input_field();
+
+  // --- editing -------------------------------------------------------------------
+  // Caret and selection anchor as code-point indexes into the value.
+  std::size_t caret_position() const;
+  void set_caret_position(std::size_t code_points);
+  std::size_t selection_anchor() const;
+  bool has_text_selection() const { return caret_ != anchor_; }
+  std::string selected_text() const;
+  void select_all();
+  // Inserts typed text at the caret (replacing the selection), character by
+  // character through validation and the limit. Returns whether anything
+  // was inserted.
+  bool insert(std::string_view utf8);
+  void backspace();
+  void delete_forward();
+  void move_left(bool extend);
+  void move_right(bool extend);
+  void move_home(bool extend);
+  void move_end(bool extend);
+  // The IME's composition: shown at the caret, not yet part of the value.
+  void set_composition(std::string text, int cursor = 0);
+  const std::string& composition() const { return composition_; }
+  // One key press; true when the field used it.
+  bool process_key(SDL_Scancode key, bool shift, bool ctrl);
+  void handle_text_event(const text_event& e);
+
+  // What the text component shows (masked for passwords, composition in).
+  std::string display_text() const;
+  // Validates one character for insertion at byte `pos` of `text`.
+  char32_t validate(const std::string& text, std::size_t pos, char32_t ch) const;
+
+  void awake() override;
+  void on_disable() override;
+  void on_destroy() override;
+  void update() override;
+  void on_select(base_event_data& e) override;
+  void on_deselect(base_event_data& e) override;
+  void on_pointer_down(pointer_event_data& e) override;
+  void on_pointer_click(pointer_event_data& e) override;
+  void on_update_selected(base_event_data& e) override;
+
+ private:
+  friend class input_caret;
+  void changed(bool notify);
+  void refresh_display();
+  void delete_selection();
+  void release_text_input();
+  void read_keys();
+  std::size_t caret_from_point(vec2 screen_point) const;
+  // Caret / selection geometry in the text component's local space.
+  bool caret_rect(std::size_t display_byte, rect& out) const;
+  void place_caret_object();
+  void submit();
+
+  ref<text> text_;
+  ref<graphic> placeholder_;
+  ref<input_caret> caret_graphic_;
+  std::string value_;
+  std::string original_;
+  std::size_t caret_ = 0;   // byte offsets into value_
+  std::size_t anchor_ = 0;
+  std::string composition_;
+  int composition_cursor_ = 0;
+  bool focused_ = false;
+  bool blink_on_ = true;
+  double blink_start_ = 0.0;
+  int text_token_ = 0;
+  // Key repeat for held editing keys.
+  SDL_Scancode repeat_key_ = SDL_SCANCODE_UNKNOWN;
+  double repeat_next_ = 0.0;
+};
+
+// Draws an input field's caret or selection (made by the field).
+class input_caret final : public graphic {
+ public:
+  ref<input_field> field;
+
+ protected:
+  void populate_mesh(mesh& m) override;
+};
+
+}  // namespace engine::ui

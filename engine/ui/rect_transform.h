@@ -1,0 +1,118 @@
+// The layout rectangle of an interface element.
+//
+// Interface space is the engine's 2D space: x right, y up. A root canvas in
+// screen-overlay mode spans the screen with its origin at the screen's
+// lower-left corner, one unit per pixel before canvas scaling.
+//
+// An element's rectangle is placed relative to its parent's rectangle by
+// anchors (normalized points of the parent), a pivot (normalized point of its
+// own rectangle), the anchored position (pivot relative to the anchor
+// reference point) and the size delta (size beyond the anchors' span). The
+// node_transform keeps the pivot's local position; rotation and scale of the
+// transform apply on top. Setters re-place the element and its descendants at
+// once; the frame's layout pass catches changes made behind its back
+// (reparenting, a new screen size, a transform moved directly).
+#pragma once
+
+#include <array>
+
+#include "engine/core/object.h"
+
+namespace engine::ui {
+
+enum class anchor_preset {
+  top_left, top_center, top_right,
+  middle_left, middle_center, middle_right,
+  bottom_left, bottom_center, bottom_right,
+  // Stretched horizontally, at one vertical position.
+  top_stretch, middle_stretch, bottom_stretch,
+  // Stretched vertically, at one horizontal position.
+  stretch_left, stretch_center, stretch_right,
+  stretch_all,
+};
+
+enum class axis { horizontal = 0, vertical = 1 };
+enum class edge { left, right, top, bottom };
+
+class rect_transform : public component {
+ public:
+  vec2 anchor_min() const { return anchor_min_; }
+  vec2 anchor_max() const { return anchor_max_; }
+  vec2 pivot() const { return pivot_; }
+  vec2 anchored_position() const;
+  vec2 size_delta() const { return size_delta_; }
+  // Edges relative to the anchors: lower-left and upper-right.
+  vec2 offset_min() const;
+  vec2 offset_max() const;
+
+  void set_anchor_min(vec2 v);
+  void set_anchor_max(vec2 v);
+  void set_anchors(vec2 min, vec2 max);
+  void set_pivot(vec2 v);
+  void set_anchored_position(vec2 v);
+  void set_size_delta(vec2 v);
+  void set_offset_min(vec2 v);
+  void set_offset_max(vec2 v);
+
+  // Sets the anchors of a preset; optionally the pivot to the same point and
+  // the position onto the anchors (as layout editors do with shift / alt).
+  void set_anchor_preset(anchor_preset p, bool set_pivot_too = false, bool set_position_too = false);
+  static void preset_anchors(anchor_preset p, vec2& min, vec2& max);
+
+  // Size along one axis, keeping the anchors.
+  void set_size_with_current_anchors(axis a, float size);
+  // Anchors to one parent edge, `inset` from it, with the given size.
+  void set_inset_and_size_from_parent_edge(edge e, float inset, float size);
+  // Everything in one go (layout code uses this).
+  void set(vec2 anchor_min, vec2 anchor_max, vec2 pivot, vec2 anchored_position, vec2 size_delta);
+
+  // The rectangle in local space (relative to the pivot).
+  rect local_rect() const;
+  vec2 size() const { return local_rect().size(); }
+  // Corners in world space: lower-left, upper-left, upper-right, lower-right.
+  std::array<vec2, 4> world_corners() const;
+  std::array<vec2, 4> local_corners() const;
+  // Axis-aligned bounds of the world corners.
+  rect world_rect() const;
+
+  // The parent element's rectangle (the rectangle its anchors refer to); an
+  // element without a parent element has a zero rectangle at its parent's
+  // origin.
+  rect parent_rect() const;
+  rect_transform* parent_rect_transform() const;
+
+  // Re-places this element and its descendants from the current values.
+  void apply();
+  // Number of times the rectangle's size changed (layout and tests watch it).
+  unsigned long long size_version() const { return size_version_; }
+
+  void awake() override;
+
+ private:
+  void absorb_external_move() const;
+  void place();
+  void changed();
+
+  vec2 anchor_min_{0.5f, 0.5f};
+  vec2 anchor_max_{0.5f, 0.5f};
+  vec2 pivot_{0.5f, 0.5f};
+  mutable vec2 anchored_position_{};
+  vec2 size_delta_{100.0f, 100.0f};
+  // The local position this element last wrote into its transform; any
+  // other value found there is a move made directly through the transform.
+  mutable vec2 placed_{};
+  mutable bool placed_valid_ = false;
+  vec2 last_size_{-1.0f, -1.0f};
+  unsigned long long size_version_ = 0;
+};
+
+// Adds a rect_transform if the object has none.
+rect_transform* ensure_rect_transform(game_object& obj);
+rect_transform* rect_of(const game_object* obj);
+
+// Screen helpers: screen points are pixels from the lower-left corner, which
+// for an overlay canvas equals world space.
+bool rectangle_contains_screen_point(const rect_transform& rt, vec2 screen_point);
+bool screen_point_to_local_point_in_rectangle(const rect_transform& rt, vec2 screen_point, vec2& local);
+
+}  // namespace engine::ui

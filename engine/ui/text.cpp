@@ -1,0 +1,189 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+void text::set_text(std::string s) {
+  if (s == content_) return;
+  content_ = std::move(s);
+  set_all_dirty();
+}
+
+void text::set_language(std::string code) {
+  if (code == language_) return;
+  language_ = std::move(code);
+  set_all_dirty();
+}
+
+void text::set_font_size(float size) {
+  size = size < 1.0f ? 1.0f : size;
+  if (size == font_size_) return;
+  font_size_ = size;
+  set_all_dirty();
+}
+
+void text::set_style(font_style s) {
+  style_ = s;
+  set_all_dirty();
+}
+
+void text::set_alignment(text_anchor a) {
+  alignment_ = a;
+  set_all_dirty();
+}
+
+void text::set_rich_text(bool on) {
+  rich_ = on;
+  set_all_dirty();
+}
+
+void text::set_horizontal_overflow(horizontal_wrap w) {
+  h_overflow_ = w;
+  set_all_dirty();
+}
+
+void text::set_vertical_overflow(vertical_wrap w) {
+  v_overflow_ = w;
+  set_all_dirty();
+}
+
+void text::set_line_spacing(float s) {
+  line_spacing_ = s;
+  set_all_dirty();
+}
+
+void text::set_best_fit(bool on, int min_size, int max_size) {
+  best_fit_ = on;
+  best_fit_min_ = min_size < 1 ? 1 : min_size;
+  best_fit_max_ = max_size < best_fit_min_ ? best_fit_min_ : max_size;
+  set_all_dirty();
+}
+
+void text::set_all_dirty() {
+  measure_key_.clear();
+  set_vertices_dirty();
+}
+
+float text::canvas_scale() const {
+  const canvas* cv = canvas::of(owner());
+  if (!cv) return 1.0f;
+  return const_cast<canvas*>(cv)->root_canvas()->scale_factor();
+}
+
+float text::mesh_signature() const { return canvas_scale(); }
+
+text_settings text::settings() const {
+  text_settings s;
+  s.content = content_;
+  s.language = language_;
+  s.font_size = font_size_;
+  s.style = style_;
+  s.col = color_.with_alpha(1.0f);
+  s.alignment = alignment_;
+  s.rich = rich_;
+  s.h_overflow = h_overflow_;
+  s.v_overflow = v_overflow_;
+  s.line_spacing = line_spacing_;
+  s.best_fit = best_fit_;
+  s.best_fit_min = best_fit_min_;
+  s.best_fit_max = best_fit_max_;
+  for (const auto& c : owner().components()) {
+    if (c->destroy_pending() || !c->enabled()) continue;
+    if (auto* o = dynamic_cast<outline*>(c.get())) {
+      s.outline = o->effect();
+    } else if (auto* sh = dynamic_cast<shadow*>(c.get())) {
+      s.shadow = sh->effect();
+    }
+  }
+  if (const rect_transform* rt = rect_tf()) s.extents = rt->size();
+  s.scale = canvas_scale();
+  return s;
+}
+
+void text::refresh() {
+  const text_settings s = settings();
+  std::string key = s.key();
+  if (key == rendered_key_) return;
+  rendered_ = text_cache::instance().get(s);
+  rendered_key_ = std::move(key);
+}
+
+void text::populate_mesh(mesh& m) {
+  refresh();
+  if (!rendered_.tex) return;
+  const rect_transform* rt = rect_tf();
+  if (!rt) return;
+  const rect r = rt->local_rect();
+  const rect& p = rendered_.placement;
+  // On an overlay canvas world units are screen pixels: put the texture on
+  // whole pixels so glyphs are copied, not resampled.
+  vec2 p0{r.x + p.x, r.y + p.y};
+  const canvas* cv = canvas::of(owner());
+  const node_transform& tf = owner().transform();
+  if (cv && !const_cast<canvas*>(cv)->root_canvas()->uses_camera() && tf.rotation() == 0.0f) {
+    const vec2 origin = tf.local_to_world().apply(p0);
+    const vec3 ls = tf.lossy_scale();
+    if (ls.x != 0.0f && ls.y != 0.0f) {
+      p0.x += (std::round(origin.x) - origin.x) / ls.x;
+      p0.y += (std::round(origin.y) - origin.y) / ls.y;
+    }
+  }
+  m.add_quad(p0, p0 + vec2{p.w, p.h}, {0.0f, 0.0f}, {1.0f, 1.0f}, engine::color::white().with_alpha(color_.a));
+}
+
+float text::used_font_size() {
+  current_mesh();
+  return rendered_.info.used_font_size;
+}
+
+vec2 text::rendered_size() {
+  current_mesh();
+  return rendered_.info.size;
+}
+
+float text::preferred_width() const {
+  text_settings s = settings();
+  s.extents = {0.0f, 0.0f};
+  const std::string k = s.key();
+  if (k != measure_key_) {
+    measure_key_ = k;
+    measured_unwrapped_ = measure_text(s, -1.0f).size;
+    measured_height_width_ = -2.0f;
+  }
+  return measured_unwrapped_.x;
+}
+
+float text::preferred_height() const {
+  preferred_width();  // refreshes the key
+  const rect_transform* rt = rect_tf();
+  const float w = h_overflow_ == horizontal_wrap::wrap && rt ? rt->size().x : -1.0f;
+  if (w != measured_height_width_) {
+    text_settings s = settings();
+    measured_height_ = w < 0.0f ? measured_unwrapped_.y : measure_text(s, w).size.y;
+    measured_height_width_ = w;
+  }
+  return measured_height_;
+}
+
+// --- effects -------------------------------------------------------------------
+
+void shadow::touch() {
+  for (const auto& c : owner().components()) {
+    if (auto* g = dynamic_cast<graphic*>(c.get())) g->set_all_dirty();
+  }
+}
+
+void shadow::set_effect_color(const engine::color& c) {
+  color_ = c;
+  touch();
+}
+
+void shadow::set_effect_distance(vec2 d) {
+  distance_ = d;
+  touch();
+}
+
+}  // namespace engine::ui

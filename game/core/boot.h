@@ -1,0 +1,15 @@
+// Start-up of the game: the persistent objects of the first scene.
+#pragma once
+
+#include "engine/core/runtime.h"
+
+namespace ns_core {
+
+// Creates, each on its own object that survives scene loads: the frame driver
+// (first, so that it steps the clock before anything else runs in a frame),
+// the timers, the delay timers, the play-time counter, the saved-data manager
+// and the scene manager, plus the object tagged "contents_forever" that the
+// network channels join at run time. Calling it again adds nothing.
+void boot(engine::runtime& rt);
+
+}  // namespace ns_core

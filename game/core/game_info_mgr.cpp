@@ -1,0 +1,493 @@
+#include "game/core/game_info_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/codec/json.h"
+#include "engine/core/runtime.h"
+#include "game/collection/trainer/trainer_info_mgr_my.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/core/util2/util_string.h"
+#include "game/fx/camera/camera_mgr.h"
+#include "game/net_save/maintenance/maintenance_mgr.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/session/session.h"
+#include "game/scenes/scene/scene_mgr.h"
+#include "game/social/chat/chat_mgr.h"
+#include "game/ui/list_view/list_view_scroller.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sound/sound_bgm_mgr.h"
+#include "game/ui/sound/sound_effect_mgr.h"
+
+namespace {
+
+// The engine's approximate float equality.
+bool approximately(float a, float b) {
+  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8.0f);
+}
+
+void set_engine_time_scale(float in_scale) {
+  if (engine::runtime* rt = engine::runtime::current_or_null()) rt->set_time_scale(in_scale);
+}
+
+}  // namespace
+
+// --- saved record -------------------------------------------------------------------
+
+std::string game_info_mgr::saved_data::to_json() const {
+  engine::json::ordered j;
+  j["uid"] = uid;
+  j["platform_id"] = platform_id;
+  j["login_count"] = login_count;
+  j["nickname"] = nickname;
+  j["sound_volume_bgm"] = sound_volume_bgm;
+  j["sound_volume_effect"] = sound_volume_effect;
+  j["use_effect"] = use_effect;
+  j["use_damage"] = use_damage;
+  j["use_low_spec"] = use_low_spec;
+  j["use_sleep_mode"] = use_sleep_mode;
+  j["lang_type"] = static_cast<int>(lang_type);
+  j["chat_channel"] = static_cast<int>(chat_channel);
+  j["did_review_popup_confirm"] = did_review_popup_confirm;
+  j["is_chat_hidden"] = is_chat_hidden;
+  j["did_survey"] = did_survey;
+  j["capsule_count"] = capsule_count;
+  j["did_show_advice_turn_1"] = did_show_advice_turn_1;
+  j["did_show_advice_wait"] = did_show_advice_wait;
+  j["did_show_advice_capture"] = did_show_advice_capture;
+  return engine::json::dump(j);
+}
+
+std::optional<game_info_mgr::saved_data> game_info_mgr::saved_data::from_json(std::string_view in_str) {
+  auto doc = engine::json::parse(in_str);
+  if (!doc || !doc.value.is_object()) return std::nullopt;
+  const auto& j = doc.value;
+  saved_data d;
+  bool ok = true;
+  // A present field must have the right kind; a missing one keeps its default.
+  auto field = [&](const char* key, auto& out) {
+    using T = std::decay_t<decltype(out)>;
+    if (!j.contains(key)) return;
+    if constexpr (std::is_enum_v<T>) {
+      auto v = engine::json::get<int>(j, key);
+      if (v)
+        out = static_cast<T>(*v);
+      else
+        ok = false;
+    } else {
+      auto v = engine::json::get<T>(j, key);
+      if (v)
+        out = std::move(*v);
+      else
+        ok = false;
+    }
+  };
+  field("uid", d.uid);
+  field("platform_id", d.platform_id);
+  field("login_count", d.login_count);
+  field("nickname", d.nickname);
+  field("sound_volume_bgm", d.sound_volume_bgm);
+  field("sound_volume_effect", d.sound_volume_effect);
+  field("use_effect", d.use_effect);
+  field("use_damage", d.use_damage);
+  field("use_low_spec", d.use_low_spec);
+  field("use_sleep_mode", d.use_sleep_mode);
+  field("lang_type", d.lang_type);
+  field("chat_channel", d.chat_channel);
+  field("did_review_popup_confirm", d.did_review_popup_confirm);
+  field("is_chat_hidden", d.is_chat_hidden);
+  field("did_survey", d.did_survey);
+  field("capsule_count", d.capsule_count);
+  field("did_show_advice_turn_1", d.did_show_advice_turn_1);
+  field("did_show_advice_wait", d.did_show_advice_wait);
+  field("did_show_advice_capture", d.did_show_advice_capture);
+  if (!ok) return std::nullopt;
+  return d;
+}
+
+// --- singleton --------------------------------------------------------------------------
+
+game_info_mgr& game_info_mgr::instance() {
+  static game_info_mgr inst;
+  return inst;
+}
+
+game_info_mgr::game_info_mgr() {
+  // The save requests of init's setters would reach this singleton again
+  // before it exists; a fresh record has nothing to save yet.
+  constructing_ = true;
+  init();
+  constructing_ = false;
+}
+
+void game_info_mgr::init() {
+  set_engine_time_scale(1.0f);
+  current_state_ = game_state::NORMAL;
+  prev_state_ = game_state::NORMAL;
+  game_speed_ = 1.0f;
+  uid_.clear();
+  platform_id_.clear();
+  platform_id_new_.clear();
+  login_count_ = -1;
+  login_count_from_server_ = -1;
+  chat_channel_ = ns_chat::chat_enum::channel::NONE;
+  nickname_.clear();
+  use_effect_ = true;
+  use_damage_ = true;
+  use_low_spec_ = false;
+  use_sleep_mode_ = false;
+  sound_volume_bgm_ = 1.0f;
+  sound_volume_effect_ = 1.0f;
+  did_review_popup_confirm_ = false;
+  is_chat_hidden_ = false;
+  did_survey_ = false;
+  is_error_ = false;
+  is_dropdown_show_ = false;
+  is_battle_ing_ = false;
+  is_pause_using_tuto_ = false;
+  is_scrolling_ = false;
+  is_touch_continuity_ing_ = false;
+  did_show_advice_turn_1_ = false;
+  did_show_advice_wait_ = false;
+  did_show_advice_capture_ = false;
+  input_time_last_ = 0.0f;
+  check_exception_lang_type(true);
+  check_exception_chat_channel(true);
+}
+
+bool game_info_mgr::reset() {
+  init();
+  save(true, true);
+  game_mgr::instance().refresh_framerate();
+  return true;
+}
+
+game_info_mgr::saved_data game_info_mgr::make_save_data() const {
+  saved_data d;
+  d.uid = uid_;
+  d.nickname = nickname_;
+  d.did_survey = did_survey_;
+  d.capsule_count = capsule_count_;
+  d.did_show_advice_turn_1 = did_show_advice_turn_1_;
+  d.did_show_advice_wait = did_show_advice_wait_;
+  d.did_show_advice_capture = did_show_advice_capture_;
+  return d;
+}
+
+bool game_info_mgr::load_from_save_data(const saved_data* in_save_data) {
+  if (!in_save_data) return false;
+  uid_ = in_save_data->uid;
+  nickname_ = in_save_data->nickname;
+  did_survey_ = in_save_data->did_survey;
+  capsule_count_ = in_save_data->capsule_count;
+  did_show_advice_turn_1_ = in_save_data->did_show_advice_turn_1;
+  did_show_advice_wait_ = in_save_data->did_show_advice_wait;
+  did_show_advice_capture_ = in_save_data->did_show_advice_capture;
+  return true;
+}
+
+// TODO(serializer): write and read the record through util_serializer (its
+// JSON form with the converter, its versioned binary record for the local
+// file) once that is in place; until then both forms are the record's JSON.
+std::string game_info_mgr::save_to_str() { return make_save_data().to_json(); }
+
+bool game_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
+  if (in_str.empty()) return false;
+  auto d = saved_data::from_json(in_str);
+  if (!d) return false;
+  return load_from_save_data(&*d);
+}
+
+std::any game_info_mgr::load_save_data_from_str(const std::string& in_str) {
+  auto d = saved_data::from_json(in_str);
+  return d ? std::any(*d) : std::any();
+}
+
+std::unique_ptr<ns_save_data::saved_data_converter_abstract> game_info_mgr::make_converter() {
+  return std::make_unique<saved_data_converter>();
+}
+
+std::optional<engine::byte_buffer> game_info_mgr::save_to_data() {
+  const std::string text = make_save_data().to_json();
+  return engine::byte_buffer(text.begin(), text.end());
+}
+
+bool game_info_mgr::load_from_data(engine::byte_view in_bytes, bool in_is_from_server) {
+  if (in_bytes.empty()) return false;
+  return load_from_str(engine::to_string(in_bytes), in_is_from_server);
+}
+
+bool game_info_mgr::save(bool in_is_direct, bool in_is_force) {
+  if (constructing_) return false;
+  auto* mgr = ns_save_data::save_data_mgr::instance();
+  if (!mgr) return false;
+  return mgr->save_local(SAVE_ID, SAVE_TYPE, in_is_direct, in_is_force);
+}
+
+bool game_info_mgr::reset_user_info() {
+  uid_.clear();
+  platform_id_.clear();
+  platform_id_new_.clear();
+  login_count_ = -1;
+  login_count_from_server_ = -1;
+  nickname_.clear();
+  save();
+  return true;
+}
+
+// --- run state and speed ----------------------------------------------------------------------
+
+void game_info_mgr::set_current_state(game_state in_state) {
+  prev_state_ = current_state_;
+  current_state_ = in_state;
+}
+
+void game_info_mgr::set_is_pause(bool in_value) {
+  if (in_value) {
+    if (current_state_ == game_state::PAUSE) return;
+    set_current_state(game_state::PAUSE);
+    ns_camera::camera_mgr::instance().stop_shake();
+    refresh_time_scale();
+  } else {
+    if (is_error_ || current_state_ != game_state::PAUSE) return;
+    current_state_ = prev_state_;
+    prev_state_ = game_state::PAUSE;
+    refresh_time_scale();
+  }
+}
+
+void game_info_mgr::set_is_slow(bool in_value) {
+  if (in_value) {
+    if (current_state_ == game_state::SLOW) return;
+    set_current_state(game_state::SLOW);
+  } else {
+    if (current_state_ != game_state::SLOW) return;
+    prev_state_ = game_state::SLOW;
+    current_state_ = game_state::NORMAL;
+  }
+  refresh_time_scale();
+}
+
+bool game_info_mgr::refresh_time_scale() {
+  switch (current_state_) {
+    case game_state::SLOW: set_engine_time_scale(0.2f); break;
+    case game_state::PAUSE: set_engine_time_scale(0.0f); break;
+    default: set_engine_time_scale(game_speed_); break;
+  }
+  return true;
+}
+
+void game_info_mgr::set_game_speed(float in_value) {
+  const float v = std::clamp(in_value, 1.0f, GAME_SPEED_MAX);
+  if (approximately(v, game_speed_)) return;
+  game_speed_ = v;
+  refresh_time_scale();
+  game_event_mgr::instance().dispatch_game_speed_refresh();
+}
+
+bool game_info_mgr::game_speed_refresh() {
+  set_game_speed(1.0f);
+  return true;
+}
+
+bool game_info_mgr::game_speed_reset() {
+  set_game_speed(1.0f);
+  return true;
+}
+
+float game_info_mgr::convert_game_speed(float in_speed_default) const {
+  return in_speed_default / (game_speed_ <= 0.0f ? 1.0f : game_speed_);
+}
+
+bool game_info_mgr::battle_start() {
+  is_battle_ing_ = true;
+  set_game_speed(1.0f);
+  return true;
+}
+
+bool game_info_mgr::battle_end() {
+  auto* scenes = ns_scene::scene_mgr::instance();
+  if (!(scenes && scenes->is_current_scene_normal())) set_game_speed(1.0f);
+  is_battle_ing_ = false;
+  set_is_pause(false);
+  game_event_mgr::instance().dispatch_reset_ingame_info();
+  return true;
+}
+
+// --- gates -------------------------------------------------------------------------------------
+
+bool game_info_mgr::is_process_enable() const {
+  if (is_error_) return false;
+  if (auto* scenes = ns_scene::scene_mgr::instance(); scenes && scenes->is_changing()) return false;
+  if (game_mgr::instance().did_quit()) return false;
+  if (ns_network::session::instance().is_reset_ing()) return false;
+  return true;
+}
+
+bool game_info_mgr::is_scrolling() const { return is_scrolling_ || ListView::ListViewScroller::is_scrolling(); }
+
+bool game_info_mgr::is_full_menu_show() const {
+  return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::layer::POPUP_FULL);
+}
+
+bool game_info_mgr::is_tester() const { return ns_maintenance::maintenance_mgr::instance().is_master(); }
+
+// --- identity ------------------------------------------------------------------------------------
+
+void game_info_mgr::set_uid(const std::string& v) {
+  if (uid_ == v) return;
+  uid_ = v;
+  save();
+}
+
+std::string game_info_mgr::uid_seperate() const { return util_string::instance().str_uid_seperate(uid_); }
+
+void game_info_mgr::set_platform_id(const std::string& v) {
+  if (platform_id_ == v) return;
+  platform_id_ = v;
+  save();
+}
+
+void game_info_mgr::set_platform_id_new(const std::string& v) { platform_id_new_ = v; }
+
+void game_info_mgr::set_login_count(int v) {
+  if (login_count_ == v) return;
+  login_count_ = v;
+  save();
+}
+
+void game_info_mgr::set_login_count_from_server(int v) { login_count_from_server_ = v; }
+
+void game_info_mgr::set_nickname(const std::string& v) {
+  if (nickname_ == v) return;
+  nickname_ = v;
+  save();
+  game_event_mgr::instance().dispatch_nickname_refresh();
+}
+
+std::string game_info_mgr::str_nickname() const {
+  if (nickname_.empty()) return {};
+  return lang_mgr::instance().get_text(lang_enum::NICKNAME) + " : " + nickname_;
+}
+
+std::string game_info_mgr::device_id() const {
+  engine::runtime* rt = engine::runtime::current_or_null();
+  return rt ? rt->device().unique_id : std::string();
+}
+
+bool game_info_mgr::is_newbie() const { return ns_trainer::trainer_info_mgr_my::instance().exp() <= 0; }
+
+bool game_info_mgr::check_exception_lang_type(bool in_is_force) {
+  if (!in_is_force && lang_type_ != lang_enum::lang_type::NONE) return false;
+  set_lang_type(lang_mgr::instance().convert_system_to_lang_type());
+  return true;
+}
+
+bool game_info_mgr::check_exception_chat_channel(bool in_is_force) {
+  if (!in_is_force && chat_channel_ != ns_chat::chat_enum::channel::NONE) return false;
+  set_chat_channel(ns_chat::chat_mgr::instance().find_channel_using_system());
+  return true;
+}
+
+// --- options -----------------------------------------------------------------------------------
+
+void game_info_mgr::set_sound_volume_bgm(float v) {
+  const float c = std::clamp(v, 0.0f, 1.0f);
+  if (approximately(c, sound_volume_bgm_)) return;
+  sound_volume_bgm_ = c;
+  save();
+  if (auto* bgm = ns_sound::sound_bgm_mgr::instance()) bgm->set_volume(c);
+}
+
+void game_info_mgr::set_sound_volume_effect(float v) {
+  const float c = std::clamp(v, 0.0f, 1.0f);
+  if (approximately(c, sound_volume_effect_)) return;
+  sound_volume_effect_ = c;
+  save();
+  if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(c);
+}
+
+void game_info_mgr::set_use_effect(bool v) {
+  if (use_effect_ == v) return;
+  use_effect_ = v;
+  save();
+  game_event_mgr::instance().dispatch_effect_use_refresh();
+}
+
+void game_info_mgr::set_use_damage(bool v) {
+  if (use_damage_ == v) return;
+  use_damage_ = v;
+  save();
+  game_event_mgr::instance().dispatch_damage_use_refresh();
+}
+
+void game_info_mgr::set_use_low_spec(bool v) {
+  if (use_low_spec_ == v) return;
+  use_low_spec_ = v;
+  save();
+  game_mgr::instance().refresh_framerate();
+  game_event_mgr::instance().dispatch_low_spec_use_refresh();
+}
+
+void game_info_mgr::set_use_sleep_mode(bool v) {
+  if (use_sleep_mode_ == v) return;
+  use_sleep_mode_ = v;
+  save();
+  game_event_mgr::instance().dispatch_sleep_mode_use_refresh();
+}
+
+void game_info_mgr::set_lang_type(lang_enum::lang_type v) {
+  if (lang_type_ == v) return;
+  lang_type_ = v;
+  save();
+}
+
+void game_info_mgr::set_chat_channel(ns_chat::chat_enum::channel v) {
+  if (chat_channel_ == v) return;
+  chat_channel_ = v;
+  save();
+}
+
+void game_info_mgr::set_did_review_popup_confirm(bool v) {
+  if (did_review_popup_confirm_ == v) return;
+  did_review_popup_confirm_ = v;
+  save();
+}
+
+void game_info_mgr::set_is_chat_hidden(bool v) {
+  if (is_chat_hidden_ == v) return;
+  is_chat_hidden_ = v;
+  save();
+  ns_chat::chat_mgr::instance().dispatch_hidden_refresh();
+}
+
+void game_info_mgr::set_did_survey(bool v) {
+  if (did_survey_ == v) return;
+  did_survey_ = v;
+  save();
+}
+
+void game_info_mgr::set_capsule_count(int v) {
+  capsule_count_ = v;
+  save();
+}
+
+void game_info_mgr::set_did_show_advice_turn_1(bool v) {
+  if (did_show_advice_turn_1_ == v) return;
+  did_show_advice_turn_1_ = v;
+  save();
+}
+
+void game_info_mgr::set_did_show_advice_wait(bool v) {
+  if (did_show_advice_wait_ == v) return;
+  did_show_advice_wait_ = v;
+  save();
+}
+
+void game_info_mgr::set_did_show_advice_capture(bool v) {
+  if (did_show_advice_capture_ == v) return;
+  did_show_advice_capture_ = v;
+  save();
+}

@@ -1,0 +1,19 @@
+// The trophy table. Its rows, row loading and texts come with the trophy
+// feature; until that table is loaded it holds no rows.
+#pragma once
+
+namespace ns_trophy {
+
+class local_data {
+ public:
+  static constexpr const char* TAG = "ns_trophy.local_data";
+  static local_data& instance();
+
+  // Every row rebuilds its language texts; false when the table has no rows.
+  bool reset_str();
+
+ private:
+  local_data() = default;
+};
+
+}  // namespace ns_trophy

@@ -1,0 +1,151 @@
+#include "game/scenes/scene/scene_mgr.h"
+
+#include "engine/core/runtime.h"
+#include "game/battle/battle_mgr.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/net_save/session/session.h"
+
+namespace ns_scene {
+
+void scene_mgr::awake() {
+  if (instance_ && instance_.get() != this) {
+    rt().destroy(&owner());
+    return;
+  }
+  instance_ = this;
+  rt().dont_destroy_on_load(&owner());
+  util_scene_info_ = std::make_unique<util_scene_info>();
+  battle_scene_type_list_.clear();
+  for (int t = 0; t <= 8; ++t)
+    if (is_battle_scene(static_cast<scene_enum::type>(t))) battle_scene_type_list_.push_back(static_cast<scene_enum::type>(t));
+}
+
+void scene_mgr::on_destroy() {
+  if (instance_.get() == this) instance_.reset();
+}
+
+scene_enum::type scene_mgr::get_scene_type(scene_enum::index in_index) const {
+  auto row = util_scene_info_ ? util_scene_info_->get_item(in_index) : nullptr;
+  return row ? row->type() : scene_enum::type::NONE;
+}
+
+bool scene_mgr::is_battle_scene(scene_enum::type in_type) const {
+  return in_type == scene_enum::type::GAME || in_type == scene_enum::type::GAME_CONTROL ||
+         in_type == scene_enum::type::DUNGEON_MAZE;
+}
+
+bool scene_mgr::is_battle_scene(scene_enum::index in_index) const { return is_battle_scene(get_scene_type(in_index)); }
+
+std::string scene_mgr::str_name(scene_enum::index in_index) const {
+  switch (get_scene_type(in_index)) {
+    case scene_enum::type::DUNGEON_MAZE: return lang_mgr::instance().get_text("DUNGEON_MAZE");
+    case scene_enum::type::GAME: return lang_mgr::instance().get_text("STORY_DUNGEON");
+    default: return {};
+  }
+}
+
+scene_enum::index scene_mgr::get_scene_index(scene_enum::type in_type) const {
+  auto row = util_scene_info_ ? util_scene_info_->get_item(in_type, platform_type_) : nullptr;
+  return row ? row->index() : scene_enum::index::NONE;
+}
+
+bool scene_mgr::reset_scene(scene_enum::index in_index) {
+  scene_index_current_ = in_index;
+  scene_index_prev_ = scene_enum::index::NONE;
+  is_changing_ = false;
+  return true;
+}
+
+bool scene_mgr::has_engine_scene(scene_enum::index in_index) const {
+  auto row = util_scene_info_ ? util_scene_info_->get_item(in_index) : nullptr;
+  return row && !row->filename().empty() && rt().has_scene(row->filename());
+}
+
+bool scene_mgr::change_scene(scene_enum::type in_type, bool in_use_loading_scene, bool in_use_transition_tween,
+                             bool in_is_init_load_time, bool in_use_loading) {
+  return change_scene(get_scene_index(in_type), in_use_loading_scene, in_use_transition_tween, in_is_init_load_time,
+                      in_use_loading);
+}
+
+bool scene_mgr::change_scene(scene_enum::index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
+                             bool in_is_init_load_time, bool /*in_use_loading*/) {
+  auto& info = game_info_mgr::instance();
+  if (info.is_error() || in_index == scene_index_current_ || game_mgr::instance().did_quit()) return false;
+  // A scene that the game does not have is refused like one without a row.
+  if (!has_engine_scene(in_index)) return false;
+
+  is_changing_ = true;
+  info.set_is_pause(false);
+  info.game_speed_reset();
+  if (ns_battle::battle_mgr::instance().is_sleep_ing()) sleep_mode_reserved_ = true;
+  if (in_is_init_load_time) loading_start_time_ = rt().time().realtime_since_startup;
+
+  if (in_use_transition_tween) {
+    auto row = util_scene_info_->get_item(in_index);
+    const float time = row ? row->transition_time() : -1.0f;
+    // TODO(loading): show the loading screen of the target for that time.
+    start_routine(transition(engine::ref<scene_mgr>(this), in_index, in_use_loading_scene, time));
+    return true;
+  }
+  // TODO(loading): show the loading screen at once when asked to.
+  if (!change_scene_internal(in_index, in_use_loading_scene)) {
+    set_error(std::string("change_scene fail. index : ") + scene_enum::index_name(in_index));
+    return false;
+  }
+  return true;
+}
+
+engine::routine scene_mgr::transition(engine::ref<scene_mgr> self, scene_enum::index in_index,
+                                      bool in_use_loading_scene, float in_time) {
+  co_await engine::wait_realtime(in_time);
+  if (!self || in_index == self->scene_index_current_) co_return;
+  if (!self->change_scene_internal(in_index, in_use_loading_scene))
+    self->set_error(std::string("transition_ready fail. index : ") + scene_enum::index_name(in_index));
+}
+
+bool scene_mgr::change_scene_from_loading() {
+  return change_scene(scene_index_reserved_after_loading_scene_, false, false, false, false);
+}
+
+bool scene_mgr::change_scene_internal(scene_enum::index in_index, bool in_use_loading_scene) {
+  auto row = util_scene_info_->get_item(in_index);
+  if (in_index == scene_index_current_ || !row || row->filename().empty()) return false;
+  // Reset the per-scene services.
+  game_info_mgr::instance().battle_end();
+  // TODO(scenes): stop sound effects, clear the back-key stack, stop the
+  // auto-save timer, the chat refresh and spam window, the reset countdowns
+  // and the ad cool-times once those services exist.
+  if (in_use_loading_scene) {
+    auto loading = util_scene_info_->get_item(scene_enum::index::LOADING_M);
+    if (loading && !loading->filename().empty() && rt().has_scene(loading->filename())) {
+      scene_index_reserved_after_loading_scene_ = in_index;
+      return scene_load(loading->filename());
+    }
+  }
+  game_mgr::instance().gc_collect(true);
+  scene_index_prev_ = scene_index_current_;
+  scene_index_current_ = in_index;
+  scene_index_reserved_after_loading_scene_ = scene_enum::index::NONE;
+  is_changing_ = false;
+  return scene_load(row->filename());
+}
+
+bool scene_mgr::scene_load(const std::string& in_str_scene) {
+  if (in_str_scene.empty()) {
+    set_error("scene_load. str_scene null");
+    return false;
+  }
+  // The switch happens at the end of this frame.
+  return rt().load_scene(in_str_scene);
+}
+
+bool scene_mgr::set_error(const std::string& in_reason) {
+  if (game_info_mgr::instance().is_error()) return false;
+  ns_network::session::instance().disconnect(in_reason, true, false, "");
+  // TODO(loading): hide every loading screen.
+  return true;
+}
+
+}  // namespace ns_scene

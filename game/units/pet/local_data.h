@@ -1,0 +1,19 @@
+// The pet table. Its rows, row loading and texts come with the pet
+// feature; until that table is loaded it holds no rows.
+#pragma once
+
+namespace ns_unit::pet {
+
+class local_data {
+ public:
+  static constexpr const char* TAG = "ns_unit.pet.local_data";
+  static local_data& instance();
+
+  // Every row rebuilds its language texts; false when the table has no rows.
+  bool reset_str();
+
+ private:
+  local_data() = default;
+};
+
+}  // namespace ns_unit::pet

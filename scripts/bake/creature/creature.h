@@ -1,0 +1,74 @@
+// Creature generator: turns a creature's data row (creature type plus a few
+// shape and palette choices) into vector body parts and a skeletal rig.
+//
+// Definition (assets/art/creatures/<name>.json):
+//   {"name": "emberpup", "index": 2, "type": "fire",
+//    "body": "round" | "biped" | "quad" | "blob",
+//    "ears": "pointy" | "round" | "long" | "horns" | "antenna" | "fins" |
+//            "sprout" | "flame" | "none",
+//    "tail": "flame" | "leaf" | "bolt" | "fin" | "curl" | "fluffy" |
+//            "stinger" | "none",
+//    "eyes": "round" | "sleepy" | "fierce",
+//    "pattern": "none" | "spots" | "stripes" | "belly",
+//    "size": 1.0,                                   optional, 0.6..1.6
+//    "palette": {"main": "#rrggbb", "dark": ..., "belly": ..., "accent": ...}}
+//                                                   optional, per colour; the
+//                                                   creature type gives defaults
+//
+// Output for a creature called NAME:
+//   parts: one SVG per sprite, named NAME_<part> (baked into the atlas
+//          "creature/NAME");
+//   rig:   rig/creature/NAME.json in the engine's rig format (version 1),
+//          whose skeleton.atlas is "atlas/creature/NAME";
+//   icon:  one SVG of the whole creature in its setup pose (the pet picture
+//          atlas names it by the creature's index).
+// Every output is a pure function of the definition.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace bake::creature {
+
+struct palette {
+  std::string main, dark, belly, accent;
+};
+
+struct definition {
+  std::string name;
+  int index = 0;
+  int type = 0;  // 0 normal .. 11 dark
+  std::string body = "round", ears = "none", tail = "none", eyes = "round", pattern = "belly";
+  double size = 1.0;
+  palette colors;
+};
+
+struct part_svg {
+  std::string sprite;  // NAME_<part>
+  std::string svg;     // a complete SVG document
+};
+
+struct generated {
+  std::vector<part_svg> parts;
+  nlohmann::ordered_json rig;
+  std::string icon_svg;
+};
+
+// The twelve creature type names in type order.
+const std::vector<std::string>& type_names();
+
+// Reads and checks a definition; throws std::runtime_error naming the field.
+definition parse_definition(const nlohmann::json& j);
+
+// Builds parts, rig and icon. Units: 100 sprite pixels = 1 world unit.
+generated generate(const definition& def);
+
+// The capture capsule as a prop rig ("rig/prop/capsule", atlas
+// "atlas/prop/capsule", sprites capsule_<part>): animations close_idle,
+// close_ani_open, open_idle, open_ani_close, capture_success (event
+// "capture" when it clicks shut for good), capture_fail and close_disappear.
+generated generate_capsule();
+
+}  // namespace bake::creature

@@ -1,0 +1,124 @@
+// cm_creature_gen: makes the creatures' parts, atlases, rigs and pictures.
+//   cm_creature_gen --gen DIR --out BAKED [--scale S] DEF.json ...
+// For each definition NAME.json (its "name" must equal the file name):
+//   DIR/NAME/*.svg                       the generated part sources
+//   BAKED/atlas/creature/NAME.json       + pages: the parts atlas
+//   BAKED/rig/creature/NAME.json         the rig
+// and for all of them together:
+//   BAKED/atlas/prop/capsule.json + pages, BAKED/rig/prop/capsule.json: the
+//   capture capsule;
+//   DIR/soldier/*.svg, BAKED/atlas/pic/soldier.json + pages: one picture per
+//   creature named by its index.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scripts/bake/atlas/atlas.h"
+#include "scripts/bake/creature/creature.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write_file(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  {
+    std::ifstream in(p, std::ios::binary);
+    if (in) {
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      if (ss.str() == text) return;  // keep the time stamp: nothing changed
+    }
+  }
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  if (!out) throw std::runtime_error(p.string() + ": cannot write");
+  out << text;
+}
+
+// Empties a generated folder of SVGs no longer produced.
+void prune(const fs::path& dir, const std::set<std::string>& keep) {
+  if (!fs::is_directory(dir)) return;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".svg" && !keep.count(e.path().filename().string())) fs::remove(e.path());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string gen, out;
+  double scale = 1.0;
+  std::vector<std::string> defs;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--gen" && i + 1 < argc) gen = argv[++i];
+    else if (a == "--out" && i + 1 < argc) out = argv[++i];
+    else if (a == "--scale" && i + 1 < argc) scale = std::stod(argv[++i]);
+    else defs.push_back(a);
+  }
+  if (gen.empty() || out.empty() || defs.empty()) {
+    std::fprintf(stderr, "usage: cm_creature_gen --gen DIR --out BAKED [--scale S] DEF.json ...\n");
+    return 2;
+  }
+  try {
+    std::set<int> indexes;
+    std::set<std::string> icon_files;
+    for (const std::string& path : defs) {
+      bake::creature::definition d;
+      try {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("cannot open");
+        d = bake::creature::parse_definition(nlohmann::json::parse(in));
+        if (fs::path(path).stem().string() != d.name)
+          throw std::runtime_error("file name and 'name' (" + d.name + ") differ");
+        if (!indexes.insert(d.index).second) throw std::runtime_error("index " + std::to_string(d.index) + " repeats");
+      } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+      }
+      const bake::creature::generated g = bake::creature::generate(d);
+      const fs::path dir = fs::path(gen) / d.name;
+      std::set<std::string> keep;
+      for (const auto& p : g.parts) {
+        write_file(dir / (p.sprite + ".svg"), p.svg);
+        keep.insert(p.sprite + ".svg");
+      }
+      prune(dir, keep);
+      bake::atlas_job job;
+      job.name = "creature/" + d.name;
+      job.src_dirs = {dir.string()};
+      job.out_dir = (fs::path(out) / "atlas").string();
+      job.scale = scale;
+      bake::bake_atlas(job);
+      write_file(fs::path(out) / "rig/creature" / (d.name + ".json"), g.rig.dump(1) + "\n");
+      const std::string icon = std::to_string(d.index) + ".svg";
+      write_file(fs::path(gen) / "soldier" / icon, g.icon_svg);
+      icon_files.insert(icon);
+    }
+    prune(fs::path(gen) / "soldier", icon_files);
+    {
+      const bake::creature::generated cap = bake::creature::generate_capsule();
+      const fs::path dir = fs::path(gen) / "prop_capsule";
+      for (const auto& p : cap.parts) write_file(dir / (p.sprite + ".svg"), p.svg);
+      bake::atlas_job job;
+      job.name = "prop/capsule";
+      job.src_dirs = {dir.string()};
+      job.out_dir = (fs::path(out) / "atlas").string();
+      job.scale = scale;
+      bake::bake_atlas(job);
+      write_file(fs::path(out) / "rig/prop/capsule.json", cap.rig.dump(1) + "\n");
+    }
+    bake::atlas_job icons;
+    icons.name = "pic/soldier";
+    icons.src_dirs = {(fs::path(gen) / "soldier").string()};
+    icons.out_dir = (fs::path(out) / "atlas").string();
+    icons.scale = scale;
+    bake::bake_atlas(icons);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cm_creature_gen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,37 @@
+// cm_synth: renders one .snd source into a WAV file.
+//   cm_synth IN.snd OUT.wav
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scripts/bake/synth/synth.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: cm_synth IN.snd OUT.wav\n");
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cm_synth: %s: cannot open\n", argv[1]);
+    return 1;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  try {
+    const auto wav = bake::synth::wav_bytes(bake::synth::render_source(ss.str()));
+    const std::string tmp = std::string(argv[2]) + ".tmp";
+    {
+      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+      if (!out) throw std::runtime_error(tmp + ": cannot write");
+      out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+      if (!out) throw std::runtime_error(tmp + ": write failed");
+    }
+    if (std::rename(tmp.c_str(), argv[2]) != 0) throw std::runtime_error(std::string(argv[2]) + ": cannot rename");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cm_synth: %s: %s\n", argv[1], e.what());
+    return 1;
+  }
+  return 0;
+}

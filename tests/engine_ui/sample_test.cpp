@@ -1,0 +1,70 @@
+// The sample screen builds, draws headless and reacts to the pointer.
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/sample/ui_sample.h"
+#include "tests/engine_ui/ui_fixture.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+TEST(ui_sample, renders_headless_and_reacts) {
+  auto c = std::make_unique<manual_clock>();
+  manual_clock* clock = c.get();
+  runtime rt(std::move(c));
+  renderer_config cfg;
+  std::string err;
+  renderer* r = renderer::install(rt, cfg, &err);
+  ASSERT_NE(r, nullptr) << err;
+  ui::sample::register_ui_sample_scene(rt);
+  ASSERT_TRUE(rt.load_scene_now("ui_sample"));
+  auto step = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      clock->advance(1.0 / 60.0);
+      rt.step();
+    }
+  };
+  step(3);
+  event_system* es = event_system::current();
+  ASSERT_NE(es, nullptr);
+  es->use_live_input = false;
+  ASSERT_TRUE(r->save_png("ui_sample.png", &err)) << err;
+
+  // Every kind of widget is there.
+  EXPECT_NE(rt.find_component<dropdown>(), nullptr);
+  EXPECT_NE(rt.find_component<input_field>(), nullptr);
+  EXPECT_NE(rt.find_component<slider>(), nullptr);
+  EXPECT_NE(rt.find_component<toggle>(), nullptr);
+  EXPECT_NE(rt.find_component<scroll_rect>(), nullptr);
+  EXPECT_GE(rt.find_components<button>().size(), 3u);
+  EXPECT_GT(rt.find_components<text>().size(), 20u);
+
+  // Open the drop-down, focus the name field, scroll the list a little.
+  dropdown* d = rt.find_component<dropdown>();
+  input_field* f = rt.find_component<input_field>();
+  scroll_rect* list = rt.find_component<scroll_rect>();
+  es->click(rect_of(&f->owner())->world_rect().center());
+  EXPECT_TRUE(f->is_focused());
+  f->insert("!");
+  f->move_left(false);
+  step(1);
+  ASSERT_TRUE(r->save_png("ui_sample_focus.png", &err)) << err;
+  const float before = list->content()->anchored_position().y;
+  const vec2 lc = rect_of(&list->owner())->world_rect().center();
+  es->pointer_down(lc);
+  for (int i = 1; i <= 6; ++i) {
+    es->pointer_move(lc + vec2{0, i * 20.0f});
+    step(1);
+  }
+  es->pointer_up(lc + vec2{0, 120});
+  EXPECT_GT(list->content()->anchored_position().y, before + 50.0f);
+  step(10);
+  es->click(rect_of(&d->owner())->world_rect().center());
+  EXPECT_TRUE(d->is_expanded());
+  step(2);
+  ASSERT_TRUE(r->save_png("ui_sample_interactive.png", &err)) << err;
+}
+
+}  // namespace

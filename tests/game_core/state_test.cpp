@@ -1,0 +1,98 @@
+// The state framework: the helper's guards and the order of a change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/state/state.h"
+
+namespace {
+
+struct owner {
+  std::vector<std::string> log;
+  state_helper<owner>* helper = nullptr;
+};
+
+class logging_state : public state<owner> {
+ public:
+  explicit logging_state(std::string name, int next_on_enter = -1) : name_(std::move(name)), next_(next_on_enter) {}
+  void enter(owner* o) override {
+    o->log.push_back("enter " + name_);
+    if (next_ >= 0) o->helper->change_state(next_, -1);
+  }
+  void execute(owner* o, float) override { o->log.push_back("execute " + name_); }
+  void exit(owner* o) override { o->log.push_back("exit " + name_); }
+  void dispose() override { ++disposed_count; }
+  static inline int disposed_count = 0;
+
+ private:
+  std::string name_;
+  int next_;
+};
+
+class state_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    o.helper = &h;
+    h.add_state(0, std::make_unique<logging_state>("A"));
+    h.add_state(1, std::make_unique<logging_state>("B"));
+    h.add_state(2, std::make_unique<logging_state>("C"));
+    h.add_state(3, std::make_unique<logging_state>("D", 1));  // finishes at once into B
+  }
+  owner o;
+  state_helper<owner> h{&o};
+};
+
+TEST_F(state_fixture, guards_refuse_wrong_changes_and_leave_the_type) {
+  EXPECT_FALSE(h.change_state(0, 0));  // required type 0 but none is current yet
+  EXPECT_FALSE(h.change_state(-1, -1));
+  EXPECT_FALSE(h.change_state(7, -1));  // unregistered
+  EXPECT_EQ(h.current_type(), -1);
+  EXPECT_TRUE(h.change_state(0, -1));
+  EXPECT_FALSE(h.change_state(0, -1));  // already current
+  EXPECT_FALSE(h.change_state(1, 2));   // required C, current A
+  EXPECT_TRUE(h.change_state(1, 0));    // required A (type 0), current A
+  EXPECT_EQ(h.current_type(), 1);
+  EXPECT_FALSE(h.add_state(1, std::make_unique<logging_state>("X")));  // a type has one state
+  EXPECT_FALSE(h.add_state(-1, std::make_unique<logging_state>("X")));
+}
+
+TEST_F(state_fixture, change_order_previous_state_and_chained_enter) {
+  h.change_state(0, -1);
+  h.change_state(1, -1);
+  EXPECT_EQ(h.prev_type(), 0);
+  EXPECT_EQ(h.prev_state(), h.get_state(0));
+  EXPECT_TRUE(h.get_state_machine()->revert_to_prev_state());
+  EXPECT_EQ(h.current_state(), h.get_state(0));
+  EXPECT_EQ(h.prev_state(), h.get_state(1));
+
+  o.log.clear();
+  // D's enter asks for B at once: judged against D, so it goes ahead.
+  EXPECT_TRUE(h.change_state(3, -1));
+  EXPECT_EQ(h.current_type(), 1);
+  EXPECT_EQ(o.log, (std::vector<std::string>{"exit A", "enter D", "exit D", "enter B"}));
+
+  o.log.clear();
+  h.get_state_machine()->set_global_state(h.get_state(2));
+  h.update(0.1f);
+  EXPECT_EQ(o.log, (std::vector<std::string>{"execute C", "execute B"}));
+
+  o.log.clear();
+  h.reset();
+  EXPECT_TRUE(h.change_state(0, -1));
+  EXPECT_EQ(o.log, (std::vector<std::string>{"enter A"}));  // no exit after reset
+
+  logging_state::disposed_count = 0;
+  h.dispose();
+  EXPECT_EQ(logging_state::disposed_count, 4);
+  EXPECT_EQ(h.get_state(0), nullptr);
+  EXPECT_FALSE(h.change_state(1, -1));
+}
+
+TEST_F(state_fixture, revert_without_previous_is_refused) {
+  EXPECT_FALSE(h.get_state_machine()->revert_to_prev_state());
+  h.change_state(0, -1);
+  EXPECT_FALSE(h.get_state_machine()->revert_to_prev_state());
+}
+
+}  // namespace

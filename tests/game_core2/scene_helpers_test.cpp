@@ -1,0 +1,176 @@
+// Layout rectangles, anchor points, layers, interface helpers, materials and
+// animation helpers on a headless runtime.
+#include <gtest/gtest.h>
+
+#include "engine/motion/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/util2/anim_helpers.h"
+#include "game/core/util2/atlas_material.h"
+#include "game/core/util2/layers.h"
+#include "game/core/util2/sort_filter.h"
+#include "game/core/util2/util_mgr_ui.h"
+#include "game/core/util2/util_rect_transform.h"
+#include "runtime_fixture.h"
+
+using engine::vec2;
+using engine::vec3;
+using logic::enums;
+
+TEST(util_transform, anchor_points_and_root_scale) {
+  auto& t = util_transform::instance();
+  EXPECT_EQ(t.calc_pos(enums::ANCHOR_PRESET::RIGHT_BOTTOM, 0, 0, 2, 1), vec2(2, -1));
+  EXPECT_EQ(t.calc_anchor(enums::ANCHOR_PRESET::RIGHT_BOTTOM, 0, 0, 2, 1), vec2(-2, 1));
+  EXPECT_EQ(t.calc_pos(enums::ANCHOR_PRESET::LEFT_TOP, 1, 1, 2, 1), vec2(-1, 2));
+  EXPECT_EQ(t.calc_pos(enums::ANCHOR_PRESET::NONE, 1, 1, 2, 1), vec2());
+  EXPECT_EQ(t.calc_pos(enums::ANCHOR_PRESET::END, 1, 1, 2, 1), vec2());
+  EXPECT_EQ(t.calc_scale_root_offset(0.0f), 0.0f);
+  EXPECT_EQ(t.calc_scale_root_offset(4.0f), 0.25f);
+
+  auto& layers = layer_mgr::instance();
+  EXPECT_EQ(layers.get_sorting_layer_index("Default"), 9);
+  EXPECT_EQ(layers.get_sorting_layer_index("default"), -1);
+  EXPECT_EQ(layers.get_sorting_layer_index("hp_gauge"), 29);
+  EXPECT_EQ(layers.get_layer_name(30), "");
+  EXPECT_EQ(layers.get_layer_name(ns_popup::popup_enum::layer::POPUP_REWARD), "popup_reward");
+  EXPECT_EQ(layers.get_layer_name(static_cast<ns_popup::popup_enum::layer>(11)), "");
+  EXPECT_EQ(layers.get_layer_name_team(1), "team_enemy");
+  EXPECT_EQ(layers.get_layer_name_bg_team(-1), "");
+
+  EXPECT_EQ(ns_sort::sort_mgr::instance().str_type(ns_sort::sort_enum::type::STAT_CRITICAL_RATIO), "");
+  EXPECT_EQ(ns_sort::sort_mgr::instance().get_stat_index(ns_sort::sort_enum::type::STAT_CRITICAL_PROB), -1);
+  EXPECT_EQ(ns_sort::sort_mgr::instance().get_stat_index(ns_sort::sort_enum::type::STAT_HP), 4);
+  EXPECT_EQ(ns_filter::filter_mgr::instance().str_type(ns_filter::filter_enum::type::PVP), "");
+}
+
+TEST(shader_helper, named_properties) {
+  auto& sh = ns_shader::shader_helper_ssu::instance();
+  auto model = lib_material::material::sprite_shader();
+  auto plain = lib_material::material::intensity();
+  EXPECT_FALSE(sh.set_value_float(plain.get(), "_HologramFade", 1.0f));
+  EXPECT_FALSE(sh.set_value_float(nullptr, "_HologramFade", 1.0f));
+  EXPECT_TRUE(sh.set_strong_tint(model.get(), 1, 0, 0, 1, 1.7f));
+  EXPECT_EQ(sh.get_value_float(model.get(), "_StrongTintFade"), 1.0f);
+  EXPECT_EQ(model->effects().strong_tint, engine::color(1, 0, 0, 1));
+  EXPECT_TRUE(sh.set_alpha_dissolve(model.get(), 0.25f));
+  EXPECT_FLOAT_EQ(model->effects().dissolve, 0.75f);
+  EXPECT_TRUE(sh.reset(model.get()));
+  EXPECT_TRUE(model->effects().is_plain());
+  EXPECT_EQ(sh.get_alpha_dissolve(model.get()), 1.0f);
+}
+
+namespace {
+struct scene_fixture : runtime_fixture {
+  engine::game_object* root = nullptr;
+  void SetUp() override {
+    runtime_fixture::SetUp();
+    root = rt->create_object("root");
+    engine::ui::ensure_rect_transform(*root)->set_size_delta({800, 600});
+  }
+  engine::game_object* child(engine::game_object* parent, const char* name) {
+    auto* o = rt->create_object(name, parent);
+    engine::ui::ensure_rect_transform(*o);
+    return o;
+  }
+};
+}  // namespace
+
+TEST_F(scene_fixture, layout_rectangle_helpers) {
+  auto& u = util_rect_transform::instance();
+  auto* panel = child(root, "panel");
+  auto* r = u.get_rect_transform(panel);
+  ASSERT_TRUE(r);
+  r->set_size_delta({200, 100});
+  EXPECT_TRUE(u.set_size(r, 0, 40));
+  EXPECT_EQ(u.calc_size(r), vec2(200, 40));
+  r->transform().set_local_scale({2, 1, 1});
+  EXPECT_EQ(u.get_width(panel), 400.0f);
+  EXPECT_TRUE(u.set_right(r, 20));
+  EXPECT_EQ(r->offset_max().x, -20.0f);
+  EXPECT_EQ(u.get_right(r), 20.0f);
+  r->set_anchored_position({30, 10});
+  EXPECT_EQ(u.calc_pos_anchored(r, {0, 1}), vec2());
+  EXPECT_EQ(u.calc_pos_anchored(r, {2, 2}), vec2(15, 5));
+  EXPECT_EQ(u.calc_pos_using_root(u.get_rect_transform(root), {0.5f, 0.5f}, enums::ANCHOR_PRESET::CENTER_MIDDLE), vec2());
+  EXPECT_FALSE(u.set_size(static_cast<engine::game_object*>(nullptr), 1, 1));
+  EXPECT_FALSE(u.get_world_pos_corner(nullptr));
+  const vec3 c = u.get_world_pos_center(panel);
+  const auto corners = u.get_world_pos_corner(r);
+  ASSERT_TRUE(corners);
+  EXPECT_FLOAT_EQ(c.x, ((*corners)[0].x + (*corners)[2].x) * 0.5f);
+}
+
+TEST_F(scene_fixture, interface_object_helpers) {
+  auto& u = util_mgr_ui::instance();
+  auto* icon_obj = child(root, "icon");
+  auto* img = icon_obj->add_component<engine::ui::image>();
+  EXPECT_FALSE(u.set_img(img, nullptr));
+  EXPECT_FALSE(icon_obj->active_self());
+  auto tex = std::make_shared<engine::texture>(4, 4);
+  EXPECT_TRUE(u.set_img(img, u.make_sprite(tex)));
+  EXPECT_TRUE(icon_obj->active_self());
+
+  auto* label = child(root, "label")->add_component<engine::ui::text>();
+  EXPECT_TRUE(u.set_text(label, "", "fallback"));
+  EXPECT_EQ(label->get_text(), "fallback");
+  EXPECT_TRUE(u.set_text(label, ""));
+  EXPECT_EQ(label->get_text(), "");
+
+  EXPECT_TRUE(u.set_color(img, "not a colour"));
+  EXPECT_EQ(img->color(), engine::color::white());
+  EXPECT_EQ(u.convert_color_using_string("bad", engine::color::black()), engine::color::black());
+  EXPECT_EQ(u.convert_color_using_string("#FF0000", engine::color::black()), engine::color(1, 0, 0, 1));
+
+  auto* group = child(root, "group");
+  child(group, "inner")->add_component<engine::ui::image>();
+  EXPECT_FALSE(u.set_alpha_ui(group, 0.5f, false));  // no graphic of its own
+  EXPECT_TRUE(u.set_alpha_ui(group, 0.5f, true));
+
+  EXPECT_TRUE(u.has_parent(group, group));
+  EXPECT_TRUE(u.has_parent(group->child(0), root));
+  EXPECT_FALSE(u.has_parent(root, group));
+  EXPECT_EQ(u.find_game_obj(&root->transform(), "group/inner"), group->child(0));
+
+  std::vector<engine::game_object*> none;
+  EXPECT_EQ(u.dispose_game_obj_list(&none, true), &none);
+  std::vector<engine::game_object*> objs{group};
+  EXPECT_EQ(u.dispose_game_obj_list(&objs, true), nullptr);
+  frames(1);
+  EXPECT_EQ(rt->find("group"), nullptr);
+
+  auto* canvas = child(root, "canvas")->add_component<engine::ui::canvas>();
+  auto* cam = rt->create_object("cam")->add_component<engine::camera>();
+  EXPECT_TRUE(u.refresh_camera(canvas));
+  EXPECT_EQ(canvas->world_camera(), cam);
+}
+
+TEST_F(scene_fixture, animation_speed_follows_game_speed) {
+  auto& ani = util_ani::instance();
+  auto* a = rt->create_object("model")->add_component<engine::animator>();
+  auto clip = std::make_shared<engine::animation_clip>();
+  clip->name = "idle_clip";
+  clip->length = 2.0f;
+  a->add_state("idle", clip);
+  EXPECT_FALSE(ani.ani_play(a, "idle", 0.0f, false));
+  EXPECT_FALSE(ani.ani_play(a, "", 1.0f, false));
+  game_info_mgr::instance().set_game_speed(2.0f);
+  EXPECT_TRUE(ani.ani_play_origin(a, "idle"));
+  EXPECT_EQ(a->speed, 0.5f);
+  game_info_mgr::instance().set_game_speed(1.0f);
+  EXPECT_TRUE(ani.ani_stop(a));
+  EXPECT_FALSE(ani.ani_resume(a, -1.0f));
+  EXPECT_TRUE(ani.ani_resume(a, 1.0f));
+  EXPECT_EQ(a->speed, 1.0f);
+  EXPECT_EQ(ani.get_duration(a, "idle_clip"), 2.0f);
+  EXPECT_EQ(ani.get_duration(a, "IDLE_CLIP"), 0.0f);
+
+  auto& sk = util_skeleton::instance();
+  EXPECT_FALSE(sk.set_attachment(nullptr, "slot", "a"));
+  auto* tl = rt->create_object("timeline")->add_component<engine::timeline_player>();
+  auto& tlu = util_timeline::instance();
+  EXPECT_FALSE(tlu.set_speed(tl, 0.0f, false));
+  EXPECT_TRUE(tlu.stop(tl));
+  EXPECT_FALSE(tlu.is_playing(tl));
+}
