@@ -1,6 +1,11 @@
 // Capsule Maze: the game executable.
-//   --headless        no window (dummy video and audio drivers)
+//   --headless        no window: the software renderer draws off screen,
+//                     with the dummy video and audio drivers
 //   --frames N        quit after N frames
+//   --scene NAME      the scene to start in (default ui_sample)
+//   --portrait        the phone layout (720x1280) instead of landscape
+//   --software        a window drawn by SDL's software renderer
+//   --screenshot F    save the last frame as PNG on quit
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,38 +13,108 @@
 #include <cstring>
 #include <string>
 
+#include "app/content/content.h"
 #include "engine/core/runtime.h"
+#include "engine/media/audio.h"
+#include "engine/net/http_client.h"
+#include "engine/render/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
+#include "game/core/boot.h"
+
+namespace {
+
+struct options {
+  bool headless = false;
+  bool portrait = false;
+  bool software = false;
+  unsigned long long frames = 0;
+  std::string scene = "ui_sample";
+  std::string screenshot;
+};
+
+int usage(const char* prog) {
+  std::fprintf(stderr,
+               "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]\n",
+               prog);
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false;
-  unsigned long long max_frames = 0;
+  options opt;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) {
-      headless = true;
-    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      max_frames = std::strtoull(argv[++i], nullptr, 10);
+    const std::string a = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (a == "--headless") {
+      opt.headless = true;
+    } else if (a == "--portrait") {
+      opt.portrait = true;
+    } else if (a == "--software") {
+      opt.software = true;
+    } else if (a == "--frames" && has_value) {
+      char* end = nullptr;
+      opt.frames = std::strtoull(argv[++i], &end, 10);
+      if (!end || *end) return usage(argv[0]);
+    } else if (a == "--scene" && has_value) {
+      opt.scene = argv[++i];
+    } else if (a == "--screenshot" && has_value) {
+      opt.screenshot = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--headless] [--frames N]\n", argv[0]);
-      return 2;
+      return usage(argv[0]);
     }
   }
-  if (headless) {
+  if (opt.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    std::fprintf(stderr, "capsule_maze: SDL_Init failed: %s\n", SDL_GetError());
     return 1;
   }
 
+  int status = 0;
   {
     engine::runtime rt;
     char* pref = SDL_GetPrefPath("capsule", "capsule_maze");
     rt.device() = engine::device_info::detect(pref ? pref : "");
     SDL_free(pref);
-    rt.run(max_frames, true);
-    std::printf("capsule_maze: ran %llu frames\n", static_cast<unsigned long long>(rt.time().frame_count));
+
+    engine::renderer_config cfg;
+    cfg.mode = opt.headless ? engine::renderer_config::backend::surface : engine::renderer_config::backend::window;
+    cfg.force_software = opt.software;
+    if (opt.portrait) std::swap(cfg.width, cfg.height);
+    std::string error;
+    engine::renderer* screen = engine::renderer::install(rt, cfg, &error);
+    if (!screen) {
+      std::fprintf(stderr, "capsule_maze: no display (%s); running headless\n", error.c_str());
+      cfg.mode = engine::renderer_config::backend::surface;
+      screen = engine::renderer::install(rt, cfg, &error);
+    }
+    engine::input::install(rt);
+    engine::ui::event_system::install(rt);
+
+    auto& sound = rt.emplace_service<engine::audio>();
+    if (!sound.open()) std::fprintf(stderr, "capsule_maze: no sound device; playing silent\n");
+    sound.install(rt);
+    rt.emplace_service<engine::http_client>().install(rt);
+
+    app::register_content(rt);
+    ns_core::boot(rt);
+    if (!rt.load_scene_now(opt.scene)) {
+      std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
+      status = 2;
+    } else {
+      // Headless runs as fast as it can; a window paces to the target rate.
+      rt.run(opt.frames, !opt.headless);
+      if (screen && !opt.screenshot.empty() && !screen->save_png(opt.screenshot, &error)) {
+        std::fprintf(stderr, "capsule_maze: %s\n", error.c_str());
+        status = 1;
+      }
+      std::printf("capsule_maze: ran %llu frames\n", static_cast<unsigned long long>(rt.time().frame_count));
+    }
   }
   SDL_Quit();
-  return 0;
+  return status;
 }

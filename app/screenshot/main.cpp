@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/screenshot/demo_scenes.h"
+#include "app/content/content.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
@@ -34,9 +34,8 @@ bool parse_int(const std::string& s, int& out) {
   return true;
 }
 
-// Everything the captures can show: the tool's own scenes, then whatever the
-// game registers (added here as the game's scenes and templates appear).
-void register_content(engine::runtime& rt) { shot::register_demo_scenes(rt); }
+// Everything the captures can show is what the game registers.
+void register_content(engine::runtime& rt) { app::register_content(rt); }
 
 // A template is shown the way the game shows interface templates: under a
 // screen-overlay canvas scaled from the 1280x720 reference, with a camera
@@ -99,8 +98,8 @@ int main(int argc, char** argv) {
     engine::runtime rt;
     register_content(rt);
     for (const auto& p : rt.templates().paths()) std::printf("template %s\n", p.c_str());
-    for (const char* s : {"render_demo", "render_split"})
-      if (rt.has_scene(s)) std::printf("scene %s\n", s);
+    for (const auto& s : app::known_scenes())
+      if (rt.has_scene(s)) std::printf("scene %s\n", s.c_str());
     return 0;
   }
   opt.setup = register_content;

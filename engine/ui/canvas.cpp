@@ -150,9 +150,10 @@ bool canvas::draws_before(const canvas* a, const canvas* b) {
   return key(a) < key(b);
 }
 
-std::vector<canvas*> canvas::sorted() {
+std::vector<canvas*> canvas::sorted(const runtime* rt) {
   std::vector<canvas*> out;
   for (canvas* c : g_canvases) {
+    if (rt && &c->rt() != rt) continue;
     if (c->is_active_and_enabled() && c->sorts_itself()) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](const canvas* a, const canvas* b) { return draws_before(a, b); });

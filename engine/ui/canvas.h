@@ -88,8 +88,8 @@ class canvas : public drawable {
   // Enabled canvases, in no particular order.
   static const std::vector<canvas*>& all();
   // Active canvases that sort themselves, in draw order (lowest first), the
-  // same order the renderer draws them in.
-  static std::vector<canvas*> sorted();
+  // same order the renderer draws them in; only those of `rt` when given.
+  static std::vector<canvas*> sorted(const runtime* rt = nullptr);
   static bool draws_before(const canvas* a, const canvas* b);
 
  private:

@@ -109,13 +109,13 @@ double event_system::now() const { return rt().time().unscaled_time; }
 
 void event_system::late_pass() {
   const frame_time& t = rt().time();
-  layout_pass();
+  layout_pass(&rt());
   graphic::step_fades(t.unscaled_delta_time, t.delta_time);
   text_cache::instance().end_frame();
 }
 
 void event_system::process_frame() {
-  fit_canvases();
+  fit_canvases(&rt());
   if (use_live_input) read_live_input();
   if (game_object* sel = selected_.get()) {
     if (!sel->active_in_hierarchy()) {
@@ -162,7 +162,7 @@ void event_system::read_live_input() {
 
 std::vector<raycast_result> event_system::raycast_all(vec2 p) const {
   std::vector<raycast_result> out;
-  std::vector<canvas*> cvs = canvas::sorted();
+  std::vector<canvas*> cvs = canvas::sorted(&rt());
   std::vector<hit_entry> entries;
   for (auto it = cvs.rbegin(); it != cvs.rend(); ++it) {
     canvas* cv = *it;

@@ -176,6 +176,7 @@ bool font_library::load_table(const std::string& json_file, std::string* error) 
   if (auto it = j.find("default"); it != j.end() && it->is_string()) default_language_ = it->get<std::string>();
   int loaded = 0;
   std::string missing;
+  std::vector<std::pair<std::string, std::string>> aliases;
   for (auto it = map->begin(); it != map->end(); ++it) {
     const nlohmann::json& e = it.value();
     if (!e.is_object()) continue;
@@ -209,9 +210,15 @@ bool font_library::load_table(const std::string& json_file, std::string* error) 
       if (std::filesystem::exists(sys.bold_italic.file, ec)) f.bold_italic = sys.bold_italic;
     }
     if (auto lt = e.find("lang_type"); lt != e.end() && lt->is_number_integer()) type_codes_[lt->get<int>()] = it.key();
+    // The game's own short name ("KR", "ENG") finds the family too.
+    if (auto nm = e.find("name"); nm != e.end() && nm->is_string()) {
+      const std::string alias = normalize(nm->get<std::string>());
+      if (alias != code && !families_.count(alias)) aliases.emplace_back(alias, code);
+    }
     families_[code] = std::move(f);
     ++loaded;
   }
+  for (const auto& [alias, code] : aliases) families_[alias] = families_[code];
   if (!missing.empty()) CM_LOG_WARNING(k_tag, json_file + ": no usable regular face for" + missing);
   if (loaded == 0) {
     if (error) *error = json_file + ": no usable font entries";

@@ -368,22 +368,21 @@ void layout_rebuilder::force_rebuild(rect_transform& rt) {
 
 void layout_rebuilder::mark_for_rebuild(rect_transform&) {}
 
-void fit_canvases() {
-  // Copy: fitting can enable or disable nothing, but stay safe against
-  // listeners changing the registry.
+void fit_canvases(const runtime* rt) {
+  // A copy: resizing runs code that could change the registry.
   const std::vector<canvas*> all = canvas::all();
   for (canvas* c : all) {
-    if (!c->is_active_and_enabled() || !c->is_root_canvas()) continue;
+    if ((rt && &c->rt() != rt) || !c->is_active_and_enabled() || !c->is_root_canvas()) continue;
     if (auto* sc = c->owner().get_component<canvas_scaler>(); sc && sc->enabled()) sc->apply();
     c->fit_to_screen();
   }
 }
 
-void layout_pass() {
-  fit_canvases();
+void layout_pass(const runtime* rt) {
+  fit_canvases(rt);
   const std::vector<canvas*> all = canvas::all();
   for (canvas* c : all) {
-    if (!c->is_active_and_enabled() || !c->is_root_canvas()) continue;
+    if ((rt && &c->rt() != rt) || !c->is_active_and_enabled() || !c->is_root_canvas()) continue;
     rebuild(c->owner());
     if (rect_transform* rt = rect_of(&c->owner())) rt->apply();
   }

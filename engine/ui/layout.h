@@ -138,9 +138,10 @@ class layout_rebuilder {
 
 // The interface's per-frame work, run by the event system's systems (and by
 // tools that draw without one).
-// Applies canvas scalers and fits every root canvas to the screen.
-void fit_canvases();
+// Applies canvas scalers and fits every root canvas (of `rt`, or of every
+// runtime) to the screen.
+void fit_canvases(const runtime* rt = nullptr);
 // fit_canvases, then a layout rebuild and re-placement of every canvas.
-void layout_pass();
+void layout_pass(const runtime* rt = nullptr);
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/sample/ui_sample.h"
 #include "tests/engine_ui/ui_fixture.h"
 
@@ -65,6 +66,24 @@ TEST(ui_sample, renders_headless_and_reacts) {
   EXPECT_TRUE(d->is_expanded());
   step(2);
   ASSERT_TRUE(r->save_png("ui_sample_interactive.png", &err)) << err;
+}
+
+// The screenshot tool's path: a fresh runtime that registers the scene.
+TEST(ui_sample, screenshot_tool_captures_the_scene) {
+  screenshot_options opt;
+  opt.scene = "ui_sample";
+  opt.frames = 2;
+  opt.out = testing::TempDir() + "ui_sample_shot.png";
+  opt.setup = [](runtime& rt) { ui::sample::register_ui_sample_scene(rt); };
+  std::string err;
+  ASSERT_TRUE(take_screenshot(opt, err)) << err;
+  image_argb img;
+  ASSERT_TRUE(load_png(opt.out, img, err)) << err;
+  EXPECT_EQ(img.w, 1280);
+  // The Start button's blue below its label (140, 198 from the top).
+  const std::uint32_t px = img.px[static_cast<std::size_t>(198) * img.w + 140];
+  EXPECT_GT(px & 0xFF, 0xC0u);               // blue
+  EXPECT_LT((px >> 16) & 0xFF, 0x60u);       // little red
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(text_layout, font_table_entries_resolve_to_font_files) {
     std::FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs(R"({"languages": {
-      "ko": {"lang_type": 1, "script": "Hang",
+      "ko": {"lang_type": 1, "name": "KR", "script": "Hang",
              "regular": {"file": "NotoSansCJK-Regular.ttc", "face": 1},
              "bold": {"file": "NotoSansCJK-Bold.ttc", "face": 1}},
       "xx": {"regular": {"file": "no-such-font.ttf"}}}})",
@@ -115,6 +115,7 @@ TEST(text_layout, font_table_entries_resolve_to_font_files) {
   std::string err;
   ASSERT_TRUE(lib.load_table(file, &err)) << err;
   EXPECT_EQ(lib.language_for_type(1), "ko");
+  EXPECT_TRUE(lib.family_for("KR").cjk);
   const font_family& ko = lib.family_for("ko");
   EXPECT_EQ(ko.regular.face, 1);
   EXPECT_NE(ko.regular.file.find("NotoSansCJK-Regular.ttc"), std::string::npos);

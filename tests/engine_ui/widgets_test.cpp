@@ -107,4 +107,32 @@ TEST_F(widgets_test, dropdown_opens_chooses_and_closes) {
   EXPECT_EQ(values.size(), 1u);
 }
 
+TEST_F(widgets_test, destroying_widgets_in_the_middle_of_an_interaction_is_safe) {
+  rt->register_scene("empty", [](runtime&) {});
+  rt->register_scene("widgets", [](runtime& r) {
+    canvas* cv = factory::make_canvas(r, "canvas", {1280, 720}, 0.5f);
+    factory::make_dropdown(cv->owner(), "d", {anchor_preset::top_left, {100, -100}, {300, 40}, true}, {"a", "b"});
+    factory::make_input_field(cv->owner(), "f", {anchor_preset::bottom_left, {0, 0}, {300, 40}, true}, "name");
+    factory::make_scroll_list(cv->owner(), "list", {anchor_preset::bottom_right, {0, 0}, {300, 300}, true});
+  });
+  ASSERT_TRUE(rt->load_scene_now("widgets"));
+  frame();
+  input_field* f = rt->find_component<input_field>();
+  dropdown* d = rt->find_component<dropdown>();
+  es->click({150, 20});
+  ASSERT_TRUE(f->is_focused());
+  es->click({250, 600});
+  ASSERT_TRUE(d->is_expanded());
+  es->pointer_down({1100, 150});  // a press held in the list...
+  es->pointer_move({1100, 200});
+  ASSERT_TRUE(rt->load_scene_now("empty"));  // ...when the scene goes away
+  es->pointer_move({1100, 260});
+  es->pointer_up({1100, 260});
+  es->click({250, 600});
+  frame();
+  EXPECT_FALSE(es->is_dragging());
+  EXPECT_EQ(es->current_selected(), nullptr);
+  EXPECT_EQ(rt->find_component<canvas>(), nullptr);
+}
+
 }  // namespace

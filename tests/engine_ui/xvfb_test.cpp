@@ -51,7 +51,7 @@ TEST(xvfb, sample_window_takes_a_real_click) {
   }
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(r->driver_name().empty(), false);
-  r->save_png("ui_sample_xvfb.png", &err);
+  r->save_png(testing::TempDir() + "ui_sample_xvfb.png", &err);
 }
 
 }  // namespace

@@ -370,17 +370,17 @@ plan build(const definition& d) {
   }
 
   // Legs: far ones behind the body, near ones in front.
-  struct leg_spec {
+  struct leg_def {
     std::string name;
     double x;
     bool front_layer;
   };
-  std::vector<leg_spec> legs;
+  std::vector<leg_def> legs;
   if (quad) legs = {{"leg_bf", -brx * 0.55 + body_x, false}, {"leg_ff", brx * 0.5 + body_x, false},
                     {"leg_bn", -brx * 0.4 + body_x, true}, {"leg_fn", brx * 0.65 + body_x, true}};
   else if (!blob) legs = {{"foot_r", 18 * s, false}, {"foot_l", -18 * s, true}};
   if (biped) legs = {{"foot_r", 15 * s, true}, {"foot_l", -15 * s, true}};
-  auto leg_part = [&](const leg_spec& l, bool behind) {
+  auto leg_part = [&](const leg_def& l, bool behind) {
     part lp;
     lp.key = l.name;
     lp.bone = l.name;
@@ -407,7 +407,7 @@ plan build(const definition& d) {
     pl.feet.push_back(l.name);
     return lp;
   };
-  for (const leg_spec& l : legs)
+  for (const leg_def& l : legs)
     if (!l.front_layer) pl.parts.push_back(leg_part(l, true));
 
   // Ears, far one behind the head.
@@ -565,7 +565,7 @@ plan build(const definition& d) {
   }
 
   // Near legs in front.
-  for (const leg_spec& l : legs)
+  for (const leg_def& l : legs)
     if (l.front_layer) pl.parts.push_back(leg_part(l, false));
 
   // Named points the battle code looks up. Bullets leave from in front of

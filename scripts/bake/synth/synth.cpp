@@ -303,7 +303,7 @@ std::vector<std::string> tokenize_track(const std::string& s) {
   return out;
 }
 
-struct voice_spec {
+struct voice_def {
   instrument ins;
   double start = 0, dur = 0.1;
   bool has_note = false;
@@ -311,7 +311,7 @@ struct voice_spec {
   int line = 0;
 };
 
-struct track_spec {
+struct track_def {
   std::string ins;
   std::vector<std::string> tokens;
   int line = 0;
@@ -319,8 +319,8 @@ struct track_spec {
 
 song parse(const std::string& text) {
   song sg;
-  std::vector<voice_spec> voices;
-  std::vector<track_spec> tracks;
+  std::vector<voice_def> voices;
+  std::vector<track_def> tracks;
   enum class block { none, instrument, voice, track } cur = block::none;
   std::string cur_name;
 
@@ -342,14 +342,14 @@ song parse(const std::string& text) {
       continue;
     }
     if (k == "voice") {
-      voices.push_back(voice_spec{});
+      voices.push_back(voice_def{});
       voices.back().line = line;
       cur = block::voice;
       continue;
     }
     if (k == "track") {
       if (w.size() != 3) fail(line, "track needs a name and an instrument");
-      tracks.push_back(track_spec{w[2], {}, line});
+      tracks.push_back(track_def{w[2], {}, line});
       cur = block::track;
       continue;
     }
@@ -363,7 +363,7 @@ song parse(const std::string& text) {
       continue;
     }
     if (cur == block::voice) {
-      voice_spec& v = voices.back();
+      voice_def& v = voices.back();
       if (k == "start" && w.size() == 2) v.start = num(w[1], line);
       else if (k == "dur" && w.size() == 2) v.dur = num(w[1], line);
       else if (k == "note" && w.size() == 2) {
@@ -414,7 +414,7 @@ song parse(const std::string& text) {
   // Events from voices.
   sg.voice_instruments.reserve(voices.size());
   uint32_t serial = 0;
-  for (const voice_spec& v : voices) {
+  for (const voice_def& v : voices) {
     sg.voice_instruments.push_back(v.ins);
     event e;
     e.ins = &sg.voice_instruments.back();
@@ -430,7 +430,7 @@ song parse(const std::string& text) {
   // Events from tracks.
   const double step = 60.0 / sg.tempo / 4.0;
   const int loop_steps = sg.bars * 16;
-  for (const track_spec& t : tracks) {
+  for (const track_def& t : tracks) {
     auto f = sg.instruments.find(t.ins);
     if (f == sg.instruments.end()) fail(t.line, "unknown instrument '" + t.ins + "'");
     std::vector<step_event> seq;

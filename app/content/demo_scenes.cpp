@@ -1,4 +1,4 @@
-#include "app/screenshot/demo_scenes.h"
+#include "app/content/demo_scenes.h"
 
 #include <memory>
 #include <string>
