@@ -392,69 +392,58 @@ void runtime::destroy_object_now(game_object* obj) {
   owned.reset();
 }
 
-game_object* runtime::find_with_tag(std::string_view tag) const {
-  game_object* found = nullptr;
-  auto rec = [&](auto&& self, game_object* o) -> bool {
-    if (!o->active_in_hierarchy_ || o->destroy_pending_) return false;
-    if (o->tag_ == tag) {
-      found = o;
-      return true;
-    }
-    for (const auto& ch : o->children_)
-      if (self(self, ch.get())) return true;
-    return false;
+namespace {
+
+// Depth-first over the active, not yet destroyed objects; stops when `fn`
+// answers true and returns that object.
+template <class Fn>
+game_object* first_active(const std::vector<std::unique_ptr<game_object>>& roots, Fn&& fn) {
+  auto rec = [&](auto&& self, game_object* o) -> game_object* {
+    if (!o->active_in_hierarchy() || o->destroy_pending()) return nullptr;
+    if (fn(o)) return o;
+    for (std::size_t i = 0; i < o->child_count(); ++i)
+      if (game_object* hit = self(self, o->child(i))) return hit;
+    return nullptr;
   };
-  for (const auto& r : roots_)
-    if (rec(rec, r.get())) break;
-  return found;
+  for (const auto& r : roots)
+    if (game_object* hit = rec(rec, r.get())) return hit;
+  return nullptr;
+}
+
+}  // namespace
+
+game_object* runtime::find_with_tag(std::string_view tag) const {
+  return first_active(roots_, [tag](game_object* o) { return o->tag() == tag; });
 }
 
 std::vector<game_object*> runtime::find_all_with_tag(std::string_view tag) const {
   std::vector<game_object*> out;
-  auto rec = [&](auto&& self, game_object* o) -> void {
-    if (!o->active_in_hierarchy_ || o->destroy_pending_) return;
-    if (o->tag_ == tag) out.push_back(o);
-    for (const auto& ch : o->children_) self(self, ch.get());
-  };
-  for (const auto& r : roots_) rec(rec, r.get());
+  first_active(roots_, [&](game_object* o) {
+    if (o->tag() == tag) out.push_back(o);
+    return false;
+  });
   return out;
 }
 
 game_object* runtime::find(std::string_view name_or_path) const {
-  if (!name_or_path.empty() && name_or_path.front() == '/') {
-    std::string_view rest = name_or_path.substr(1);
-    const auto slash = rest.find('/');
-    const std::string_view root_name = rest.substr(0, slash);
-    for (const auto& r : roots_) {
-      if (r->name_ != root_name) continue;
-      game_object* o = slash == std::string_view::npos ? r.get() : r->find_child(rest.substr(slash + 1));
-      if (o && o->active_in_hierarchy_ && !o->destroy_pending_) return o;
-    }
-    return nullptr;
+  const auto usable = [](game_object* o) { return o && o->active_in_hierarchy() && !o->destroy_pending(); };
+  if (name_or_path.find('/') == std::string_view::npos)
+    return first_active(roots_, [name_or_path](game_object* o) { return o->name() == name_or_path; });
+
+  // A path: from a named root when it starts with '/', else from any root
+  // (the first segment may name the root itself).
+  const bool rooted = name_or_path.front() == '/';
+  const std::string_view path = rooted ? name_or_path.substr(1) : name_or_path;
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (const auto& r : roots_) {
+    game_object* o = nullptr;
+    if (r->name() == head) o = rest.empty() ? r.get() : r->find_child(rest);
+    if (!o && !rooted) o = r->find_child(path);
+    if (usable(o)) return o;
   }
-  if (name_or_path.find('/') != std::string_view::npos) {
-    for (const auto& r : roots_) {
-      game_object* o = r->find_child(name_or_path);
-      if (!o && r->name_ == name_or_path.substr(0, name_or_path.find('/')))
-        o = r->find_child(name_or_path.substr(name_or_path.find('/') + 1));
-      if (o && o->active_in_hierarchy_ && !o->destroy_pending_) return o;
-    }
-    return nullptr;
-  }
-  game_object* found = nullptr;
-  auto rec = [&](auto&& self, game_object* o) -> bool {
-    if (!o->active_in_hierarchy_ || o->destroy_pending_) return false;
-    if (o->name_ == name_or_path) {
-      found = o;
-      return true;
-    }
-    for (const auto& ch : o->children_)
-      if (self(self, ch.get())) return true;
-    return false;
-  };
-  for (const auto& r : roots_)
-    if (rec(rec, r.get())) break;
-  return found;
+  return nullptr;
 }
 
 std::size_t runtime::object_count() const {
