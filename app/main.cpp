@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
 
     app::register_content(rt);
     ns_core::boot(rt);
+    if (!ns_core::load_local_tables(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
       status = 2;

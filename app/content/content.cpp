@@ -1,5 +1,6 @@
 #include "app/content/content.h"
 
+#include "app/content/creature_sheet.h"
 #include "app/content/demo_scenes.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
@@ -11,10 +12,19 @@ void register_content(engine::runtime& rt) {
   shot::register_demo_scenes(rt);
   engine::ui::sample::register_ui_sample_scene(rt);
   engine::register_motion_sample(rt);
+  register_creature_sheet(rt);
+  register_skin_sheet(rt);
 }
 
 std::vector<std::string> known_scenes() {
-  return {"ui_sample", "motion_sample", "render_demo", "render_split"};
+  return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet"};
+}
+
+capture_size preview_size(const std::string& scene) {
+  if (scene == "creature_sheet") return {static_cast<int>(k_sheet_reference.x), static_cast<int>(k_sheet_reference.y)};
+  if (scene == "skin_sheet")
+    return {static_cast<int>(k_skin_sheet_reference.x), static_cast<int>(k_skin_sheet_reference.y)};
+  return {};
 }
 
 }  // namespace app

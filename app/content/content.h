@@ -15,5 +15,11 @@ namespace app {
 void register_content(engine::runtime& rt);
 // Scenes worth a look, for listings and previews.
 std::vector<std::string> known_scenes();
+// The screen size a scene is best captured at for a preview: the sheets lay
+// out for their own references, everything else for 1280x720.
+struct capture_size {
+  int width = 1280, height = 720;
+};
+capture_size preview_size(const std::string& scene);
 
 }  // namespace app

@@ -1,12 +1,19 @@
 // screenshot --scene NAME | --template PATH --frames N --size WxH --out file.png
+// screenshot --all DIR [--frames N] [--size WxH]
 //
 // Renders a registered scene, or one registered template under a screen
 // canvas, headless with the software renderer, and saves the frame after N
-// frames as PNG. Exit code 0 on success, 1 on a failed capture, 2 on bad
-// arguments.
+// frames as PNG. `--all` writes one PNG per known scene and per registered
+// template into DIR (named after the scene or template path, '/' turned into
+// '_'), each scene at its preview size unless --size is given. Exit code 0 on
+// success, 1 on a failed capture, 2 on bad arguments.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/content/content.h"
 #include "engine/core/runtime.h"
@@ -22,6 +29,7 @@ int usage(const char* msg) {
   if (msg) std::fprintf(stderr, "screenshot: %s\n", msg);
   std::fprintf(stderr,
                "usage: screenshot (--scene NAME | --template PATH) [--frames N] [--size WxH] --out FILE.png\n"
+               "       screenshot --all DIR [--frames N] [--size WxH]\n"
                "       screenshot --list\n");
   return 2;
 }
@@ -57,6 +65,63 @@ void place_under_canvas(engine::runtime& rt, const std::string& path, std::strin
   if (!rt.instantiate(path, root, &err)) error = "cannot build template \"" + path + "\": " + err;
 }
 
+std::string file_name_for(const std::string& name) {
+  std::string f = name;
+  for (char& c : f)
+    if (c == '/') c = '_';
+  return f + ".png";
+}
+
+// One capture per known scene and registered template. Every capture is
+// tried; the exit code says whether any failed.
+int capture_all(const std::string& dir, const engine::screenshot_options& base, bool size_given) {
+  struct job {
+    std::string scene, template_path;
+  };
+  std::vector<job> jobs;
+  {
+    engine::runtime rt;
+    register_content(rt);
+    for (const auto& s : app::known_scenes())
+      if (rt.has_scene(s)) jobs.push_back({s, {}});
+    for (const auto& p : rt.templates().paths()) jobs.push_back({{}, p});
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "screenshot: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+    return 1;
+  }
+  std::set<std::string> written;
+  int failed = 0;
+  for (const auto& j : jobs) {
+    const std::string& name = j.scene.empty() ? j.template_path : j.scene;
+    const std::string file = file_name_for(name);
+    if (!written.insert(file).second) {
+      std::fprintf(stderr, "screenshot: %s: %s is already taken by another capture\n", name.c_str(), file.c_str());
+      ++failed;
+      continue;
+    }
+    engine::screenshot_options opt = base;
+    opt.scene = j.scene;
+    opt.template_path = j.template_path;
+    opt.out = (std::filesystem::path(dir) / file).string();
+    if (!size_given && !j.scene.empty()) {
+      const app::capture_size sz = app::preview_size(j.scene);
+      opt.width = sz.width;
+      opt.height = sz.height;
+    }
+    std::string error;
+    if (!engine::take_screenshot(opt, error)) {
+      std::fprintf(stderr, "screenshot: %s: %s\n", name.c_str(), error.c_str());
+      ++failed;
+      continue;
+    }
+    std::printf("%s\n", opt.out.c_str());
+  }
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +131,8 @@ int main(int argc, char** argv) {
 
   engine::screenshot_options opt;
   bool list = false;
+  std::string all_dir;
+  bool size_given = false, frames_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -80,12 +147,16 @@ int main(int argc, char** argv) {
       if (!value(opt.template_path)) return usage("--template needs a path");
     } else if (a == "--frames") {
       if (!value(v) || !parse_int(v, opt.frames)) return usage("--frames needs a whole number");
+      frames_given = true;
     } else if (a == "--size") {
       const auto x = value(v) ? v.find('x') : std::string::npos;
       if (x == std::string::npos || !parse_int(v.substr(0, x), opt.width) || !parse_int(v.substr(x + 1), opt.height))
         return usage("--size needs WxH, e.g. 1280x720");
+      size_given = true;
     } else if (a == "--out") {
       if (!value(opt.out)) return usage("--out needs a file");
+    } else if (a == "--all") {
+      if (!value(all_dir) || all_dir.empty()) return usage("--all needs a folder");
     } else if (a == "--list") {
       list = true;
     } else if (a == "--help" || a == "-h") {
@@ -104,6 +175,13 @@ int main(int argc, char** argv) {
   }
   opt.setup = register_content;
   opt.place_template = place_under_canvas;
+  if (!all_dir.empty()) {
+    if (!opt.scene.empty() || !opt.template_path.empty() || !opt.out.empty())
+      return usage("--all takes no --scene, --template or --out");
+    // Enough frames for fades and layouts to settle.
+    if (!frames_given) opt.frames = 30;
+    return capture_all(all_dir, opt, size_given);
+  }
   std::string error;
   if (!engine::take_screenshot(opt, error)) {
     std::fprintf(stderr, "screenshot: %s\n", error.c_str());

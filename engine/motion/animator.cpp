@@ -1,5 +1,6 @@
 #include "engine/motion/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/runtime.h"
@@ -40,6 +41,23 @@ void animator::add_parameter(const std::string& name, animator_param type, float
 const animation_clip* animator::current_clip() const {
   auto it = states_.find(current_);
   return it == states_.end() ? nullptr : it->second.clip.get();
+}
+
+std::vector<const animation_clip*> animator::clips() const {
+  std::vector<const animation_clip*> out;
+  for (const auto& name : state_order_) {
+    auto it = states_.find(name);
+    if (it == states_.end() || !it->second.clip) continue;
+    const animation_clip* c = it->second.clip.get();
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  }
+  return out;
+}
+
+const animation_clip* animator::find_clip(const std::string& clip_name) const {
+  for (const animation_clip* c : clips())
+    if (c->name == clip_name) return c;
+  return nullptr;
 }
 
 bool animator::play(const std::string& name, float normalized_time) {
@@ -260,7 +278,7 @@ void timeline_player::step(float dt) {
   if (!playing_ || !asset) return;
   const double len = asset->duration;
   const double old = time_;
-  double now = old + std::max(0.0f, dt);
+  double now = old + std::max(0.0, static_cast<double>(dt) * speed);
   const bool loop = asset->wrap_mode == timeline_asset::wrap::loop;
   if (!loop) now = std::min(now, len);
   time_ = now;

@@ -106,6 +106,12 @@ class animator : public component {
   // Seconds one pass of the state takes at its speed (clip length / speed).
   float state_length() const;
   const animation_clip* current_clip() const;
+  // Every clip the states play, each once, in the order their states were
+  // first added (a clip shared by several states is listed once). Each clip
+  // carries its name and length.
+  std::vector<const animation_clip*> clips() const;
+  // The first of clips() with this clip name (not state name); null if none.
+  const animation_clip* find_clip(const std::string& clip_name) const;
 
   void set_bool(const std::string& name, bool v);
   void set_integer(const std::string& name, int v);
@@ -183,6 +189,9 @@ class timeline_player : public component {
   bool unscaled_time = false;
   property_binder binder;
   std::function<void()> stopped;  // when it stops by itself or by stop()
+  // Playback rate: step(dt) advances the timeline by dt * speed (2 plays
+  // twice as fast). Zero or less holds the play head (no reverse play).
+  float speed = 1.0f;
 
   void play();
   void pause();
@@ -194,7 +203,7 @@ class timeline_player : public component {
   void set_time(double t);
   // Shows the timeline at its current time.
   void evaluate();
-  // Advances by dt seconds, firing the signals passed.
+  // Advances by dt seconds times speed, firing the signals passed.
   void step(float dt);
 
   void start() override;

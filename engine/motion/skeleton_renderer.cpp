@@ -113,10 +113,26 @@ const texture* skeleton_graphic::main_texture() const {
   return nullptr;
 }
 
+void skeleton_graphic::submit(ui::graphic_draw& ctx) {
+  if (!skeleton_) return;
+  skeleton_->tint = tint * color_;
+  skeleton_->build_draw_batches(batches_, batch_count_);
+  skeleton_->tint = tint;
+  for (std::size_t i = 0; i < batch_count_; ++i) {
+    const auto& b = batches_[i];
+    ctx.scratch.assign(b.verts.begin(), b.verts.end());
+    for (auto& v : ctx.scratch) {
+      v.pos = v.pos * units_per_skeleton_unit;
+      v.col = v.col * ctx.multiplier;
+    }
+    ctx.dl.mesh(b.tex, ctx.scratch, b.indices,
+                b.blend == slot_blend::additive ? blend_mode::additive : blend_mode::normal, ctx.xform);
+  }
+}
+
 void skeleton_graphic::populate_mesh(ui::mesh& m) {
   m.clear();
   if (!skeleton_) return;
-  // A graphic draws one texture: slots on other atlas pages are left out.
   const texture* tex = main_texture();
   skeleton_->tint = tint * color_;
   skeleton_->build_draw_batches(batches_, batch_count_);

@@ -85,11 +85,17 @@ class skeleton_graphic : public ui::graphic, public skeleton_player {
 
   std::optional<vec2> bone_world_position(const std::string& bone) const;
 
+  // The first atlas page the drawn slots use (what current_mesh() maps).
   const texture* main_texture() const override;
+  // Draws every slot batch with its own texture and blend mode (additive
+  // slots add; slots on other atlas pages draw from their page).
+  void submit(ui::graphic_draw& ctx) override;
   void awake() override;
   void update() override;
 
  protected:
+  // The slots on the main texture only, for the graphic's geometry (hit
+  // area, layout); drawing goes through submit().
   void populate_mesh(ui::mesh& m) override;
 };
 

@@ -431,7 +431,132 @@ void draw_list::emit_sprite_pass(const sprite_draw& d, const texture* tex, color
     return;
   }
 
+  if (d.scrolls()) {
+    emit_tiled(d, tex, r, tint, blend);
+    return;
+  }
   emit_quad(tex, reg, r, d.xform, tint, d.flip_x, d.flip_y, blend);
+}
+
+void draw_list::emit_uv_quad(const texture* tex, const rect& dst, const mat2d& xform, float u0, float v_top, float u1,
+                             float v_bottom, color tint, blend_mode blend) {
+  if (dst.w == 0.0f || dst.h == 0.0f || tint.a <= 0.0f) return;
+  const irect clip = clips_.empty() ? viewport_ : clips_.back();
+  if (intersect(pixel_bounds(dst, xform), clip).empty()) return;
+  push_item(tex, blend, 4, 6).quad = true;
+  push_quad_vertices(verts_, view_ * xform, dst, u0, v_top, u1, v_bottom, to_u8(tint.r), to_u8(tint.g),
+                     to_u8(tint.b), to_u8(tint.a));
+  for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(i);
+}
+
+namespace {
+// One axis of a scrolled, repeated mapping: the local span [from, to] cut
+// where the region wraps. Each piece carries its local ends and the
+// fraction of the region (0..1) at each end.
+struct tile_piece {
+  float p0, p1, f0, f1;
+};
+void tile_axis(float from, float to, float offset, float repeats, std::vector<tile_piece>& out) {
+  out.clear();
+  if (!std::isfinite(offset)) offset = 0.0f;
+  if (!std::isfinite(repeats) || repeats <= 0.0f) repeats = 1.0f;
+  repeats = std::clamp(repeats, 1.0f / 64.0f, 64.0f);
+  const double start = offset, end = static_cast<double>(offset) + repeats;
+  double a = start;
+  while (a < end && out.size() < 130) {
+    const double whole = std::floor(a);
+    const double b = std::min(whole + 1.0, end);
+    const float t0 = static_cast<float>((a - start) / repeats), t1 = static_cast<float>((b - start) / repeats);
+    out.push_back({from + (to - from) * t0, from + (to - from) * t1, static_cast<float>(a - whole),
+                   static_cast<float>(b - whole)});
+    a = b;
+  }
+}
+}  // namespace
+
+void draw_list::emit_tiled(const sprite_draw& d, const texture* tex, const rect& r, color tint, blend_mode blend) {
+  if (!tex || tex->width() <= 0 || tex->height() <= 0) return;
+  const irect reg = d.spr->region();
+  const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+  std::vector<tile_piece> xs, ys;
+  tile_axis(r.x, r.x_max(), d.uv_offset.x, d.tiling.x, xs);
+  tile_axis(r.y, r.y_max(), d.uv_offset.y, d.tiling.y, ys);  // bottom to top
+  for (const tile_piece& py : ys) {
+    // Fractions run up the picture; texel rows run down.
+    float fb = py.f0, ft = py.f1;
+    if (d.flip_y) {
+      fb = 1.0f - fb;
+      ft = 1.0f - ft;
+    }
+    const float v_bottom = (reg.y + (1.0f - fb) * reg.h) / th, v_top = (reg.y + (1.0f - ft) * reg.h) / th;
+    for (const tile_piece& px : xs) {
+      float fl = px.f0, fr = px.f1;
+      if (d.flip_x) {
+        fl = 1.0f - fl;
+        fr = 1.0f - fr;
+      }
+      const float u0 = (reg.x + fl * reg.w) / tw, u1 = (reg.x + fr * reg.w) / tw;
+      emit_uv_quad(tex, {px.p0, py.p0, px.p1 - px.p0, py.p1 - py.p0}, d.xform, u0, v_top, u1, v_bottom, tint, blend);
+    }
+  }
+}
+
+void draw_list::mesh(const texture* tex, std::span<const vertex> verts, std::span<const int> indices,
+                     blend_mode blend, const mat2d& xform, const material& mt) {
+  if (mt.is_plain()) {
+    mesh(tex, verts, indices, blend, xform);
+    return;
+  }
+  if (verts.empty()) return;
+  const texture* t = tex;
+  if (t && mt.grey) t = &t->variant(texture_variant::grey);
+  if (mt.dissolve > 0.0f) {
+    constexpr int steps = 16;
+    const int step = std::clamp(static_cast<int>(std::ceil(mt.dissolve * steps)), 1, steps);
+    if (step >= steps) return;  // fully dissolved
+    if (t) t = &t->dissolve_variant(step, steps);
+  }
+  float k = 1.0f;
+  if (mt.intensity < 1.0f) k = std::max(0.0f, mt.intensity);
+  const float tint_amount = clamp01(mt.strong_tint.a);
+  k *= 1.0f - tint_amount;
+  float y_top = 0.0f, y_bottom = 0.0f;
+  if (mt.hologram) {
+    y_top = -1e30f;
+    y_bottom = 1e30f;
+    for (const vertex& v : verts) {
+      y_top = std::max(y_top, v.pos.y);
+      y_bottom = std::min(y_bottom, v.pos.y);
+    }
+  }
+  const float lines = std::max(1.0f, mt.hologram_lines);
+  const float depth = clamp01(mt.hologram_depth);
+  std::vector<vertex> base(verts.begin(), verts.end());
+  for (vertex& v : base) {
+    v.col.r *= k;
+    v.col.g *= k;
+    v.col.b *= k;
+    if (mt.hologram) {
+      v.col = v.col * mt.hologram_color;
+      const float f = y_top > y_bottom ? (y_top - v.pos.y) / (y_top - y_bottom) : 0.0f;  // 0 top .. 1 bottom
+      const float wave = 0.5f + 0.5f * std::cos(2.0f * k_pi * (f * lines + mt.hologram_phase));
+      v.col.a *= 1.0f - depth * wave;
+    }
+  }
+  mesh(t, base, indices, blend, xform);
+  std::vector<vertex> pass(base);
+  if (mt.intensity > 1.0f) {
+    const float add = std::min(1.0f, mt.intensity - 1.0f);
+    for (std::size_t i = 0; i < pass.size(); ++i) pass[i].col = {add, add, add, base[i].col.a};
+    mesh(t, pass, indices, blend_mode::additive, xform);
+  }
+  if (tint_amount > 0.0f && !(t && t->is_target())) {
+    const texture* white = t ? &t->variant(texture_variant::white) : nullptr;
+    const color add{mt.strong_tint.r * tint_amount, mt.strong_tint.g * tint_amount, mt.strong_tint.b * tint_amount,
+                    1.0f};
+    for (std::size_t i = 0; i < pass.size(); ++i) pass[i].col = add.with_alpha(base[i].col.a);
+    mesh(white, pass, indices, blend_mode::additive, xform);
+  }
 }
 
 void draw_list::sprite(const sprite_draw& d) {

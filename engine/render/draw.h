@@ -100,6 +100,16 @@ struct sprite_draw {
   bool fill_center = true;    // sliced: draw the centre cell
   blend_mode blend = blend_mode::normal;
   material mat;
+  // Texture scroll and repeat (simple mode): the sprite's region repeats
+  // `tiling` times across the rectangle (clamped to 1/64..64), and every
+  // point samples `uv_offset` regions further on (x right, y up), so a
+  // growing offset moves the picture left / down, wrapping. Each repeat is
+  // its own quad, cut where the region wraps, since SDL clamps texture
+  // coordinates. Sliced drawing and hologram strips ignore both.
+  vec2 uv_offset{0.0f, 0.0f};
+  vec2 tiling{1.0f, 1.0f};
+
+  bool scrolls() const { return uv_offset.x != 0.0f || uv_offset.y != 0.0f || tiling.x != 1.0f || tiling.y != 1.0f; }
 };
 
 // A textured (or solid) quad: `dst` is the rectangle in local space (y up),
@@ -142,6 +152,14 @@ class draw_list {
   void mesh(const texture* tex, std::span<const vertex> verts, std::span<const int> indices,
             blend_mode blend = blend_mode::normal, const mat2d& xform = {},
             texture_variant variant = texture_variant::base);
+  // The same triangles with material effects, through the texture's
+  // variants: grey and dissolve sample the derived texture, intensity and
+  // strong tint change the vertex colours and add additive passes, and a
+  // hologram tints and dims the vertices along the scanline wave over the
+  // mesh's height (as fine as the mesh's rows of vertices). Outlines need a
+  // sprite region and are left to sprite(). A plain material draws as mesh().
+  void mesh(const texture* tex, std::span<const vertex> verts, std::span<const int> indices, blend_mode blend,
+            const mat2d& xform, const material& mat);
 
   // Clipping: later items are clipped to the rectangle (in the drawing space,
   // transformed by xform; the pixel bounding box is used), intersected with
@@ -184,6 +202,9 @@ class draw_list {
                  bool flip_y, blend_mode blend);
   void emit_sprite_pass(const sprite_draw& d, const texture* tex, color tint, blend_mode blend, int strips,
                         const material* holo);
+  void emit_uv_quad(const texture* tex, const rect& dst, const mat2d& xform, float u0, float v_top, float u1,
+                    float v_bottom, color tint, blend_mode blend);
+  void emit_tiled(const sprite_draw& d, const texture* tex, const rect& r, color tint, blend_mode blend);
 
   mat2d view_;
   int target_w_ = 0, target_h_ = 0;

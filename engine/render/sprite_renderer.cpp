@@ -22,6 +22,8 @@ void sprite_renderer::draw(draw_list& list) {
   d.mode = draw_mode;
   d.blend = blend;
   d.mat = mat;
+  d.uv_offset = uv_offset;
+  d.tiling = tiling;
   if (mat.hologram) d.mat.hologram_phase = mat.hologram_phase + static_cast<float>(list.time) * hologram_speed;
   list.sprite(d);
 }

@@ -25,6 +25,11 @@ class sprite_renderer : public drawable {
   material mat;
   // Scroll the hologram lines by this many lines per second of scaled time.
   float hologram_speed = 2.0f;
+  // Texture scroll and repeat in simple mode (see sprite_draw): the region
+  // repeats `tiling` times over the rectangle, sampling `uv_offset` regions
+  // further on (x right, y up; a growing offset moves the picture left/down).
+  vec2 uv_offset{0.0f, 0.0f};
+  vec2 tiling{1.0f, 1.0f};
 
   void set_sprite(std::shared_ptr<const sprite> s) { spr = std::move(s); }
   void set_alpha(float a) { tint.a = a; }

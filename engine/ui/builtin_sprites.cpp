@@ -90,15 +90,18 @@ std::shared_ptr<const sprite> circle(int d) {
   return s;
 }
 
-std::shared_ptr<const sprite> check_mark(int size) {
-  static std::map<int, std::shared_ptr<const sprite>> cache;
+namespace {
+// A white anti-aliased polyline of two strokes a->b->c (texel space, y down)
+// with a half width, on a transparent square of `size` texels; cached per
+// size in `cache`.
+std::shared_ptr<const sprite> two_stroke_glyph(std::map<int, std::shared_ptr<const sprite>>& cache, int size,
+                                               vec2 a_n, vec2 b_n, vec2 c_n, float half_n, const char* name) {
   size = std::clamp(size, 8, 256);
   if (auto it = cache.find(size); it != cache.end()) return it->second;
   std::vector<std::uint32_t> px(static_cast<std::size_t>(size) * size);
-  // Two strokes: (0.18,0.52)->(0.42,0.76) and (0.42,0.76)->(0.84,0.26), image y down.
   const float s = static_cast<float>(size);
-  const vec2 a{0.18f * s, 0.52f * s}, b{0.42f * s, 0.76f * s}, c{0.84f * s, 0.26f * s};
-  const float half = 0.075f * s;
+  const vec2 a = a_n * s, b = b_n * s, c = c_n * s;
+  const float half = half_n * s;
   auto seg = [](vec2 p, vec2 p0, vec2 p1) {
     const vec2 d = p1 - p0;
     const float t = std::clamp(vec2::dot(p - p0, d) / d.sqr_length(), 0.0f, 1.0f);
@@ -111,34 +114,21 @@ std::shared_ptr<const sprite> check_mark(int size) {
       px[static_cast<std::size_t>(y) * size + x] = white(std::clamp(0.5f - d, 0.0f, 1.0f));
     }
   }
-  auto sp = make(size, size, std::move(px), {}, "check_mark");
+  auto sp = make(size, size, std::move(px), {}, name);
   cache[size] = sp;
   return sp;
+}
+}  // namespace
+
+std::shared_ptr<const sprite> check_mark(int size) {
+  static std::map<int, std::shared_ptr<const sprite>> cache;
+  // Two strokes: (0.18,0.52)->(0.42,0.76) and (0.42,0.76)->(0.84,0.26), image y down.
+  return two_stroke_glyph(cache, size, {0.18f, 0.52f}, {0.42f, 0.76f}, {0.84f, 0.26f}, 0.075f, "check_mark");
 }
 
 std::shared_ptr<const sprite> chevron_down(int size) {
   static std::map<int, std::shared_ptr<const sprite>> cache;
-  size = std::clamp(size, 8, 256);
-  if (auto it = cache.find(size); it != cache.end()) return it->second;
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(size) * size);
-  const float s = static_cast<float>(size);
-  const vec2 a{0.2f * s, 0.35f * s}, b{0.5f * s, 0.65f * s}, c{0.8f * s, 0.35f * s};
-  const float half = 0.08f * s;
-  auto seg = [](vec2 p, vec2 p0, vec2 p1) {
-    const vec2 d = p1 - p0;
-    const float t = std::clamp(vec2::dot(p - p0, d) / d.sqr_length(), 0.0f, 1.0f);
-    return (p - (p0 + d * t)).length();
-  };
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const vec2 p{x + 0.5f, y + 0.5f};
-      const float d = std::min(seg(p, a, b), seg(p, b, c)) - half;
-      px[static_cast<std::size_t>(y) * size + x] = white(std::clamp(0.5f - d, 0.0f, 1.0f));
-    }
-  }
-  auto sp = make(size, size, std::move(px), {}, "chevron_down");
-  cache[size] = sp;
-  return sp;
+  return two_stroke_glyph(cache, size, {0.2f, 0.35f}, {0.5f, 0.65f}, {0.8f, 0.35f}, 0.08f, "chevron_down");
 }
 
 std::shared_ptr<const sprite> vertical_gradient(float bottom_alpha, int height) {

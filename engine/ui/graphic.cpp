@@ -112,6 +112,14 @@ const mesh& graphic::current_mesh() {
   return mesh_;
 }
 
+void graphic::submit(graphic_draw& ctx) {
+  const mesh& m = current_mesh();
+  if (m.vertices.empty()) return;
+  ctx.scratch.assign(m.vertices.begin(), m.vertices.end());
+  for (auto& v : ctx.scratch) v.col = v.col * ctx.multiplier;
+  ctx.dl.mesh(main_texture(), ctx.scratch, m.indices, blend_mode::normal, ctx.xform);
+}
+
 void graphic::populate_mesh(mesh& m) {
   const rect_transform* rt = rect_tf();
   if (!rt) return;

@@ -38,6 +38,15 @@ struct mesh {
   float area() const;
 };
 
+// What a graphic draws into during its canvas's draw pass. Items it submits
+// keep the canvas's sort key and clips.
+struct graphic_draw {
+  draw_list& dl;
+  mat2d xform;                // the element's local space to the drawing space
+  engine::color multiplier;   // cross-fade tint times canvas-group alpha: multiplies vertex colours
+  std::vector<vertex>& scratch;  // reusable vertex buffer
+};
+
 class graphic : public component {
  public:
   const engine::color& color() const { return color_; }
@@ -67,6 +76,11 @@ class graphic : public component {
   const mesh& current_mesh();
   void set_vertices_dirty() { mesh_dirty_ = true; }
   virtual void set_all_dirty() { mesh_dirty_ = true; }
+
+  // Submits the graphic's draw items. The default draws current_mesh() with
+  // main_texture() and normal blending; a graphic that needs several
+  // textures, other blend modes or effect passes overrides it.
+  virtual void submit(graphic_draw& ctx);
 
   // True if a screen point falls inside the (padded) rectangle.
   virtual bool hit(vec2 screen_point) const;

@@ -109,6 +109,41 @@ rect image::aspect_fitted(const rect& r) const {
   return out;
 }
 
+void image::submit(graphic_draw& ctx) {
+  const bool scrolled = uv_offset_.x != 0.0f || uv_offset_.y != 0.0f || tiling_.x != 1.0f || tiling_.y != 1.0f;
+  if (!sprite_ || !sprite_->tex() || (material_.is_plain() && !scrolled)) {
+    graphic::submit(ctx);
+    return;
+  }
+  engine::material mat = material_;
+  if (mat.hologram) mat.hologram_phase += static_cast<float>(ctx.dl.time) * hologram_speed;
+  const bool simple = type_ == image_type::simple || (type_ == image_type::sliced && !sprite_->border().any());
+  const rect_transform* rt = rect_tf();
+  if (simple && rt) {
+    // The sprite's pivot goes where it sits in the (aspect-fitted) rectangle.
+    const rect r = aspect_fitted(rt->local_rect());
+    const vec2 piv = sprite_->pivot();
+    mat2d place;
+    place.tx = r.x + piv.x * r.w;
+    place.ty = r.y + piv.y * r.h;
+    sprite_draw d;
+    d.spr = sprite_.get();
+    d.xform = ctx.xform * place;
+    d.size = vec2{r.w, r.h};
+    d.tint = color_ * ctx.multiplier;
+    d.mat = mat;
+    d.uv_offset = uv_offset_;
+    d.tiling = tiling_;
+    ctx.dl.sprite(d);
+    return;
+  }
+  const mesh& m = current_mesh();
+  if (m.vertices.empty()) return;
+  ctx.scratch.assign(m.vertices.begin(), m.vertices.end());
+  for (auto& v : ctx.scratch) v.col = v.col * ctx.multiplier;
+  ctx.dl.mesh(main_texture(), ctx.scratch, m.indices, blend_mode::normal, ctx.xform, mat);
+}
+
 void image::populate_mesh(mesh& m) {
   const rect_transform* rt = rect_tf();
   if (!rt) return;

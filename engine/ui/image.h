@@ -46,6 +46,29 @@ class image : public graphic {
   bool fill_clockwise() const { return fill_clockwise_; }
   void set_fill_clockwise(bool on);
 
+  // Effects as on world sprites (engine::material, drawn through the
+  // texture's made-once variants). A simple image (or a sliced one whose
+  // sprite has no borders) draws through sprite drawing and gets every
+  // effect, outline and hologram lines included; sliced and filled images
+  // draw their mesh with the effects a mesh takes (no outline; hologram
+  // lines follow the mesh's vertex rows).
+  const engine::material& material() const { return material_; }
+  void set_material(const engine::material& m) { material_ = m; }
+  void clear_material() { material_ = {}; }
+  // Hologram lines scroll by this many lines per second of scaled time.
+  float hologram_speed = 2.0f;
+
+  // Texture scroll and repeat for simple images (see engine::sprite_draw):
+  // the sprite's region repeats `tiling` times over the rectangle, sampling
+  // `uv_offset` regions further on (x right, y up). Sliced and filled images ignore
+  // them.
+  vec2 uv_offset() const { return uv_offset_; }
+  void set_uv_offset(vec2 o) { uv_offset_ = o; }
+  vec2 tiling() const { return tiling_; }
+  void set_tiling(vec2 t) { tiling_ = t; }
+
+  void submit(graphic_draw& ctx) override;
+
   // Sizes the rectangle to the sprite's pixel size.
   void set_native_size();
 
@@ -73,6 +96,9 @@ class image : public graphic {
   int fill_origin_ = 0;
   float fill_amount_ = 1.0f;
   bool fill_clockwise_ = true;
+  engine::material material_;
+  vec2 uv_offset_{0.0f, 0.0f};
+  vec2 tiling_{1.0f, 1.0f};
 };
 
 }  // namespace engine::ui

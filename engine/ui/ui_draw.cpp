@@ -34,16 +34,13 @@ bool push_mask(draw_list& dl, const game_object& o) {
 }
 
 void draw_graphic(draw_state& st, graphic& g, float alpha) {
-  const mesh& m = g.current_mesh();
-  if (m.vertices.empty()) return;
   const mat2d& xf = g.owner().transform().local_to_world();
   if (const rect_transform* rt = g.rect_tf(); rt && !st.dl.visible(rt->local_rect(), xf)) return;
   const color tint = g.canvas_tint();
   const color mul{tint.r, tint.g, tint.b, tint.a * alpha};
   if (mul.a <= 0.0f) return;
-  st.scratch.assign(m.vertices.begin(), m.vertices.end());
-  for (auto& v : st.scratch) v.col = v.col * mul;
-  st.dl.mesh(g.main_texture(), st.scratch, m.indices, blend_mode::normal, xf);
+  graphic_draw ctx{st.dl, xf, mul, st.scratch};
+  g.submit(ctx);
 }
 
 void draw_node(draw_state& st, game_object& o, float alpha, bool is_root) {

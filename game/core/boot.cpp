@@ -4,6 +4,9 @@
 #include "game/core/game_enum.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/core/log_mgr.h"
+#include "game/core/util2/lang_forbidden.h"
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -39,6 +42,41 @@ void boot(engine::runtime& rt) {
   // low-spec option.
   game_info_mgr::instance().refresh_time_scale();
   game_mgr::instance().refresh_framerate();
+}
+
+bool load_local_tables(engine::runtime& rt) {
+  constexpr const char* TAG = "ns_core.load_local_tables";
+  auto& log = log_mgr::instance();
+  if (engine::runtime::current_or_null() != &rt) {
+    log.log_error(TAG, "the runtime is not the current one; no tables loaded");
+    return false;
+  }
+  bool ok = true;
+
+  auto& info = game_info_mgr::instance();
+  info.check_exception_lang_type(false);
+  const lang_enum::lang_type lang = info.lang_type();
+  auto& texts = lang_mgr::instance();
+  const std::string lang_name = std::to_string(static_cast<int>(lang));
+  // The base table when another (or no) language is loaded; then the full
+  // table, once per base load.
+  if (!texts.is_lang_type_same(lang) && !texts.init_base(true, lang)) {
+    log.log_error(TAG, "language base table \"" + lang_mgr::get_base_path(lang) + "\" (language " + lang_name +
+                           ") could not be loaded");
+    ok = false;
+  }
+  if (texts.is_lang_type_same(lang) && !texts.did_init_asset() && !texts.init_asset_using_resource(lang)) {
+    log.log_error(TAG, "language table \"" + lang_mgr::get_asset_path(lang) + "\" (language " + lang_name +
+                           ") could not be loaded");
+    ok = false;
+  }
+
+  auto& words = ns_lang_forbidden::local_data::instance();
+  if (words.item_count() == 0 && !words.load_data(false)) {
+    log.log_error(TAG, "data table \"" + words.filename() + "\" could not be loaded");
+    ok = false;
+  }
+  return ok;
 }
 
 }  // namespace ns_core

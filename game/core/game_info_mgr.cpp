@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <type_traits>
 
 #include "engine/codec/json.h"
 #include "engine/core/runtime.h"
@@ -9,6 +11,8 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/util2/util_math.h"
+#include "game/core/util2/util_serializer.h"
 #include "game/core/util2/util_string.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/net_save/maintenance/maintenance_mgr.h"
@@ -23,11 +27,6 @@
 
 namespace {
 
-// The engine's approximate float equality.
-bool approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8.0f);
-}
-
 void set_engine_time_scale(float in_scale) {
   if (engine::runtime* rt = engine::runtime::current_or_null()) rt->set_time_scale(in_scale);
 }
@@ -36,75 +35,118 @@ void set_engine_time_scale(float in_scale) {
 
 // --- saved record -------------------------------------------------------------------
 
+namespace {
+
+// The record's 19 fields in record order, with their JSON names: the one list
+// that the binary record and the JSON form both walk.
+template <class D, class F>
+void for_each_field(D& d, F&& f) {
+  f("uid", d.uid);
+  f("platform_id", d.platform_id);
+  f("login_count", d.login_count);
+  f("nickname", d.nickname);
+  f("sound_volume_bgm", d.sound_volume_bgm);
+  f("sound_volume_effect", d.sound_volume_effect);
+  f("use_effect", d.use_effect);
+  f("use_damage", d.use_damage);
+  f("use_low_spec", d.use_low_spec);
+  f("use_sleep_mode", d.use_sleep_mode);
+  f("lang_type", d.lang_type);
+  f("chat_channel", d.chat_channel);
+  f("did_review_popup_confirm", d.did_review_popup_confirm);
+  f("is_chat_hidden", d.is_chat_hidden);
+  f("did_survey", d.did_survey);
+  f("capsule_count", d.capsule_count);
+  f("did_show_advice_turn_1", d.did_show_advice_turn_1);
+  f("did_show_advice_wait", d.did_show_advice_wait);
+  f("did_show_advice_capture", d.did_show_advice_capture);
+}
+
+// Binary field encodings: texts, 32-bit integers (enumerations by their
+// number), 32-bit floats, truth values.
+void write_field(record_writer& out, const std::string& v) { out.write_text(v); }
+void write_field(record_writer& out, int v) { out.write_i32(v); }
+void write_field(record_writer& out, float v) { out.write_f32(v); }
+void write_field(record_writer& out, bool v) { out.write_bool(v); }
+template <class E>
+  requires std::is_enum_v<E>
+void write_field(record_writer& out, E v) {
+  out.write_i32(static_cast<std::int32_t>(v));
+}
+
+void read_field(record_reader& in, std::string& v) { v = in.read_text(); }
+void read_field(record_reader& in, int& v) { v = in.read_i32(); }
+void read_field(record_reader& in, float& v) { v = in.read_f32(); }
+void read_field(record_reader& in, bool& v) { v = in.read_bool(); }
+template <class E>
+  requires std::is_enum_v<E>
+void read_field(record_reader& in, E& v) {
+  v = static_cast<E>(in.read_i32());
+}
+
+// A stored enumeration must be one of its members (NONE included).
+template <class E>
+bool is_known(E v) {
+  const int i = static_cast<int>(v);
+  return i >= static_cast<int>(E::NONE) && i < static_cast<int>(E::END);
+}
+
+}  // namespace
+
+void game_info_mgr::saved_data::write_record(record_writer& out) const {
+  for_each_field(*this, [&](const char*, const auto& v) { write_field(out, v); });
+}
+
+bool game_info_mgr::saved_data::read_record(record_reader& in, std::uint16_t version) {
+  if (version != RECORD_VERSION) return false;
+  for_each_field(*this, [&](const char*, auto& v) { read_field(in, v); });
+  if (!in.ok()) return false;
+  if (!is_known(lang_type)) {
+    in.fail("language " + std::to_string(static_cast<int>(lang_type)) + " is not a known language");
+    return false;
+  }
+  if (!is_known(chat_channel)) {
+    in.fail("chat channel " + std::to_string(static_cast<int>(chat_channel)) + " is not a known channel");
+    return false;
+  }
+  return true;
+}
+
+// The record's JSON form, found by the JSON library for util_serializer:
+// strings, numbers and truth values, the two enumerations as numbers.
+void to_json(nlohmann::ordered_json& j, const game_info_mgr::saved_data& d) {
+  j = nlohmann::ordered_json::object();
+  for_each_field(d, [&](const char* key, const auto& v) {
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_enum_v<T>)
+      j[key] = static_cast<int>(v);
+    else
+      j[key] = v;
+  });
+}
+
+// A present field must have the right kind (a text is not a number, a number
+// not a truth value); a missing one keeps its default.
+void from_json(const nlohmann::ordered_json& j, game_info_mgr::saved_data& d) {
+  if (!j.is_object()) throw std::invalid_argument(std::string("the game record is not a JSON object but ") + j.type_name());
+  for_each_field(d, [&](const char* key, auto& out) {
+    using T = std::decay_t<decltype(out)>;
+    if (!j.contains(key)) return;
+    using read_t = std::conditional_t<std::is_enum_v<T>, int, T>;
+    auto v = engine::json::get<read_t>(j, key);
+    if (!v) throw std::invalid_argument(std::string("field \"") + key + "\" has the wrong kind");
+    out = static_cast<T>(std::move(*v));
+  });
+}
+
 std::string game_info_mgr::saved_data::to_json() const {
-  engine::json::ordered j;
-  j["uid"] = uid;
-  j["platform_id"] = platform_id;
-  j["login_count"] = login_count;
-  j["nickname"] = nickname;
-  j["sound_volume_bgm"] = sound_volume_bgm;
-  j["sound_volume_effect"] = sound_volume_effect;
-  j["use_effect"] = use_effect;
-  j["use_damage"] = use_damage;
-  j["use_low_spec"] = use_low_spec;
-  j["use_sleep_mode"] = use_sleep_mode;
-  j["lang_type"] = static_cast<int>(lang_type);
-  j["chat_channel"] = static_cast<int>(chat_channel);
-  j["did_review_popup_confirm"] = did_review_popup_confirm;
-  j["is_chat_hidden"] = is_chat_hidden;
-  j["did_survey"] = did_survey;
-  j["capsule_count"] = capsule_count;
-  j["did_show_advice_turn_1"] = did_show_advice_turn_1;
-  j["did_show_advice_wait"] = did_show_advice_wait;
-  j["did_show_advice_capture"] = did_show_advice_capture;
-  return engine::json::dump(j);
+  return util_serializer::ObjectToJsonSerialize(this).value_or(std::string());
 }
 
 std::optional<game_info_mgr::saved_data> game_info_mgr::saved_data::from_json(std::string_view in_str) {
-  auto doc = engine::json::parse(in_str);
-  if (!doc || !doc.value.is_object()) return std::nullopt;
-  const auto& j = doc.value;
-  saved_data d;
-  bool ok = true;
-  // A present field must have the right kind; a missing one keeps its default.
-  auto field = [&](const char* key, auto& out) {
-    using T = std::decay_t<decltype(out)>;
-    if (!j.contains(key)) return;
-    if constexpr (std::is_enum_v<T>) {
-      auto v = engine::json::get<int>(j, key);
-      if (v)
-        out = static_cast<T>(*v);
-      else
-        ok = false;
-    } else {
-      auto v = engine::json::get<T>(j, key);
-      if (v)
-        out = std::move(*v);
-      else
-        ok = false;
-    }
-  };
-  field("uid", d.uid);
-  field("platform_id", d.platform_id);
-  field("login_count", d.login_count);
-  field("nickname", d.nickname);
-  field("sound_volume_bgm", d.sound_volume_bgm);
-  field("sound_volume_effect", d.sound_volume_effect);
-  field("use_effect", d.use_effect);
-  field("use_damage", d.use_damage);
-  field("use_low_spec", d.use_low_spec);
-  field("use_sleep_mode", d.use_sleep_mode);
-  field("lang_type", d.lang_type);
-  field("chat_channel", d.chat_channel);
-  field("did_review_popup_confirm", d.did_review_popup_confirm);
-  field("is_chat_hidden", d.is_chat_hidden);
-  field("did_survey", d.did_survey);
-  field("capsule_count", d.capsule_count);
-  field("did_show_advice_turn_1", d.did_show_advice_turn_1);
-  field("did_show_advice_wait", d.did_show_advice_wait);
-  field("did_show_advice_capture", d.did_show_advice_capture);
-  if (!ok) return std::nullopt;
-  return d;
+  auto d = util_serializer::DeserializeJson<saved_data>(in_str);
+  if (!d) return std::nullopt;
+  return *d;
 }
 
 // --- singleton --------------------------------------------------------------------------
@@ -188,9 +230,7 @@ bool game_info_mgr::load_from_save_data(const saved_data* in_save_data) {
   return true;
 }
 
-// TODO(serializer): write and read the record through util_serializer (its
-// JSON form with the converter, its versioned binary record for the local
-// file) once that is in place; until then both forms are the record's JSON.
+// The server copy is the record's JSON form; the local file its binary form.
 std::string game_info_mgr::save_to_str() { return make_save_data().to_json(); }
 
 bool game_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
@@ -210,13 +250,17 @@ std::unique_ptr<ns_save_data::saved_data_converter_abstract> game_info_mgr::make
 }
 
 std::optional<engine::byte_buffer> game_info_mgr::save_to_data() {
-  const std::string text = make_save_data().to_json();
-  return engine::byte_buffer(text.begin(), text.end());
+  const saved_data d = make_save_data();
+  return util_serializer::ObjectToByteArraySerialize(&d);
 }
 
-bool game_info_mgr::load_from_data(engine::byte_view in_bytes, bool in_is_from_server) {
+// Bytes of another record, another version, or damaged bytes are refused
+// (util_serializer logs why) and the state stays as it was.
+bool game_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
   if (in_bytes.empty()) return false;
-  return load_from_str(engine::to_string(in_bytes), in_is_from_server);
+  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
+  if (!d) return false;
+  return load_from_save_data(d.get());
 }
 
 bool game_info_mgr::save(bool in_is_direct, bool in_is_force) {
@@ -281,7 +325,7 @@ bool game_info_mgr::refresh_time_scale() {
 
 void game_info_mgr::set_game_speed(float in_value) {
   const float v = std::clamp(in_value, 1.0f, GAME_SPEED_MAX);
-  if (approximately(v, game_speed_)) return;
+  if (float_approximately(v, game_speed_)) return;
   game_speed_ = v;
   refresh_time_scale();
   game_event_mgr::instance().dispatch_game_speed_refresh();
@@ -395,7 +439,7 @@ bool game_info_mgr::check_exception_chat_channel(bool in_is_force) {
 
 void game_info_mgr::set_sound_volume_bgm(float v) {
   const float c = std::clamp(v, 0.0f, 1.0f);
-  if (approximately(c, sound_volume_bgm_)) return;
+  if (float_approximately(c, sound_volume_bgm_)) return;
   sound_volume_bgm_ = c;
   save();
   if (auto* bgm = ns_sound::sound_bgm_mgr::instance()) bgm->set_volume(c);
@@ -403,7 +447,7 @@ void game_info_mgr::set_sound_volume_bgm(float v) {
 
 void game_info_mgr::set_sound_volume_effect(float v) {
   const float c = std::clamp(v, 0.0f, 1.0f);
-  if (approximately(c, sound_volume_effect_)) return;
+  if (float_approximately(c, sound_volume_effect_)) return;
   sound_volume_effect_ = c;
   save();
   if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(c);

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/core/lang/lang_enum.h"
+#include "game/core/util2/saved_record.h"
 #include "game/net_save/save_data/save_data_enum.h"
 #include "game/net_save/save_data/save_data_interface.h"
 #include "game/net_save/save_data/saved_data_converter_abstract.h"
@@ -26,7 +28,13 @@ class game_info_mgr : public ns_save_data::save_data_interface {
   enum class game_state : int { NORMAL = 0, SLOW = 1, PAUSE = 2 };
 
   // The saved record: 19 fields in this order, with the record's own defaults.
-  struct saved_data {
+  // The local file holds it in the versioned binary record format (type
+  // "game_info_mgr.saved_data", version 1, the fields in this order); the
+  // server copy holds its JSON form.
+  struct saved_data : saved_record_interface {
+    static constexpr const char* RECORD_TYPE = "game_info_mgr.saved_data";
+    static constexpr std::uint16_t RECORD_VERSION = 1;
+
     std::string uid;
     std::string platform_id;
     int login_count = -1;
@@ -47,10 +55,16 @@ class game_info_mgr : public ns_save_data::save_data_interface {
     bool did_show_advice_wait = false;
     bool did_show_advice_capture = false;
 
-    // JSON form: one object with the 19 keys in order.
+    std::string_view record_type() const override { return RECORD_TYPE; }
+    std::uint16_t record_version() const override { return RECORD_VERSION; }
+    void write_record(record_writer& out) const override;
+    bool read_record(record_reader& in, std::uint16_t version) override;
+
+    // JSON form: one object with the 19 keys in order (empty when it cannot
+    // be written).
     std::string to_json() const;
-    // None when the text is not a JSON object or a field has the wrong kind;
-    // a missing field keeps its default.
+    // None (with the reason logged) when the text is not a JSON object or a
+    // field has the wrong kind; a missing field keeps its default.
     static std::optional<saved_data> from_json(std::string_view in_str);
   };
 

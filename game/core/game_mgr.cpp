@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -22,6 +21,7 @@
 #include "game/core/logic_enums.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/util2/game_connect_mgr.h"
+#include "game/core/util2/util_math.h"
 #include "game/economy/achievement/local_data.h"
 #include "game/economy/iap/local_iap_data.h"
 #include "game/economy/mission/daily/local_data.h"
@@ -78,7 +78,7 @@ bool game_mgr::time_update() {
   if (engine::runtime* rt = rt_or_null()) {
     const auto& t = rt->time();
     const float scale = t.time_scale;
-    if (std::fabs(scale) < std::max(1e-6f * std::fabs(scale), FLT_MIN * 8.0f)) {
+    if (float_approximately(scale, 0.0f)) {
       const int fps = t.target_frame_rate > 0 ? t.target_frame_rate : 60;
       time_elapsed_origin_ = 1.0f / static_cast<float>(fps);
     } else {

@@ -15,6 +15,10 @@ void log_mgr::log([[maybe_unused]] std::string_view in_title, [[maybe_unused]] s
   CM_LOG(in_title, in_message);
 }
 
+void log_mgr::log_warning([[maybe_unused]] std::string_view in_title, [[maybe_unused]] std::string_view in_message) {
+  CM_LOG_WARNING(in_title, in_message);
+}
+
 void log_mgr::log_error([[maybe_unused]] std::string_view in_message) { CM_LOG_ERROR("game", in_message); }
 
 void log_mgr::log_error([[maybe_unused]] std::string_view in_title, [[maybe_unused]] std::string_view in_message) {

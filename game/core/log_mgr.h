@@ -11,6 +11,7 @@ class log_mgr {
 
   void log(std::string_view in_message);
   void log(std::string_view in_title, std::string_view in_message);
+  void log_warning(std::string_view in_title, std::string_view in_message);
   void log_error(std::string_view in_message);
   void log_error(std::string_view in_title, std::string_view in_message);
 

@@ -144,4 +144,48 @@ TEST(timeline_player, signals_activations_and_curves_on_one_clock) {
   EXPECT_EQ(s.heard->got.size(), 1u);  // jumps fire nothing
 }
 
+TEST(animator, lists_each_clip_once_in_state_order_with_its_length) {
+  scene s;
+  auto* a = s.obj->add_component<animator>();
+  EXPECT_TRUE(a->clips().empty());
+  auto walk = s.walk_clip();
+  a->add_state("walk", walk);
+  a->add_state("run", walk, 2.0f);  // same clip, listed once
+  a->add_state("jump", s.still_clip("jump", 0.5f, false));
+  a->add_state("empty", nullptr);
+  const auto clips = a->clips();
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_EQ(clips[0]->name, "walk");
+  EXPECT_EQ(clips[1]->name, "jump");
+  EXPECT_FLOAT_EQ(clips[1]->length, 0.5f);
+  // Found by clip name whatever state plays it, before any state is entered.
+  ASSERT_TRUE(a->find_clip("jump"));
+  EXPECT_FLOAT_EQ(a->find_clip("jump")->length, 0.5f);
+  EXPECT_EQ(a->find_clip("run"), nullptr);  // a state name, not a clip name
+  EXPECT_EQ(a->find_clip(""), nullptr);
+}
+
+TEST(timeline_player, speed_scales_the_clock_and_zero_holds_it) {
+  scene s;
+  auto asset = std::make_shared<engine::timeline_asset>();
+  asset->duration = 2.0f;
+  asset->signals.push_back({1.0f, "cue", 7, {}});
+  asset->properties.push_back({"body", "rotation", engine::curve::line(0, 0, 2, 90)});
+  auto* tl = s.obj->add_component<engine::timeline_player>();
+  tl->asset = asset;
+  tl->speed = 2.0f;
+  tl->play();
+  tl->step(0.25f);
+  EXPECT_DOUBLE_EQ(tl->time(), 0.5);
+  EXPECT_TRUE(s.heard->got.empty());
+  tl->step(0.25f);  // reaches 1.0: the signal fires
+  EXPECT_EQ(s.heard->got, (std::vector<std::string>{"cue 7"}));
+  tl->speed = 0.0f;
+  tl->step(1.0f);
+  EXPECT_DOUBLE_EQ(tl->time(), 1.0);
+  tl->speed = -1.0f;  // no reverse play
+  tl->step(1.0f);
+  EXPECT_DOUBLE_EQ(tl->time(), 1.0);
+}
+
 }  // namespace

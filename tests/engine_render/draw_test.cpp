@@ -11,17 +11,6 @@
 
 using namespace rtest;
 
-namespace {
-
-// 4x2 texture, each texel its own colour; row 0 is the top row.
-std::shared_ptr<texture> four_by_two() {
-  std::vector<std::uint32_t> px(8);
-  for (int i = 0; i < 8; ++i) px[i] = argb(255, 10 + i * 30, 200 - i * 20, i * 7);
-  return std::make_shared<texture>(4, 2, std::move(px));
-}
-
-}  // namespace
-
 TEST(Draw, HalfTransparentQuadsBlendOverTheBackground) {
   scene s;
   auto tex = solid(8, 8, argb(128, 0, 0, 255));

@@ -82,6 +82,13 @@ struct scene {
   }
 };
 
+// 4x2 texture, each texel its own colour; row 0 is the top row.
+inline std::shared_ptr<texture> four_by_two() {
+  std::vector<std::uint32_t> px(8);
+  for (int i = 0; i < 8; ++i) px[i] = argb(255, 10 + i * 30, 200 - i * 20, i * 7);
+  return std::make_shared<texture>(4, 2, std::move(px));
+}
+
 inline std::shared_ptr<texture> solid(int w, int h, std::uint32_t c) { return std::make_shared<texture>(w, h, c); }
 
 }  // namespace rtest

@@ -2,9 +2,18 @@
 // the game frame by frame.
 #include "core_fixture.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+
 #include "game/core/delay_timer/delay_timer.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
+#include "game/core/util2/lang_forbidden.h"
 #include "game/net_save/record/record_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/scene/scene_mgr.h"
@@ -41,6 +50,73 @@ TEST_F(boot_fixture, play_time_counts_real_seconds_until_an_error) {
   game_info_mgr::instance().set_is_error(true);
   steps(64);
   EXPECT_EQ(record.play_time(), start + 2);
+}
+
+// Warning and error lines of the engine log while alive.
+struct log_lines {
+  std::vector<std::pair<engine::log::level, std::string>> lines;
+  log_lines() {
+    engine::log::set_sink([this](engine::log::level lv, std::string_view, std::string_view text) {
+      if (lv != engine::log::level::info) lines.emplace_back(lv, std::string(text));
+    });
+  }
+  ~log_lines() { engine::log::reset_sink(); }
+  int count(engine::log::level lv, std::string_view part) const {
+    int n = 0;
+    for (const auto& [l, t] : lines) n += (l == lv && t.find(part) != std::string::npos) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(boot_fixture, local_tables_load_for_the_settings_language) {
+  auto& info = game_info_mgr::instance();
+  auto& texts = lang_mgr::instance();
+  info.set_lang_type(lang_enum::lang_type::ENG);
+  log_lines log;
+  ASSERT_TRUE(ns_core::load_local_tables(*rt_));
+  EXPECT_EQ(texts.current_lang_type(), lang_enum::lang_type::ENG);
+  EXPECT_TRUE(texts.did_init_asset());
+  EXPECT_EQ(texts.get_text(lang_enum::NICKNAME), "Nickname");
+  EXPECT_EQ(texts.get_text(lang_enum::ERROR_LANG_LOAD), "The language data could not be loaded.");
+  EXPECT_GT(ns_lang_forbidden::local_data::instance().item_count(), 0);
+  EXPECT_TRUE(ns_lang_forbidden::lang_forbidden_mgr::instance().find_str("xadminx") == "ADMIN");
+  EXPECT_TRUE(ns_core::load_local_tables(*rt_));  // nothing to do the second time
+
+  info.set_lang_type(lang_enum::lang_type::KR);
+  ASSERT_TRUE(ns_core::load_local_tables(*rt_));
+  EXPECT_TRUE(texts.did_init_asset());
+  EXPECT_EQ(texts.get_text(lang_enum::NICKNAME), "닉네임");
+  EXPECT_EQ(texts.get_text(lang_enum::ERROR_LANG_LOAD), "언어 데이터를 불러오지 못했습니다.");
+  EXPECT_EQ(log.lines.size(), 0u);
+
+  // A key in neither layer: the empty text, never the key, and one warning.
+  EXPECT_EQ(texts.get_text("KEY_THAT_NO_TABLE_HAS"), "");
+  EXPECT_EQ(texts.get_text("KEY_THAT_NO_TABLE_HAS"), "");
+  EXPECT_EQ(log.count(engine::log::level::warning, "KEY_THAT_NO_TABLE_HAS"), 1);
+}
+
+TEST_F(boot_fixture, tables_that_do_not_load_are_reported_and_the_old_texts_stay) {
+  auto& texts = lang_mgr::instance();
+  ASSERT_TRUE(texts.init_base(true, lang_enum::lang_type::ENG));
+  ASSERT_TRUE(texts.init_asset_using_resource(lang_enum::lang_type::ENG));
+  ns_lang_forbidden::local_data::instance().dispose();
+  const auto empty = data_dir_ / "no_assets";
+  std::filesystem::create_directories(empty);
+  rt_->resources().set_roots({empty});
+
+  game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
+  log_lines log;
+  EXPECT_FALSE(ns_core::load_local_tables(*rt_));
+  EXPECT_EQ(log.count(engine::log::level::error, "lang/base/lang_base_kr"), 1);
+  EXPECT_EQ(log.count(engine::log::level::error, "data/data_lang_forbidden"), 1);
+  EXPECT_EQ(texts.current_lang_type(), lang_enum::lang_type::ENG);
+  EXPECT_EQ(texts.get_text(lang_enum::NICKNAME), "Nickname");
+
+  // Without a current runtime nothing is read.
+  engine::runtime other(std::make_unique<engine::manual_clock>());
+  log_lines log2;
+  EXPECT_FALSE(ns_core::load_local_tables(*rt_));
+  EXPECT_EQ(log2.count(engine::log::level::error, "not the current one"), 1);
 }
 
 }  // namespace

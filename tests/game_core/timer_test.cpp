@@ -1,8 +1,13 @@
 // Typed timers and keyed delays: lengths, restarts, pause and time scale.
 #include "core_fixture.h"
 
+#include <cmath>
+#include <set>
+#include <utility>
+
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/timer/timer_helper.h"
+#include "game/core/util2/random_source.h"
 #include "game/core/util_mgr.h"
 
 namespace {
@@ -163,6 +168,42 @@ TEST_F(timer_fixture, delays_on_unscaled_time_keep_real_length_and_stop_while_pa
   game_info_mgr::instance().set_is_pause(false);
   steps(4);
   EXPECT_EQ(origin, 1);
+}
+
+// The random delay of the periodic resets ("reset_delay") draws from the
+// game's random source: under one seed a run waits exactly as long again.
+TEST_F(timer_fixture, random_delays_replay_under_a_fixed_seed) {
+  auto run = [&](std::uint64_t seed) {
+    game_random::seed(seed);
+    const float len = delays().delay_random();
+    int fired_at = -1;
+    EXPECT_TRUE(delays().start_using_sec("reset_delay", len, [&](const obj_list&) { fired_at = 0; }));
+    int frames = 0;
+    while (fired_at < 0 && frames < 400) {
+      step();
+      ++frames;
+    }
+    return std::pair<float, int>(len, frames);
+  };
+  const auto first = run(2024);
+  const auto again = run(2024);
+  EXPECT_EQ(first.first, again.first);
+  EXPECT_EQ(first.second, again.second);
+  EXPECT_GE(first.first, 1.0f);
+  EXPECT_LE(first.first, 10.0f);
+  EXPECT_EQ(first.second, static_cast<int>(std::ceil(first.first * 32.0f)));  // 32 frames a second
+
+  // The same draw as the shared source gives for that seed.
+  game_random::seed(2024);
+  EXPECT_EQ(util_mgr::instance().random_value(1.0f, 10.0f), first.first);
+  // Other seeds give other lengths.
+  std::set<float> lens;
+  for (std::uint64_t s = 1; s <= 8; ++s) {
+    game_random::seed(s);
+    lens.insert(delays().delay_random());
+  }
+  EXPECT_GT(lens.size(), 4u);
+  game_random::set_global(nullptr);
 }
 
 TEST_F(timer_fixture, a_destroyed_component_refuses_everything) {

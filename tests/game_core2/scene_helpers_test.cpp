@@ -10,6 +10,7 @@
 #include "game/core/util2/anim_helpers.h"
 #include "game/core/util2/atlas_material.h"
 #include "game/core/util2/layers.h"
+#include "game/core/util2/scroll_obj.h"
 #include "game/core/util2/sort_filter.h"
 #include "game/core/util2/util_mgr_ui.h"
 #include "game/core/util2/util_rect_transform.h"
@@ -165,12 +166,84 @@ TEST_F(scene_fixture, animation_speed_follows_game_speed) {
   EXPECT_EQ(a->speed, 1.0f);
   EXPECT_EQ(ani.get_duration(a, "idle_clip"), 2.0f);
   EXPECT_EQ(ani.get_duration(a, "IDLE_CLIP"), 0.0f);
+  // Clips of states that are not playing are found too.
+  auto attack = std::make_shared<engine::animation_clip>();
+  attack->name = "attack_clip";
+  attack->length = 0.75f;
+  a->add_state("attack", attack);
+  EXPECT_EQ(ani.get_duration(a, "attack_clip"), 0.75f);
+  EXPECT_EQ(ani.get_ani_clip(a, "attack_clip"), attack.get());
+  EXPECT_EQ(ani.get_ani_clip(nullptr, "attack_clip"), nullptr);
 
   auto& sk = util_skeleton::instance();
   EXPECT_FALSE(sk.set_attachment(nullptr, "slot", "a"));
   auto* tl = rt->create_object("timeline")->add_component<engine::timeline_player>();
   auto& tlu = util_timeline::instance();
   EXPECT_FALSE(tlu.set_speed(tl, 0.0f, false));
+  // The rate goes onto the player's clock, corrected for the game speed.
+  auto asset = std::make_shared<engine::timeline_asset>();
+  asset->duration = 4.0f;
+  tl->asset = asset;
+  game_info_mgr::instance().set_game_speed(2.0f);
+  EXPECT_TRUE(tlu.play(tl, 1.0f, true));
+  EXPECT_EQ(tl->speed, 0.5f);
+  EXPECT_EQ(tlu.get_speed(tl), 0.5f);
+  game_info_mgr::instance().set_game_speed(1.0f);
+  tl->step(1.0f);
+  EXPECT_DOUBLE_EQ(tl->time(), 0.5);
+  EXPECT_TRUE(tlu.set_speed(tl, 3.0f, false));
+  tl->step(0.5f);
+  EXPECT_DOUBLE_EQ(tl->time(), 2.0);
   EXPECT_TRUE(tlu.stop(tl));
   EXPECT_FALSE(tlu.is_playing(tl));
+}
+
+TEST_F(scene_fixture, image_materials_reach_the_image_drawing) {
+  auto* img = child(root, "icon")->add_component<engine::ui::image>();
+  auto* mgr = rt->create_object("material_mgr")->add_component<lib_material::material_mgr>();
+  ASSERT_EQ(lib_material::material_mgr::instance(), mgr);
+  EXPECT_TRUE(mgr->set_gray(img));
+  EXPECT_TRUE(img->material().grey);
+  // Properties changed on the image's own copy show from the next frame.
+  EXPECT_TRUE(mgr->set_intensity(img));
+  EXPECT_FALSE(img->material().grey);
+  auto own = lib_material::material_mgr::get(img);
+  ASSERT_TRUE(own);
+  EXPECT_NE(own, mgr->material_intensity);  // a copy, not the shared one
+  EXPECT_TRUE(mgr->set_value_intensity(own.get(), 1.8f));
+  frames(1);
+  EXPECT_FLOAT_EQ(img->material().intensity, 1.8f);
+  EXPECT_FLOAT_EQ(mgr->material_intensity->effects().intensity, 1.0f);
+  EXPECT_TRUE(mgr->set_default(img));
+  EXPECT_TRUE(img->material().is_plain());
+  frames(1);
+  EXPECT_TRUE(img->material().is_plain());
+  EXPECT_FALSE(mgr->set_gray(nullptr));
+}
+
+TEST_F(scene_fixture, scroll_texture_moves_the_renderer_offset) {
+  auto* o = rt->create_object("river");
+  auto* sr = o->add_component<engine::sprite_renderer>();
+  auto* sc = o->add_component<lib_scroll_obj::scroll_texture>();
+  sc->speed_x = 0.5f;
+  sc->speed_y = -0.25f;
+  frames(2);
+  EXPECT_EQ(sr->uv_offset, sc->offset());
+  EXPECT_GT(sr->uv_offset.x, 0.0f);
+  EXPECT_LT(sr->uv_offset.y, 0.0f);
+  // An interface image scrolls the same way when there is no renderer.
+  auto* ui_obj = child(root, "banner");
+  auto* img = ui_obj->add_component<engine::ui::image>();
+  auto* sc_ui = ui_obj->add_component<lib_scroll_obj::scroll_texture>();
+  sc_ui->speed_x = 1.0f;
+  frames(1);
+  EXPECT_GT(img->uv_offset().x, 0.0f);
+  EXPECT_EQ(img->uv_offset(), sc_ui->offset());
+}
+
+TEST_F(scene_fixture, reset_mesh_renderer_setting_needs_a_renderer) {
+  auto& u = util_mgr_ui::instance();
+  EXPECT_FALSE(u.reset_mesh_renderer_setting(nullptr));
+  auto* m = rt->create_object("decal")->add_component<engine::mesh_renderer>();
+  EXPECT_TRUE(u.reset_mesh_renderer_setting(m));
 }

@@ -1,10 +1,9 @@
 #include "game/core/delay_timer/delay_timer.h"
 
-#include <random>
-
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/util_mgr.h"
 
 namespace ns_delay_timer {
 
@@ -205,11 +204,8 @@ bool delay_timer_helper::remove_item_using_sec(std::string_view in_id) {
 }
 
 float delay_timer_helper::delay_random() const {
-  // TODO(core-random): draw through util_mgr.random_value once the shared
-  // random source exists, so that the draw follows its seed.
-  static std::mt19937 engine_random(std::random_device{}());
-  std::uniform_real_distribution<float> dist(1.0f, 10.0f);
-  return dist(engine_random);
+  // Drawn from the game's random source, so a seeded source replays it.
+  return util_mgr::instance().random_value(1.0f, 10.0f);
 }
 
 }  // namespace ns_delay_timer

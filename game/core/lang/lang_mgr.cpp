@@ -1,30 +1,12 @@
 #include "game/core/lang/lang_mgr.h"
 
-#include <vector>
-
 #include "engine/codec/json.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/utf8.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/json/json_helper.h"
 #include "game/core/lang/util_lang.h"
-
-namespace {
-
-// The UTF-8 code points of a text, each as its own byte run.
-std::vector<std::string_view> code_points(std::string_view s) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + len > s.size()) len = 1;
-    out.push_back(s.substr(i, len));
-    i += len;
-  }
-  return out;
-}
-
-}  // namespace
+#include "game/core/log_mgr.h"
 
 void lang_mgr::data_json::from_json(const nlohmann::json& in_row) {
   i = engine::json::get_or<std::string>(in_row, "i", "");
@@ -65,6 +47,7 @@ bool lang_mgr::init_base(bool in_is_force, lang_enum::lang_type in_lang_type) {
     if (row) add_item(row->i, row->s, true);
   current_lang_type_ = in_lang_type;
   did_init_asset_ = false;
+  warned_keys_.clear();
   game_event_mgr::instance().dispatch_lang_loaded();
   return true;
 }
@@ -113,9 +96,18 @@ bool lang_mgr::clone(const std::map<std::string, std::string>* in_items) {
 }
 
 std::string lang_mgr::get_text(std::string_view in_index, bool /*in_use_result_key*/) const {
-  if (!items_ || in_index.empty()) return {};
-  auto it = items_->find(std::string(in_index));
-  return it == items_->end() ? std::string() : it->second;
+  if (in_index.empty()) return {};
+  std::string key(in_index);
+  if (items_) {
+    auto it = items_->find(key);
+    if (it != items_->end()) return it->second;
+  }
+  // A screen shows the empty text rather than the key; the log says which.
+  if (warned_keys_.insert(key).second) {
+    log_mgr::instance().log_warning(TAG, items_ ? "no text for key \"" + key + "\""
+                                                : "no text table loaded for key \"" + key + "\"");
+  }
+  return {};
 }
 
 std::string lang_mgr::get_text_smart(std::string_view in_index, int /*in_len_standard*/) const {
@@ -123,15 +115,18 @@ std::string lang_mgr::get_text_smart(std::string_view in_index, int /*in_len_sta
 }
 
 std::string lang_mgr::make_str_smart(std::string_view in_str, int in_len_standard) const {
+  namespace utf8 = engine::ui::utf8;
   if (in_str.empty()) return {};
-  const auto cps = code_points(in_str);
-  if (in_len_standard > 0 && static_cast<int>(cps.size()) <= in_len_standard) return std::string(in_str);
+  if (in_len_standard > 0 && utf8::count(in_str) <= static_cast<std::size_t>(in_len_standard))
+    return std::string(in_str);
   if (in_len_standard <= 0) return {};
+  // Pieces of in_len_standard characters (the last one shorter), joined by spaces.
   std::string out;
-  for (std::size_t i = 0; i < cps.size(); i += static_cast<std::size_t>(in_len_standard)) {
-    std::string piece;
-    for (std::size_t j = i; j < cps.size() && j < i + static_cast<std::size_t>(in_len_standard); ++j) piece += cps[j];
-    out = out.empty() ? piece : out + " " + piece;
+  for (std::string_view rest = in_str; !rest.empty();) {
+    const std::string_view piece = utf8::truncate(rest, static_cast<std::size_t>(in_len_standard));
+    if (!out.empty()) out += ' ';
+    out += piece;
+    rest.remove_prefix(piece.size());
   }
   return out;
 }

@@ -1,6 +1,7 @@
 // The text table: every text the player sees is looked up here by key. The
 // table is filled in two layers, a base table of the chosen language and a
-// full table laid over it; a key that is in neither gives the empty text.
+// full table laid over it; a key that is in neither gives the empty text
+// (never the key itself) and a warning in the log, once per key and load.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -74,6 +76,8 @@ class lang_mgr {
 
   std::unique_ptr<std::unordered_map<std::string, std::string>> items_;
   std::unique_ptr<std::map<lang_enum::lang_type, std::int64_t>> items_checksum_server_;
+  // Keys already reported missing since the last base load.
+  mutable std::unordered_set<std::string> warned_keys_;
   bool did_init_asset_ = false;
   lang_enum::lang_type current_lang_type_ = lang_enum::lang_type::NONE;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/utf8.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 
@@ -61,14 +62,9 @@ std::string util_lang::str_click() const {
 std::string util_lang::str_name_brief(std::string_view in_name, int in_max_len) const {
   if (in_name.empty()) return {};
   // Count characters, not bytes: a Korean syllable is one character.
-  std::size_t chars = 0, cut = in_name.size();
-  for (std::size_t i = 0; i < in_name.size(); ++i) {
-    if ((static_cast<unsigned char>(in_name[i]) & 0xC0) == 0x80) continue;
-    if (static_cast<int>(chars) == in_max_len) cut = i;
-    ++chars;
-  }
-  if (static_cast<int>(chars) <= in_max_len || in_max_len < 0) return std::string(in_name);
-  return std::string(in_name.substr(0, cut)) + "..";
+  if (in_max_len < 0 || engine::ui::utf8::count(in_name) <= static_cast<std::size_t>(in_max_len))
+    return std::string(in_name);
+  return std::string(engine::ui::utf8::truncate(in_name, static_cast<std::size_t>(in_max_len))) + "..";
 }
 
 std::string util_lang::str_not_enough_goods(int in_type) const {

@@ -72,9 +72,8 @@ std::string util_ani::get_current_ani_name(const engine::animator* a) const {
 }
 
 const engine::animation_clip* util_ani::get_ani_clip(const engine::animator* a, std::string_view name) const {
-  if (name.empty()) return nullptr;
-  const auto* c = get_current_ani_clip(a);
-  return c && c->name == name ? c : nullptr;
+  if (name.empty() || !present(a)) return nullptr;
+  return a->find_clip(std::string(name));
 }
 
 float util_ani::get_duration(const engine::animator* a, std::string_view name) const {
@@ -168,14 +167,6 @@ bool util_skeleton_ui_skin::change(engine::skeleton_graphic* g, std::string_view
 
 // --- timeline -------------------------------------------------------------------
 
-namespace {
-// The rate of each player, kept beside it (the player has no rate field).
-class timeline_rate : public engine::component {
- public:
-  float speed = 1.0f;
-};
-}  // namespace
-
 util_timeline& util_timeline::instance() {
   static util_timeline inst;
   return inst;
@@ -191,16 +182,12 @@ bool util_timeline::play(engine::timeline_player* d, float speed, bool use_origi
 
 bool util_timeline::set_speed(engine::timeline_player* d, float speed, bool use_origin) const {
   if (!present(d) || speed <= 0.0f) return false;
-  auto* rate = d->owner().get_component<timeline_rate>();
-  if (!rate) rate = d->owner().add_component<timeline_rate>();
-  rate->speed = use_origin ? corrected(speed) : speed;
+  d->speed = use_origin ? corrected(speed) : speed;
   return true;
 }
 
 float util_timeline::get_speed(const engine::timeline_player* d) const {
-  if (!present(d)) return 0.0f;
-  const auto* rate = d->owner().get_component<timeline_rate>();
-  return rate ? rate->speed : 1.0f;
+  return present(d) ? d->speed : 0.0f;
 }
 
 bool util_timeline::stop(engine::timeline_player* d) const {

@@ -35,8 +35,8 @@ class util_ani {
   bool set_value(engine::animator* in_animator, std::string_view in_name, bool in_value) const;
   const engine::animation_clip* get_current_ani_clip(const engine::animator* in_animator) const;
   std::string get_current_ani_name(const engine::animator* in_animator) const;
-  // The clip of that exact name among the animator's known clips (the clip
-  // playing now; the engine's animator lists no others).
+  // The clip of that exact name among all the clips the animator's states
+  // play (null for an empty name or none of that name).
   const engine::animation_clip* get_ani_clip(const engine::animator* in_animator, std::string_view in_name) const;
   float get_duration(const engine::animator* in_animator, std::string_view in_name) const;
 
@@ -108,7 +108,7 @@ class util_timeline {
   // Jumps to the end and shows the final frame.
   bool skip(engine::timeline_player* in_director) const;
   bool is_playing(const engine::timeline_player* in_director) const;
-  // The rate last set for a player (1 when never set).
+  // The player's playback rate (1 unless set).
   float get_speed(const engine::timeline_player* in_director) const;
 
  private:

@@ -164,6 +164,23 @@ bool material::set_color(std::string_view in_name, const engine::color& c) {
   return true;
 }
 
+void image_material::set_value(std::shared_ptr<material> in_value) {
+  value_ = std::move(in_value);
+  apply();
+}
+
+bool image_material::apply() const {
+  if (!alive()) return false;
+  auto* img = owner().get_component<engine::ui::image>();
+  if (!img) return false;
+  img->set_material(value_ ? value_->effects() : engine::material{});
+  return true;
+}
+
+void image_material::on_destroy() {
+  if (auto* img = owner().get_component<engine::ui::image>(); img && img->alive()) img->clear_material();
+}
+
 namespace {
 engine::ref<material_mgr>& mgr_slot() {
   static engine::ref<material_mgr> r;
@@ -191,8 +208,7 @@ bool material_mgr::put(engine::ui::image* in_img, const std::shared_ptr<material
   if (!in_img || !in_img->alive() || !in_material) return false;
   auto* slot = in_img->owner().get_component<image_material>();
   if (!slot) slot = in_img->owner().add_component<image_material>();
-  slot->value = in_material->clone();
-  in_img->set_vertices_dirty();
+  slot->set_value(in_material->clone());
   return true;
 }
 
@@ -201,15 +217,15 @@ bool material_mgr::set_intensity(engine::ui::image* in_img) { return put(in_img,
 
 bool material_mgr::set_default(engine::ui::image* in_img) {
   if (!in_img || !in_img->alive()) return false;
-  if (auto* slot = in_img->owner().get_component<image_material>()) slot->value.reset();
-  in_img->set_vertices_dirty();
+  if (auto* slot = in_img->owner().get_component<image_material>()) slot->set_value(nullptr);
+  in_img->clear_material();
   return true;
 }
 
 std::shared_ptr<material> material_mgr::get(const engine::ui::image* in_img) {
   if (!in_img || !in_img->alive()) return nullptr;
   auto* slot = in_img->owner().get_component<image_material>();
-  return slot ? slot->value : nullptr;
+  return slot ? slot->value() : nullptr;
 }
 
 bool material_mgr::set_value_intensity(material* m, float v) { return set_value(m, "_Intensity", v); }

@@ -1,5 +1,5 @@
 // Sprite atlases by type and sprites by name; grey and intensity materials
-// for interface images; and the named properties of the sprite shader used
+// for interface images (drawn by engine::ui::image's material); and the named properties of the sprite shader used
 // on creature models (outline, strong tint, alpha dissolve, hologram).
 //
 // The engine draws effects without custom shaders: a material here is a set
@@ -134,11 +134,22 @@ class material {
   engine::material effects_;
 };
 
-// An interface image's own material (drawn when the image drawing takes
-// materials; held here until then).
+// An interface image's own material. It hands the material's effect values
+// to the image on its object when set and again every late update, so
+// properties changed on the material later (set_value, set_color) show in
+// the next frame's drawing. No material: the image draws plain.
 class image_material : public engine::component {
  public:
-  std::shared_ptr<material> value;
+  const std::shared_ptr<material>& value() const { return value_; }
+  void set_value(std::shared_ptr<material> in_value);
+  // Copies the effects onto the image now; false without an image.
+  bool apply() const;
+
+  void late_update() override { apply(); }
+  void on_destroy() override;
+
+ private:
+  std::shared_ptr<material> value_;
 };
 
 class material_mgr : public engine::component {

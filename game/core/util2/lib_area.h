@@ -48,23 +48,14 @@ class rect {
   float bottom_ = 0.0f;
 };
 
-class rect_center {
+// A width and height with their halves kept beside them (the rectangles
+// below place it by a centre or a corner).
+class sized_area {
  public:
-  static constexpr const char* TAG = "lib_area.rect_center";
+  sized_area() = default;
+  sized_area(float in_width, float in_height)
+      : width_(in_width), height_(in_height), width_half_(in_width * 0.5f), height_half_(in_height * 0.5f) {}
 
-  rect_center() = default;
-  rect_center(float in_center_x, float in_center_y, float in_width, float in_height)
-      : center_x_(in_center_x),
-        center_y_(in_center_y),
-        width_(in_width),
-        height_(in_height),
-        width_half_(in_width * 0.5f),
-        height_half_(in_height * 0.5f) {}
-
-  float center_x() const { return center_x_; }
-  float center_y() const { return center_y_; }
-  void set_center_x(float v) { center_x_ = v; }
-  void set_center_y(float v) { center_y_ = v; }
   float width() const { return width_; }
   float height() const { return height_; }
   void set_width(float v) {
@@ -77,6 +68,26 @@ class rect_center {
   }
   float width_half() const { return width_half_; }
   float height_half() const { return height_half_; }
+
+ protected:
+  float width_ = 0.0f;
+  float height_ = 0.0f;
+  float width_half_ = 0.0f;
+  float height_half_ = 0.0f;
+};
+
+class rect_center : public sized_area {
+ public:
+  static constexpr const char* TAG = "lib_area.rect_center";
+
+  rect_center() = default;
+  rect_center(float in_center_x, float in_center_y, float in_width, float in_height)
+      : sized_area(in_width, in_height), center_x_(in_center_x), center_y_(in_center_y) {}
+
+  float center_x() const { return center_x_; }
+  float center_y() const { return center_y_; }
+  void set_center_x(float v) { center_x_ = v; }
+  void set_center_y(float v) { center_y_ = v; }
 
   float left() const { return center_x_ - width_half_; }
   float right() const { return center_x_ + width_half_; }
@@ -93,45 +104,24 @@ class rect_center {
  private:
   float center_x_ = 0.0f;
   float center_y_ = 0.0f;
-  float width_ = 0.0f;
-  float height_ = 0.0f;
-  float width_half_ = 0.0f;
-  float height_half_ = 0.0f;
 };
 
-class rect_xy {
+class rect_xy : public sized_area {
  public:
   static constexpr const char* TAG = "lib_area.rect_xy";
 
   rect_xy() = default;
   rect_xy(float in_x, float in_y, float in_width, float in_height)
-      : x_(in_x), y_(in_y), width_(in_width), height_(in_height), width_half_(in_width * 0.5f),
-        height_half_(in_height * 0.5f) {}
+      : sized_area(in_width, in_height), x_(in_x), y_(in_y) {}
 
   float x() const { return x_; }
   float y() const { return y_; }
   void set_x(float v) { x_ = v; }
   void set_y(float v) { y_ = v; }
-  float width() const { return width_; }
-  float height() const { return height_; }
-  void set_width(float v) {
-    width_ = v;
-    width_half_ = v * 0.5f;
-  }
-  void set_height(float v) {
-    height_ = v;
-    height_half_ = v * 0.5f;
-  }
-  float width_half() const { return width_half_; }
-  float height_half() const { return height_half_; }
 
  private:
   float x_ = 0.0f;
   float y_ = 0.0f;
-  float width_ = 0.0f;
-  float height_ = 0.0f;
-  float width_half_ = 0.0f;
-  float height_half_ = 0.0f;
 };
 
 class rect_row_col {

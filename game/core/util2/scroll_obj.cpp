@@ -128,6 +128,7 @@ void scroll_obj_ui_list::update() {
 
 void scroll_texture::awake() {
   if (!renderer) renderer = engine::ref<engine::sprite_renderer>(owner().get_component<engine::sprite_renderer>());
+  if (!renderer && !image) image = engine::ref<engine::ui::image>(owner().get_component<engine::ui::image>());
 }
 
 float scroll_texture::calc_offset(float in_value, float in_speed) const {
@@ -140,9 +141,11 @@ float scroll_texture::calc_offset(float in_value, float in_speed) const {
 }
 
 void scroll_texture::update() {
-  if (!renderer) return;
+  if (!renderer && !image) return;
   offset_.x = calc_offset(offset_.x, speed_x);
   offset_.y = calc_offset(offset_.y, speed_y);
+  if (renderer) renderer->uv_offset = offset_;
+  if (image) image->set_uv_offset(offset_);
 }
 
 }  // namespace lib_scroll_obj

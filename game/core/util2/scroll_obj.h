@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/core/data_struct.h"
 #include "game/scenes/scene/scene_enum.h"
 
@@ -70,10 +71,12 @@ class scroll_obj_ui_list : public engine::component {
   float bound_right_ = 0.0f;
 };
 
-// Scrolls the main texture of its renderer.
+// Scrolls the texture of its object's sprite renderer (or, without one, its
+// interface image) through the drawing's texture offset.
 class scroll_texture : public engine::component {
  public:
   engine::ref<engine::sprite_renderer> renderer;
+  engine::ref<engine::ui::image> image;
   float speed_x = 0.0f;  // texture units per scaled second
   float speed_y = 0.0f;
 

@@ -3,6 +3,9 @@
 // and a tolerance test. Single precision unless stated.
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -55,6 +58,13 @@ class util_math {
  private:
   util_math() = default;
 };
+
+// The engine's approximate float equality: the difference is below a
+// millionth of the larger magnitude, or below 8 x the smallest normal float
+// near zero. Used where a setter skips an unchanged value.
+inline bool float_approximately(float a, float b) {
+  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_MIN * 8.0f);
+}
 
 // Truncates toward zero into an integer type, saturating at its ends (NaN
 // gives 0), so that out-of-range floats never reach undefined conversions.

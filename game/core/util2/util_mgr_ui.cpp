@@ -169,6 +169,10 @@ bool util_mgr_ui::set_sorting_order(engine::game_object* in_game_obj, int in_ord
   return !renderers.empty();
 }
 
+bool util_mgr_ui::reset_mesh_renderer_setting(engine::mesh_renderer* in_mesh_renderer) const {
+  return present(in_mesh_renderer);
+}
+
 bool util_mgr_ui::refresh_camera(engine::ui::canvas* in_canvas) const {
   if (!present(in_canvas)) return false;
   if (in_canvas->world_camera()) return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -75,6 +76,11 @@ class util_mgr_ui {
   bool set_alpha_ui_renderer(engine::component* in_obj, float in_alpha, bool in_is_include_children) const;
   bool set_alpha_ui_renderer(engine::game_object* in_game_obj, float in_alpha, bool in_is_include_children) const;
   bool set_sorting_order(engine::game_object* in_game_obj, int in_order) const;
+  // Puts a world mesh renderer into the plain state moving models use; false
+  // when it is missing. The engine's 2D mesh renderer has no light or
+  // reflection probes, shadows, motion vectors or occlusion culling, so a
+  // present renderer is already in that state and nothing else changes.
+  bool reset_mesh_renderer_setting(engine::mesh_renderer* in_mesh_renderer) const;
   // A canvas with a camera keeps it; one without gets the main camera.
   bool refresh_camera(engine::ui::canvas* in_canvas) const;
 

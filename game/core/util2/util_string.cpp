@@ -5,6 +5,7 @@
 #include "engine/codec/base64.h"
 #include "engine/codec/gzip.h"
 #include "engine/codec/unicode.h"
+#include "engine/ui/utf8.h"
 #include "game/core/util2/core2_env.h"
 #include "game/core/util2/text_form.h"
 #include "game/core/util2/util_mgr_format.h"
@@ -117,17 +118,6 @@ bool util_string::add_str(std::string_view in_str, std::string& out_str) const {
   return true;
 }
 
-namespace {
-// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a
-// stray byte, so malformed text still advances).
-std::size_t utf8_len(unsigned char lead) {
-  if (lead >= 0xf0 && lead < 0xf8) return 4;
-  if (lead >= 0xe0) return lead < 0xf0 ? 3 : 1;
-  if (lead >= 0xc0) return 2;
-  return 1;
-}
-}  // namespace
-
 std::string util_string::wrap_auto(std::string_view in_str, int in_size_per_line) const {
   if (in_str.empty() || in_size_per_line <= 0) return {};
   std::string out;
@@ -148,10 +138,9 @@ std::string util_string::wrap_auto(std::string_view in_str, int in_size_per_line
       out += '\n';
       count = 0;
     }
-    std::size_t len = utf8_len(static_cast<unsigned char>(in_str[i]));
-    if (i + len > in_str.size()) len = 1;
-    out.append(in_str.substr(i, len));
-    i += len;
+    const std::size_t next = engine::ui::utf8::next(in_str, i);
+    out.append(in_str.substr(i, next - i));
+    i = next;
     ++count;
   }
   return out;

@@ -635,14 +635,8 @@ struct anim_builder {
   ojson done(double duration) const { return {{"duration", r4(duration)}, {"timelines", timelines}}; }
 };
 
-ojson build_rig(const definition& d, const plan& pl) {
-  ojson rig;
-  rig["format"] = "cm-rig";
-  rig["version"] = 1;
-  rig["skeleton"] = {{"name", d.name}, {"atlas", "atlas/creature/" + d.name}};
-  rig["x_creature"] = {{"index", d.index}, {"type", type_names()[d.type]}, {"body", d.body},
-                       {"height", r4(pl.top / k_ppu)}, {"front", r4(pl.front / k_ppu)}};
-
+// The rig's bones in plan order, positions in world units (zeros left out).
+ojson bones_json(const plan& pl) {
   ojson bones = ojson::array();
   for (const auto& [name, parent] : pl.bones) {
     ojson b;
@@ -653,7 +647,30 @@ ojson build_rig(const definition& d, const plan& pl) {
     if (pos.second != 0) b["y"] = r4(pos.second / k_ppu);
     bones.push_back(b);
   }
-  rig["bones"] = bones;
+  return bones;
+}
+
+// A region attachment showing `sprite` where the part sits (world units).
+ojson region_json(const part& p, const std::string& sprite) {
+  ojson a;
+  a["type"] = "region";
+  a["sprite"] = sprite;
+  if (p.x != 0) a["x"] = r4(p.x / k_ppu);
+  if (p.y != 0) a["y"] = r4(p.y / k_ppu);
+  a["width"] = r4(p.w / k_ppu);
+  a["height"] = r4(p.h / k_ppu);
+  return a;
+}
+
+ojson build_rig(const definition& d, const plan& pl) {
+  ojson rig;
+  rig["format"] = "cm-rig";
+  rig["version"] = 1;
+  rig["skeleton"] = {{"name", d.name}, {"atlas", "atlas/creature/" + d.name}};
+  rig["x_creature"] = {{"index", d.index}, {"type", type_names()[d.type]}, {"body", d.body},
+                       {"height", r4(pl.top / k_ppu)}, {"front", r4(pl.front / k_ppu)}};
+
+  rig["bones"] = bones_json(pl);
 
   ojson slots = ojson::array();
   ojson skin = ojson::object();
@@ -672,14 +689,7 @@ ojson build_rig(const definition& d, const plan& pl) {
       for (auto& s : slots)
         if (s["name"] == slot) s["attachment"] = p.key;
     }
-    ojson a;
-    a["type"] = "region";
-    a["sprite"] = sprite;
-    if (p.x != 0) a["x"] = r4(p.x / k_ppu);
-    if (p.y != 0) a["y"] = r4(p.y / k_ppu);
-    a["width"] = r4(p.w / k_ppu);
-    a["height"] = r4(p.h / k_ppu);
-    skin[slot][p.key] = a;
+    skin[slot][p.key] = region_json(p, sprite);
   }
   rig["slots"] = slots;
   rig["skins"] = {{"default", skin}};
@@ -1007,17 +1017,7 @@ generated generate_capsule() {
   rig["format"] = "cm-rig";
   rig["version"] = 1;
   rig["skeleton"] = {{"name", "capsule"}, {"atlas", "atlas/prop/capsule"}};
-  ojson bones = ojson::array();
-  for (const auto& [name, parent] : pl.bones) {
-    ojson b;
-    b["name"] = name;
-    if (!parent.empty()) b["parent"] = parent;
-    const auto& pos = pl.bone_pos.at(name);
-    if (pos.first != 0) b["x"] = r4(pos.first / k_ppu);
-    if (pos.second != 0) b["y"] = r4(pos.second / k_ppu);
-    bones.push_back(b);
-  }
-  rig["bones"] = bones;
+  rig["bones"] = bones_json(pl);
   ojson slots = ojson::array();
   ojson skin = ojson::object();
   for (const part& q : pl.parts) {
@@ -1026,14 +1026,7 @@ generated generate_capsule() {
     s["bone"] = q.bone;
     if (q.in_setup) s["attachment"] = q.key;
     slots.push_back(s);
-    ojson a;
-    a["type"] = "region";
-    a["sprite"] = "capsule_" + q.key;
-    if (q.x != 0) a["x"] = r4(q.x / k_ppu);
-    if (q.y != 0) a["y"] = r4(q.y / k_ppu);
-    a["width"] = r4(q.w / k_ppu);
-    a["height"] = r4(q.h / k_ppu);
-    skin[q.key][q.key] = a;
+    skin[q.key][q.key] = region_json(q, "capsule_" + q.key);
   }
   rig["slots"] = slots;
   rig["skins"] = {{"default", skin}};

@@ -1,0 +1,44 @@
+// Preview sheets: scenes that lay out baked content so a person can judge it
+// at a glance (and the previews target can capture it headless).
+//
+//   "creature_sheet"  every rig under rig/creature/ in its idle pose, in a
+//                     grid on a battle background, each with its name
+//   "skin_sheet"      every sprite of atlas/common_new, nine-slice sprites
+//                     stretched so their borders show
+//
+// The creature sheet lays out for a 1920x1080 reference screen, the skin
+// sheet for 1920x1920 (every sprite at native size needs the height); both
+// scale with the screen like every other canvas and are captured at these
+// sizes by the previews.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class runtime;
+}
+
+namespace app {
+
+inline constexpr engine::vec2 k_sheet_reference{1920.0f, 1080.0f};
+inline constexpr engine::vec2 k_skin_sheet_reference{1920.0f, 1920.0f};
+// Frames of idle (at 60 per second) the creatures are advanced by before the
+// pose is frozen, so a capture does not depend on how many frames it steps.
+inline constexpr int k_sheet_idle_frames = 24;
+
+// The names (file stems) of the rigs under rig/creature/ in every resource
+// root, sorted and without repeats.
+std::vector<std::string> creature_rig_names(engine::runtime& rt);
+
+void register_creature_sheet(engine::runtime& rt);
+void register_skin_sheet(engine::runtime& rt);
+
+// Object names the sheets give their pieces (tests look them up):
+// "creature_<name>" holds the creature's skeleton_graphic and "cell_<name>"
+// its panel; "sprite_<name>" holds a skin sprite's image and "tile_<name>"
+// the tile behind it.
+
+}  // namespace app
