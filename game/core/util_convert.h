@@ -46,7 +46,11 @@ inline std::string_view trim(std::string_view s) {
 // Whole number text: optional sign and decimal digits.
 inline std::optional<std::int64_t> parse_whole(std::string_view s) {
   s = trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  // One sign at most: "+-5" is not a number.
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') return std::nullopt;
+  }
   if (s.empty() || (s.front() == '-' && s.size() == 1)) return std::nullopt;
   std::int64_t v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);

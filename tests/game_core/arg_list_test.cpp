@@ -53,6 +53,13 @@ TEST(arg_list, text_fields_and_numbers_convert_by_the_standard_rules) {
   EXPECT_EQ(u().convert_to_type<std::string>(l, 0, ""), "5");
 }
 
+TEST(arg_list, whole_number_texts_take_one_sign_and_digits_only) {
+  struct c { const char* in; std::int64_t out; };
+  for (const c& t : {c{"+5", 5}, c{"-5", -5}, c{" \t7\n", 7}, c{"+-5", 9}, c{"-+5", 9}, c{"--5", 9}, c{"- 5", 9},
+                     c{"+", 9}, c{"", 9}, c{"5x", 9}, c{"0x5", 9}, c{"1e3", 9}, c{"9223372036854775808", 9}})
+    EXPECT_EQ(u().convert_to_long(std::string_view(t.in), 9), t.out) << '"' << t.in << '"';
+}
+
 TEST(arg_list, float_to_long_rounds_half_to_even) {
   struct c { float in; std::int64_t out; };
   for (const c& t : {c{2.5f, 2}, c{3.5f, 4}, c{-2.5f, -2}, c{-3.5f, -4}, c{2.4f, 2}, c{-2.6f, -3}, c{0.5f, 0}})
