@@ -10,38 +10,42 @@ namespace engine {
 
 using promise = routine::promise_type;
 
+namespace {
+
+routine_wait make_wait(routine_wait::kind k, long long frames = 0, double seconds = 0.0,
+                       std::function<bool()> pred = {}) {
+  routine_wait w;
+  w.k = k;
+  w.frames = frames;
+  w.seconds = seconds;
+  w.pred = std::move(pred);
+  return w;
+}
+
+}  // namespace
+
 promise::suspend_with promise::await_transform(wait_frames w) {
-  wait = {};
-  wait.k = routine_wait::kind::frames;
-  wait.frames = w.n;
+  wait = make_wait(routine_wait::kind::frames, w.n);
   return {};
 }
 
 promise::suspend_with promise::await_transform(wait_seconds w) {
-  wait = {};
-  wait.k = routine_wait::kind::seconds;
-  wait.seconds = w.s;
+  wait = make_wait(routine_wait::kind::seconds, 0, w.s);
   return {};
 }
 
 promise::suspend_with promise::await_transform(wait_realtime w) {
-  wait = {};
-  wait.k = routine_wait::kind::realtime;
-  wait.seconds = w.s;
+  wait = make_wait(routine_wait::kind::realtime, 0, w.s);
   return {};
 }
 
 promise::suspend_with promise::await_transform(wait_until w) {
-  wait = {};
-  wait.k = routine_wait::kind::until;
-  wait.pred = std::move(w.pred);
+  wait = make_wait(routine_wait::kind::until, 0, 0.0, std::move(w.pred));
   return {};
 }
 
 promise::suspend_with promise::await_transform(wait_while w) {
-  wait = {};
-  wait.k = routine_wait::kind::while_true;
-  wait.pred = std::move(w.pred);
+  wait = make_wait(routine_wait::kind::while_true, 0, 0.0, std::move(w.pred));
   return {};
 }
 
