@@ -104,6 +104,7 @@ TEST_F(connect_fixture, a_lost_time_answer_no_longer_blocks_later_requests) {
   stale({"time_get", "63900000000"});
   EXPECT_EQ(called, 0);
   EXPECT_TRUE(mgr.is_time_get_pending());
+  EXPECT_TRUE(game_mgr::instance().use_server_time_offset());  // the server time itself still counts
 
   // Relogin drops it too.
   mgr.reset_time_get();
@@ -114,6 +115,25 @@ TEST_F(connect_fixture, a_lost_time_answer_no_longer_blocks_later_requests) {
   mgr.services().send = [](auto&&...) { return false; };
   EXPECT_FALSE(mgr.time_get(cb, nullptr));
   EXPECT_FALSE(mgr.is_time_get_pending());
+}
+
+TEST_F(connect_fixture, a_refused_second_request_leaves_the_first_answer_in_charge) {
+  // Like the game channel: a second request of a name already queued is refused.
+  auto accept = mgr.services().send;
+  mgr.services().send = [this, accept](const std::string& n, const engine::http_fields& f,
+                                       game_connect_services::answer_fn a, game_connect_services::failure_fn fail,
+                                       bool u, bool r) {
+    if (!sent.empty() && sent.back().name == n) return false;
+    return accept(n, f, std::move(a), std::move(fail), u, r);
+  };
+  int called = 0;
+  ASSERT_TRUE(mgr.time_get(nullptr, nullptr));  // a resume sync, no callback
+  EXPECT_FALSE(mgr.time_get([&](const obj_list&) { ++called; }, nullptr));
+  EXPECT_FALSE(mgr.is_time_get_pending());
+  ASSERT_EQ(sent.size(), 1u);
+  sent[0].answer({"time_get", "63900000000"});
+  EXPECT_TRUE(game_mgr::instance().use_server_time_offset());
+  EXPECT_EQ(called, 0);
 }
 
 TEST_F(connect_fixture, reset_answers_restart_countdowns_and_clear_on_the_boundary) {

@@ -119,3 +119,34 @@ TEST(util_collision, circle_against_sector) {
   EXPECT_FALSE(c.is_collision(&inside, &reversed));
   EXPECT_TRUE(c.is_collision(&apex, &reversed));
 }
+
+TEST(util_collision, circle_against_rectangle_by_region) {
+  auto& c = util_collision::instance();
+  const lib_area::rect box(0, 10, 10, 0);
+  const lib_area::rect_center same_box(5, 5, 10, 10);
+  const struct {
+    float x, y, r;
+    bool hit;
+  } cases[] = {
+      {5, 12, 2.5f, true},    // above, within reach (centre inside the x band)
+      {5, 12.5f, 2.5f, true}, // reach exactly to the edge
+      {5, 13, 2.5f, false},   // beyond reach
+      {-2, 5, 2.5f, true},    // left, inside the y band
+      {-3, 5, 2.5f, false},
+      {12, 12, 3, true},      // corner: distance^2 8 < 9
+      {12, -2, 2.8f, false},  // corner: 8 >= 7.84
+      {-2, -2, 2.9f, true},   // corner: 8 < 8.41
+      {5, 5, 1, true},        // centre inside
+      {5, 5, 0, false},       // not a valid circle
+  };
+  for (const auto& k : cases) {
+    const lib_area::circle circ(vec3(k.x, k.y, 0), k.r);
+    EXPECT_EQ(c.is_collision(&box, &circ), k.hit) << k.x << "," << k.y << " r " << k.r;
+    EXPECT_EQ(c.is_collision(&same_box, &circ), k.hit) << k.x << "," << k.y << " r " << k.r;
+  }
+  // The attack test is a bounding box with inclusive edges: a corner miss counts.
+  const lib_area::circle corner(vec3(12, 12, 0), 2.0f);
+  EXPECT_FALSE(c.is_collision(&box, &corner));
+  EXPECT_TRUE(c.is_collision_for_attack(&same_box, &corner, true));
+  EXPECT_FALSE(c.is_collision_for_attack(&same_box, nullptr, true));
+}

@@ -247,3 +247,66 @@ TEST_F(scene_fixture, reset_mesh_renderer_setting_needs_a_renderer) {
   auto* m = rt->create_object("decal")->add_component<engine::mesh_renderer>();
   EXPECT_TRUE(u.reset_mesh_renderer_setting(m));
 }
+
+TEST_F(scene_fixture, atlases_load_by_type_once_and_sprites_never_load) {
+  using type = ns_atlas::atlas_enum::type;
+  std::vector<std::string> asked;
+  rt->resources().register_loader<engine::atlas>(
+      [&asked](const std::string& path, std::string&) -> std::shared_ptr<engine::atlas> {
+        asked.push_back(path);
+        return path == "atlas/pic/relic" ? nullptr : std::make_shared<engine::atlas>();
+      });
+  auto& atlases = ns_atlas::atlas_mgr::instance();
+  atlases.clear();
+
+  EXPECT_EQ(atlases.get_sprite(type::SKILL_PIC, "skill_fire"), nullptr);
+  EXPECT_TRUE(asked.empty());  // asking for a sprite never loads its atlas
+  EXPECT_EQ(atlases.load(type::NONE), nullptr);
+  EXPECT_TRUE(asked.empty());
+
+  const struct {
+    type t;
+    const char* path;
+  } rows[] = {{type::COMMON, "atlas/common_new"},
+              {type::SKILL_PIC, "atlas/pic/skill"},
+              {type::EQUIPMENT_WEAPON_PIC, "atlas/pic/equipment_sword"},
+              {type::SOLDIER_BIG_PIC, "atlas/pic/soldier_big"}};
+  for (const auto& r : rows) {
+    asked.clear();
+    auto first = atlases.load(r.t);
+    ASSERT_TRUE(first) << r.path;
+    ASSERT_EQ(asked, std::vector<std::string>{r.path});
+    // Cached by type: a second load, even naming another file, asks nothing.
+    EXPECT_EQ(atlases.load(r.t, "pic", "elsewhere"), first);
+    EXPECT_EQ(asked.size(), 1u);
+  }
+
+  // A missing atlas caches nothing, so a later load asks again.
+  asked.clear();
+  EXPECT_EQ(atlases.load(type::RELIC), nullptr);
+  EXPECT_EQ(atlases.load(type::RELIC), nullptr);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(atlases.load(type::FISHING, "pic", ""), nullptr);
+  atlases.clear();
+}
+
+TEST_F(scene_fixture, color_material_tints_the_objects_renderer) {
+  auto& u = util_mgr_ui::instance();
+  const engine::color red(1, 0, 0, 1);
+  auto* sprite_obj = rt->create_object("unit");
+  auto* sr = sprite_obj->add_component<engine::sprite_renderer>();
+  auto* mesh_obj = rt->create_object("decal");
+  auto* mr = mesh_obj->add_component<engine::mesh_renderer>();
+  EXPECT_TRUE(u.set_color_material(sprite_obj, red));
+  EXPECT_EQ(sr->tint, red);
+  EXPECT_TRUE(u.set_color_material(mesh_obj, red));
+  EXPECT_EQ(mr->tint, red);
+  EXPECT_FALSE(u.set_color_material(rt->create_object("empty"), red));
+  EXPECT_FALSE(u.set_color_material(static_cast<engine::game_object*>(nullptr), red));
+
+  // The graphic's own colour stays; the drawing-time tint changes.
+  auto* img = child(root, "icon")->add_component<engine::ui::image>();
+  EXPECT_TRUE(u.set_color_material(img, red));
+  EXPECT_EQ(img->color(), engine::color::white());
+  EXPECT_EQ(img->canvas_tint(), red);
+}

@@ -109,6 +109,7 @@ bool game_connect_mgr::time_get(logic::enums::callback_with_obj in_callback_ok, 
   if (time_get_callback_ok_) return false;
   time_get_callback_ok_ = std::move(in_callback_ok);
   time_get_obj_list_ = std::move(in_obj_list);
+  const std::uint64_t previous = time_get_request_;
   const std::uint64_t request = ++time_get_request_;
   call(services_.send_basic_info);
   game_mgr::instance().set_use_server_time_offset(false);
@@ -118,7 +119,12 @@ bool game_connect_mgr::time_get(logic::enums::callback_with_obj in_callback_ok, 
         if (request == time_get_request_) reset_time_get();
       });
   if (!sent) {
-    reset_time_get();
+    // Only what this call stored is dropped: an earlier request still under
+    // way (the channel refuses a second one of the same name while the first
+    // is queued) keeps its answer, which then sets the clock.
+    time_get_callback_ok_ = nullptr;
+    time_get_obj_list_ = nullptr;
+    time_get_request_ = previous;
     return false;
   }
   // The answer may never come: drop the wait after a time-out of our own.
@@ -142,17 +148,21 @@ void game_connect_mgr::reset_time_get() {
 
 void game_connect_mgr::on_time_get(std::uint64_t in_request, const str_arr& in_fields) {
   call(services_.receive_basic_info);
-  if (in_request != time_get_request_) return;
+  // Every valid answer sets the clock; the waiting callback belongs only to
+  // the request that stored it, so a late answer to a dropped request never
+  // calls (or releases) a newer one.
+  const bool is_current = in_request == time_get_request_;
   const std::int64_t server_sec = util_convert::instance().convert_to_long(in_fields, 1, -1);
   const std::int64_t limit = std::numeric_limits<std::int64_t>::max() / game_enum::TICK_SEC_GAP;
   if (server_sec <= 0 || server_sec > limit) {
-    reset_time_get();
+    if (is_current) reset_time_get();
     return;
   }
   auto& gm = game_mgr::instance();
   gm.set_server_time_offset(server_sec * game_enum::TICK_SEC_GAP - gm.client_time());
   gm.set_use_server_time_offset(true);
   gm.reset_time_prev();
+  if (!is_current) return;
   auto cb = std::move(time_get_callback_ok_);
   auto list = std::move(time_get_obj_list_);
   reset_time_get();

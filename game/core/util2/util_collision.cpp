@@ -82,19 +82,15 @@ bool util_collision::is_collision(float left, float right, float top, float bott
 }
 
 namespace {
-// Whether the circle (centre offset q from the segment start, radius rc)
-// meets the segment from the apex along e.
-bool meets_edge(engine::vec3 e, float qx, float qy, float rc, bool* disc_negative) {
+// Whether the circle (centre offset q from the apex, radius rc) first meets
+// the line along e within the segment from the apex to apex + e.
+bool meets_edge(engine::vec3 e, float qx, float qy, float rc) {
   const float len = e.x * e.x + e.y * e.y;
-  *disc_negative = false;
   if (len <= 0.0f) return false;
   const float k = e.x * qx + e.y * qy;
   const float m = qx * qx + qy * qy - rc * rc;
   const float disc = k * k - len * m;
-  if (disc < 0.0f) {
-    *disc_negative = true;
-    return false;
-  }
+  if (disc < 0.0f) return false;
   const float s = (k - std::sqrt(disc)) / len;
   return s >= 0.0f && s <= 1.0f;
 }
@@ -117,9 +113,7 @@ bool util_collision::is_collision(const lib_area::circle* c, const lib_area::cir
     const float reach = rc + s->radius();
     return d2 <= reach * reach;
   }
-  bool neg = false;
-  const float len1 = e1.x * e1.x + e1.y * e1.y;
-  if (len1 <= 0.0f) return false;
-  if (meets_edge(e1, qx, qy, rc, &neg)) return true;
-  return meets_edge(e2, qx, qy, rc, &neg);
+  if (e1.x * e1.x + e1.y * e1.y <= 0.0f) return false;
+  if (meets_edge(e1, qx, qy, rc)) return true;
+  return meets_edge(e2, qx, qy, rc);
 }

@@ -25,7 +25,7 @@ class util_input {
   bool is_key_a_click() const { return is_click(SDL_SCANCODE_A); }
   bool is_key_z_click() const { return is_click(SDL_SCANCODE_Z); }
   bool is_esc_click() const { return is_click(SDL_SCANCODE_ESCAPE); }
-  bool is_enter_click() const { return is_click(SDL_SCANCODE_RETURN) || is_click(SDL_SCANCODE_KP_ENTER); }
+  bool is_enter_click() const { return is_click(SDL_SCANCODE_RETURN); }
   bool is_tab_click() const { return is_click(SDL_SCANCODE_TAB); }
   bool is_key_a_click_keyboard() const { return is_key_a_click(); }
   bool is_key_z_click_keyboard() const { return is_key_z_click(); }

@@ -106,10 +106,16 @@ bool util_mgr_ui::set_color_material(engine::ui::graphic* in_graphic, const engi
 
 bool util_mgr_ui::set_color_material(engine::game_object* in_game_obj, const engine::color& in_color) const {
   if (!present(in_game_obj)) return false;
-  auto* r = in_game_obj->get_component<engine::sprite_renderer>();
-  if (!r) return false;
-  r->tint = in_color;
-  return true;
+  // The object's renderer: a sprite or, for ground decals and trails, a mesh.
+  if (auto* r = in_game_obj->get_component<engine::sprite_renderer>()) {
+    r->tint = in_color;
+    return true;
+  }
+  if (auto* m = in_game_obj->get_component<engine::mesh_renderer>()) {
+    m->tint = in_color;
+    return true;
+  }
+  return false;
 }
 
 bool util_mgr_ui::set_alpha(engine::game_object* in_game_obj, float in_alpha) const {

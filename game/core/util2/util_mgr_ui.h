@@ -64,7 +64,7 @@ class util_mgr_ui {
   engine::color convert_color_using_string(std::string_view in_str_color, const engine::color& in_default_color) const;
   // The drawing-time tint, leaving the graphic's own colour.
   bool set_color_material(engine::ui::graphic* in_graphic, const engine::color& in_color) const;
-  // The tint of the object's sprite renderer.
+  // The tint of the object's sprite renderer (or mesh renderer).
   bool set_color_material(engine::game_object* in_game_obj, const engine::color& in_color) const;
   // Every sprite renderer in the object and below, inactive ones included.
   bool set_alpha(engine::game_object* in_game_obj, float in_alpha) const;
