@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/runtime.h"
 #include "engine/motion/random.h"
@@ -176,10 +175,11 @@ class shake_tween final : public tween {
   std::vector<vec3> offsets_;
 };
 
-std::unordered_map<const runtime*, std::weak_ptr<tween_manager>>& registry() {
-  static std::unordered_map<const runtime*, std::weak_ptr<tween_manager>> r;
-  return r;
-}
+// The runtime service holding a runtime's manager. A type of this file only,
+// so nothing else can replace the manager its update system steps.
+struct manager_slot {
+  tween_manager manager;
+};
 
 }  // namespace
 
@@ -665,18 +665,14 @@ tween_manager::~tween_manager() {
 }
 
 tween_manager& tween_manager::of(runtime& rt) {
-  auto& reg = registry();
-  auto it = reg.find(&rt);
-  if (it != reg.end()) {
-    if (auto m = it->second.lock()) return *m;
-  }
-  auto m = std::make_shared<tween_manager>();
-  m->rt_ = &rt;
-  rt.add_system(phase::update, 0, [m](runtime& r) {
-    m->update(r.time().delta_time, r.time().unscaled_delta_time);
-  });
-  reg[&rt] = m;
-  return *m;
+  if (auto* slot = rt.service<manager_slot>()) return slot->manager;
+  tween_manager& m = rt.emplace_service<manager_slot>().manager;
+  m.rt_ = &rt;
+  // The slot is never replaced and lives as long as the runtime, so the
+  // system (which only runs while the runtime steps) can keep a plain pointer.
+  tween_manager* mp = &m;
+  rt.add_system(phase::update, 0, [mp](runtime& r) { mp->update(r.time().delta_time, r.time().unscaled_delta_time); });
+  return m;
 }
 
 tween_manager& tween_manager::current() { return of(runtime::current()); }

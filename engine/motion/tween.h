@@ -308,8 +308,9 @@ class sequence final : public tween {
   float inner_ = -1.0f;  // timeline time last shown; -1 before the start
 };
 
-// Steps every tween of one runtime. Installed on first use as an update-phase
-// system of that runtime and destroyed with it.
+// Steps every tween of one runtime. Made on first use as a service of that
+// runtime with an update-phase system, and destroyed with the runtime (after
+// its scene objects); tweens still held elsewhere are then killed.
 class tween_manager {
  public:
   tween_manager() = default;

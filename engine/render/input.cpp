@@ -1,7 +1,6 @@
 #include "engine/render/input.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 #include "engine/core/runtime.h"
@@ -10,14 +9,16 @@
 namespace engine {
 
 namespace {
-struct installed {
-  input* in = nullptr;
+// The runtime service that owns an installed input (see renderer_slot: the
+// same shape, for the same reasons).
+struct input_slot {
+  std::shared_ptr<input> in;
   int system_id = 0;
+  ~input_slot() {
+    // find() answers null while the input is going away.
+    auto dying = std::move(in);
+  }
 };
-std::map<const runtime*, installed>& installs() {
-  static std::map<const runtime*, installed> m;
-  return m;
-}
 
 int button_index(Uint8 sdl_button) {
   switch (sdl_button) {
@@ -34,44 +35,43 @@ int button_index(Uint8 sdl_button) {
 input::input() { events_init_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
 
 input::~input() {
-  if (owner) {
-    auto& m = installs();
-    auto it = m.find(owner);
-    if (it != m.end() && it->second.in == this) m.erase(it);
-  }
   if (text_handler_) SDL_StopTextInput();
   if (events_init_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 input& input::install(runtime& rt) {
   auto in = std::make_shared<input>();
-  auto& m = installs();
-  if (auto it = m.find(&rt); it != m.end()) {
-    it->second.in->owner = nullptr;
-    rt.remove_system(it->second.system_id);
-    m.erase(it);
+  auto* slot = rt.service<input_slot>();
+  if (!slot) slot = &rt.emplace_service<input_slot>();
+  if (slot->in) {
+    rt.remove_system(slot->system_id);
+    slot->in->owner = nullptr;
+    auto old = std::move(slot->in);  // find() no longer answers the old one while it goes
   }
   in->owner = &rt;
-  input* raw = in.get();
-  const int id = rt.add_system(phase::input, 0, [in](runtime&) {
-    in->begin_frame();
+  slot->in = in;
+  // The system borrows the input from the slot; holding it for the frame
+  // keeps it alive should an event handler replace it meanwhile.
+  std::weak_ptr<input> weak = in;
+  slot->system_id = rt.add_system(phase::input, 0, [weak](runtime&) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->begin_frame();
     // Handle this frame's synthetic events, then SDL's queue.
-    auto queued = std::move(in->queued_);
-    in->queued_.clear();
-    for (const SDL_Event& e : queued) in->handle(e);
-    if (in->poll_sdl && in->events_init_) {
+    auto queued = std::move(self->queued_);
+    self->queued_.clear();
+    for (const SDL_Event& e : queued) self->handle(e);
+    if (self->poll_sdl && self->events_init_) {
       SDL_Event e;
-      while (SDL_PollEvent(&e)) in->handle(e);
+      while (SDL_PollEvent(&e)) self->handle(e);
     }
   });
-  m[&rt] = {raw, id};
-  return *raw;
+  return *in;
 }
 
 input* input::find(const runtime& rt) {
-  auto& m = installs();
-  auto it = m.find(&rt);
-  return it == m.end() ? nullptr : it->second.in;
+  const auto* slot = rt.service<input_slot>();
+  return slot ? slot->in.get() : nullptr;
 }
 
 void input::begin_frame() {

@@ -71,8 +71,9 @@ class input {
   input(const input&) = delete;
   input& operator=(const input&) = delete;
 
-  // Creates an input owned by `rt` and adds its input system. Replaces one
-  // already installed.
+  // Creates an input owned by `rt` (a runtime service: it outlives every
+  // scene object and goes with the runtime) and adds its input system.
+  // Replaces one already installed.
   static input& install(runtime& rt);
   static input* find(const runtime& rt);
 

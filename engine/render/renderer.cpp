@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <map>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -23,14 +23,17 @@ static_assert(offsetof(draw_list::pixel_vertex, u) == offsetof(SDL_Vertex, tex_c
 
 namespace {
 
-struct installed {
-  renderer* r = nullptr;
+// The runtime service that owns an installed renderer. A slot rather than the
+// renderer itself, so a failed install leaves the installed one in place and
+// nothing outside this file can replace the renderer behind its system's back.
+struct renderer_slot {
+  std::shared_ptr<renderer> r;
   int system_id = 0;
+  ~renderer_slot() {
+    // find() answers null while the renderer is going away.
+    auto dying = std::move(r);
+  }
 };
-std::map<const runtime*, installed>& installs() {
-  static std::map<const runtime*, installed> m;
-  return m;
-}
 
 SDL_BlendMode sdl_blend(blend_mode b) {
   switch (b) {
@@ -124,11 +127,6 @@ void renderer::destroy_sdl() {
 }
 
 renderer::~renderer() {
-  if (installed_in_) {
-    auto& m = installs();
-    auto it = m.find(installed_in_);
-    if (it != m.end() && it->second.r == this) m.erase(it);
-  }
   destroy_sdl();
   if (window_) SDL_DestroyWindow(window_);
   if (video_init_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -140,27 +138,29 @@ renderer* renderer::install(runtime& rt, const renderer_config& cfg, std::string
     if (error) *error = r->error();
     return nullptr;
   }
-  auto& m = installs();
-  if (auto it = m.find(&rt); it != m.end()) {
-    it->second.r->installed_in_ = nullptr;
-    rt.remove_system(it->second.system_id);
-    m.erase(it);
+  auto* slot = rt.service<renderer_slot>();
+  if (!slot) slot = &rt.emplace_service<renderer_slot>();
+  if (slot->r) {
+    rt.remove_system(slot->system_id);
+    auto old = std::move(slot->r);  // find() no longer answers the old one while it goes
   }
   register_render_loaders(rt.resources());
-  r->installed_in_ = &rt;
-  renderer* raw = r.get();
-  const int id = rt.add_system(phase::render, 0, [r](runtime& run) {
-    r->render(run);
-    r->present();
+  slot->r = r;
+  // The system only borrows the renderer: the slot owns it. Holding it for
+  // the length of a frame keeps it alive should something replace it meanwhile.
+  std::weak_ptr<renderer> weak = r;
+  slot->system_id = rt.add_system(phase::render, 0, [weak](runtime& run) {
+    if (auto self = weak.lock()) {
+      self->render(run);
+      self->present();
+    }
   });
-  m[&rt] = {raw, id};
-  return raw;
+  return r.get();
 }
 
 renderer* renderer::find(const runtime& rt) {
-  auto& m = installs();
-  auto it = m.find(&rt);
-  return it == m.end() ? nullptr : it->second.r;
+  const auto* slot = rt.service<renderer_slot>();
+  return slot ? slot->r.get() : nullptr;
 }
 
 std::string renderer::driver_name() const {

@@ -7,7 +7,9 @@
 //      whose object's layer the camera sees, sorted (see draw.h);
 //   2. draws every screen_overlay drawable in screen points;
 //   3. presents (window mode).
-// The runtime owns an installed renderer; it goes away with the runtime.
+// The runtime owns an installed renderer as one of its services: it outlives
+// every scene object (so on_destroy can still reach it) and goes away with the
+// runtime. Textures that outlive it simply upload again to the next one.
 //
 // Headless: `surface` mode renders with SDL's software renderer into an
 // ARGB8888 surface; the output is bit-identical run to run, so tests and
@@ -130,7 +132,6 @@ class renderer {
 
   renderer_config cfg_;
   std::string error_;
-  runtime* installed_in_ = nullptr;
   const texture* current_target_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_renderer_ = nullptr;
