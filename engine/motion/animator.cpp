@@ -29,6 +29,17 @@ void for_each_pass(double from, double to, double len, bool loop, F&& fn) {
 
 // --- animator -------------------------------------------------------------------
 
+namespace {
+
+// dt * rate when that moves forward by a finite amount; 0 otherwise (no
+// reverse play, nothing from NaN or infinity).
+double forward(double dt, double rate) {
+  const double d = dt * rate;
+  return std::isfinite(d) && d > 0.0 ? d : 0.0;
+}
+
+}  // namespace
+
 void animator::add_state(const std::string& name, std::shared_ptr<const animation_clip> clip, float state_speed) {
   if (!states_.count(name)) state_order_.push_back(name);
   states_[name] = {std::move(clip), state_speed};
@@ -38,10 +49,7 @@ void animator::add_parameter(const std::string& name, animator_param type, float
   params_[name] = {type, type == animator_param::trigger ? 0.0f : default_value};
 }
 
-const animation_clip* animator::current_clip() const {
-  auto it = states_.find(current_);
-  return it == states_.end() ? nullptr : it->second.clip.get();
-}
+const animation_clip* animator::current_clip() const { return current_.empty() ? nullptr : head_.clip.get(); }
 
 std::vector<const animation_clip*> animator::clips() const {
   std::vector<const animation_clip*> out;
@@ -60,42 +68,98 @@ const animation_clip* animator::find_clip(const std::string& clip_name) const {
   return nullptr;
 }
 
-bool animator::play(const std::string& name, float normalized_time) {
+bool animator::play(const std::string& name, float normalized_time, float blend_seconds) {
   if (!has_state(name)) return false;
-  enter(name, normalized_time);
+  enter(name, normalized_time, blend_seconds);
   sample();
   return true;
 }
 
-void animator::enter(const std::string& name, float normalized_time) {
+std::size_t animator::channel_index(const std::string& path, const std::string& property) {
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    if (channels_[i].path == path && channels_[i].property == property) return i;
+  channels_.push_back({path, property, {}, 0.0f, false});
+  return channels_.size() - 1;
+}
+
+std::size_t animator::sprite_channel_index(const std::string& path) {
+  for (std::size_t i = 0; i < sprite_channels_.size(); ++i)
+    if (sprite_channels_[i].path == path) return i;
+  sprite_channels_.push_back({path, {}, {}, false});
+  return sprite_channels_.size() - 1;
+}
+
+void animator::bind(playhead& p) {
+  p.props.clear();
+  p.sprites.clear();
+  if (!p.clip) return;
+  // Targets are looked up again on each entry: objects and custom bindings
+  // may have come or gone since the channel was made.
+  for (const auto& track : p.clip->properties) {
+    const std::size_t i = channel_index(track.path, track.property);
+    channels_[i].set = binder.resolve(owner(), track.path, track.property);
+    p.props.push_back(i);
+  }
+  for (const auto& track : p.clip->sprites) {
+    const std::size_t i = sprite_channel_index(track.path);
+    sprite_channels_[i].target = ref<game_object>(property_binder::find_target(owner(), track.path));
+    p.sprites.push_back(i);
+  }
+}
+
+void animator::enter(const std::string& name, float normalized_time, double blend_seconds) {
+  const bool blending = std::isfinite(blend_seconds) && blend_seconds > 0.0 && !current_.empty();
+  if (blending) {
+    // Show the pose as it is now, so an interrupted blend (or a state whose
+    // time moved since the last sample) is snapshot where it stands.
+    sample();
+    const bool interrupting = blend_.active;
+    blend_.values.clear();
+    for (const auto& c : channels_) blend_.values.emplace_back(c.has_value, c.value);
+    blend_.sprites.clear();
+    for (const auto& c : sprite_channels_) blend_.sprites.emplace_back(c.has_value, c.shown);
+    blend_.live = !interrupting;
+    if (blend_.live) {
+      blend_.from = std::move(head_);
+    } else {
+      blend_.from = {};
+    }
+    blend_.duration = blend_seconds;
+    blend_.elapsed = 0.0;
+    blend_.active = true;
+  } else {
+    blend_ = {};
+  }
+  const state& st = states_.at(name);
   current_ = name;
-  const animation_clip* clip = current_clip();
-  time_ = clip ? static_cast<double>(normalized_time) * clip->length : 0.0;
-  fresh_ = true;
-  bind_clip();
+  head_ = {};
+  head_.name = name;
+  head_.clip = st.clip;
+  head_.speed = st.speed;
+  head_.time = st.clip ? static_cast<double>(normalized_time) * st.clip->length : 0.0;
+  if (!std::isfinite(head_.time)) head_.time = 0.0;
+  head_.fresh = true;
+  bind(head_);
+  ++entries_;
 }
 
-void animator::bind_clip() {
-  bound_.clear();
-  sprite_targets_.clear();
-  const animation_clip* clip = current_clip();
-  if (!clip) return;
-  for (const auto& p : clip->properties) bound_.push_back({binder.resolve(owner(), p.path, p.property)});
-  for (const auto& s : clip->sprites) sprite_targets_.emplace_back(property_binder::find_target(owner(), s.path));
+double animator::normalized(const playhead& p) const {
+  if (!p.clip || p.clip->length <= 0.0f) return 0.0;
+  const double n = p.time / p.clip->length;
+  return p.clip->loop ? n : std::min(n, 1.0);
 }
 
-float animator::normalized_time() const {
-  const animation_clip* clip = current_clip();
-  if (!clip || clip->length <= 0.0f) return 0.0f;
-  const float n = static_cast<float>(time_ / clip->length);
-  return clip->loop ? n : std::min(n, 1.0f);
+float animator::normalized_time() const { return current_.empty() ? 0.0f : static_cast<float>(normalized(head_)); }
+
+float animator::transition_progress() const {
+  if (!blend_.active || blend_.duration <= 0.0) return 1.0f;
+  return static_cast<float>(std::min(1.0, blend_.elapsed / blend_.duration));
 }
 
 float animator::state_length() const {
-  auto it = states_.find(current_);
-  if (it == states_.end() || !it->second.clip) return 0.0f;
-  const float s = std::fabs(it->second.speed * speed);
-  return s > 0.0f ? it->second.clip->length / s : it->second.clip->length;
+  if (current_.empty() || !head_.clip) return 0.0f;
+  const float s = std::fabs(head_.speed * speed);
+  return s > 0.0f ? head_.clip->length / s : head_.clip->length;
 }
 
 void animator::set_bool(const std::string& name, bool v) { params_[name].value = v ? 1.0f : 0.0f; }
@@ -136,11 +200,24 @@ bool animator::condition_holds(const animator_condition& c) const {
   return false;
 }
 
-bool animator::try_transitions() {
+bool animator::exit_reached(const animator_transition& t, double old_n) const {
+  if (!t.has_exit_time) return true;
+  const double n = normalized(head_);
+  const double e = std::max(0.0, static_cast<double>(t.exit_time));
+  const bool loop = head_.clip && head_.clip->loop && head_.clip->length > 0.0f;
+  if (!loop) return n >= std::min(e, 1.0);
+  if (e >= 1.0) return n >= e;
+  // The exit point recurs at k + e: past it within this pass, or crossed
+  // by this step's move (a long step may land early in the next pass).
+  if (n - std::floor(n) >= e) return true;
+  return std::floor(n - e) > std::floor(old_n - e);
+}
+
+bool animator::try_transitions(double old_n) {
   for (const auto& t : transitions_) {
     if (t.from != current_ && !(t.from == "*" && t.to != current_)) continue;
     if (!has_state(t.to)) continue;
-    if (t.has_exit_time && normalized_time() < t.exit_time) continue;
+    if (!exit_reached(t, old_n)) continue;
     bool ok = true;
     for (const auto& c : t.conditions) ok = ok && condition_holds(c);
     if (!ok) continue;
@@ -148,17 +225,30 @@ bool animator::try_transitions() {
       auto it = params_.find(c.param);
       if (it != params_.end() && it->second.type == animator_param::trigger) it->second.value = 0.0f;
     }
-    enter(t.to, 0.0f);
+    double seconds = t.duration;
+    if (!t.fixed_duration) {
+      const float s = std::fabs(head_.speed);
+      const double pass = head_.clip ? (s > 0.0f ? head_.clip->length / s : head_.clip->length) : 0.0;
+      seconds = static_cast<double>(t.duration) * pass;
+    }
+    enter(t.to, t.offset, seconds);
     return true;
   }
   return false;
 }
 
-void animator::fire_events(double from, double to, bool fresh) {
-  const animation_clip* clip = current_clip();
-  if (!clip || clip->events.empty() || to < from) return;
-  const std::string state_at_start = current_;
+bool animator::advance(playhead& p, double dt) {
+  const double from = p.time;
+  p.time += dt;
+  const bool fresh = p.fresh;
+  p.fresh = false;
+  const animation_clip* clip = p.clip.get();
+  if (!clip || clip->events.empty()) return true;
+  std::shared_ptr<const animation_clip> keep = p.clip;
+  const double to = p.time;
   const double len = clip->length;
+  const unsigned long entry = entries_;
+  ref<animator> self(this);
   bool stop = false;
   for_each_pass(from, to, len, clip->loop, [&](double base) {
     for (const auto& ev : clip->events) {
@@ -167,43 +257,125 @@ void animator::fire_events(double from, double to, bool fresh) {
       const double t = base + static_cast<double>(ev.time);
       if (!((fresh ? t >= from : t > from) && t <= to)) continue;
       owner().send_message(ev.function, ev.arg);
-      // A handler that switched state ends this state's events.
-      if (current_ != state_at_start || current_clip() != clip) stop = true;
+      // A handler that switched state (or removed the animator) ends the
+      // events of this step.
+      if (!self || entries_ != entry) stop = true;
     }
   });
+  return !stop;
 }
 
 void animator::step(float dt) {
   if (current_.empty()) return;
-  auto it = states_.find(current_);
-  if (it == states_.end() || !it->second.clip) return;
-  const double old = time_;
-  time_ += static_cast<double>(dt) * speed * it->second.speed;
-  const bool fresh = fresh_;
-  fresh_ = false;
-  const std::string before = current_;
-  fire_events(old, time_, fresh);
-  if (current_ == before) try_transitions();
+  const double clock = forward(dt, speed);
+  const double old_n = normalized(head_);
+  ref<animator> self(this);
+  // Events of the state being left first, then of the destination.
+  if (blend_.active && blend_.live && !advance(blend_.from, forward(clock, blend_.from.speed))) return;
+  if (!self) return;
+  if (!advance(head_, forward(clock, head_.speed)) || !self) return;
+  if (blend_.active) {
+    blend_.elapsed += clock;
+    // A finished blend ends before transitions are checked, so the next one
+    // blends from the destination playing on rather than a frozen pose.
+    if (blend_.elapsed >= blend_.duration) blend_ = {};
+  }
+  try_transitions(old_n);
   sample();
 }
 
-void animator::sample() {
-  const animation_clip* clip = current_clip();
-  if (!clip) return;
-  const double len = clip->length;
-  double t = time_;
-  if (len > 0.0) t = clip->loop ? std::fmod(t, len) : std::min(t, len);
+double animator::wrapped_time(const playhead& p) {
+  const double len = p.clip ? p.clip->length : 0.0;
+  double t = p.time;
+  if (len > 0.0) t = p.clip->loop ? std::fmod(t, len) : std::min(t, len);
   if (t < 0.0) t += len;
-  const float ft = static_cast<float>(t);
-  for (std::size_t i = 0; i < clip->properties.size() && i < bound_.size(); ++i)
-    if (bound_[i].set) bound_[i].set(clip->properties[i].values.evaluate(ft));
-  for (std::size_t i = 0; i < clip->sprites.size() && i < sprite_targets_.size(); ++i) {
-    game_object* target = sprite_targets_[i].get();
-    const auto& frames = clip->sprites[i].frames;
-    if (!target || frames.empty()) continue;
-    std::size_t k = 0;
-    while (k + 1 < frames.size() && frames[k + 1].time <= ft) ++k;
-    property_binder::set_sprite(*target, frames[k].spr);
+  return t;
+}
+
+void animator::sample() {
+  if (current_.empty()) return;
+  const std::size_t nc = channels_.size();
+  const std::size_t ns = sprite_channels_.size();
+  dst_values_.assign(nc, 0.0f);
+  dst_has_.assign(nc, 0);
+  src_values_.assign(nc, 0.0f);
+  src_has_.assign(nc, 0);
+  dst_sprites_.assign(ns, nullptr);
+  src_sprites_.assign(ns, nullptr);
+
+  // Evaluates a play head's tracks into per-channel values (a later track on
+  // the same channel wins, as it would when set in order).
+  auto evaluate = [&](const playhead& p, std::vector<float>& values, std::vector<char>& has,
+                      std::vector<const std::shared_ptr<const sprite>*>& sprites) {
+    const animation_clip* clip = p.clip.get();
+    if (!clip) return;
+    const float ft = static_cast<float>(wrapped_time(p));
+    for (std::size_t i = 0; i < clip->properties.size() && i < p.props.size(); ++i) {
+      values[p.props[i]] = clip->properties[i].values.evaluate(ft);
+      has[p.props[i]] = 1;
+    }
+    for (std::size_t i = 0; i < clip->sprites.size() && i < p.sprites.size(); ++i) {
+      const auto& frames = clip->sprites[i].frames;
+      if (frames.empty()) continue;
+      std::size_t k = 0;
+      while (k + 1 < frames.size() && frames[k + 1].time <= ft) ++k;
+      sprites[p.sprites[i]] = &frames[k].spr;
+    }
+  };
+  evaluate(head_, dst_values_, dst_has_, dst_sprites_);
+  const bool blending = blend_.active;
+  if (blending && blend_.live) evaluate(blend_.from, src_values_, src_has_, src_sprites_);
+  const float w = blending ? transition_progress() : 1.0f;
+
+  for (std::size_t i = 0; i < nc; ++i) {
+    channel& c = channels_[i];
+    bool have = false;
+    float v = 0.0f;
+    if (!blending) {
+      have = dst_has_[i] != 0;
+      v = dst_values_[i];
+    } else {
+      // The source is the live state where it keys the channel, else the
+      // value showing when the blend began.
+      bool src = src_has_[i] != 0;
+      float s = src_values_[i];
+      if (!src && i < blend_.values.size() && blend_.values[i].first && dst_has_[i]) {
+        src = true;
+        s = blend_.values[i].second;
+      }
+      if (src && dst_has_[i]) {
+        have = true;
+        v = s + (dst_values_[i] - s) * w;
+      } else if (dst_has_[i]) {
+        have = true;
+        v = dst_values_[i];
+      } else if (src_has_[i]) {
+        have = true;
+        v = s;
+      }
+    }
+    if (!have) continue;
+    if (c.set) c.set(v);
+    c.value = v;
+    c.has_value = true;
+  }
+
+  for (std::size_t i = 0; i < ns; ++i) {
+    sprite_channel& c = sprite_channels_[i];
+    const std::shared_ptr<const sprite>* shown = dst_sprites_[i];
+    if (blending && w < 0.5f) {
+      if (src_sprites_[i]) {
+        shown = src_sprites_[i];
+      } else if (i < blend_.sprites.size() && blend_.sprites[i].first) {
+        shown = nullptr;  // the frame from before the blend stays until half way
+      }
+    } else if (blending && !shown) {
+      shown = src_sprites_[i];
+    }
+    if (!shown) continue;
+    if (game_object* target = c.target.get()) property_binder::set_sprite(*target, *shown);
+    c.shown = *shown;
+    c.has_value = true;
   }
 }
 

@@ -1,6 +1,6 @@
 // Animator: named states, each playing a clip (sprite frame sequences and
 // property curves on targets under the animator's object, plus events), with
-// parameters and simple transitions between states.
+// parameters and transitions between states that switch at once or blend.
 //
 //   auto clip = std::make_shared<engine::animation_clip>();
 //   clip->name = "blink"; clip->length = 0.5f;
@@ -9,13 +9,40 @@
 //   clip->events.push_back({0.25f, "on_blink", {}});   // send_message on the object
 //   auto* a = obj->add_component<engine::animator>();
 //   a->add_state("blink", clip);
-//   a->add_transition({"blink", "idle", {{"tired", engine::animator_condition::op::if_true}}});
+//   engine::animator_transition t{"blink", "idle", {{"tired", engine::animator_condition::op::if_true}}};
+//   t.duration = 0.2f;                                 // blend for 0.2 s
+//   a->add_transition(t);
+//   a->cross_fade("idle", 0.25f);                      // or a blend from code
 //
-// Each update advances the current state's time by delta * speed * the
-// state's speed, fires the clip events the play head passed (each once per
+// Each update advances the playing states' times by delta * speed * the
+// state's speed, fires the clip events each play head passed (each once per
 // loop pass, sent with game_object::send_message(function, arg)), takes the
-// first transition whose conditions hold (consuming triggers), then samples
-// the clip. A transition switches at once (no crossfade).
+// first transition whose conditions hold (consuming triggers), then samples.
+//
+// Speed: the effective rate (animator speed * state speed) holds the play
+// heads when it is zero or less (no reverse play) or not finite; a runtime
+// time scale of 0 likewise holds everything unless unscaled_time is set.
+//
+// Blends. A transition (or play / cross_fade) with a duration crossfades from
+// what is showing to the destination state over that many seconds of the
+// animator's clock (delta * speed; state speeds do not stretch it). During
+// the blend:
+// - both states play on; each property the two clips key is set to
+//   source + (destination - source) * w, w = elapsed / duration. A property
+//   only the destination keys blends from the value the animator last set
+//   on it (from the start when none); one only the source keys follows the
+//   source until the blend ends and then holds.
+// - sprite tracks show the source's frame until w reaches 0.5, then the
+//   destination's.
+// - events fire from the play head of the clip they belong to, each once per
+//   pass: the source's as it plays on, the destination's from its start. The
+//   source stops (and fires nothing more) when the blend ends.
+// - current_state(), is_in_state(), normalized_time(), state_length() and
+//   current_clip() report the destination from the moment the blend begins;
+//   transitions are checked from the destination too.
+// - a new transition, play or cross_fade interrupts the blend: a new blend
+//   starts from the values showing at that moment (a frozen pose; the
+//   interrupted states fire no further events), a plain switch snaps.
 #pragma once
 
 #include <any>
@@ -74,12 +101,23 @@ struct animator_condition {
 };
 
 struct animator_transition {
-  std::string from;  // a state name, or "*" for any state
+  std::string from;  // a state name, or "*" for any other state
   std::string to;
   std::vector<animator_condition> conditions;
-  // Waits until the state's normalized time reaches exit_time.
+  // Waits until the state's normalized time reaches exit_time. In a looping
+  // state an exit_time below 1 recurs each pass: the transition may leave
+  // from that point of a pass to the pass's end (and in any step whose move
+  // crossed the point); 1 or more is reached once. A state that does not
+  // loop stops at 1, so larger exit times count as 1.
   bool has_exit_time = false;
   float exit_time = 1.0f;
+  // Blend length: seconds when fixed_duration, else a fraction of one pass
+  // of the state being left (its clip length over its state speed). Zero
+  // (or less) switches at once.
+  float duration = 0.0f;
+  bool fixed_duration = true;
+  // Normalized time the destination starts at.
+  float offset = 0.0f;
 };
 
 class animator : public component {
@@ -95,13 +133,22 @@ class animator : public component {
   void add_parameter(const std::string& name, animator_param type, float default_value = 0.0f);
   void add_transition(animator_transition t) { transitions_.push_back(std::move(t)); }
 
-  // Switches to a state now, at a normalized start time (0 = its start;
-  // 1.5 = half way through its second pass). False for an unknown state.
-  bool play(const std::string& state, float normalized_time = 0.0f);
+  // Switches to a state, at a normalized start time (0 = its start; 1.5 =
+  // half way through its second pass): at once, or blending over
+  // blend_seconds from what is showing. False for an unknown state.
+  bool play(const std::string& state, float normalized_time = 0.0f, float blend_seconds = 0.0f);
+  // play(state, normalized_time, duration): a blend of `duration` seconds.
+  bool cross_fade(const std::string& state, float duration, float normalized_time = 0.0f) {
+    return play(state, normalized_time, duration);
+  }
+  // The state playing (the destination during a blend).
   const std::string& current_state() const { return current_; }
   bool is_in_state(const std::string& name) const { return current_ == name; }
-  // Time in the state over its clip length; keeps counting past 1 for loops
-  // and clamps at 1 for clips that do not loop.
+  bool in_transition() const { return blend_.active; }
+  // How far the blend is, 0..1 (1 when not blending).
+  float transition_progress() const;
+  // Time in the (destination) state over its clip length; keeps counting
+  // past 1 for loops and clamps at 1 for clips that do not loop.
   float normalized_time() const;
   // Seconds one pass of the state takes at its speed (clip length / speed).
   float state_length() const;
@@ -139,25 +186,71 @@ class animator : public component {
     animator_param type = animator_param::floating;
     float value = 0.0f;
   };
-  struct bound_track {
+  // One animated property (path + name) with the value last set on it.
+  struct channel {
+    std::string path;
+    std::string property;
     property_binder::float_setter set;
+    float value = 0.0f;
+    bool has_value = false;
+  };
+  struct sprite_channel {
+    std::string path;
+    ref<game_object> target;
+    std::shared_ptr<const sprite> shown;
+    bool has_value = false;
+  };
+  // A state being played: its clip, its time and its tracks' channels.
+  struct playhead {
+    std::string name;
+    std::shared_ptr<const animation_clip> clip;
+    float speed = 1.0f;
+    double time = 0.0;  // clip seconds, all passes
+    bool fresh = true;  // the next step also fires events at `time` itself
+    std::vector<std::size_t> props;    // channel of each property track
+    std::vector<std::size_t> sprites;  // sprite channel of each sprite track
+  };
+  struct blend_state {
+    bool active = false;
+    bool live = false;  // `from` plays on; else the snapshot alone is the source
+    playhead from;
+    double duration = 0.0;
+    double elapsed = 0.0;
+    // Channel values when the blend began (has_value, value); channels made
+    // later are missing.
+    std::vector<std::pair<bool, float>> values;
+    std::vector<std::pair<bool, std::shared_ptr<const sprite>>> sprites;
   };
 
   bool condition_holds(const animator_condition& c) const;
-  bool try_transitions();
-  void enter(const std::string& name, float normalized_time);
-  void fire_events(double from, double to, bool fresh);
-  void bind_clip();
+  bool exit_reached(const animator_transition& t, double old_normalized) const;
+  bool try_transitions(double old_normalized);
+  // Makes `name` the current state; blends from the current pose for
+  // blend_seconds > 0 when something is playing.
+  void enter(const std::string& name, float normalized_time, double blend_seconds);
+  void bind(playhead& p);
+  double normalized(const playhead& p) const;
+  // Advances a play head by dt (clip seconds) and fires its events; false
+  // when a handler switched state (the caller stops there).
+  bool advance(playhead& p, double dt);
+  std::size_t channel_index(const std::string& path, const std::string& property);
+  std::size_t sprite_channel_index(const std::string& path);
+  static double wrapped_time(const playhead& p);
 
   std::map<std::string, state> states_;
   std::vector<std::string> state_order_;
   std::map<std::string, param> params_;
   std::vector<animator_transition> transitions_;
   std::string current_;
-  double time_ = 0.0;  // seconds into the state (clip time, all passes)
-  bool fresh_ = true;
-  std::vector<bound_track> bound_;
-  std::vector<ref<game_object>> sprite_targets_;
+  playhead head_;
+  blend_state blend_;
+  std::vector<channel> channels_;
+  std::vector<sprite_channel> sprite_channels_;
+  unsigned long entries_ = 0;  // counts state entries (handlers may switch)
+  // Per-sample scratch: value per channel and whether it was given.
+  std::vector<float> dst_values_, src_values_;
+  std::vector<char> dst_has_, src_has_;
+  std::vector<const std::shared_ptr<const sprite>*> dst_sprites_, src_sprites_;
 };
 
 // A timeline: keyed callbacks (signals), activation intervals and property

@@ -112,6 +112,204 @@ TEST(animator, parameters_drive_transitions_and_triggers_are_consumed) {
   EXPECT_EQ(s.heard->got, (std::vector<std::string>{"enter_idle", "enter_walk", "enter_jump", "enter_idle"}));
 }
 
+// A clip that keys body x with a curve and shows one sprite.
+std::shared_ptr<engine::animation_clip> x_clip(const char* name, float length, engine::curve x,
+                                               std::shared_ptr<engine::sprite> frame = nullptr) {
+  auto c = std::make_shared<engine::animation_clip>();
+  c->name = name;
+  c->length = length;
+  c->properties.push_back({"body", "position.x", std::move(x)});
+  if (frame) c->sprites.push_back({"body", {{0.0f, std::move(frame)}}});
+  return c;
+}
+
+TEST(animator, transition_blend_mixes_both_states_by_weight) {
+  struct row {
+    float duration;
+    bool fixed;
+    float source_speed;
+    float seconds;  // the blend's length in seconds
+  };
+  // The source runs x = 10 * t over a 2 s loop; the destination holds 100.
+  const row rows[] = {
+      {0.25f, true, 1.0f, 0.25f},
+      {1.0f, true, 2.0f, 1.0f},    // seconds are not stretched by the state speed
+      {0.25f, false, 1.0f, 0.5f},  // a quarter of a 2 s pass
+      {0.5f, false, 2.0f, 0.5f},   // half of a pass that takes 1 s at speed 2
+      {0.0f, true, 1.0f, 0.0f},    // no duration: switches at once
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "duration " << r.duration << (r.fixed ? " s" : " of a pass"));
+    scene s;
+    auto* a = s.obj->add_component<animator>();
+    a->add_state("low", x_clip("low", 2.0f, engine::curve::line(0, 0, 2, 20), s.open), r.source_speed);
+    a->add_state("high", x_clip("high", 1.0f, engine::curve::constant(100), s.shut));
+    a->add_parameter("go", engine::animator_param::trigger);
+    engine::animator_transition t{"low", "high", {{"go", animator_condition::op::if_true}}};
+    t.duration = r.duration;
+    t.fixed_duration = r.fixed;
+    a->add_transition(t);
+    ASSERT_TRUE(a->play("low"));
+    a->set_trigger("go");
+    a->step(0.0f);
+    // Queries report the destination from the moment the blend begins.
+    EXPECT_EQ(a->current_state(), "high");
+    EXPECT_FLOAT_EQ(a->normalized_time(), 0.0f);
+    if (r.seconds == 0.0f) {
+      EXPECT_FALSE(a->in_transition());
+      EXPECT_FLOAT_EQ(s.body->transform().local_position().x, 100.0f);
+      EXPECT_EQ(s.sr->spr, s.shut);
+      continue;
+    }
+    ASSERT_TRUE(a->in_transition());
+    EXPECT_FLOAT_EQ(s.body->transform().local_position().x, 0.0f);
+    a->step(r.seconds * 0.25f);
+    EXPECT_FLOAT_EQ(a->transition_progress(), 0.25f);
+    EXPECT_EQ(s.sr->spr, s.open);  // sprites switch half way
+    a->step(r.seconds * 0.25f);
+    const float source_x = 10.0f * (0.5f * r.seconds * r.source_speed);
+    EXPECT_NEAR(s.body->transform().local_position().x, (source_x + 100.0f) / 2.0f, 1e-4f);
+    EXPECT_EQ(s.sr->spr, s.shut);
+    EXPECT_FLOAT_EQ(a->normalized_time(), 0.5f * r.seconds);
+    a->step(r.seconds * 0.5f);
+    EXPECT_FALSE(a->in_transition());
+    EXPECT_FLOAT_EQ(s.body->transform().local_position().x, 100.0f);
+  }
+}
+
+TEST(animator, exit_time_gates_transitions) {
+  struct row {
+    bool loop;
+    float exit_time;
+    float start;  // normalized
+    float dt;
+    bool condition;
+    bool leaves;
+  };
+  const row rows[] = {
+      {true, 0.75f, 0.25f, 0.375f, true, false},  // before the exit point
+      {true, 0.75f, 0.25f, 0.5f, true, true},     // lands on it
+      {true, 0.75f, 0.875f, 0.0f, true, true},    // past it in this pass
+      {true, 0.75f, 1.125f, 0.5f, true, false},   // the point recurs each pass
+      {true, 0.75f, 0.625f, 0.5f, true, true},    // crossed within one long step
+      {true, 0.75f, 0.25f, 0.5f, false, false},   // conditions still apply
+      {true, 1.5f, 0.25f, 1.0f, true, false},     // 1 or more: reached once
+      {true, 1.5f, 0.25f, 1.25f, true, true},
+      {false, 1.5f, 0.25f, 1.0f, true, true},     // a clip that stops at 1
+      {false, 0.75f, 0.25f, 0.25f, true, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "exit " << r.exit_time << " from " << r.start << " by " << r.dt
+                                    << (r.loop ? " looping" : ""));
+    scene s;
+    auto* a = s.obj->add_component<animator>();
+    a->add_state("walk", s.still_clip("walk", 1.0f, r.loop));
+    a->add_state("idle", s.still_clip("idle", 1.0f, true));
+    a->add_transition({"walk", "idle", {{"stop", animator_condition::op::if_true}}, true, r.exit_time});
+    a->set_bool("stop", r.condition);
+    ASSERT_TRUE(a->play("walk", r.start));
+    a->step(r.dt);
+    EXPECT_EQ(a->current_state(), r.leaves ? "idle" : "walk");
+  }
+}
+
+TEST(animator, events_fire_once_per_pass_from_their_own_state_during_a_blend) {
+  scene s;
+  auto* a = s.obj->add_component<animator>();
+  auto from = s.still_clip("from", 1.0f, true);
+  from->events = {{0.5f, "from_mid", {}}};
+  auto to = s.still_clip("to", 1.0f, true);
+  to->events = {{0.0f, "to_start", {}}, {0.25f, "to_quarter", {}}};
+  a->add_state("from", from);
+  a->add_state("to", to);
+  ASSERT_TRUE(a->play("from", 0.25f));
+  ASSERT_TRUE(a->cross_fade("to", 0.5f));
+  // The source plays from 0.25 to 0.75 while the blend lasts, then stops:
+  // its next 0.5 (at 1.5 s) never fires. The destination plays 1.5 passes.
+  for (int i = 0; i < 24; ++i) a->step(0.0625f);
+  EXPECT_FALSE(a->in_transition());
+  EXPECT_EQ(s.heard->got,
+            (std::vector<std::string>{"to_start", "from_mid", "to_quarter", "to_start", "to_quarter"}));
+}
+
+TEST(animator, an_interrupting_transition_blends_from_the_values_showing) {
+  scene s;
+  auto* a = s.obj->add_component<animator>();
+  a->add_state("a", x_clip("a", 1.0f, engine::curve::constant(0)));
+  auto b = x_clip("b", 1.0f, engine::curve::constant(100));
+  b->events.push_back({0.75f, "b_late", {}});
+  a->add_state("b", b);
+  auto c = x_clip("c", 1.0f, engine::curve::constant(-100));
+  c->properties.push_back({"body", "rotation", engine::curve::line(0, 0, 1, 90)});
+  a->add_state("c", c);
+  a->add_parameter("hit", engine::animator_param::trigger);
+  engine::animator_transition t{"b", "c", {{"hit", animator_condition::op::if_true}}};
+  t.duration = 1.0f;
+  a->add_transition(t);
+
+  ASSERT_TRUE(a->play("a"));
+  ASSERT_TRUE(a->cross_fade("b", 1.0f));
+  a->step(0.5f);
+  EXPECT_FLOAT_EQ(s.body->transform().local_position().x, 50.0f);
+  a->set_trigger("hit");
+  a->step(0.0f);
+  EXPECT_EQ(a->current_state(), "c");
+  EXPECT_TRUE(a->in_transition());
+  EXPECT_FLOAT_EQ(s.body->transform().local_position().x, 50.0f);  // no jump
+  a->step(0.5f);
+  EXPECT_FLOAT_EQ(s.body->transform().local_position().x, -25.0f);
+  // A property no earlier state set is the destination's own from the start.
+  EXPECT_FLOAT_EQ(s.body->transform().local_rotation(), 45.0f);
+  a->step(0.5f);
+  EXPECT_FALSE(a->in_transition());
+  EXPECT_FLOAT_EQ(s.body->transform().local_position().x, -100.0f);
+  EXPECT_TRUE(s.heard->got.empty());  // the interrupted state fires no more events
+
+  // A plain play interrupts a blend by snapping.
+  ASSERT_TRUE(a->cross_fade("a", 1.0f));
+  a->step(0.25f);
+  ASSERT_TRUE(a->play("b"));
+  EXPECT_FALSE(a->in_transition());
+  EXPECT_FLOAT_EQ(s.body->transform().local_position().x, 100.0f);
+}
+
+TEST(animator, zero_time_scale_and_negative_speed_hold_the_play_head) {
+  scene s;
+  auto* clock = static_cast<engine::manual_clock*>(&s.rt.clock());
+  auto* a = s.obj->add_component<animator>();
+  a->add_state("walk", s.walk_clip());
+  a->add_state("stand", x_clip("stand", 1.0f, engine::curve::constant(0)));
+  auto frame = [&] {
+    clock->advance(0.25);
+    s.rt.step();
+  };
+  s.rt.step();  // start() enters walk
+  frame();
+  EXPECT_FLOAT_EQ(a->normalized_time(), 0.25f);
+  s.rt.set_time_scale(0.0f);
+  frame();
+  EXPECT_FLOAT_EQ(a->normalized_time(), 0.25f);
+  EXPECT_NEAR(s.body->transform().local_position().x, 2.5f, 1e-4f);
+  a->unscaled_time = true;  // runs on real time
+  frame();
+  EXPECT_FLOAT_EQ(a->normalized_time(), 0.5f);
+  EXPECT_EQ(s.heard->got.size(), 1u);
+  a->speed = -1.0f;  // no reverse play: holds, fires nothing
+  frame();
+  EXPECT_FLOAT_EQ(a->normalized_time(), 0.5f);
+  EXPECT_EQ(s.heard->got.size(), 1u);
+  // A held clock holds a blend too.
+  ASSERT_TRUE(a->cross_fade("stand", 0.5f));
+  a->speed = 0.0f;
+  frame();
+  EXPECT_FLOAT_EQ(a->transition_progress(), 0.0f);
+  EXPECT_NEAR(s.body->transform().local_position().x, 5.0f, 1e-4f);
+  a->speed = 1.0f;
+  frame();
+  EXPECT_FLOAT_EQ(a->transition_progress(), 0.5f);
+  EXPECT_NEAR(s.body->transform().local_position().x, 3.75f, 1e-4f);  // walk 7.5 half way to 0
+}
+
 TEST(timeline_player, signals_activations_and_curves_on_one_clock) {
   scene s;
   auto asset = std::make_shared<engine::timeline_asset>();
