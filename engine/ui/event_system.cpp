@@ -293,17 +293,24 @@ void event_system::process_press(pointer_event_data& d) {
   ref<game_object> over_ref(over);
   update_hover(d, over);
   over = over_ref.get();
-  game_object* pressed =
-      execute_events::execute_hierarchy<pointer_down_handler>(over, [&](pointer_down_handler& h) { h.on_pointer_down(d); });
+  game_object* pressed = execute_events::get_handler<pointer_down_handler>(over);
+  const bool has_down_handler = pressed != nullptr;
   if (!pressed) pressed = execute_events::get_handler<pointer_click_handler>(over);
 
+  // Counted before the press handlers run, so they see a double press.
   const double t = now();
-  if (pressed && pressed == d.pointer_press.get() && t - d.click_time < multi_click_time) {
+  if (pressed && pressed == d.last_press.get() && t - d.click_time < multi_click_time) {
     ++d.click_count;
   } else {
     d.click_count = 1;
   }
   d.click_time = t;
+  d.last_press = pressed;
+  if (has_down_handler) {
+    ref<game_object> pressed_ref(pressed);
+    execute_events::execute<pointer_down_handler>(pressed, [&](pointer_down_handler& h) { h.on_pointer_down(d); });
+    pressed = pressed_ref.get();
+  }
   d.pointer_press = pressed;
   d.raw_pointer_press = over;
   d.pointer_drag = execute_events::get_handler<drag_handler>(over);

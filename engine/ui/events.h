@@ -42,6 +42,7 @@ struct pointer_event_data {
   ref<game_object> pointer_press;     // object that took the press (or click)
   ref<game_object> raw_pointer_press; // object under the pointer at the press
   ref<game_object> pointer_drag;      // object receiving drags
+  ref<game_object> last_press;        // object of the previous press (counts multi-clicks)
   raycast_result pointer_current_raycast;
   raycast_result pointer_press_raycast;
   bool eligible_for_click = false;

@@ -33,15 +33,14 @@ char32_t last_char_before(const std::string& s, std::size_t pos) {
   return utf8::decode(s, utf8::prev(s, pos));
 }
 
-float align_x(text_anchor a) { return (static_cast<int>(a) % 3) * 0.5f; }
-float align_y(text_anchor a) { return (static_cast<int>(a) / 3) * 0.5f; }
-
-struct caret_info {
-  float x = 0.0f;
-  float top = 0.0f;  // top of the caret's line (local y)
-  float height = 0.0f;
-  int line = 0;
-};
+// Word selection: runs of letters and digits, of spaces, of other marks; a
+// line break stands alone.
+int char_class(char32_t c) {
+  if (c == '\n') return 3;
+  if (c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0) return 0;
+  if (is_letter(c) || is_digit(c) || c == '_') return 1;
+  return 2;
+}
 
 }  // namespace
 
@@ -111,7 +110,7 @@ void input_field::set_text(std::string s) {
     i += n ? n : 1;
     if (character_limit > 0 && utf8::count(clean) >= static_cast<std::size_t>(character_limit)) break;
     const char32_t v = type == content_type::standard || type == content_type::password
-                           ? ((lines == line_type::single_line && (cp == '\n' || cp == '\r')) ? 0 : cp)
+                           ? (cp == '\r' || (lines == line_type::single_line && cp == '\n') ? 0 : cp)
                            : validate(clean, clean.size(), cp);
     if (v) utf8::append(clean, v);
   }
@@ -155,6 +154,7 @@ std::string input_field::display_text() const {
 
 void input_field::refresh_display() {
   if (text* t = text_.get()) t->set_text(display_text());
+  update_scroll();
   if (graphic* p = placeholder_.get()) p->set_enabled(value_.empty() && composition_.empty());
   blink_on_ = true;
   blink_start_ = runtime::current_or_null() ? rt().time().unscaled_time : 0.0;
@@ -237,6 +237,57 @@ void input_field::select_all() {
   anchor_ = 0;
   caret_ = value_.size();
   refresh_display();
+}
+
+void input_field::select_range(std::size_t anchor, std::size_t caret) {
+  anchor_ = utf8::offset_of(value_, anchor);
+  caret_ = utf8::offset_of(value_, caret);
+  refresh_display();
+}
+
+bool input_field::paste(std::string_view in) {
+  std::string clean;
+  clean.reserve(in.size());
+  for (char c : in) {
+    if (c == '\r') continue;
+    clean += c == '\n' && lines == line_type::single_line ? ' ' : c;
+  }
+  return insert(clean);
+}
+
+void input_field::commit_composition() {
+  if (composition_.empty()) return;
+  const std::string c = std::move(composition_);
+  composition_.clear();
+  insert(c);
+  refresh_display();
+}
+
+bool input_field::shift_held() const {
+  const input* in = input::find(const_cast<input_field*>(this)->rt());
+  return in && (in->key_held(SDL_SCANCODE_LSHIFT) || in->key_held(SDL_SCANCODE_RSHIFT));
+}
+
+void input_field::word_bounds(std::size_t byte, std::size_t& begin, std::size_t& end) const {
+  begin = end = 0;
+  if (value_.empty()) return;
+  std::size_t pos = utf8::snap(value_, std::min(byte, value_.size()));
+  if (pos >= value_.size()) {
+    pos = utf8::prev(value_, value_.size());
+  } else if (pos > 0 && char_class(utf8::decode(value_, pos)) != 1 &&
+             char_class(utf8::decode(value_, utf8::prev(value_, pos))) == 1) {
+    pos = utf8::prev(value_, pos);  // just after a word's last letter counts as on the word
+  }
+  const int cls = char_class(utf8::decode(value_, pos));
+  begin = pos;
+  end = utf8::next(value_, pos);
+  if (cls == 3) return;
+  while (begin > 0) {
+    const std::size_t p = utf8::prev(value_, begin);
+    if (char_class(utf8::decode(value_, p)) != cls) break;
+    begin = p;
+  }
+  while (end < value_.size() && char_class(utf8::decode(value_, end)) == cls) end = utf8::next(value_, end);
 }
 
 void input_field::delete_selection() {
@@ -411,7 +462,7 @@ bool input_field::process_key(SDL_Scancode key, bool shift, bool ctrl) {
         }
         return true;
       case SDL_SCANCODE_V:
-        if (in) insert(in->clipboard());
+        if (in) paste(in->clipboard());
         return true;
       default:
         break;
@@ -495,14 +546,53 @@ void input_field::on_deselect(base_event_data& e) {
 void input_field::on_pointer_down(pointer_event_data& e) {
   const bool was_focused = focused_;
   selectable::on_pointer_down(e);
+  drag_words_ = false;
   if (!focused_ || e.button != input_button::left) return;
-  if (was_focused || !value_.empty()) {
-    const std::size_t p = caret_from_point(e.position);
-    caret_ = p;
-    anchor_ = p;
-    refresh_display();
+  if (!was_focused && value_.empty()) return;
+  commit_composition();
+  const std::size_t p = caret_from_point(e.position);
+  if (e.click_count >= 3 || (e.click_count == 2 && type == content_type::password)) {
+    select_all();  // a password's words are not shown, so a double press takes it all
+    return;
   }
+  if (e.click_count == 2) {
+    word_bounds(p, word_begin_, word_end_);
+    anchor_ = word_begin_;
+    caret_ = word_end_;
+    drag_words_ = true;
+  } else {
+    caret_ = p;
+    if (!was_focused || !shift_held()) anchor_ = p;
+  }
+  refresh_display();
 }
+
+void input_field::on_initialize_potential_drag(pointer_event_data& e) {
+  // Selecting follows the pointer from the first pixel.
+  if (focused_) e.use_drag_threshold = false;
+}
+
+void input_field::on_drag(pointer_event_data& e) {
+  if (!focused_ || e.button != input_button::left) return;
+  commit_composition();
+  const std::size_t p = caret_from_point(e.position);
+  if (drag_words_) {
+    std::size_t a = 0, b = 0;
+    word_bounds(p, a, b);
+    if (p < word_begin_) {
+      anchor_ = word_end_;
+      caret_ = a;
+    } else {
+      anchor_ = word_begin_;
+      caret_ = std::max(b, word_end_);
+    }
+  } else {
+    caret_ = p;
+  }
+  refresh_display();
+}
+
+void input_field::on_end_drag(pointer_event_data&) { drag_words_ = false; }
 
 void input_field::on_pointer_click(pointer_event_data&) { activate_input_field(); }
 
@@ -549,6 +639,7 @@ void input_field::read_keys() {
 
 void input_field::update() {
   selectable::update();
+  update_scroll();  // follows size changes of the field
   if (!focused_) return;
   const float period = caret_blink_rate > 0.0f ? 1.0f / caret_blink_rate : 0.0f;
   bool on = true;
@@ -564,116 +655,138 @@ void input_field::update() {
 
 // --- caret geometry -----------------------------------------------------------------------
 
-namespace {
-
-caret_info caret_at(const text& t, const std::string& display, std::size_t byte, bool multi) {
-  caret_info ci;
-  const rect_transform* rt = t.rect_tf();
-  if (!rt) return ci;
-  const rect r = rt->local_rect();
-  text_settings s = t.settings();
-  s.best_fit = false;
-  const float wrap_w = multi && s.h_overflow == horizontal_wrap::wrap ? r.w : -1.0f;
-  s.content = display;
-  const text_layout_info full = measure_text(s, wrap_w);
-  s.content = display.substr(0, byte);
-  const text_layout_info pre = measure_text(s, wrap_w);
-  float lh = full.line_height;
-  if (lh <= 0.0f) {
-    s.content = "Hg";
-    lh = measure_text(s, -1.0f).line_height;
-  }
-  const float ax = align_x(s.alignment), ay = align_y(s.alignment);
-  const float block_h = std::max(full.size.y, lh);
-  const float block_top = r.y_max() - (r.h - block_h) * ay;
-  ci.line = pre.line_count > 0 ? pre.line_count - 1 : 0;
-  const float line_w = multi ? full.last_line_width : full.size.x;
-  ci.x = r.x + (r.w - line_w) * ax + pre.last_line_width;
-  ci.top = block_top - ci.line * lh;
-  ci.height = lh;
-  return ci;
+std::size_t input_field::to_display(std::size_t value_byte) const {
+  std::size_t b = value_byte;
+  if (type == content_type::password)
+    b = utf8::count(std::string_view(value_).substr(0, value_byte)) * asterisk.size();
+  if (value_byte > caret_) b += composition_.size();
+  return b;
 }
 
-}  // namespace
+std::size_t input_field::from_display(std::size_t display_byte) const {
+  // The display equals the value here (no composition while pointing),
+  // masked for passwords.
+  if (type == content_type::password) {
+    if (asterisk.empty()) return value_.size();
+    return utf8::offset_of(value_, display_byte / asterisk.size());
+  }
+  return utf8::snap(value_, std::min(display_byte, value_.size()));
+}
 
-bool input_field::caret_rect(std::size_t display_byte, rect& out) const {
+std::size_t input_field::caret_display_byte() const {
+  // During composition the caret sits at the IME's cursor inside the
+  // composed text (the end when the IME reports none).
+  std::size_t at = to_display(caret_);
+  if (!composition_.empty()) {
+    const std::size_t n = utf8::count(composition_);
+    const std::size_t cur = composition_cursor_ > 0 ? std::min<std::size_t>(composition_cursor_, n) : n;
+    at += utf8::offset_of(composition_, cur);
+  }
+  return at;
+}
+
+const text_caret_layout* input_field::layout() const {
   const text* t = text_.get();
-  if (!t) return false;
-  const caret_info ci = caret_at(*t, display_text(), display_byte, lines != line_type::single_line);
-  out = {ci.x - caret_width * 0.5f, ci.top - ci.height, caret_width, ci.height};
-  return true;
+  if (!t || !t->rect_tf()) return nullptr;
+  text_settings s = t->settings();
+  s.content = display_text();
+  s.rich = false;
+  std::string key = s.key();
+  if (key != layout_key_) {
+    layout_ = caret_layout(s);
+    layout_key_ = std::move(key);
+  }
+  return &layout_;
+}
+
+void input_field::update_scroll() {
+  text* t = text_.get();
+  const text_caret_layout* L = layout();
+  if (!t || !L) return;
+  const text_caret_line& ln = L->lines.front();
+  const float w = t->rect_tf()->local_rect().w;
+  // Multi-line fields wrap; a single line that fits keeps its alignment.
+  if (lines != line_type::single_line || L->lines.size() != 1 || ln.width + caret_width <= w) {
+    scroll_ = 0.0f;
+    t->set_horizontal_scroll(0.0f, false);
+    return;
+  }
+  // Scroll only as far as needed to bring the caret into view; an idle
+  // field shows the start of its text.
+  float start = focused_ ? scroll_ : 0.0f;
+  if (focused_) {
+    const float cx = L->x_of(caret_display_byte()) - ln.x;
+    if (start + cx < 0.0f) start = -cx;
+    if (start + cx > w - caret_width) start = w - caret_width - cx;
+  }
+  start = std::clamp(start, w - caret_width - ln.width, 0.0f);
+  scroll_ = start;
+  t->set_horizontal_scroll(start - ln.x, true);
+}
+
+rect input_field::caret_local_rect() const {
+  const text* t = text_.get();
+  const text_caret_layout* L = layout();
+  if (!t || !L) return {};
+  const rect r = t->rect_tf()->local_rect();
+  const std::size_t at = caret_display_byte();
+  const text_caret_line& ln = L->lines[L->line_of(at)];
+  const float x = r.x + t->horizontal_scroll() + L->x_of(at);
+  const float top = r.y_max() - ln.top;
+  return {x - caret_width * 0.5f, top - ln.height, caret_width, ln.height};
+}
+
+std::vector<rect> input_field::selection_local_rects() const {
+  std::vector<rect> out;
+  const text* t = text_.get();
+  const text_caret_layout* L = layout();
+  if (!t || !L || !has_text_selection()) return out;
+  const rect r = t->rect_tf()->local_rect();
+  const float dx = r.x + t->horizontal_scroll();
+  const std::size_t a = to_display(std::min(caret_, anchor_)), b = to_display(std::max(caret_, anchor_));
+  const std::size_t la = L->line_of(a), lb = L->line_of(b);
+  for (std::size_t li = la; li <= lb; ++li) {
+    const text_caret_line& ln = L->lines[li];
+    float x0 = li == la ? L->x_of(a) : ln.x;
+    float x1 = li == lb ? L->x_of(b) : ln.x + ln.width;
+    // A selected line break shows as a sliver past the line's end.
+    if (li != lb && !ln.wrapped) x1 += ln.height * 0.25f;
+    x0 += dx;
+    x1 += dx;
+    if (t->clips_horizontally()) {
+      x0 = std::max(x0, r.x);
+      x1 = std::min(x1, r.x_max());
+    }
+    if (x1 > x0) out.push_back({x0, r.y_max() - ln.top - ln.height, x1 - x0, ln.height});
+  }
+  return out;
 }
 
 std::size_t input_field::caret_from_point(vec2 screen_point) const {
   const text* t = text_.get();
-  if (!t || !t->rect_tf()) return value_.size();
+  const text_caret_layout* L = layout();
+  if (!t || !L) return value_.size();
   vec2 local;
   if (!screen_point_to_local_point_in_rectangle(*t->rect_tf(), screen_point, local)) return value_.size();
-  const bool multi = lines != line_type::single_line;
-  // Nearest boundary on the pointer's line; displayed text equals the value
-  // here (no composition while clicking), masked for passwords.
-  std::size_t best = value_.size();
-  float best_d = 1e30f;
-  const std::string shown = type == content_type::password ? std::string() : value_;
-  std::string masked;
-  std::size_t cps = 0;
-  for (std::size_t i = 0;; i = utf8::next(value_, i)) {
-    std::size_t disp_byte = i;
-    if (type == content_type::password) disp_byte = cps * asterisk.size();
-    if (type == content_type::password && masked.empty()) {
-      for (std::size_t k = 0, n = utf8::count(value_); k < n; ++k) masked += asterisk;
-    }
-    const caret_info ci = caret_at(*t, type == content_type::password ? masked : shown, disp_byte, multi);
-    const float dy = local.y > ci.top ? local.y - ci.top : (local.y < ci.top - ci.height ? ci.top - ci.height - local.y : 0.0f);
-    const float d = std::fabs(local.x - ci.x) + dy * 1000.0f;
-    if (d < best_d) {
-      best_d = d;
-      best = i;
-    }
-    if (i >= value_.size()) break;
-    ++cps;
-  }
-  return best;
+  const rect r = t->rect_tf()->local_rect();
+  return from_display(L->nearest(local.x - r.x - t->horizontal_scroll(), r.y_max() - local.y));
+}
+
+std::size_t input_field::caret_position_at(vec2 screen_point) const {
+  return utf8::count(std::string_view(value_).substr(0, caret_from_point(screen_point)));
 }
 
 void input_caret::populate_mesh(mesh& m) {
   input_field* f = field.get();
   if (!f || !f->focused_ || !f->text_) return;
-  const text& t = *f->text_;
-  const std::string display = f->display_text();
-  const bool multi = f->lines != line_type::single_line;
-  auto to_display = [&](std::size_t value_byte) {
-    std::size_t b = value_byte;
-    if (f->type == content_type::password)
-      b = utf8::count(std::string_view(f->value_).substr(0, value_byte)) * f->asterisk.size();
-    if (value_byte > f->caret_) b += f->composition_.size();
-    return b;
-  };
   if (f->has_text_selection()) {
-    const std::size_t a = std::min(f->caret_, f->anchor_), b = std::max(f->caret_, f->anchor_);
-    const caret_info c0 = caret_at(t, display, to_display(a), multi);
-    const caret_info c1 = caret_at(t, display, to_display(b), multi);
-    const rect r = t.rect_tf()->local_rect();
-    for (int line = c0.line; line <= c1.line; ++line) {
-      const float x0 = line == c0.line ? c0.x : r.x;
-      const float x1 = line == c1.line ? c1.x : r.x_max();
-      const float top = c0.top - (line - c0.line) * c0.height;
-      if (x1 > x0) m.add_quad({x0, top - c0.height}, {x1, top}, {0, 0}, {1, 1}, f->selection_color);
-    }
+    for (const rect& q : f->selection_local_rects())
+      m.add_quad({q.x, q.y}, {q.x_max(), q.y_max()}, {0, 0}, {1, 1}, f->selection_color);
     return;
   }
   if (!f->blink_on_) return;
-  // During composition the caret sits at the IME's cursor inside the
-  // composed text (the end when the IME reports none).
-  std::size_t at = to_display(f->caret_);
-  if (!f->composition_.empty()) {
-    const std::size_t n = utf8::count(f->composition_);
-    const std::size_t cur = f->composition_cursor_ > 0 ? std::min<std::size_t>(f->composition_cursor_, n) : n;
-    at += utf8::offset_of(f->composition_, cur);
-  }
-  const caret_info ci = caret_at(t, display, at, multi);
-  m.add_quad({ci.x - f->caret_width * 0.5f, ci.top - ci.height}, {ci.x + f->caret_width * 0.5f, ci.top}, {0, 0},
-             {1, 1}, f->caret_color);
+  const rect q = f->caret_local_rect();
+  m.add_quad({q.x, q.y}, {q.x_max(), q.y_max()}, {0, 0}, {1, 1}, f->caret_color);
 }
 
 }  // namespace engine::ui

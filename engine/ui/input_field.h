@@ -10,6 +10,15 @@
 // restores the text it had when focused. Password fields show one mask
 // character per code point.
 //
+// The pointer places the caret (shift extends the selection), a drag
+// selects, a double press selects a word (dragging on extends by words) and
+// a triple press the whole text. Ctrl+A selects all, Ctrl+C / Ctrl+X copy
+// and cut through engine::input's clipboard (never from a password field),
+// Ctrl+V pastes through validation and the character limit. A single-line
+// field whose text is wider than it scrolls the text sideways to keep the
+// caret in view and cuts the text at its sides. Caret and selection follow
+// the text's alignment on every line.
+//
 // The editing operations are public so code and tests can drive them
 // without keyboard events.
 #pragma once
@@ -18,6 +27,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -33,7 +44,12 @@ enum class line_type { single_line, multi_line_submit, multi_line_newline };
 
 class input_caret;
 
-class input_field : public selectable, public update_selected_handler, public pointer_click_handler {
+class input_field : public selectable,
+                    public update_selected_handler,
+                    public pointer_click_handler,
+                    public initialize_potential_drag_handler,
+                    public drag_handler,
+                    public end_drag_handler {
  public:
   text* text_component() const { return text_.get(); }
   // The text that shows the value (its rich text is switched off).
@@ -75,6 +91,11 @@ class input_field : public selectable, public update_selected_handler, public po
   bool has_text_selection() const { return caret_ != anchor_; }
   std::string selected_text() const;
   void select_all();
+  // Selects from `anchor` to `caret` (code points, clamped).
+  void select_range(std::size_t anchor, std::size_t caret);
+  // Inserts pasted text: carriage returns dropped, line breaks turned into
+  // spaces in a single-line field, then as insert().
+  bool paste(std::string_view utf8);
   // Inserts typed text at the caret (replacing the selection), character by
   // character through validation and the limit. Returns whether anything
   // was inserted.
@@ -97,6 +118,13 @@ class input_field : public selectable, public update_selected_handler, public po
   // Validates one character for insertion at byte `pos` of `text`.
   char32_t validate(const std::string& text, std::size_t pos, char32_t ch) const;
 
+  // Caret and selection geometry in the text component's local space, as
+  // drawn (alignment, wrapping and sideways scroll applied).
+  rect caret_local_rect() const;
+  std::vector<rect> selection_local_rects() const;
+  // The value's caret position (code points) nearest a screen point.
+  std::size_t caret_position_at(vec2 screen_point) const;
+
   void awake() override;
   void on_disable() override;
   void on_destroy() override;
@@ -105,6 +133,9 @@ class input_field : public selectable, public update_selected_handler, public po
   void on_deselect(base_event_data& e) override;
   void on_pointer_down(pointer_event_data& e) override;
   void on_pointer_click(pointer_event_data& e) override;
+  void on_initialize_potential_drag(pointer_event_data& e) override;
+  void on_drag(pointer_event_data& e) override;
+  void on_end_drag(pointer_event_data& e) override;
   void on_update_selected(base_event_data& e) override;
 
  private:
@@ -114,9 +145,17 @@ class input_field : public selectable, public update_selected_handler, public po
   void delete_selection();
   void release_text_input();
   void read_keys();
-  std::size_t caret_from_point(vec2 screen_point) const;
-  // Caret / selection geometry in the text component's local space.
-  bool caret_rect(std::size_t display_byte, rect& out) const;
+  void commit_composition();
+  bool shift_held() const;
+  std::size_t caret_from_point(vec2 screen_point) const;  // byte offset into value_
+  void word_bounds(std::size_t byte, std::size_t& begin, std::size_t& end) const;
+  // Display-text offsets of value offsets, and back.
+  std::size_t to_display(std::size_t value_byte) const;
+  std::size_t from_display(std::size_t display_byte) const;
+  std::size_t caret_display_byte() const;
+  // The caret layout of what the text component shows (cached by its settings).
+  const text_caret_layout* layout() const;
+  void update_scroll();
   void place_caret_object();
   void submit();
 
@@ -129,6 +168,14 @@ class input_field : public selectable, public update_selected_handler, public po
   std::size_t anchor_ = 0;
   std::string composition_;
   int composition_cursor_ = 0;
+  // Where the line starts, relative to the text's left edge, while a
+  // single-line text is wider than the field (<= 0).
+  float scroll_ = 0.0f;
+  // Dragging after a double press extends the selection by whole words.
+  bool drag_words_ = false;
+  std::size_t word_begin_ = 0, word_end_ = 0;
+  mutable text_caret_layout layout_;
+  mutable std::string layout_key_;
   bool focused_ = false;
   bool blink_on_ = true;
   double blink_start_ = 0.0;

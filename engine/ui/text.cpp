@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -62,6 +63,13 @@ void text::set_best_fit(bool on, int min_size, int max_size) {
   set_all_dirty();
 }
 
+void text::set_horizontal_scroll(float dx, bool clip) {
+  if (dx == scroll_x_ && clip == clip_x_) return;
+  scroll_x_ = dx;
+  clip_x_ = clip;
+  set_vertices_dirty();
+}
+
 void text::set_all_dirty() {
   measure_key_.clear();
   set_vertices_dirty();
@@ -120,7 +128,7 @@ void text::populate_mesh(mesh& m) {
   const rect& p = rendered_.placement;
   // On an overlay canvas world units are screen pixels: put the texture on
   // whole pixels so glyphs are copied, not resampled.
-  vec2 p0{r.x + p.x, r.y + p.y};
+  vec2 p0{r.x + p.x + scroll_x_, r.y + p.y};
   const canvas* cv = canvas::of(owner());
   const node_transform& tf = owner().transform();
   if (cv && !const_cast<canvas*>(cv)->root_canvas()->uses_camera() && tf.rotation() == 0.0f) {
@@ -131,7 +139,18 @@ void text::populate_mesh(mesh& m) {
       p0.y += (std::round(origin.y) - origin.y) / ls.y;
     }
   }
-  m.add_quad(p0, p0 + vec2{p.w, p.h}, {0.0f, 0.0f}, {1.0f, 1.0f}, engine::color::white().with_alpha(color_.a));
+  vec2 p1 = p0 + vec2{p.w, p.h};
+  float u0 = 0.0f, u1 = 1.0f;
+  if (clip_x_ && p.w > 0.0f) {
+    // Cut the quad at the rectangle's sides, moving u with the edges.
+    const float x0 = std::max(p0.x, r.x), x1 = std::min(p1.x, r.x_max());
+    if (x1 <= x0) return;
+    u0 = (x0 - p0.x) / p.w;
+    u1 = (x1 - p0.x) / p.w;
+    p0.x = x0;
+    p1.x = x1;
+  }
+  m.add_quad(p0, p1, {u0, 0.0f}, {u1, 1.0f}, engine::color::white().with_alpha(color_.a));
 }
 
 float text::used_font_size() {

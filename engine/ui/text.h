@@ -50,6 +50,13 @@ class text : public graphic {
   const texture* main_texture() const override { return rendered_.tex.get(); }
   void set_all_dirty() override;
 
+  // Shifts the drawn text sideways (font units) without laying it out
+  // again; with `clip` the text is cut at the rectangle's left and right
+  // edges. A single-line input field scrolls its text this way.
+  void set_horizontal_scroll(float dx, bool clip);
+  float horizontal_scroll() const { return scroll_x_; }
+  bool clips_horizontally() const { return clip_x_; }
+
   // The settings the next draw uses (tests and the cache key).
   text_settings settings() const;
 
@@ -73,6 +80,8 @@ class text : public graphic {
   bool best_fit_ = false;
   int best_fit_min_ = 10;
   int best_fit_max_ = 40;
+  float scroll_x_ = 0.0f;
+  bool clip_x_ = false;
 
   rendered_text rendered_;
   std::string rendered_key_;

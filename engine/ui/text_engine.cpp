@@ -46,6 +46,7 @@ struct line {
   int width = 0;
   int ascent = 0, skip = 0;
   int x = 0, top = 0;
+  bool wrapped = false;  // pushed by a wrap, not a line break
 };
 
 struct measure_cache {
@@ -230,6 +231,7 @@ laid_out layout(const text_settings& s, float font_size, int wrap_px, int box_h,
     if (by_wrap) {
       while (!ln.pieces.empty() && ln.pieces.back().space) ln.pieces.pop_back();
     }
+    ln.wrapped = by_wrap;
     L.lines.push_back(std::move(ln));
     ln = line{};
     wrapped_line = by_wrap;
@@ -573,6 +575,147 @@ rendered_text render_text(const text_settings& s0) {
   const int ty = block_top - pad_t;
   out.placement = {tx / s.scale, (box_h - (ty + final_px.h)) / s.scale, final_px.w / s.scale, final_px.h / s.scale};
   return out;
+}
+
+// --- caret positions ---------------------------------------------------------------
+
+text_caret_layout caret_layout(const text_settings& s0) {
+  text_settings s = s0;
+  if (s.scale <= 0.0f) s.scale = 1.0f;
+  const std::string& content = s0.content;
+  text_caret_layout out;
+  int box_w = 0, box_h = 0;
+  const bool empty = content.empty();
+  // An empty text still needs a line: measure a space for its height.
+  if (empty) s.content = " ";
+  const laid_out L = layout_for(s, box_w, box_h);
+  const float ax = align_x(s.alignment), ay = align_y(s.alignment);
+  const int block_top = static_cast<int>(std::lround((box_h - L.height) * ay));
+  const float inv = 1.0f / s.scale;
+  if (empty || L.lines.empty()) {
+    text_caret_line cl;
+    cl.x = static_cast<float>(std::lround(box_w * ax)) * inv;
+    if (!L.lines.empty()) {
+      cl.top = (block_top + L.lines.front().top) * inv;
+      cl.height = L.lines.front().skip * inv;
+    }
+    cl.bytes.push_back(0);
+    cl.xs.push_back(cl.x);
+    out.lines.push_back(std::move(cl));
+    return out;
+  }
+
+  measure_cache& mc = widths();
+  auto push = [](text_caret_line& cl, std::size_t byte, float x) {
+    if (!cl.bytes.empty() && byte <= cl.bytes.back()) return;
+    cl.bytes.push_back(byte);
+    cl.xs.push_back(x);
+  };
+  // Boundaries of bytes the line does not draw (spaces cut at a wrap, the
+  // rest of a truncated text): all at one x.
+  auto push_gap = [&](text_caret_line& cl, std::size_t from, std::size_t to, float x) {
+    for (std::size_t i = from; i < to; i = utf8::next(content, i)) push(cl, i, x);
+  };
+  std::size_t cursor = 0;
+  for (std::size_t li = 0; li < L.lines.size(); ++li) {
+    const line& l = L.lines[li];
+    text_caret_line cl;
+    const int line_x = static_cast<int>(std::lround((box_w - l.width) * ax));
+    cl.begin = cursor;
+    cl.x = line_x * inv;
+    cl.width = l.width * inv;
+    cl.top = (block_top + l.top) * inv;
+    cl.height = l.skip * inv;
+    cl.wrapped = l.wrapped;
+    // The line's pieces appear in the content in order; only cut spaces
+    // and line breaks lie between them.
+    std::size_t pos = cursor;
+    int off = 0;
+    for (const piece& p : l.pieces) {
+      std::size_t at = content.find(p.text, pos);
+      if (at == std::string::npos) at = pos;
+      push_gap(cl, pos, at, (line_x + off) * inv);
+      TTF_Font* f = L.fonts[static_cast<std::size_t>(p.run)].font;
+      for (std::size_t k = 0; k < p.text.size(); k = utf8::next(p.text, k))
+        push(cl, at + k, (line_x + off + mc.width(f, p.text.substr(0, k))) * inv);
+      off += p.w;
+      pos = std::min(content.size(), at + p.text.size());
+    }
+    std::size_t end = content.size();
+    if (li + 1 < L.lines.size()) {
+      if (l.wrapped) {
+        end = pos;
+        while (end < content.size()) {
+          std::size_t n = 1;
+          const char32_t cp = utf8::decode(content, end, &n);
+          if (!is_space(cp)) break;
+          end += n ? n : 1;
+        }
+      } else {
+        end = content.find('\n', pos);
+        if (end == std::string::npos) end = content.size();
+      }
+    }
+    const float end_x = (line_x + off) * inv;
+    push_gap(cl, pos, end, end_x);
+    push(cl, end, end_x);
+    if (cl.bytes.empty() || cl.bytes.front() != cl.begin) {
+      // A line with nothing before its first piece still starts at begin.
+      cl.bytes.insert(cl.bytes.begin(), cl.begin);
+      cl.xs.insert(cl.xs.begin(), cl.x);
+    }
+    cl.end = end;
+    cursor = l.wrapped ? end : std::min(content.size(), end + 1);
+    out.lines.push_back(std::move(cl));
+  }
+  return out;
+}
+
+std::size_t text_caret_layout::line_of(std::size_t byte) const {
+  std::size_t li = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].begin <= byte) li = i;
+  }
+  return li;
+}
+
+float text_caret_layout::x_of(std::size_t byte) const {
+  if (lines.empty()) return 0.0f;
+  const text_caret_line& l = lines[line_of(byte)];
+  // The last boundary at or before the byte.
+  auto it = std::upper_bound(l.bytes.begin(), l.bytes.end(), byte);
+  if (it == l.bytes.begin()) return l.x;
+  return l.xs[static_cast<std::size_t>(it - l.bytes.begin()) - 1];
+}
+
+std::size_t text_caret_layout::nearest(float x, float y_down) const {
+  if (lines.empty()) return 0;
+  // The line under the point, else the closest one.
+  std::size_t li = 0;
+  float best_dy = 1e30f;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const text_caret_line& l = lines[i];
+    const float dy = y_down < l.top ? l.top - y_down : (y_down > l.top + l.height ? y_down - l.top - l.height : 0.0f);
+    if (dy < best_dy) {
+      best_dy = dy;
+      li = i;
+    }
+  }
+  const text_caret_line& l = lines[li];
+  // A wrapped line's last boundary is where the next line starts: the
+  // caret goes there by clicking the next line.
+  std::size_t n = l.bytes.size();
+  if (l.wrapped && n > 1) --n;
+  std::size_t best = l.begin;
+  float best_dx = 1e30f;
+  for (std::size_t k = 0; k < n; ++k) {
+    const float dx = std::fabs(l.xs[k] - x);
+    if (dx < best_dx) {
+      best_dx = dx;
+      best = l.bytes[k];
+    }
+  }
+  return best;
 }
 
 // --- cache ----------------------------------------------------------------------

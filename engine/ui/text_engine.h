@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -77,6 +78,35 @@ struct rendered_text {
 
 // Measures without rendering. `wrap_width` in font units (< 0: no wrapping).
 text_layout_info measure_text(const text_settings& s, float wrap_width);
+
+// Where the caret can stand in a plain text (rich text off), laid out the
+// way render_text draws it (same wrapping, alignment, truncation, best
+// fit). Offsets are bytes into `content`, on code-point boundaries; x is in
+// font units right of the rectangle's left edge, y in font units down from
+// its top edge.
+struct text_caret_line {
+  std::size_t begin = 0, end = 0;  // bytes on the line; a line break after it is not included
+  float x = 0.0f;                  // where the line starts
+  float width = 0.0f;
+  float top = 0.0f;
+  float height = 0.0f;
+  bool wrapped = false;            // ends at a wrap (the next line continues the text)
+  std::vector<std::size_t> bytes;  // the boundaries from begin to end
+  std::vector<float> xs;           // x of each boundary
+};
+
+struct text_caret_layout {
+  std::vector<text_caret_line> lines;  // never empty (an empty text has one empty line)
+
+  // The line a caret at `byte` sits on: a wrap point belongs to the line it
+  // starts. Bytes past the last visible line go to its end.
+  std::size_t line_of(std::size_t byte) const;
+  float x_of(std::size_t byte) const;
+  // The boundary nearest to a point (same units as above).
+  std::size_t nearest(float x, float y_down) const;
+};
+
+text_caret_layout caret_layout(const text_settings& s);
 // Lays out and renders (no cache).
 rendered_text render_text(const text_settings& s);
 

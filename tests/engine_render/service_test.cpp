@@ -41,7 +41,7 @@ struct teardown_probe : component {
 
 }  // namespace
 
-TEST(RuntimeServices, ALaterRuntimeAtTheSameAddressStartsWithNothing) {
+TEST(runtime_services, a_later_runtime_at_the_same_address_starts_with_nothing) {
   // std::optional rebuilds in the same storage, so the second runtime has
   // the first one's address.
   std::optional<runtime> rt;
@@ -88,7 +88,7 @@ TEST(RuntimeServices, ALaterRuntimeAtTheSameAddressStartsWithNothing) {
   EXPECT_EQ(input::find(*rt), &second_in);
 }
 
-TEST(RuntimeServices, InstallReplacesAndAFailedInstallKeepsTheRenderer) {
+TEST(runtime_services, install_replaces_and_a_failed_install_keeps_the_renderer) {
   scene s(32, 16);
   const unsigned first_serial = s.ren->serial();
   renderer* second = renderer::install(*s.rt, small(20, 10));
@@ -120,7 +120,7 @@ TEST(RuntimeServices, InstallReplacesAndAFailedInstallKeepsTheRenderer) {
   EXPECT_TRUE(b.key_down(SDL_SCANCODE_B));
 }
 
-TEST(RuntimeServices, SceneObjectsReachTheServicesAsTheRuntimeEnds) {
+TEST(runtime_services, scene_objects_reach_the_services_as_the_runtime_ends) {
   bool saw_renderer = false, saw_input = false;
   // Textures that outlive the runtime (and so its renderer) after being
   // uploaded to it and rendered into.

@@ -68,6 +68,45 @@ TEST(ui_sample, renders_headless_and_reacts) {
   ASSERT_TRUE(r->save_png("ui_sample_interactive.png", &err)) << err;
 }
 
+// A long nickname typed into the sample's field: the caret at the end stays
+// inside the field and the text is cut at its sides.
+TEST(ui_sample, long_nickname_keeps_the_caret_in_the_field) {
+  auto c = std::make_unique<manual_clock>();
+  manual_clock* clock = c.get();
+  runtime rt(std::move(c));
+  renderer_config cfg;
+  std::string err;
+  renderer* r = renderer::install(rt, cfg, &err);
+  ASSERT_NE(r, nullptr) << err;
+  ui::sample::register_ui_sample_scene(rt);
+  ASSERT_TRUE(rt.load_scene_now("ui_sample"));
+  auto step = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      clock->advance(1.0 / 60.0);
+      rt.step();
+    }
+  };
+  step(2);
+  event_system* es = event_system::current();
+  es->use_live_input = false;
+  input_field* f = rt.find_component<input_field>();
+  ASSERT_NE(f, nullptr);
+  f->character_limit = 0;
+  es->click(rect_of(&f->owner())->world_rect().center());
+  ASSERT_TRUE(f->is_focused());
+  f->select_all();
+  f->insert("트레이너 김철수 Trainer Kim of the Eastern Seaside Region");
+  f->move_end(false);
+  step(1);
+  ASSERT_TRUE(r->save_png("ui_sample_long_name.png", &err)) << err;
+  text* t = f->text_component();
+  const rect tr = t->rect_tf()->local_rect();
+  const rect caret = f->caret_local_rect();
+  EXPECT_TRUE(t->clips_horizontally());
+  EXPECT_GE(caret.x, tr.x);
+  EXPECT_LE(caret.x_max(), tr.x_max() + 0.01f);
+}
+
 // The screenshot tool's path: a fresh runtime that registers the scene.
 TEST(ui_sample, screenshot_tool_captures_the_scene) {
   screenshot_options opt;
