@@ -86,6 +86,7 @@ void input::begin_frame() {
   // Fingers released last frame are gone now; the rest start the frame still.
   for (std::size_t i = 0; i < touches_.size();) {
     if (touches_[i].phase == pointer_phase::ended || touches_[i].phase == pointer_phase::canceled) {
+      if (touches_[i].id == primary_touch_id_) primary_touch_id_ = -1;
       touches_.erase(touches_.begin() + static_cast<std::ptrdiff_t>(i));
       finger_ids_.erase(finger_ids_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
@@ -216,6 +217,7 @@ void input::finger(const SDL_TouchFingerEvent& f, int kind) {
     if (!primary_active_) {
       primary_active_ = true;
       primary_finger_ = fid;
+      primary_touch_id_ = id;
       if (!(mouse_held_ & 1u)) mouse_down_ |= 1u;
       mouse_held_ |= 1u;
       mouse_pos_ = pos;
@@ -242,6 +244,12 @@ void input::finger(const SDL_TouchFingerEvent& f, int kind) {
       primary_finger_ = -1;
     }
   }
+}
+
+const pointer_state* input::primary_touch() const {
+  for (const auto& t : touches_)
+    if (t.id == primary_touch_id_) return &t;
+  return nullptr;
 }
 
 bool input::mouse_button_down(int button) const {

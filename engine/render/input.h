@@ -107,6 +107,9 @@ class input {
   // Touches this frame (fingers currently down or released this frame).
   const std::vector<pointer_state>& touches() const { return touches_; }
   int touch_count() const { return static_cast<int>(touches_.size()); }
+  // The main touch (the first finger down while none was): it drives the
+  // mouse state, and stays readable in the frame it is released. Null if none.
+  const pointer_state* primary_touch() const;
   // Mouse (id -1, when the mouse moved or has a button state) plus touches.
   std::vector<pointer_state> pointers() const;
   bool touch_supported = false;  // true once a touch event arrived
@@ -152,6 +155,7 @@ class input {
   std::vector<pointer_state> touches_;
   std::vector<std::int64_t> finger_ids_;  // SDL finger id per touches_ slot
   std::int64_t primary_finger_ = -1;
+  int primary_touch_id_ = -1;  // pointer_state::id of the primary touch
   bool primary_active_ = false;
   std::vector<text_event> text_;
   std::function<void(const text_event&)> text_handler_;

@@ -133,12 +133,17 @@ TEST(Input, TouchesArePointersAndTheFirstFingerDrivesTheMouse) {
   t.s.frame();
   EXPECT_TRUE(in.mouse_button_up(0));
   EXPECT_EQ(in.touches()[0].phase, pointer_phase::ended);
+  ASSERT_NE(in.primary_touch(), nullptr) << "the primary touch reads in the frame it is released";
+  EXPECT_TRUE(in.primary_touch()->up_this_frame);
   t.s.frame();
   ASSERT_EQ(in.touch_count(), 1);
+  EXPECT_EQ(in.primary_touch(), nullptr) << "the second finger does not take over";
   in.push_event(finger(SDL_FINGERDOWN, 11, 0.1f, 0.1f));
   t.s.frame();
   EXPECT_EQ(in.touches().back().id, 0);
   EXPECT_TRUE(in.mouse_button_down(0)) << "the next first finger drives the mouse again";
+  ASSERT_NE(in.primary_touch(), nullptr);
+  EXPECT_EQ(in.primary_touch(), &in.touches().back()) << "primary is the new finger, not the first in the list";
 }
 
 TEST(Input, RealMouseIsPointerMinusOne) {

@@ -19,8 +19,7 @@ bool util_input::is_mobile() const {
 
 const engine::pointer_state* util_input::primary_touch() const {
   const engine::input* in = device();
-  if (!in || in->touches().empty()) return nullptr;
-  return &in->touches().front();
+  return in ? in->primary_touch() : nullptr;
 }
 
 bool util_input::is_press(SDL_Scancode in_key) const {
