@@ -88,8 +88,9 @@ bool component::is_active_and_enabled() const { return enabled_ && owner_ && own
 void component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (!owner_ || !owner_->active_in_hierarchy_ || destroy_pending_) return;
+  if (!owner_ || !owner_->active_in_hierarchy_) return;
   if (on) {
+    if (destroy_pending_) return;  // a component marked for destroy is not enabled again
     if (!awoken_) {
       awoken_ = true;
       owner_->rt_.register_updatable(this);
@@ -187,14 +188,19 @@ void game_object::deactivate_components() {
   std::vector<ref<component>> comps;
   comps.reserve(components_.size());
   for (const auto& c : components_) comps.emplace_back(c.get());
+  // Routines end first: those started while the object is reactivated from
+  // inside an on_disable below belong to the new activation and stay.
+  for (auto& r : comps)
+    if (component* c = r.get()) rt_.stop_routines_of(c);
   for (auto& r : comps) {
     component* c = r.get();
-    if (!c) continue;
+    // A callback may have made the object active again; the activation that
+    // did so has seen the components still enabled, so they stay enabled.
+    if (!c || active_in_hierarchy_) continue;
     if (c->enable_called_) {
       c->enable_called_ = false;
       c->on_disable();
     }
-    if (r) rt_.stop_routines_of(r.get());
   }
 }
 
@@ -263,6 +269,19 @@ bool game_object::is_child_of(const game_object* other) const {
 
 void game_object::set_parent(game_object* new_parent, bool world_position_stays) {
   if (new_parent == parent_) return;
+  // A tree being destroyed frees exactly the objects it held when its destroy
+  // began; moving one out would leave a half-destroyed object in the scene,
+  // moving one in would free it without its on_disable / on_destroy calls.
+  // (Objects created under a dying tree are not marked, so look at ancestors.)
+  const auto in_dying_tree = [](const game_object* o) {
+    for (; o; o = o->parent_)
+      if (o->dying_) return true;
+    return false;
+  };
+  if (in_dying_tree(this) || in_dying_tree(new_parent)) {
+    CM_LOG_ERROR("engine", "set_parent: the object or the new parent is being destroyed");
+    return;
+  }
   if (new_parent == this || (new_parent && new_parent->is_child_of(this))) {
     CM_LOG_ERROR("engine", "set_parent: an object cannot become a child of itself or of its descendant");
     return;

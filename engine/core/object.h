@@ -206,7 +206,8 @@ class game_object final : public object_base {
   bool active_in_hierarchy_ = false;
   bool destroy_pending_ = false;
   bool persistent_ = false;
-  bool held_ = false;  // a template root under construction: stays inactive
+  bool held_ = false;  // a template root under construction, or a tree being destroyed: stays inactive
+  bool dying_ = false;  // inside destroy_object_now: the tree can no longer change parents
   int scene_id_ = 0;
   game_object* parent_ = nullptr;
   std::vector<std::unique_ptr<game_object>> children_;

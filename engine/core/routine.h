@@ -68,6 +68,15 @@ class routine {
     handle_type child;   // a nested routine this one waits for
     std::exception_ptr error;
 
+    promise_type() = default;
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
+    // A nested routine handed over by co_await but never taken onto the
+    // scheduler's stack (the routine was stopped in that same step) is owned here.
+    ~promise_type() {
+      if (child) child.destroy();
+    }
+
     routine get_return_object() { return routine(handle_type::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -45,6 +45,9 @@ runtime::~runtime() {
   }
   routines_.clear();
   while (!roots_.empty()) destroy_object_now(roots_.back().get());
+  // Routines started from on_destroy calls of the teardown (unowned ones survive it).
+  for (auto& e : routines_) destroy_routine_entry(e);
+  routines_.clear();
   while (!services_.empty()) services_.pop_back();
   current_slot() = previous_;
 }
@@ -185,14 +188,16 @@ void runtime::update_components(bool late) {
     // Every component about to run its first update starts first.
     for (std::size_t i = 0; i < n; ++i) {
       component* c = updatables_[i];
-      if (!c || c->started_ || !c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
+      if (!c || c->started_ || !c->enable_called_ || !c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
       c->started_ = true;
       c->start();
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
     component* c = updatables_[i];
-    if (!c || !c->started_ || !c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
+    // Only components inside an on_enable / on_disable pair: one marked for
+    // destroy that was deactivated is not enabled again and stays quiet.
+    if (!c || !c->started_ || !c->enable_called_ || !c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
     if (late)
       c->late_update();
     else
@@ -332,7 +337,11 @@ void runtime::destroy_component_now(component* c) {
   }
   if (!r) return;
   stop_routines_of(c);
-  if (c->awoken_) c->on_destroy();
+  if (c->awoken_) {
+    // Cleared first: on_destroy may destroy the owner, which must not call it again.
+    c->awoken_ = false;
+    c->on_destroy();
+  }
   if (!r) return;
   unregister_updatable(c);
   game_object* owner = c->owner_;
@@ -353,16 +362,27 @@ void runtime::destroy_object_now(game_object* obj) {
   std::vector<ref<game_object>> tree;
   auto collect = [&tree](auto&& rec, game_object* o) -> void {
     o->destroy_pending_ = true;
+    o->dying_ = true;
     tree.emplace_back(o);
     for (const auto& ch : o->children_) rec(rec, ch.get());
   };
   collect(collect, obj);
 
   // Disable (children see their parent go inactive), then on_destroy for all.
-  if (obj->active_in_hierarchy_) {
-    obj->held_ = true;
-    obj->update_active_state(false);
-  }
+  // Held even when already inactive, so that no callback can wake the tree up
+  // again while it is being destroyed.
+  obj->held_ = true;
+  obj->update_active_state(false);
+  // Begun from inside an outer deactivation, the root may already read as
+  // inactive while descendants that pass has not reached yet are still
+  // active: deactivate those too (the list is parents first).
+  for (auto& r : tree)
+    if (game_object* o = r.get(); o && o->active_in_hierarchy_) o->update_active_state(false);
+  if (!self) return;  // a callback destroyed it already
+  // Collect again: on_disable calls may have created children under the tree
+  // while it was still active (those are awake and need their on_destroy).
+  tree.clear();
+  collect(collect, obj);
   for (auto& r : tree) {
     game_object* o = r.get();
     if (!o) continue;
@@ -372,6 +392,13 @@ void runtime::destroy_object_now(game_object* obj) {
       component* c = rc.get();
       if (!c) continue;
       c->destroy_pending_ = true;
+      // Still enabled when this destroy began inside the tree's own
+      // deactivation (from an on_disable), before that pass reached it.
+      if (c->enable_called_) {
+        c->enable_called_ = false;
+        c->on_disable();
+        if (!rc) continue;
+      }
       stop_routines_of(c);
       if (c->awoken_) {
         c->awoken_ = false;
@@ -526,11 +553,17 @@ std::shared_ptr<scene_load> runtime::load_scene_async(const std::string& name) {
 }
 
 void runtime::do_scene_switch(const std::string& name) {
-  std::vector<ref<game_object>> old;
-  for (const auto& r : roots_)
-    if (!r->persistent_) old.emplace_back(r.get());
-  for (auto& r : old)
-    if (game_object* o = r.get()) destroy_object_now(o);
+  // Objects created by the old scene's on_disable / on_destroy calls belong
+  // to the old scene too: sweep again until only persistent trees are left
+  // (bounded, in case every teardown spawns another object).
+  for (int pass = 0; pass < 16; ++pass) {
+    std::vector<ref<game_object>> old;
+    for (const auto& r : roots_)
+      if (!r->persistent_) old.emplace_back(r.get());
+    if (old.empty()) break;
+    for (auto& r : old)
+      if (game_object* o = r.get()) destroy_object_now(o);
+  }
   active_scene_ = name;
   ++active_scene_id_;
   auto it = scenes_.find(name);
