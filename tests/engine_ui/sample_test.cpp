@@ -11,22 +11,33 @@ namespace {
 using namespace engine;
 using namespace engine::ui;
 
-TEST(ui_sample, renders_headless_and_reacts) {
-  auto c = std::make_unique<manual_clock>();
-  manual_clock* clock = c.get();
-  runtime rt(std::move(c));
-  renderer_config cfg;
+// The sample scene on a headless renderer with a manual clock.
+struct ui_sample_fixture : ::testing::Test {
+  manual_clock* clock = nullptr;
+  std::unique_ptr<runtime> rt_owner;
+  renderer* r = nullptr;
   std::string err;
-  renderer* r = renderer::install(rt, cfg, &err);
-  ASSERT_NE(r, nullptr) << err;
-  ui::sample::register_ui_sample_scene(rt);
-  ASSERT_TRUE(rt.load_scene_now("ui_sample"));
-  auto step = [&](int n) {
+
+  void SetUp() override {
+    auto c = std::make_unique<manual_clock>();
+    clock = c.get();
+    rt_owner = std::make_unique<runtime>(std::move(c));
+    r = renderer::install(*rt_owner, renderer_config{}, &err);
+    ASSERT_NE(r, nullptr) << err;
+    ui::sample::register_ui_sample_scene(*rt_owner);
+    ASSERT_TRUE(rt_owner->load_scene_now("ui_sample"));
+  }
+  void TearDown() override { rt_owner.reset(); }
+  void step(int n) {
     for (int i = 0; i < n; ++i) {
       clock->advance(1.0 / 60.0);
-      rt.step();
+      rt_owner->step();
     }
-  };
+  }
+};
+
+TEST_F(ui_sample_fixture, renders_headless_and_reacts) {
+  runtime& rt = *rt_owner;
   step(3);
   event_system* es = event_system::current();
   ASSERT_NE(es, nullptr);
@@ -70,22 +81,8 @@ TEST(ui_sample, renders_headless_and_reacts) {
 
 // A long nickname typed into the sample's field: the caret at the end stays
 // inside the field and the text is cut at its sides.
-TEST(ui_sample, long_nickname_keeps_the_caret_in_the_field) {
-  auto c = std::make_unique<manual_clock>();
-  manual_clock* clock = c.get();
-  runtime rt(std::move(c));
-  renderer_config cfg;
-  std::string err;
-  renderer* r = renderer::install(rt, cfg, &err);
-  ASSERT_NE(r, nullptr) << err;
-  ui::sample::register_ui_sample_scene(rt);
-  ASSERT_TRUE(rt.load_scene_now("ui_sample"));
-  auto step = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      clock->advance(1.0 / 60.0);
-      rt.step();
-    }
-  };
+TEST_F(ui_sample_fixture, long_nickname_keeps_the_caret_in_the_field) {
+  runtime& rt = *rt_owner;
   step(2);
   event_system* es = event_system::current();
   es->use_live_input = false;
