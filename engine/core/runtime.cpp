@@ -328,21 +328,29 @@ void runtime::process_destroys() {
   }
 }
 
-void runtime::destroy_component_now(component* c) {
+// The last calls of a component: on_disable if it is still enabled (a destroy
+// may begin inside its object's own deactivation, before that pass reached
+// it), its routines stopped, on_destroy if awake ran. False when a callback
+// destroyed it meanwhile.
+bool runtime::retire_component(component* c) {
   ref<component> r(c);
   c->destroy_pending_ = true;
   if (c->enable_called_) {
     c->enable_called_ = false;
     c->on_disable();
+    if (!r) return false;
   }
-  if (!r) return;
   stop_routines_of(c);
   if (c->awoken_) {
     // Cleared first: on_destroy may destroy the owner, which must not call it again.
     c->awoken_ = false;
     c->on_destroy();
   }
-  if (!r) return;
+  return static_cast<bool>(r);
+}
+
+void runtime::destroy_component_now(component* c) {
+  if (!retire_component(c)) return;
   unregister_updatable(c);
   game_object* owner = c->owner_;
   auto& comps = owner->components_;
@@ -388,23 +396,8 @@ void runtime::destroy_object_now(game_object* obj) {
     if (!o) continue;
     std::vector<ref<component>> comps;
     for (const auto& c : o->components_) comps.emplace_back(c.get());
-    for (auto& rc : comps) {
-      component* c = rc.get();
-      if (!c) continue;
-      c->destroy_pending_ = true;
-      // Still enabled when this destroy began inside the tree's own
-      // deactivation (from an on_disable), before that pass reached it.
-      if (c->enable_called_) {
-        c->enable_called_ = false;
-        c->on_disable();
-        if (!rc) continue;
-      }
-      stop_routines_of(c);
-      if (c->awoken_) {
-        c->awoken_ = false;
-        c->on_destroy();
-      }
-    }
+    for (auto& rc : comps)
+      if (component* c = rc.get()) retire_component(c);
   }
   if (!self) return;
   for (auto& r : tree) {

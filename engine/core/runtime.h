@@ -187,6 +187,7 @@ class runtime {
   void unregister_updatable(component* c);
   void destroy_object_now(game_object* obj);
   void destroy_component_now(component* c);
+  bool retire_component(component* c);
   std::unique_ptr<game_object> detach(game_object* obj);
   void attach_root(std::unique_ptr<game_object> obj, std::size_t index = static_cast<std::size_t>(-1));
   std::vector<std::unique_ptr<game_object>>& siblings_of(game_object* obj);
