@@ -6,7 +6,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
-#include "game/core/util2/lang_forbidden.h"
+#include "game/core/lang/lang_forbidden.h"
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
 #include "game/net_save/save_data/save_data_mgr.h"

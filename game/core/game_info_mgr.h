@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "game/core/lang/lang_enum.h"
-#include "game/core/util2/saved_record.h"
+#include "game/core/records/saved_record.h"
 #include "game/net_save/save_data/save_data_enum.h"
 #include "game/net_save/save_data/save_data_interface.h"
 #include "game/net_save/save_data/saved_data_converter_abstract.h"

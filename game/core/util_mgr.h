@@ -9,7 +9,7 @@
 
 #include "game/core/obj_list.h"
 #include "game/core/util_convert.h"
-#include "game/core/util2/util_mgr_parts.h"
+#include "game/core/util_mgr_parts.h"
 
 // Interface helpers, number formatting and random ranges come from its parts.
 class util_mgr : public util_mgr_ui, public util_mgr_format, public util_mgr_random {

@@ -13,7 +13,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
-#include "game/core/util2/lang_forbidden.h"
+#include "game/core/lang/lang_forbidden.h"
 #include "game/net_save/record/record_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/scene/scene_mgr.h"

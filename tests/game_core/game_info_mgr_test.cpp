@@ -10,7 +10,7 @@
 
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/lang/lang_mgr.h"
-#include "game/core/util2/util_serializer.h"
+#include "game/core/records/util_serializer.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/scene/scene_mgr.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/timer/timer_helper.h"
-#include "game/core/util2/random_source.h"
+#include "game/core/random/random_source.h"
 #include "game/core/util_mgr.h"
 
 namespace {

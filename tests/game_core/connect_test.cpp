@@ -1,0 +1,184 @@
+// The server clock request and the periodic resets, over a fake channel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/core/network/game_connect_mgr.h"
+#include "runtime_fixture.h"
+
+namespace {
+struct sent_packet {
+  std::string name;
+  engine::http_fields fields;
+  game_connect_services::answer_fn answer;
+  game_connect_services::failure_fn failure;
+};
+
+struct connect_fixture : runtime_fixture {
+  std::vector<sent_packet> sent;
+  std::vector<std::string> calls;
+  game_connect_mgr& mgr = game_connect_mgr::instance();
+
+  void SetUp() override {
+    runtime_fixture::SetUp();
+    mgr.reset_time_get();
+    auto& s = mgr.services();
+    s = {};
+    s.send = [this](const std::string& n, const engine::http_fields& f, game_connect_services::answer_fn a,
+                    game_connect_services::failure_fn fail, bool, bool) {
+      sent.push_back({n, f, std::move(a), std::move(fail)});
+      return true;
+    };
+    s.reset_shop_items = [this](const std::string& c) {
+      calls.push_back("shop:" + c);
+      return true;
+    };
+    s.reset_mission_daily = [this] { return note("mission"); };
+    s.reset_ad_watch = [this] { return note("ad"); };
+    s.save_auto = [this] { return note("save"); };
+    game_info_mgr::instance().set_uid("1234567890123456");
+    for (auto* c : {static_cast<reset_cooltime_abstract*>(&reset_daily_cooltime_mgr::instance()),
+                    static_cast<reset_cooltime_abstract*>(&reset_weekly_cooltime_mgr::instance())}) {
+      c->stop_timer();
+    }
+  }
+  void TearDown() override {
+    mgr.services() = {};
+    mgr.reset_time_get();
+    runtime_fixture::TearDown();
+  }
+  bool note(const char* what) {
+    calls.emplace_back(what);
+    return true;
+  }
+  std::string field(const sent_packet& p, const std::string& key) const {
+    for (const auto& [k, v] : p.fields) {
+      if (k == key) return v;
+    }
+    return "<absent>";
+  }
+};
+}  // namespace
+
+TEST_F(connect_fixture, time_answers_set_the_clock_or_release_the_wait) {
+  int called = 0;
+  auto cb = [&](const obj_list&) { ++called; };
+  ASSERT_TRUE(mgr.time_get(cb, nullptr));
+  EXPECT_FALSE(mgr.time_get(cb, nullptr));  // one waiting request at a time
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].name, "time_get_req");
+  sent[0].answer({"time_get", "0"});
+  EXPECT_EQ(called, 0);
+  EXPECT_FALSE(game_mgr::instance().use_server_time_offset());
+  EXPECT_FALSE(mgr.is_time_get_pending());
+
+  ASSERT_TRUE(mgr.time_get(cb, nullptr));
+  const std::int64_t server_sec = 63900000000LL;
+  sent[1].answer({"time_get", std::to_string(server_sec)});
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(game_mgr::instance().server_time_offset() + game_mgr::instance().client_time(),
+            server_sec * 10000000LL);
+}
+
+TEST_F(connect_fixture, a_lost_time_answer_no_longer_blocks_later_requests) {
+  int called = 0;
+  auto cb = [&](const obj_list&) { ++called; };
+  // The channel gives up on the request.
+  ASSERT_TRUE(mgr.time_get(cb, nullptr));
+  sent.back().failure("time-out");
+  EXPECT_FALSE(mgr.is_time_get_pending());
+
+  // No word at all: our own time-out drops the wait.
+  ASSERT_TRUE(mgr.time_get(cb, nullptr));
+  seconds(game_connect_mgr::TIME_GET_TIMEOUT_SEC - 1.0);
+  EXPECT_TRUE(mgr.is_time_get_pending());
+  seconds(1.5);
+  EXPECT_FALSE(mgr.is_time_get_pending());
+  auto stale = sent.back().answer;
+
+  // A late answer to the dropped request is not taken for the next one.
+  ASSERT_TRUE(mgr.time_get(cb, nullptr));
+  stale({"time_get", "63900000000"});
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(mgr.is_time_get_pending());
+  EXPECT_TRUE(game_mgr::instance().use_server_time_offset());  // the server time itself still counts
+
+  // Relogin drops it too.
+  mgr.reset_time_get();
+  EXPECT_TRUE(mgr.time_get(cb, nullptr));
+
+  // A channel that refuses the request leaves nothing waiting.
+  mgr.reset_time_get();
+  mgr.services().send = [](auto&&...) { return false; };
+  EXPECT_FALSE(mgr.time_get(cb, nullptr));
+  EXPECT_FALSE(mgr.is_time_get_pending());
+}
+
+TEST_F(connect_fixture, a_refused_second_request_leaves_the_first_answer_in_charge) {
+  // Like the game channel: a second request of a name already queued is refused.
+  auto accept = mgr.services().send;
+  mgr.services().send = [this, accept](const std::string& n, const engine::http_fields& f,
+                                       game_connect_services::answer_fn a, game_connect_services::failure_fn fail,
+                                       bool u, bool r) {
+    if (!sent.empty() && sent.back().name == n) return false;
+    return accept(n, f, std::move(a), std::move(fail), u, r);
+  };
+  int called = 0;
+  ASSERT_TRUE(mgr.time_get(nullptr, nullptr));  // a resume sync, no callback
+  EXPECT_FALSE(mgr.time_get([&](const obj_list&) { ++called; }, nullptr));
+  EXPECT_FALSE(mgr.is_time_get_pending());
+  ASSERT_EQ(sent.size(), 1u);
+  sent[0].answer({"time_get", "63900000000"});
+  EXPECT_TRUE(game_mgr::instance().use_server_time_offset());
+  EXPECT_EQ(called, 0);
+}
+
+TEST_F(connect_fixture, reset_answers_restart_countdowns_and_clear_on_the_boundary) {
+  auto& daily = reset_daily_cooltime_mgr::instance();
+  std::vector<float> refreshes;
+  int key = 0;
+  daily.cooltime_refresh.add(&key, [&](float s) { refreshes.push_back(s); });
+
+  ASSERT_TRUE(mgr.reset_daily_refresh(false));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].name, "reset_daily_refresh_req");
+  EXPECT_EQ(field(sent[0], "uid"), "1234567890123456");
+  sent[0].answer({"reset", "1", "1", "3600"});
+  EXPECT_TRUE(daily.is_playing());
+  EXPECT_EQ(daily.cooltime_remain_sec(), 3600.0f);
+  EXPECT_TRUE(calls.empty());
+  seconds(2.5);
+  EXPECT_EQ(daily.cooltime_remain_sec(), 3598.0f);
+  EXPECT_FALSE(mgr.reset_daily_refresh(false));  // refused while the countdown plays
+  EXPECT_EQ(sent.size(), 1u);
+
+  ASSERT_TRUE(mgr.reset_daily_refresh(true));
+  sent.back().answer({"reset", "1", "0", "0"});
+  EXPECT_FALSE(daily.is_playing());  // below one second: no countdown
+  EXPECT_EQ(calls, (std::vector<std::string>{"shop:PVP_SHOP", "mission", "ad", "shop:FISHING_EVENT", "save"}));
+  EXPECT_EQ(sent.back().name, "reset_daily_complete_req");
+
+  const std::size_t before = sent.size();
+  ASSERT_TRUE(mgr.reset_weekly_refresh(true));
+  sent.back().answer({"reset", "0", "0", "100"});  // a result other than 1 changes nothing
+  EXPECT_FALSE(reset_weekly_cooltime_mgr::instance().is_playing());
+  EXPECT_EQ(sent.size(), before + 1);
+  daily.cooltime_refresh.remove(&key);
+  EXPECT_EQ(refreshes.front(), 3600.0f);
+  EXPECT_NE(std::find(refreshes.begin(), refreshes.end(), -1.0f), refreshes.end());  // stopped by the refresh
+}
+
+TEST_F(connect_fixture, basic_information_requests) {
+  mgr.services().selected_skin_index = [] { return 3; };
+  ASSERT_TRUE(mgr.basic_info_after_login_get());
+  EXPECT_EQ(sent.back().name, "basic_info_after_login_get_req");
+  EXPECT_EQ(field(sent.back(), "pvp_enemy_uid"), "-1");
+  EXPECT_EQ(field(sent.back(), "pvp_skin"), "3");
+  EXPECT_EQ(field(sent.back(), "lang_type"), std::to_string(static_cast<int>(game_info_mgr::instance().lang_type())));
+  game_info_mgr::instance().set_uid("");
+  ASSERT_TRUE(mgr.basic_info_get());
+  EXPECT_EQ(field(sent.back(), "uid"), "<absent>");  // empty fields are left out
+}
