@@ -20,7 +20,7 @@
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 
 namespace {
 
@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
     rt.emplace_service<engine::http_client>().install(rt);
 
     app::register_content(rt);
-    ns_core::boot(rt);
-    if (!ns_core::load_local_tables(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
+    if (!ns_startup::start(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
       status = 2;

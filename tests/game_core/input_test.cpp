@@ -3,14 +3,14 @@
 
 #include "engine/render/input.h"
 #include "game/core/scene_helpers/util_input.h"
-#include "runtime_fixture.h"
+#include "core_fixture.h"
 
 namespace {
-struct input_fixture : runtime_fixture {
+struct input_fixture : core_fixture {
   engine::input* in = nullptr;
   void SetUp() override {
-    runtime_fixture::SetUp();
-    in = &engine::input::install(*rt);
+    core_fixture::SetUp();
+    in = &engine::input::install(*rt_);
     in->poll_sdl = false;
   }
   void key(SDL_EventType type, SDL_Scancode code) {
@@ -66,7 +66,7 @@ TEST_F(input_fixture, keys_are_clicked_in_the_frame_they_are_released) {
 
 TEST_F(input_fixture, touches_and_the_mobile_mapping) {
   auto& u = util_input::instance();
-  rt->device().is_mobile = true;
+  rt_->device().is_mobile = true;
   finger(SDL_FINGERDOWN, 10, 0.25f, 0.5f);
   finger(SDL_FINGERDOWN, 11, 0.75f, 0.5f);
   frames(1);
@@ -80,5 +80,5 @@ TEST_F(input_fixture, touches_and_the_mobile_mapping) {
   EXPECT_EQ(u.touch_count(), 1);  // a finger lifting this frame does not count
   EXPECT_TRUE(u.is_mouse_left_click());
   EXPECT_TRUE(u.is_mouse_right_press());  // on a phone every press is the release of the touch
-  rt->device().is_mobile = false;
+  rt_->device().is_mobile = false;
 }
