@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/services.h"
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     if (!sound.open()) std::fprintf(stderr, "capsule_maze: no sound device; playing silent\n");
     sound.install(rt);
     rt.emplace_service<engine::http_client>().install(rt);
+    rt.emplace_service<engine::platform::services>();
 
     app::register_content(rt);
     if (!ns_startup::start(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");

@@ -1,12 +1,11 @@
 #include "game/core/game_mgr.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "engine/core/runtime.h"
+#include "engine/platform/services.h"
 #include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
@@ -43,7 +42,13 @@ game_mgr& game_mgr::instance() {
 game_mgr::game_mgr() {
   server_time_offset_ = -1;
   use_server_time_offset_ = false;
-  url_opener_ = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+  // Links go through the platform services of the runtime (which open only
+  // http, https and mailto links), or fresh ones when the runtime has none.
+  url_opener_ = [](const std::string& url) {
+    engine::runtime* rt = rt_or_null();
+    if (auto* platform = rt ? rt->service<engine::platform::services>() : nullptr) return platform->open_url(url);
+    return engine::platform::services().open_url(url);
+  };
   server_time_request_ = [] { return game_connect_mgr::instance().time_get(nullptr, nullptr); };
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/input.h"
 #include "game/core/scene_helpers/util_input.h"
 #include "core_fixture.h"
+#include "engine/render/input_sdl.h"
 
 namespace {
 struct input_fixture : core_fixture {
@@ -17,13 +18,13 @@ struct input_fixture : core_fixture {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.scancode = code;
-    in->push_event(e);
+    engine::push_event(*in, e);
   }
   void mouse(SDL_EventType type, Uint8 button) {
     SDL_Event e{};
     e.type = type;
     e.button.button = button;
-    in->push_event(e);
+    engine::push_event(*in, e);
   }
   void finger(SDL_EventType type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
@@ -31,7 +32,7 @@ struct input_fixture : core_fixture {
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
-    in->push_event(e);
+    engine::push_event(*in, e);
   }
 };
 }  // namespace
@@ -48,7 +49,7 @@ TEST_F(input_fixture, keys_are_clicked_in_the_frame_they_are_released) {
   auto& u = util_input::instance();
   key(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
   frames(1);
-  EXPECT_TRUE(u.is_press(SDL_SCANCODE_RETURN));
+  EXPECT_TRUE(u.is_press(engine::key::enter));
   EXPECT_FALSE(u.is_enter_click());
   key(SDL_KEYUP, SDL_SCANCODE_RETURN);
   frames(1);
