@@ -11,7 +11,7 @@
 #include "engine/ui/factory.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/ui/list_view/list_view_recycle.h"
 
 namespace {
@@ -32,7 +32,7 @@ void bm_recycling_list_fling(benchmark::State& state) {
   auto c = std::make_unique<engine::manual_clock>();
   engine::manual_clock* clock = c.get();
   engine::runtime rt(std::move(c));
-  ns_core::boot(rt);
+  ns_startup::boot(rt);
   rt.templates().add(ROW, [](engine::game_object& root) {
     auto* r = engine::ui::ensure_rect_transform(root);
     r->set_anchors({0.0f, 1.0f}, {1.0f, 1.0f});

@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "game/core/data_struct.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/ui/bg/bg_enum.h"
+#include "game/core/enums/bg_enum.h"
 
 namespace engine {
 class animator;

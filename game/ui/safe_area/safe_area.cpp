@@ -325,8 +325,7 @@ void btn_orientation::onChange(const obj_list& /*in_obj_list*/) {
 }
 
 void btn_orientation::onRestart(const obj_list& /*in_obj_list*/) {
-  auto& svc = ui_services::instance();
-  if (svc.restart_into_init) svc.restart_into_init();
+  ui_services::instance().call_restart_into_init();
 }
 
 }  // namespace ns_etc

@@ -9,9 +9,12 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/boot.h"
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/time_updater.h"
+#include "game/core/timer/timer.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/ui/bg/bg.h"
@@ -49,14 +52,28 @@ void set_fraction_anchors(engine::game_object& obj, float x0, float x1, float y0
 }
 
 // The persistent objects, the tables and the language of a sample run.
+template <class T>
+void ensure_persistent(engine::runtime& rt, const char* in_name, bool in_present) {
+  if (in_present) return;
+  engine::game_object* obj = rt.create_object(in_name);
+  rt.dont_destroy_on_load(obj);
+  obj->add_component<T>();
+}
+
 void prepare(engine::runtime& rt, lang_enum::lang_type in_lang) {
-  ns_core::boot(rt);
+  // The frame driver and the timers the screens run on (the game's start-up
+  // has made them already; a bare capture has not).
+  ensure_persistent<time_updater>(rt, "time_updater", time_updater::instance() != nullptr);
+  ensure_persistent<ns_timer::timer>(rt, "timer", ns_timer::timer::instance() != nullptr);
+  ensure_persistent<ns_delay_timer::delay_timer>(rt, "delay_timer", ns_delay_timer::delay_timer::instance() != nullptr);
   auto& info = game_info_mgr::instance();
   info.set_lang_type(in_lang);
   lang_mgr::instance().init_base(true, in_lang);
   lang_mgr::instance().init_asset_using_resource(in_lang);
-  if (info.nickname().empty()) info.set_nickname(in_lang == lang_enum::lang_type::KR ? "캡슐조련사" : "CapsuleTamer");
-  if (info.uid().empty()) info.set_uid("2718281828459045");
+  // A bare capture saves nothing, so the footer gets a sample player; a
+  // running game shows its own.
+  if (!core_hooks::instance().save_local && info.nickname().empty()) info.set_nickname(in_lang == lang_enum::lang_type::KR ? "캡슐조련사" : "CapsuleTamer");
+  if (!core_hooks::instance().save_local && info.uid().empty()) info.set_uid("2718281828459045");
   if (!ns_loader::resource_loader::instance()) {
     engine::game_object* obj = rt.create_object("resource_loader");
     rt.dont_destroy_on_load(obj);
