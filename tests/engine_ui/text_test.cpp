@@ -5,6 +5,7 @@
 
 #include "engine/ui/font_library.h"
 #include "tests/engine_ui/ui_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST(text_layout, korean_uses_a_face_that_has_hangul) {
 }
 
 TEST(text_layout, font_table_entries_resolve_to_font_files) {
-  const std::string dir = testing::TempDir();
+  const cm_test::unique_temp_dir tmp("cm_font_table");
+  const std::string dir = tmp.path().string();
   const std::string file = dir + "/font_table.json";
   {
     std::FILE* f = std::fopen(file.c_str(), "w");
