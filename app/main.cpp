@@ -6,6 +6,7 @@
 //   --portrait        the phone layout (720x1280) instead of landscape
 //   --software        a window drawn by SDL's software renderer
 //   --screenshot F    save the last frame as PNG on quit
+//   --script FILE     play a script headless (see app/script/script_driver.h)
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/content/content.h"
+#include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/net/http_client.h"
@@ -43,6 +45,7 @@ int usage(const char* prog) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (app::script::wants_script(argc, argv)) return app::script::run_main(argc, argv);
   options opt;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
