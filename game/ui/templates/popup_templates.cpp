@@ -108,6 +108,7 @@ engine::ui::button* make_close_button(engine::game_object& panel) {
     img->set_sprite(s);
     img->set_type(image_type::simple);
     b->transition = engine::ui::transition_kind::sprite_swap;
+    b->set_target_graphic(img);
     b->sprites.highlighted_sprite = s;
     b->sprites.selected_sprite = s;
     b->sprites.pressed_sprite = skin::sprite("btn_close_pressed");
@@ -291,6 +292,7 @@ engine::ui::button* make_button(engine::game_object& in_parent, const std::strin
     img->set_type(image_type::sliced);
     img->set_color(color::white());
     b->transition = engine::ui::transition_kind::sprite_swap;
+    b->set_target_graphic(img);  // the skin sprite is the resting look
     b->sprites.highlighted_sprite = s;
     b->sprites.selected_sprite = s;
     b->sprites.pressed_sprite = sprite(in_kind + "_pressed");
