@@ -10,6 +10,7 @@
 //                     frames whose pixels are wanted, e.g. the screenshot)
 //   --data-dir DIR    the folder of saved files and the device id (default:
 //                     CM_DATA_DIR, else the user's data folder)
+//   --script FILE     play a script headless (see app/script/script_driver.h)
 #include <SDL.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "app/content/content.h"
+#include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/media/storage.h"
@@ -52,6 +54,7 @@ int usage(const char* prog) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (app::script::wants_script(argc, argv)) return app::script::run_main(argc, argv);
   options opt;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
