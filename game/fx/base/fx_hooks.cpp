@@ -1,0 +1,33 @@
+#include "game/fx/base/fx_hooks.h"
+
+#include "game/core/game_info_mgr.h"
+
+namespace ns_fx {
+
+fx_hooks& fx_hooks::instance() {
+  static fx_hooks inst;
+  return inst;
+}
+
+bool fx_hooks::effect_enable() const {
+  if (is_effect_enable) return is_effect_enable();
+  return game_info_mgr::instance().use_effect();
+}
+
+bool fx_hooks::damage_enable() const {
+  if (is_damage_enable) return is_damage_enable();
+  return game_info_mgr::instance().use_damage();
+}
+
+engine::game_object* fx_hooks::contents() const { return transform_contents ? transform_contents() : nullptr; }
+
+bool fx_hooks::popup_open() const { return is_show_anything ? is_show_anything() : false; }
+
+void fx_hooks::reset() {
+  is_effect_enable = nullptr;
+  is_damage_enable = nullptr;
+  transform_contents = nullptr;
+  is_show_anything = nullptr;
+}
+
+}  // namespace ns_fx
