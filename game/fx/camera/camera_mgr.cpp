@@ -106,12 +106,13 @@ bool camera_mgr::stop_tween() {
 }
 
 void camera_mgr::reset_camera_pos() {
+  // The parent first: the camera's world x is then measured from rest.
+  if (engine::game_object* parent = obj_camera_parent_.get()) parent->transform().set_local_position({0.0f, 0.0f, 0.0f});
   if (engine::camera* c = camera()) {
     engine::vec3 p = c->owner().transform().position();
     p.x = 0.0f;
     c->owner().transform().set_position(p);
   }
-  if (engine::game_object* parent = obj_camera_parent_.get()) parent->transform().set_local_position({0.0f, 0.0f, 0.0f});
 }
 
 // --- move events -----------------------------------------------------------------
