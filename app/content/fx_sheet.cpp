@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit.h"
@@ -87,9 +87,8 @@ engine::game_object* creature(engine::runtime& rt, engine::game_object* field, c
 }
 
 void build_fx_sheet(engine::runtime& rt) {
-  ns_core::boot(rt);
+  ns_startup::boot(rt);
   if (!ns_loader::resource_loader::instance()) rt.create_object("loader")->add_component<ns_loader::resource_loader>();
-  ns_fx::install(rt);
 
   engine::game_object* parent = rt.create_object("camera_parent");
   parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);

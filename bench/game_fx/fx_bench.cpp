@@ -15,7 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
@@ -58,10 +58,9 @@ struct moment {
       engine::renderer::install(*rt, cfg);
     }
     game_info_mgr::instance().init();
-    ns_core::boot(*rt);
+    ns_startup::boot(*rt);
     game_random::seed(99);
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();
-    ns_fx::install(*rt);
     engine::game_object* cam = rt->create_object("Main Camera");
     cam->set_tag("MainCamera");
     cam->transform().set_position({0, 0, -10});

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/core/runtime.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
@@ -53,11 +53,10 @@ struct fx_fixture : ::testing::Test {
     info.set_is_error(false);
     info.set_use_effect(true);
     info.set_use_damage(true);
-    ns_core::boot(*rt);
+    ns_startup::boot(*rt);
     rt->set_target_frame_rate(32);
     game_random::seed(1234);
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();
-    ns_fx::install(*rt);
     contents = rt->create_object("contents");
     auto& hooks = ns_fx::fx_hooks::instance();
     hooks.reset();

@@ -1,6 +1,7 @@
 #include "game/fx/base/fx_hooks.h"
 
 #include "game/core/game_info_mgr.h"
+#include "game/core/hooks.h"
 
 namespace ns_fx {
 
@@ -9,14 +10,21 @@ fx_hooks& fx_hooks::instance() {
   return inst;
 }
 
+namespace {
+bool sleep_ing() {
+  const auto& h = core_hooks::instance();
+  return h.is_battle_sleep_ing && h.is_battle_sleep_ing();
+}
+}  // namespace
+
 bool fx_hooks::effect_enable() const {
   if (is_effect_enable) return is_effect_enable();
-  return game_info_mgr::instance().use_effect();
+  return !sleep_ing() && game_info_mgr::instance().use_effect();
 }
 
 bool fx_hooks::damage_enable() const {
   if (is_damage_enable) return is_damage_enable();
-  return game_info_mgr::instance().use_damage();
+  return !sleep_ing() && game_info_mgr::instance().use_damage();
 }
 
 engine::game_object* fx_hooks::contents() const { return transform_contents ? transform_contents() : nullptr; }

@@ -1,8 +1,9 @@
 // The battle's answers the visual effects ask for: whether effects and
 // damage numbers are on, the transform battle objects are made under, and
 // whether a popup is open. The battle and the interface install them at
-// start-up; until then effects follow the game's options, are made at the
-// scene root and see no popup.
+// start-up; until then effects follow the game's options (off while the
+// sleep-mode popup shows, through the core's hook), are made at the scene
+// root and see no popup.
 #pragma once
 
 #include <functional>

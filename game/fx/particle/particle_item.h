@@ -12,7 +12,7 @@
 #include "game/core/event/event.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/particle/particle_enum.h"
-#include "game/ui/popup/popup_enum.h"
+#include "game/core/enums/popup_enum.h"
 
 namespace ns_particle {
 
