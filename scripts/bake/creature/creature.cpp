@@ -657,7 +657,10 @@ plan build(const definition& d) {
   }
 
   // Wings: the far one behind the body, the near one over it.
-  const double wing_w = std::round((d.wings == "bug" ? 58 : 64) * s), wing_h = std::round((d.wings == "bug" ? 58 : 60) * s);
+  // Butterfly-like wings are big; wings on an upright body sit high on its back.
+  const double wing_k = d.wings == "fairy" ? 1.3 : d.wings == "bat" ? 1.1 : 1.0;
+  const double wing_w = std::round((d.wings == "bug" ? 58 : 64) * s * wing_k);
+  const double wing_h = std::round((d.wings == "bug" ? 58 : 60) * s * wing_k);
   auto wing_part = [&](const std::string& name, double x, double y, bool far) {
     add_bone(pl, name, "body", x, y);
     part w;
@@ -675,7 +678,8 @@ plan build(const definition& d) {
     return w;
   };
   const double wing_y = serpent ? bry * 0.3 : bry * 0.5;
-  if (d.wings != "none") pl.parts.push_back(wing_part("wing_f", -brx * 0.02, wing_y + 6 * s, true));
+  const double wing_x = biped ? -brx * 0.6 : -brx * 0.3;  // the near wing's root
+  if (d.wings != "none") pl.parts.push_back(wing_part("wing_f", wing_x + brx * 0.28, wing_y + 6 * s, true));
 
   // Body.
   {
@@ -737,7 +741,7 @@ plan build(const definition& d) {
     b.bone = "body";
     pl.parts.push_back(b);
   }
-  if (d.wings != "none") pl.parts.push_back(wing_part("wing_n", -brx * 0.3, wing_y, false));
+  if (d.wings != "none") pl.parts.push_back(wing_part("wing_n", wing_x, wing_y, false));
 
   // A serpent's neck rises from the coil to the head.
   if (serpent) {
