@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -193,6 +194,21 @@ TEST_F(roster, skills_are_valid_named_and_drawable_for_every_type) {
     EXPECT_GE(grade_d[t], 3) << t;
     EXPECT_GE(boss_drawable[t], 2) << t;
   }
+}
+
+TEST_F(roster, every_skill_and_pet_has_its_picture) {
+  // The interface names a skill's picture "skill_%03d" of its index and a
+  // pet's picture by its index.
+  const fs::path baked = CM_TEST_BAKED_DIR;
+  std::ifstream skill_in(baked / "atlas/pic/skill.json"), pet_in(baked / "atlas/pic/soldier.json");
+  ASSERT_TRUE(skill_in && pet_in) << "build bake_assets";
+  const json skill_pics = json::parse(skill_in)["sprites"], pet_pics = json::parse(pet_in)["sprites"];
+  for (const json& s : skills_) {
+    char name[32];
+    std::snprintf(name, sizeof name, "skill_%03d", s.value("i", -1));
+    EXPECT_TRUE(skill_pics.contains(name)) << name;
+  }
+  for (const json& p : pets_) EXPECT_TRUE(pet_pics.contains(std::to_string(p.value("i", -1)))) << p.value("i", -1);
 }
 
 TEST_F(roster, level_tables_ascend_from_zero_experience) {
