@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/logic_enums.h"
-#include "game/ui/popup/popup_enum.h"
+#include "game/core/enums/popup_enum.h"
 
 namespace ns_popup {
 
