@@ -2,10 +2,11 @@
 
 #include "app/content/creature_sheet.h"
 #include "app/content/demo_scenes.h"
+#include "app/content/fx_sheet.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
 #include "engine/ui/sample/ui_sample.h"
-#include "game/ui/ui_install.h"
+#include "game/ui/setup/ui_install.h"
 
 namespace app {
 
@@ -15,13 +16,14 @@ void register_content(engine::runtime& rt) {
   engine::register_motion_sample(rt);
   register_creature_sheet(rt);
   register_skin_sheet(rt);
-  ns_ui::register_content(rt);
+  ns_ui::install(rt);
+  register_fx_sheet(rt);
 }
 
 std::vector<std::string> known_scenes() {
   return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet",
-          "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample", "loading_sample_kr",
-          "loading_dungeon_sample", "bg_sample"};
+          "ui_popup_sample", "fx_sheet", "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample",
+          "loading_sample_kr", "loading_dungeon_sample", "bg_sample"};
 }
 
 capture_size preview_size(const std::string& scene) {

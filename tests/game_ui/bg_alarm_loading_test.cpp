@@ -1,5 +1,5 @@
 // Battle backgrounds by index, red-dot badges, and the loading screens.
-#include "ui_fixture.h"
+#include "toolkit_fixture.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -7,7 +7,7 @@
 #include "game/ui/bg/bg.h"
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/loading/loading.h"
-#include "game/ui/ui_install.h"
+#include "game/ui/setup/toolkit_install.h"
 
 #include <set>
 
@@ -15,7 +15,7 @@ namespace {
 
 using ns_bg::bg_enum;
 
-TEST_F(ui_fixture, backgrounds_load_by_index_in_both_orientations) {
+TEST_F(toolkit_fixture, backgrounds_load_by_index_in_both_orientations) {
   auto& table = ns_bg::bg_data_mgr::instance();
   for (bool horizontal : {true, false})
     EXPECT_EQ(table.str_path(bg_enum::index::DUNGEON_MAZE_2, table.str_filename(bg_enum::index::DUNGEON_MAZE_2, horizontal)),
@@ -25,7 +25,7 @@ TEST_F(ui_fixture, backgrounds_load_by_index_in_both_orientations) {
   EXPECT_EQ(table.get_stage_type(bg_enum::index::END), bg_enum::stage_type::NORMAL);
   EXPECT_EQ(table.str_filename(bg_enum::index::END, true), "");
 
-  ns_ui::register_content(*rt);
+  ns_ui::register_toolkit_content(*rt);
   std::string loaded;
   auto cb = [&](const std::string& in_path, auto, const obj_list&) { loaded = in_path; };
   EXPECT_FALSE(ns_bg::bg_mgr::instance().load_bg(bg_enum::index::END, cb));
@@ -36,11 +36,11 @@ TEST_F(ui_fixture, backgrounds_load_by_index_in_both_orientations) {
   EXPECT_EQ(loaded, "prefab/background/dungeon_maze/type_2");
 }
 
-TEST_F(ui_fixture, a_new_animated_background_hands_its_anchors_over) {
-  ns_ui::register_content(*rt);
+TEST_F(toolkit_fixture, a_new_animated_background_hands_its_anchors_over) {
+  ns_ui::register_toolkit_content(*rt);
   engine::node_transform* my = nullptr;
   int handed = 0;
-  ui_services::instance().set_trainer_anchors = [&](engine::node_transform* in_my, engine::node_transform*) {
+  ns_ui::get_services().set_trainer_anchors = [&](engine::node_transform* in_my, engine::node_transform*) {
     my = in_my;
     ++handed;
   };
@@ -65,11 +65,11 @@ struct counted_alarm : ns_alarm::alarm {
   const char* tag() const override { return "counted_alarm"; }
 };
 
-struct alarm_fixture : ui_fixture {
+struct alarm_fixture : toolkit_fixture {
   counted_alarm* alarm = nullptr;
   ns_alarm::alarm_icon* icon = nullptr;
   void SetUp() override {
-    ui_fixture::SetUp();
+    toolkit_fixture::SetUp();
     engine::game_object* btn = rt->create_object("btn");
     btn->set_active(false);
     engine::game_object* icon_obj = btn->create_child("icon");
@@ -114,7 +114,7 @@ TEST_F(alarm_fixture, requests_within_the_wait_are_served_once_after_the_first) 
   EXPECT_TRUE(icon->game_obj_normal_->active_self());  // children left as they were
 }
 
-TEST_F(ui_fixture, badge_count_never_shows_a_negative_number) {
+TEST_F(toolkit_fixture, badge_count_never_shows_a_negative_number) {
   engine::game_object& cv = canvas();
   auto* t = engine::ui::factory::make_text(cv, "count", {}, "", 20.0f);
   auto* c = t->owner().add_component<ns_alarm::alarm_count>();
@@ -127,16 +127,16 @@ TEST_F(ui_fixture, badge_count_never_shows_a_negative_number) {
 
 // --- loading screens ------------------------------------------------------------------------------------
 
-struct loading_fixture : ui_fixture {
+struct loading_fixture : toolkit_fixture {
   loading_controller* controller = nullptr;
   void SetUp() override {
-    ui_fixture::SetUp();
-    ns_ui::register_content(*rt);
-    ns_ui::install(*rt);
+    toolkit_fixture::SetUp();
+    ns_ui::register_toolkit_content(*rt);
+    ns_ui::install_toolkit_objects(*rt);
     controller = loading_controller::instance();
     ASSERT_NE(controller, nullptr);
-    ui_services::instance().is_battle_scene = [](int in_index) { return in_index == 5; };
-    ui_services::instance().str_scene_name = [](int) { return std::string("Maze"); };
+    ns_ui::get_services().is_battle_scene = [](int in_index) { return in_index == 5; };
+    ns_ui::get_services().str_scene_name = [](int) { return std::string("Maze"); };
   }
 };
 

@@ -1,6 +1,6 @@
 // The list view controllers (offset, window, pools, drag, wheel) and the
 // recycling list view (a fixed set of views re-bound as rows pass).
-#include "ui_fixture.h"
+#include "toolkit_fixture.h"
 
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -36,9 +36,9 @@ using h_list = record_list<ListView::ListViewControllerUI_H<record, record_view>
 
 constexpr const char* ROW = "test/list_row";
 
-struct list_fixture : ui_fixture {
+struct list_fixture : toolkit_fixture {
   void SetUp() override {
-    ui_fixture::SetUp();
+    toolkit_fixture::SetUp();
     rt->templates().add(ROW, [](engine::game_object& root) {
       engine::ui::ensure_rect_transform(root)->set_size_delta({400.0f, 100.0f});
       engine::ui::rect_of(&root)->set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
@@ -210,14 +210,14 @@ TEST_F(list_fixture, horizontal_list_steps_by_item_width) {
 
 // --- recycling list ---------------------------------------------------------------------------------
 
-struct recycle_fixture : ui_fixture {
+struct recycle_fixture : toolkit_fixture {
   ns_list_view::list_view_test_controller* list = nullptr;
   engine::ui::scroll_rect* sr = nullptr;
   static constexpr const char* RROW = "test/recycle_row";
 
   // A window exactly eight rows of 50 high.
   void SetUp() override {
-    ui_fixture::SetUp();
+    toolkit_fixture::SetUp();
     rt->templates().add(RROW, [](engine::game_object& root) {
       auto* r = engine::ui::ensure_rect_transform(root);
       r->set_anchors({0.0f, 1.0f}, {1.0f, 1.0f});

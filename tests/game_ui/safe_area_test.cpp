@@ -1,6 +1,6 @@
 // Safe-area offsets from the screen's insets, elements that keep clear of
 // them in portrait, and the orientation watch.
-#include "ui_fixture.h"
+#include "toolkit_fixture.h"
 
 #include "engine/ui/rect_transform.h"
 #include "game/core/event/game_event_mgr.h"
@@ -12,15 +12,15 @@ using lib_safe_area::position_resizer;
 using lib_safe_area::safe_area_mgr;
 using orientation = engine::screen_orientation;
 
-struct safe_area_fixture : ui_fixture {
+struct safe_area_fixture : toolkit_fixture {
   void SetUp() override {
-    ui_fixture::SetUp();
+    toolkit_fixture::SetUp();
     safe_area_mgr::instance().set_reference_source([] { return std::optional<engine::vec2>(engine::vec2{720.0f, 1280.0f}); });
   }
   void TearDown() override {
     safe_area_mgr::instance().set_reference_source(nullptr);
     rt->device().os = "Linux";
-    ui_fixture::TearDown();
+    toolkit_fixture::TearDown();
   }
   // Screen in pixels; insets from the top and the bottom edge.
   void screen(float w, float h, float top, float bottom) {

@@ -1,7 +1,7 @@
 // Music groups and sound effects on the silent (dummy) audio driver: effect
 // limits and their release in game time, the battle gate, music requests,
 // the volume rules, the end watch and the fade.
-#include "ui_fixture.h"
+#include "toolkit_fixture.h"
 
 #include <string>
 
@@ -45,14 +45,14 @@ std::string make_wav(int ms) {
   return w;
 }
 
-struct sound_fixture : ui_fixture {
+struct sound_fixture : toolkit_fixture {
   engine::audio* audio = nullptr;
   ns_sound::sound_bgm_mgr* music = nullptr;
   ns_sound::sound_effect_mgr* effects = nullptr;
   std::shared_ptr<const engine::sound_clip> clip;  // 0.25 s
 
   void SetUp() override {
-    ui_fixture::SetUp();
+    toolkit_fixture::SetUp();
     audio = &rt->emplace_service<engine::audio>();
     audio->open();
     audio->install(*rt);

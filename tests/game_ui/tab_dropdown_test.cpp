@@ -1,5 +1,5 @@
 // The tab and panel switcher, and the drop-downs that report values.
-#include "ui_fixture.h"
+#include "toolkit_fixture.h"
 
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -25,7 +25,7 @@ struct counting_part : part_abstract {
   const char* tag() const override { return "counting_part"; }
 };
 
-struct tab_fixture : ui_fixture {
+struct tab_fixture : toolkit_fixture {
   engine::game_object* tabs = nullptr;
   engine::game_object* parts = nullptr;
   tab_button2* make_tab(const std::string& name) {
@@ -40,7 +40,7 @@ struct tab_fixture : ui_fixture {
   }
   counting_part* make_part(const std::string& name) { return parts->create_child(name)->add_component<counting_part>(); }
   void SetUp() override {
-    ui_fixture::SetUp();
+    toolkit_fixture::SetUp();
     tabs = rt->create_object("tabs");
     parts = rt->create_object("parts");
   }
@@ -136,7 +136,7 @@ struct level_dd : dd_abstract<int> {
   const char* tag() const override { return "level_dd"; }
 };
 
-struct dropdown_fixture : ui_fixture {
+struct dropdown_fixture : toolkit_fixture {
   template <class T>
   T* make(engine::game_object& cv, std::function<void(T&)> setup = {}) {
     auto* dd = engine::ui::factory::make_dropdown(cv, "dd", {}, {}, 20.0f);

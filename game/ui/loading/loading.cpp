@@ -14,7 +14,7 @@
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/font/font_mgr.h"
-#include "game/ui/ui_services.h"
+#include "game/ui/setup/ui_services.h"
 
 // --- gauge -----------------------------------------------------------------------------------------------
 
@@ -99,7 +99,7 @@ bool loading::show_tween(int in_scene_next_index, float in_duration, float /*in_
   owner().set_active(true);
   target_alpha_ = 1.0f;
   set_title();
-  auto& svc = ui_services::instance();
+  auto& svc = ns_ui::get_services();
   std::string line;
   if (svc.call_is_battle_scene(in_scene_next_index)) {
     line = lang_mgr::instance().get_text("LOADING_SCENE_NEXT");

@@ -12,7 +12,7 @@
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/ui_services.h"
+#include "game/ui/setup/ui_services.h"
 
 namespace lib_safe_area {
 
@@ -312,7 +312,7 @@ void btn_orientation::onClick() {
 }
 
 void btn_orientation::onChange(const obj_list& /*in_obj_list*/) {
-  auto& svc = ui_services::instance();
+  auto& svc = ns_ui::get_services();
   if (svc.set_mode_horizontal) svc.set_mode_horizontal(!game_mgr::instance().is_mode_horizontal());
   auto& lm = lang_mgr::instance();
   engine::ref<btn_orientation> self(this);
@@ -325,7 +325,7 @@ void btn_orientation::onChange(const obj_list& /*in_obj_list*/) {
 }
 
 void btn_orientation::onRestart(const obj_list& /*in_obj_list*/) {
-  ui_services::instance().call_restart_into_init();
+  ns_ui::get_services().call_restart_into_init();
 }
 
 }  // namespace ns_etc

@@ -22,8 +22,8 @@
 #include "game/ui/safe_area/safe_area.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/text/text_widgets.h"
-#include "game/ui/ui_install.h"
-#include "game/ui/ui_services.h"
+#include "game/ui/setup/toolkit_install.h"
+#include "game/ui/setup/ui_services.h"
 
 namespace ns_ui_sample {
 
@@ -79,9 +79,9 @@ void prepare(engine::runtime& rt, lang_enum::lang_type in_lang) {
     rt.dont_destroy_on_load(obj);
     obj->add_component<ns_loader::resource_loader>();
   }
-  ns_ui::install(rt);
+  ns_ui::install_toolkit_objects(rt);
   // The sample's next scene is a battle in the maze.
-  auto& svc = ui_services::instance();
+  auto& svc = ns_ui::get_services();
   if (!svc.is_battle_scene) svc.is_battle_scene = [](int in_index) { return in_index == 1; };
   if (!svc.str_scene_name) svc.str_scene_name = [](int) { return lang_mgr::instance().get_text("DUNGEON_CN_ENG"); };
   if (!engine::camera::main(rt)) {

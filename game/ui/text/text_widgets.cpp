@@ -6,7 +6,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
-#include "game/ui/ui_services.h"
+#include "game/ui/notice/notice.h"
 
 namespace ns_text {
 
@@ -94,8 +94,7 @@ void copy_and_notice(engine::runtime& rt, const std::string& in_value) {
   if (auto* in = engine::input::find(rt)) in->set_clipboard(in_value);
   // The click gate is passed for its sound; the copy happens in any case.
   game_mgr::instance().btn_click(true, false);
-  auto& svc = ui_services::instance();
-  if (svc.show_notice) svc.show_notice(lang_mgr::instance().get_text("COPY_NOTICE"));
+  ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("COPY_NOTICE"));
 }
 
 }  // namespace
