@@ -221,7 +221,7 @@ void build_badge_panel(engine::game_object& parts) {
   }
 }
 
-void build_toolkit_sample(engine::runtime& rt, lang_enum::lang_type in_lang) {
+void build_toolkit_sample(engine::runtime& rt, lang_enum::lang_type in_lang, sample_tab in_first = sample_tab::LIST) {
   prepare(rt, in_lang);
   engine::ui::canvas* cv = factory::make_canvas(rt, "toolkit_canvas", {1280.0f, 720.0f}, 0.5f);
   engine::game_object& root = cv->owner();
@@ -272,6 +272,7 @@ void build_toolkit_sample(engine::runtime& rt, lang_enum::lang_type in_lang) {
   auto* screen = root.add_component<toolkit_sample_screen>();
   screen->tab_parent = &tabs;
   screen->part_parent = &parts;
+  screen->first_tab = in_first;
   root.set_active(true);
 }
 
@@ -355,7 +356,7 @@ void toolkit_sample_screen::start() {
     }, lm.get_text(tabs[i].second));
     parts_.add_part(t, part_parent, part_names[i]);
   }
-  parts_.set_type(sample_tab::LIST, false, true);
+  parts_.set_type(first_tab, false, true);
   parts_.refresh_current_part();
 }
 
@@ -372,6 +373,10 @@ void register_sample_content(engine::runtime& in_rt) {
   using L = lang_enum::lang_type;
   in_rt.register_scene("ui_toolkit_sample", [](engine::runtime& rt) { build_toolkit_sample(rt, L::ENG); });
   in_rt.register_scene("ui_toolkit_sample_kr", [](engine::runtime& rt) { build_toolkit_sample(rt, L::KR); });
+  in_rt.register_scene("ui_toolkit_sample_filter_kr",
+                       [](engine::runtime& rt) { build_toolkit_sample(rt, L::KR, sample_tab::FILTER); });
+  in_rt.register_scene("ui_toolkit_sample_badges",
+                       [](engine::runtime& rt) { build_toolkit_sample(rt, L::ENG, sample_tab::BADGE); });
   in_rt.register_scene("loading_sample", [](engine::runtime& rt) { build_loading_sample(rt, L::ENG, false); });
   in_rt.register_scene("loading_sample_kr", [](engine::runtime& rt) { build_loading_sample(rt, L::KR, false); });
   in_rt.register_scene("loading_dungeon_sample", [](engine::runtime& rt) { build_loading_sample(rt, L::KR, true); });

@@ -69,6 +69,7 @@ class toolkit_sample_screen : public engine::component {
  public:
   engine::game_object* tab_parent = nullptr;
   engine::game_object* part_parent = nullptr;
+  sample_tab first_tab = sample_tab::LIST;
 
   void start() override;
   void on_destroy() override { parts_.dispose(); }

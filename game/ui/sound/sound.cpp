@@ -518,7 +518,7 @@ bool sound_helper::play_effect_hurt(effect in_type) {
   return play_gated(in_type, v);
 }
 
-bool sound_helper::play_effect_hurt_damage(int in_damage_type) {
+bool sound_helper::play_effect_hurt(int in_damage_type) {
   const int t = converter_damage_sound_effect_mgr::instance().get_effect_type(in_damage_type);
   return play_effect_hurt(static_cast<effect>(t));
 }

@@ -51,7 +51,7 @@ class sound_helper {
   bool play_effect_attack_hero();
   bool play_effect_hurt(sound_enum::effect_type in_type);
   // A damage type (ns_unit.unit_enum.damage_type as its number).
-  bool play_effect_hurt_damage(int in_damage_type);
+  bool play_effect_hurt(int in_damage_type);
   bool play_effect_hurt_hero(bool in_is_critical);
   bool play_effect_skill(int in_skill_index);
 
