@@ -379,7 +379,10 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
   pixman_image_t* mask = v[0].a == 255 ? nullptr : alpha_mask(v[0].a);
 
   const double su = std::hypot(b00, b01), sv = std::hypot(b10, b11);
-  const bool far = su > 2.0 || su < 0.5 || sv > 2.0 || sv < 0.5;
+  // Linear textures are filtered where nearest sampling would show:
+  // enlarged by a third or more, or shrunk to less than two thirds. Close to
+  // their own size, or shrunk a little, they copy texels (turned ones too).
+  const bool far = su > 1.5 || su < 0.75 || sv > 1.5 || sv < 0.75;
   const bool bilinear = tex.linear_filter() && far;
   if (!q.axis_aligned && !bilinear) {
     // Rotated, nearest: spans of the quad's own pixels, not its whole box.
@@ -403,8 +406,6 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
     t.matrix[2][1] = 0;
     t.matrix[2][2] = pixman_fixed_1;
     pixman_image_set_transform(src, &t);
-    // Texels per pixel along each texture axis: bilinear filtering only for
-    // linear textures scaled far, where nearest sampling would show.
     pixman_image_set_filter(src, bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     // A snapped rectangle covers its area exactly: clamp at the region's
     // edges. A rotated one leaves the corners of its box transparent.
@@ -416,3 +417,4 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
 }
 
 }  // namespace engine
+
