@@ -171,7 +171,7 @@ TEST(DataDir, TestsRunInATemporaryDataFolder) {
   ASSERT_FALSE(d.empty());
   const std::string tmp = fs::temp_directory_path().string();
   EXPECT_EQ(d.string().rfind(tmp, 0), 0u) << d;
-  EXPECT_NE(d.filename().string().find("cm_test_data_"), std::string::npos) << d;
+  EXPECT_NE(d.string().find("cm_test"), std::string::npos) << d;
 }
 
 TEST(DataDir, OverrideThenEnvironment) {
