@@ -84,6 +84,23 @@ struct popup_enum {
 
   enum class state : int { NONE = -1, SHOWING = 0, NORMAL = 1, HIDING = 2 };
 
+  // Kinds of request of the deferred popup queue.
+  enum class reserve_type : int {
+    NONE = 0,
+    PET_CAPTURE_SUCC = 1,
+    PET_CAPTURE_SUCC_COMPLETE = 2,
+    PET_DISMISS_CAPTURE = 3,
+    PET_REPLACE_STARTING = 4,
+    CONTENTS_UNLOCK = 5,
+    NOTICE_GAME = 6,
+    REVIEW = 7,
+    IAP_CONDITION = 8,
+    PACKAGE_EFFECT = 9,
+    ATTENDANCE_DAILY = 10,
+  };
+  // The wait before the queue looks at its head: 0.1 s, 0.5 s, 5 s.
+  enum class reserve_timer_type : int { DIRECT = 0, FAST = 1, NORMAL = 2 };
+
   // The tag of a layer's object; empty for NONE, HUD and END.
   static const char* layer_tag(layer in_layer);
 };
