@@ -7,7 +7,56 @@ local_data& local_data::instance() {
   return inst;
 }
 
-// TODO(skill table): walk the loaded rows once the table has them.
-bool local_data::reset_str() { return false; }
+local_data::data_ptr local_data::make_data(const json_data& in_data) {
+  auto d = std::make_shared<skill_data>();
+  d->load(&in_data);
+  return d;
+}
+
+std::shared_ptr<skill_data> local_data::get_data_using_skill_index(int in_index) const {
+  if (in_index < 0 || !data()) return nullptr;
+  for (int pos : data()->index_list()) {
+    auto row = data()->get_item(pos);
+    if (row && row->index() == in_index) return row;
+  }
+  return nullptr;
+}
+
+bool local_data::reset_str() {
+  if (!data() || data()->count() == 0) return false;
+  for (int pos : data()->index_list())
+    if (auto row = data()->get_item(pos)) row->reset_str();
+  return true;
+}
+
+std::optional<std::vector<int>> local_data::make_skill_normal_index_list(int in_property, skill_enum::grade in_grade,
+                                                                          bool in_is_enable_type_buff,
+                                                                          bool in_is_boss) const {
+  if (in_property == -1 || in_grade == skill_enum::grade::NONE || !data() || data()->count() == 0)
+    return std::nullopt;
+  std::vector<int> out;
+  for (int pos : data()->index_list()) {
+    const auto row = data()->get_item(pos);
+    if (!row) continue;
+    if (!row->is_enable() || row->index() < 0 || row->mp() < 1 || row->power() < 1 || row->is_unique()) continue;
+    if (row->property() != in_property || row->grade() != in_grade) continue;
+    if (!in_is_enable_type_buff && row->is_type_buff()) continue;
+    if (in_is_boss && !row->is_proper_boss()) continue;
+    out.push_back(row->index());
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+local_data_lv& local_data_lv::instance() {
+  static local_data_lv inst;
+  return inst;
+}
+
+local_data_lv::data_ptr local_data_lv::make_data(const json_data_lv& in_data) {
+  auto d = std::make_shared<skill_data_lv>();
+  d->load(&in_data);
+  return d;
+}
 
 }  // namespace ns_skill

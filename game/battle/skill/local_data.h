@@ -1,19 +1,53 @@
-// The skill table. Its rows, row loading and texts come with the skill
-// feature; until that table is loaded it holds no rows.
+// The skill table "data_skill" and its level curve "data_skill_lv". Skill
+// rows are found by their "i" (a search in file order); level rows by their
+// position.
 #pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/battle/skill/skill_data.h"
+#include "game/core/json/local_data_abstract.h"
 
 namespace ns_skill {
 
-class local_data {
+class local_data : public local_json_data::local_data_abstract<skill_data, json_data> {
  public:
-  static constexpr const char* TAG = "ns_skill.local_data";
+  static constexpr const char* TABLE_NAME = "data_skill";
   static local_data& instance();
+  std::string TAG() const override { return "ns_skill.local_data"; }
 
+  // The first row, in file order, whose "i" equals the index; null for a
+  // negative index or no match.
+  std::shared_ptr<skill_data> get_data_using_skill_index(int in_index) const;
   // Every row rebuilds its language texts; false when the table has no rows.
   bool reset_str();
+  // The indexes of the enabled, non-unique rows of that type and grade with
+  // MP and power of 1 or more, in file order; buff skills only when allowed,
+  // and for a boss only the WEAPON, BEAM and STATUS styles. None when no row
+  // qualifies.
+  std::optional<std::vector<int>> make_skill_normal_index_list(int in_property, skill_enum::grade in_grade,
+                                                               bool in_is_enable_type_buff, bool in_is_boss) const;
+
+ protected:
+  data_ptr make_data(const json_data& in_data) override;
 
  private:
-  local_data() = default;
+  local_data() : local_data_abstract(TABLE_NAME) {}
+};
+
+class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv, json_data_lv> {
+ public:
+  static constexpr const char* TABLE_NAME = "data_skill_lv";
+  static local_data_lv& instance();
+  std::string TAG() const override { return "ns_skill.local_data_lv"; }
+
+ protected:
+  data_ptr make_data(const json_data_lv& in_data) override;
+
+ private:
+  local_data_lv() : local_data_abstract(TABLE_NAME) {}
 };
 
 }  // namespace ns_skill

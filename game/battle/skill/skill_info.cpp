@@ -1,0 +1,81 @@
+#include "game/battle/skill/skill_info.h"
+
+#include "game/battle/skill/skill_mgr.h"
+
+namespace ns_skill {
+
+int skill_info::use_skill() {
+  add_exp_using_battle();
+  return 1;
+}
+
+bool skill_info::add_exp_using_battle() {
+  if (exp_add_using_this_battle_ > 5) return false;
+  ++exp_add_using_this_battle_;
+  if (team_ == team_type::MY_TEAM) set_exp(exp_ + 1);
+  return true;
+}
+
+std::shared_ptr<skill_data> skill_info::skill_data_row() const { return skill_mgr::instance().get_data(index_); }
+
+int skill_info::lv() const { return skill_mgr::instance().get_lv(exp_); }
+int skill_info::lv_prev() const { return skill_mgr::instance().get_lv(exp_prev_); }
+std::optional<level_data> skill_info::get_level_data() const { return skill_mgr::instance().make_level_data(exp_); }
+
+int skill_info::power() const {
+  auto row = skill_data_row();
+  if (!row || row->power() <= 0) return 0;
+  return row->power() + lv() - 1;
+}
+
+int skill_info::power_base() const {
+  auto row = skill_data_row();
+  return row ? row->power() : -1;
+}
+
+int skill_info::mp() const {
+  auto row = skill_data_row();
+  return row ? row->mp() : -1;
+}
+
+bool skill_info::is_valid() const {
+  auto row = skill_data_row();
+  return row && row->is_valid() && lv() > 0;
+}
+
+std::string skill_info::name() const {
+  auto row = skill_data_row();
+  return row ? row->name() : std::string();
+}
+
+int skill_info::buff_type() const {
+  auto row = skill_data_row();
+  return row ? row->buff_type() : -1;
+}
+
+int skill_info::buff_index() const {
+  auto row = skill_data_row();
+  return row ? row->buff_index() : -1;
+}
+
+bool skill_info::is_type_buff() const {
+  auto row = skill_data_row();
+  return row && row->is_type_buff();
+}
+
+bool skill_info::is_unique() const {
+  auto row = skill_data_row();
+  return row && row->is_unique();
+}
+
+int skill_info::property() const {
+  auto row = skill_data_row();
+  return row ? row->property() : -1;
+}
+
+skill_enum::action_type skill_info::action_type() const {
+  auto row = skill_data_row();
+  return row ? row->action_type() : skill_enum::action_type::NONE;
+}
+
+}  // namespace ns_skill
