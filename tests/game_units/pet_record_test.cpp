@@ -292,3 +292,21 @@ TEST_F(pet_records, skill_records_read_their_rows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(pet_records, missing_tables_are_reported_by_the_loader) {
+  auto& rows = ns_unit::pet::local_data::instance();
+  auto& lv = ns_unit::pet::local_data_lv::instance();
+  EXPECT_TRUE(ns_unit::pet::load_tables());  // loaded tables are kept
+  rows.dispose();
+  lv.dispose();
+  // No runtime, so no resources: both tables are missing.
+  EXPECT_FALSE(ns_unit::pet::load_tables());
+  EXPECT_EQ(rows.item_count(), 0);
+  EXPECT_EQ(ns_unit::pet::pet_mgr::instance().lv_max(), 0);
+  ns_unit::pet::pet_info r(0, ns_team::team_enum::team_type::MY_TEAM, false);
+  EXPECT_EQ(r.stat(), nullptr);  // nothing can be made without the table
+}
+
+}  // namespace
