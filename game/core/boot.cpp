@@ -6,7 +6,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
-#include "game/core/lang/lang_forbidden.h"
+#include "game/core/json/local_data_registry.h"
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -71,11 +71,8 @@ bool load_local_tables(engine::runtime& rt) {
     ok = false;
   }
 
-  auto& words = ns_lang_forbidden::local_data::instance();
-  if (words.item_count() == 0 && !words.load_data(false)) {
-    log.log_error(TAG, "data table \"" + words.filename() + "\" could not be loaded");
-    ok = false;
-  }
+  // Every registered data table that is not loaded yet.
+  if (!local_json_data::local_data_registry::instance().load_all()) ok = false;
   return ok;
 }
 

@@ -14,8 +14,8 @@ void boot(engine::runtime& rt);
 
 // Loads the tables the game reads from its own assets: the language tables
 // of the settings language (the base table, then the full table over it;
-// the system language when none is chosen yet) and the local data tables
-// (forbidden words). `rt` must be the current runtime. Each table that does
+// the system language when none is chosen yet) and every registered data
+// table that has a file. `rt` must be the current runtime. Each table that does
 // not load is reported through log_mgr and the rest still load; true when
 // every table loaded. Calling it again reloads nothing already in place.
 bool load_local_tables(engine::runtime& rt);

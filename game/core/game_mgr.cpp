@@ -7,12 +7,7 @@
 #include <ctime>
 
 #include "engine/core/runtime.h"
-#include "game/battle/ability/local_data.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/local_data.h"
-#include "game/battle/skill/local_data.h"
-#include "game/collection/equipment/local_data.h"
-#include "game/collection/skin/local_data.h"
 #include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
@@ -22,13 +17,6 @@
 #include "game/core/timer/timer_helper.h"
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/numbers/util_math.h"
-#include "game/economy/achievement/local_data.h"
-#include "game/economy/iap/local_iap_data.h"
-#include "game/economy/mission/daily/local_data.h"
-#include "game/economy/mission/repeat/local_data.h"
-#include "game/economy/quest/local_data.h"
-#include "game/economy/quest/local_type_data.h"
-#include "game/economy/trophy/local_data.h"
 #include "game/economy/trophy/trophy_mgr.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/net_save/platform/platform_mgr.h"
@@ -42,7 +30,6 @@
 #include "game/social/message_box/message_box_text_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sound/sound_helper.h"
-#include "game/units/pet/local_data.h"
 
 namespace {
 
@@ -194,19 +181,7 @@ bool game_mgr::reset_save_data(const std::string& in_uid_new) {
 }
 
 bool game_mgr::reset_str() {
-  ns_unit::pet::local_data::instance().reset_str();
-  ns_skill::local_data::instance().reset_str();
-  ns_ability::local_data::instance().reset_str();
-  ns_property::local_data::instance().reset_str();
-  ns_equipment::local_data::instance().reset_str();
-  ns_trophy::local_data::instance().reset_str();
-  ns_mission::daily::local_data::instance().reset_str();
-  ns_mission::repeat::local_data::instance().reset_str();
-  ns_achievement::local_data::instance().reset_str();
-  ns_skin::local_data::instance().reset_str();
-  ns_iap::local_iap_data::instance().reset_str();
-  ns_quest::local_type_data::instance().reset_str();
-  ns_quest::local_data::instance().reset_str();
+  local_json_data::local_data_registry::instance().reset_str_all();
   ns_message_box::message_box_text_info_mgr::instance().reset();
   return true;
 }

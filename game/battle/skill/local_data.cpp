@@ -60,3 +60,6 @@ local_data_lv::data_ptr local_data_lv::make_data(const json_data_lv& in_data) {
 }
 
 }  // namespace ns_skill
+
+CM_REGISTER_LOCAL_DATA(ns_skill::local_data)
+CM_REGISTER_LOCAL_DATA(ns_skill::local_data_lv)

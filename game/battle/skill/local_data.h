@@ -22,7 +22,7 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
   // negative index or no match.
   std::shared_ptr<skill_data> get_data_using_skill_index(int in_index) const;
   // Every row rebuilds its language texts; false when the table has no rows.
-  bool reset_str();
+  bool reset_str() override;
   // The indexes of the enabled, non-unique rows of that type and grade with
   // MP and power of 1 or more, in file order; buff skills only when allowed,
   // and for a boss only the WEAPON, BEAM and STATUS styles. None when no row

@@ -61,3 +61,6 @@ bool load_tables() {
 }
 
 }  // namespace ns_unit::pet
+
+CM_REGISTER_LOCAL_DATA(ns_unit::pet::local_data)
+CM_REGISTER_LOCAL_DATA(ns_unit::pet::local_data_lv)

@@ -17,7 +17,7 @@ class local_data : public local_json_data::local_data_abstract<pet_data, json_da
   std::string TAG() const override { return "ns_unit.pet.local_data"; }
 
   // Every row rebuilds its name text; false when the table has no rows.
-  bool reset_str();
+  bool reset_str() override;
 
  protected:
   data_ptr make_data(const json_data& in_data) override;
