@@ -310,3 +310,21 @@ TEST_F(pet_records, missing_tables_are_reported_by_the_loader) {
 }
 
 }  // namespace
+
+#include "game/units/pet/pet_make_data.h"
+
+namespace {
+
+TEST(pet_make_data, is_a_pet_unit_request) {
+  using team = ns_team::team_enum::team_type;
+  const ns_unit::pet::pet_make_data ok(7, 3, 0, 2, team::ENEMY_TEAM, ns_unit::unit_enum::make_type::NORMAL, -1, 2, 1.1f);
+  EXPECT_EQ(ok.unit_type(), ns_unit::unit_enum::unit_type::PET);
+  EXPECT_EQ(ok.pet_index(), 3);
+  EXPECT_EQ(ok.capture_index(), -1);
+  EXPECT_TRUE(ok.is_valid());
+  const ns_unit::pet::pet_make_data no_lv(7, 3, 0, 0, team::ENEMY_TEAM, ns_unit::unit_enum::make_type::NORMAL, -1, 2,
+                                          1.1f);
+  EXPECT_FALSE(no_lv.is_valid());
+}
+
+}  // namespace

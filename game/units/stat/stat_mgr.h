@@ -29,6 +29,16 @@ class stat_mgr {
   // Adds the amount to the dictionary's value of the index (0 when absent).
   bool stat_buff_add(std::map<stat_enum::index, float>* in_dict, stat_enum::index in_index, float in_amount) const;
 
+  // Runs the ability stat appliers, which change nothing in the turn battle;
+  // true when both the stat and the container are present.
+  template <class CONTAINER>
+  bool buff_using_ability(unit_stat* in_stat, const CONTAINER* in_container, int /*in_scene_index*/, int /*in_team*/,
+                          int /*in_unit_type*/, int /*in_unit_index*/) const {
+    return in_stat && in_container;
+  }
+  // Stats have no icon.
+  const void* get_stat_icon(stat_enum::index /*in_index*/) const { return nullptr; }
+
   const util_stat* get_util_stat() const { return util_stat_.get(); }
   const util_stat_add* get_util_stat_add() const { return util_stat_add_.get(); }
 
