@@ -13,6 +13,12 @@ struct battle_enum {
     GAME_END_WIN = 4,
     GAME_END_LOSE = 5,
   };
+  // Which skill wins a clash.
+  enum class turn_result : int { NONE = -1, WIN_ATK = 0, DRAW = 1, WIN_DEF = 2 };
+
+  // The chance of a critical hit, and its damage factor.
+  static constexpr float CRITICAL_PROB = 0.0f;
+  static constexpr float CRITICAL_RATIO = 1.2f;
 };
 
 }  // namespace ns_battle

@@ -13,13 +13,20 @@ local_data::data_ptr local_data::make_data(const json_data& in_data) {
   return d;
 }
 
-std::shared_ptr<skill_data> local_data::get_data_using_skill_index(int in_index) const {
-  if (in_index < 0 || !data()) return nullptr;
+bool local_data::load_complete() {
+  first_position_.clear();
+  if (!data()) return true;
   for (int pos : data()->index_list()) {
     auto row = data()->get_item(pos);
-    if (row && row->index() == in_index) return row;
+    if (row && row->index() >= 0) first_position_.emplace(row->index(), pos);
   }
-  return nullptr;
+  return true;
+}
+
+std::shared_ptr<skill_data> local_data::get_data_using_skill_index(int in_index) const {
+  if (in_index < 0 || !data()) return nullptr;
+  auto it = first_position_.find(in_index);
+  return it == first_position_.end() ? nullptr : data()->get_item(it->second);
 }
 
 bool local_data::reset_str() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "game/battle/skill/skill_data.h"
@@ -32,9 +33,12 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
 
  protected:
   data_ptr make_data(const json_data& in_data) override;
+  // Indexes the first row of every skill index for the look-up.
+  bool load_complete() override;
 
  private:
   local_data() : local_data_abstract(TABLE_NAME) {}
+  std::unordered_map<int, int> first_position_;
 };
 
 class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv, json_data_lv> {
