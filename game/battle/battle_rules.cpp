@@ -52,16 +52,20 @@ battle_enum::turn_result util_skill_result::result_of_score(float in_score) {
 
 float util_skill_result::calc_score(const side& a, const side& d) const {
   if (!a.skill || !d.skill) return 0.0f;
-  return calc_score(a.skill->power() - d.skill->power(), a.skill->lv() - d.skill->lv(), a.skill->property(),
-                    d.skill->property(), a.unit_property, d.unit_property);
+  const auto av = a.skill->get_rule_values();
+  const auto dv = d.skill->get_rule_values();
+  return calc_score(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property);
 }
 
 battle_enum::turn_result util_skill_result::calc_result(const side& a, const side& d) const {
   if (!a.skill) return battle_enum::turn_result::WIN_DEF;
   if (!d.skill) return battle_enum::turn_result::WIN_ATK;
-  if (a.skill->is_type_buff()) return battle_enum::turn_result::WIN_DEF;
-  if (d.skill->is_type_buff()) return battle_enum::turn_result::WIN_ATK;
-  return result_of_score(calc_score(a, d));
+  const auto av = a.skill->get_rule_values();
+  if (av.is_type_buff) return battle_enum::turn_result::WIN_DEF;
+  const auto dv = d.skill->get_rule_values();
+  if (dv.is_type_buff) return battle_enum::turn_result::WIN_ATK;
+  return result_of_score(
+      calc_score(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property));
 }
 
 float util_damage::damage_ratio(int in_attack_type, int in_defence_type) {
@@ -94,7 +98,8 @@ std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int 
                                                              const ns_skill::skill_info* in_skill, int in_defence_type,
                                                              bool in_is_critical) const {
   if (!in_skill) return std::nullopt;
-  return calc_damage(in_attack, in_defence, in_skill->power(), in_skill->property(), in_defence_type, in_is_critical);
+  const auto v = in_skill->get_rule_values();
+  return calc_damage(in_attack, in_defence, v.power, v.property, in_defence_type, in_is_critical);
 }
 
 }  // namespace ns_battle

@@ -15,10 +15,12 @@ local_data::data_ptr local_data::make_data(const json_data& in_data) {
 
 bool local_data::load_complete() {
   first_position_.clear();
+  first_row_.clear();
   if (!data()) return true;
   for (int pos : data()->index_list()) {
     auto row = data()->get_item(pos);
-    if (row && row->index() >= 0) first_position_.emplace(row->index(), pos);
+    if (row && row->index() >= 0 && first_position_.emplace(row->index(), pos).second)
+      first_row_.emplace(row->index(), row.get());
   }
   return true;
 }
@@ -27,6 +29,12 @@ std::shared_ptr<skill_data> local_data::get_data_using_skill_index(int in_index)
   if (in_index < 0 || !data()) return nullptr;
   auto it = first_position_.find(in_index);
   return it == first_position_.end() ? nullptr : data()->get_item(it->second);
+}
+
+const skill_data* local_data::find_data(int in_index) const {
+  if (in_index < 0 || !data()) return nullptr;
+  auto it = first_row_.find(in_index);
+  return it == first_row_.end() ? nullptr : it->second;
 }
 
 bool local_data::reset_str() {

@@ -10,6 +10,7 @@
 
 #include "game/battle/skill/skill_data.h"
 #include "game/core/json/local_data_abstract.h"
+#include "game/core/records/level_table.h"
 
 namespace ns_skill {
 
@@ -22,6 +23,13 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
   // The first row, in file order, whose "i" equals the index; null for a
   // negative index or no match.
   std::shared_ptr<skill_data> get_data_using_skill_index(int in_index) const;
+  // The same row without sharing ownership (for the rules of every turn).
+  const skill_data* find_data(int in_index) const;
+  void dispose() override {
+    local_data_abstract::dispose();
+    first_row_.clear();
+    first_position_.clear();
+  }
   // Every row rebuilds its language texts; false when the table has no rows.
   bool reset_str() override;
   // The indexes of the enabled, non-unique rows of that type and grade with
@@ -38,6 +46,7 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
 
  private:
   local_data() : local_data_abstract(TABLE_NAME) {}
+  std::unordered_map<int, const skill_data*> first_row_;
   std::unordered_map<int, int> first_position_;
 };
 
@@ -46,12 +55,23 @@ class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv,
   static constexpr const char* TABLE_NAME = "data_skill_lv";
   static local_data_lv& instance();
   std::string TAG() const override { return "ns_skill.local_data_lv"; }
+  // The level curve of the loaded rows.
+  const level_table::level_curve& curve() const { return curve_; }
+  void dispose() override {
+    local_data_abstract::dispose();
+    curve_.clear();
+  }
 
  protected:
   data_ptr make_data(const json_data_lv& in_data) override;
+  bool load_complete() override {
+    curve_.build(data());
+    return true;
+  }
 
  private:
   local_data_lv() : local_data_abstract(TABLE_NAME) {}
+  level_table::level_curve curve_;
 };
 
 }  // namespace ns_skill

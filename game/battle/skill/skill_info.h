@@ -67,6 +67,16 @@ class skill_info {
   int property() const;
   skill_enum::action_type action_type() const;
 
+  // What the clash and damage rules read, from one look-up of the row and
+  // one of the level.
+  struct rule_values {
+    int power = 0;
+    int lv = 0;
+    int property = -1;
+    bool is_type_buff = false;
+  };
+  rule_values get_rule_values() const;
+
  private:
   int index_ = -1;
   team_type team_ = team_type::NONE;

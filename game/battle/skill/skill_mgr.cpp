@@ -7,17 +7,18 @@
 
 namespace ns_skill {
 
-int util_lv::get_exp_need(int in_lv) const {
-  return static_cast<int>(level_table::get_exp_need(local_data_lv::instance().data(), in_lv));
-}
+int util_lv::get_exp_need(int in_lv) const { return local_data_lv::instance().curve().get_exp_need(in_lv); }
 
 std::optional<level_data> util_lv::make_level_data(int in_exp) const {
-  return level_table::make_level_data(local_data_lv::instance().data(), in_exp);
+  return local_data_lv::instance().curve().make_level_data(in_exp);
 }
 
 std::optional<level_data> util_lv::make_level_data_internal(const skill_data_lv* in_row,
                                                             const skill_data_lv* in_next, int in_exp) const {
-  return level_table::make_level_data_internal(in_row, in_next, in_exp);
+  using row = level_table::level_curve::row;
+  const row r = in_row ? row{in_row->lv(), in_row->exp()} : row{};
+  const row n = in_next ? row{in_next->lv(), in_next->exp()} : row{};
+  return level_table::level_curve::make_level_data_internal(in_row ? &r : nullptr, in_next ? &n : nullptr, in_exp);
 }
 
 int util_lv::get_lv(int in_exp) const {
@@ -30,12 +31,7 @@ skill_mgr& skill_mgr::instance() {
   return inst;
 }
 
-int skill_mgr::lv_max() const {
-  const auto* rows = local_data_lv::instance().data();
-  if (!rows || rows->count() == 0) return 0;
-  auto last = rows->get_item(rows->index_list().back());
-  return last ? last->lv() : 0;
-}
+int skill_mgr::lv_max() const { return local_data_lv::instance().curve().lv_max(); }
 
 int skill_mgr::get_skill_index_random(int in_property, skill_enum::grade in_grade,
                                       const std::vector<std::unique_ptr<skill_info>>* in_except,

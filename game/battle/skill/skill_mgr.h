@@ -30,6 +30,7 @@ class skill_mgr {
   std::shared_ptr<skill_data> get_data(int in_skill_index) const {
     return local_data::instance().get_data_using_skill_index(in_skill_index);
   }
+  const skill_data* find_data(int in_skill_index) const { return local_data::instance().find_data(in_skill_index); }
   int get_lv(int in_exp) const { return util_lv_->get_lv(in_exp); }
   std::optional<level_data> make_level_data(int in_exp) const { return util_lv_->make_level_data(in_exp); }
   // The total experience at which that level begins; 0 for a level the

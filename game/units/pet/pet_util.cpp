@@ -80,17 +80,18 @@ float util_stat_base::make_scale_offset(const unit_base_stat* in_base_stat,
 
 // --- levels ----------------------------------------------------------------------------------
 
-int util_lv::get_exp_need(int in_lv) const {
-  return static_cast<int>(level_table::get_exp_need(local_data_lv::instance().data(), in_lv));
-}
+int util_lv::get_exp_need(int in_lv) const { return local_data_lv::instance().curve().get_exp_need(in_lv); }
 
 std::optional<level_data> util_lv::make_level_data(int in_exp) const {
-  return level_table::make_level_data(local_data_lv::instance().data(), in_exp, level_table::past_last_row::last_level);
+  return local_data_lv::instance().curve().make_level_data(in_exp, level_table::past_last_row::last_level);
 }
 
 std::optional<level_data> util_lv::make_level_data_internal(const pet_data_lv* in_row, const pet_data_lv* in_next,
                                                             int in_exp) const {
-  return level_table::make_level_data_internal(in_row, in_next, in_exp);
+  using row = level_table::level_curve::row;
+  const row r = in_row ? row{in_row->lv(), in_row->exp()} : row{};
+  const row n = in_next ? row{in_next->lv(), in_next->exp()} : row{};
+  return level_table::level_curve::make_level_data_internal(in_row ? &r : nullptr, in_next ? &n : nullptr, in_exp);
 }
 
 int util_lv::get_lv(int in_exp) const {
@@ -98,12 +99,7 @@ int util_lv::get_lv(int in_exp) const {
   return d ? d->lv() : 0;
 }
 
-int util_lv::lv_max() const {
-  const auto* rows = local_data_lv::instance().data();
-  if (!rows || rows->count() == 0) return 0;
-  auto last = rows->get_item(rows->index_list().back());
-  return last ? last->lv() : 0;
-}
+int util_lv::lv_max() const { return local_data_lv::instance().curve().lv_max(); }
 
 // --- stat refresh -------------------------------------------------------------------------
 
