@@ -11,8 +11,8 @@
 #include "engine/core/resources.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/property/property_mgr.h"
-#include "game/battle/skill/local_data.h"
-#include "game/battle/skill/skill_info.h"
+#include "game/units/skill/local_data.h"
+#include "game/units/skill/skill_info.h"
 #include "game/core/random/random_source.h"
 #include "game/units/stat/unit_stat.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/battle/battle_enum.h"
-#include "game/battle/team/team_enum.h"
+#include "game/core/enums/battle_enum.h"
+#include "game/core/enums/team_enum.h"
 #include "game/core/event/event.h"
 #include "game/core/obj_list.h"
 #include "game/units/unit/unit_dead_data.h"

@@ -2,7 +2,7 @@
 
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/skill/skill_info.h"
+#include "game/units/skill/skill_info.h"
 
 namespace ns_battle {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/battle/battle_enum.h"
-#include "game/battle/team/team_enum.h"
-#include "game/net_save/save_data/saved_data_converter_abstract.h"
+#include "game/core/enums/battle_enum.h"
+#include "game/core/enums/team_enum.h"
+#include "game/core/records/saved_data_converter_abstract.h"
 
 namespace ns_skill {
 class skill_info;

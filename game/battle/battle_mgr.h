@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/battle/battle_rules.h"
-#include "game/battle/team/team_enum.h"
+#include "game/core/enums/team_enum.h"
 
 namespace ns_unit {
 class unit_stat;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/battle/property/property_mgr.h"
-#include "game/battle/skill/skill_info.h"
+#include "game/units/skill/skill_info.h"
 
 namespace ns_battle {
 

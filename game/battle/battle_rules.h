@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "game/battle/battle_enum.h"
+#include "game/core/enums/battle_enum.h"
 #include "game/units/unit/damage_data.h"
 
 namespace ns_skill {

@@ -1,16 +1,10 @@
-// Start-up of the game: the persistent objects of the first scene.
+// The core's part of start-up: the tables. The start-up module
+// (game/startup) calls it after making the persistent objects.
 #pragma once
 
 #include "engine/core/runtime.h"
 
 namespace ns_core {
-
-// Creates, each on its own object that survives scene loads: the frame driver
-// (first, so that it steps the clock before anything else runs in a frame),
-// the timers, the delay timers, the play-time counter, the saved-data manager
-// and the scene manager, plus the object tagged "contents_forever" that the
-// network channels join at run time. Calling it again adds nothing.
-void boot(engine::runtime& rt);
 
 // Loads the tables the game reads from its own assets: the language tables
 // of the settings language (the base table, then the full table over it;

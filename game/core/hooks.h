@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "game/core/enums/chat_enum.h"
 #include "game/core/enums/popup_enum.h"
@@ -87,3 +89,15 @@ struct core_hooks {
   // Caches of texts in the current language (mail texts) are emptied.
   std::function<void()> reset_text_caches;
 };
+
+// The hook's answer, or the fallback when it is not installed.
+template <class R, class... P, class... A>
+R hook_or(const std::function<R(P...)>& in_hook, std::type_identity_t<R> in_fallback, A&&... in_args) {
+  return in_hook ? in_hook(std::forward<A>(in_args)...) : std::move(in_fallback);
+}
+
+// Calls the hook when it is installed.
+template <class... P, class... A>
+void hook_call(const std::function<void(P...)>& in_hook, A&&... in_args) {
+  if (in_hook) in_hook(std::forward<A>(in_args)...);
+}

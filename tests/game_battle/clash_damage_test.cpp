@@ -4,7 +4,7 @@
 
 #include "game/battle/battle_mgr.h"
 #include "game/battle/property/property_mgr.h"
-#include "game/battle/skill/skill_mgr.h"
+#include "game/units/skill/skill_mgr.h"
 #include "game/units/stat/unit_stat.h"
 #include "tests/game_units/pet_tables_fixture.h"
 

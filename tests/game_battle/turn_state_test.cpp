@@ -9,8 +9,8 @@
 #include "engine/core/runtime.h"
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
-#include "game/battle/skill/skill_info.h"
-#include "game/core/boot.h"
+#include "game/units/skill/skill_info.h"
+#include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "tests/game_units/pet_tables_fixture.h"
 
@@ -33,7 +33,7 @@ struct turn_state : pet_test::tables {
     rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
     game_info_mgr::instance().init();
     game_info_mgr::instance().set_is_error(false);
-    ns_core::boot(*rt);
+    ns_startup::boot(*rt);
     auto& info = battle_info_mgr::instance();
     info.current_turn_team_type_start = team::NONE;
     info.current_turn_team_type_attack = team::NONE;

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/battle/skill/skill_mgr.h"
+#include "game/units/skill/skill_mgr.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "tests/game_units/pet_tables_fixture.h"

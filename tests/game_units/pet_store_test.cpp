@@ -14,7 +14,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -45,11 +45,11 @@ class pet_stores : public pet_test::tables {
     rt_->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
     game_info_mgr::instance().init();
     game_info_mgr::instance().set_is_error(false);
-    ns_core::boot(*rt_);
+    ns_startup::boot(*rt_);
     mgr_ = ns_save_data::save_data_mgr::instance();
     ASSERT_TRUE(mgr_);
     mgr_->init();
-    ASSERT_TRUE(register_saved_stores(*mgr_));
+    ASSERT_TRUE(register_saved_stores([this](auto t, auto* m, std::string n) { return mgr_->init_item(t, m, n); }));
     for (pet_info_mgr_abstract* s : stores()) s->init();
   }
   void TearDown() override {

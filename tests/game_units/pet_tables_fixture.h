@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/resources.h"
-#include "game/battle/skill/local_data.h"
+#include "game/units/skill/local_data.h"
 #include "game/core/random/random_source.h"
 #include "game/units/pet/local_data.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/skill/skill_mgr.h"
+#include "game/units/skill/skill_mgr.h"
 #include "game/units/pet/pet_mgr.h"
 
 namespace ns_unit::pet {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/ability/ability_container.h"
-#include "game/battle/skill/skill_info.h"
-#include "game/battle/team/team_enum.h"
+#include "game/units/unit/ability_container.h"
+#include "game/units/skill/skill_info.h"
+#include "game/core/enums/team_enum.h"
 #include "game/core/records.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/stat/base_stat.h"

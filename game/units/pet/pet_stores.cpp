@@ -4,7 +4,7 @@
 
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
-#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/core/hooks.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_record_io.h"
 
@@ -289,9 +289,8 @@ void pet_info_mgr_abstract::set_index_last(int v) {
 
 template <class BASE>
 bool saved_store<BASE>::save(bool in_is_direct, bool in_is_force) {
-  auto* mgr = ns_save_data::save_data_mgr::instance();
-  if (!mgr) return false;
-  return mgr->save_local(save_id(), save_type(), in_is_direct, in_is_force);
+  return hook_or(core_hooks::instance().save_local, false, std::string(save_id()), save_type(), in_is_direct,
+                 in_is_force);
 }
 
 template class saved_store<pet_info_mgr>;
@@ -401,12 +400,13 @@ std::shared_ptr<pet_info> pet_info_mgr_dungeon_maze_starting::add_item(const pet
   return r;
 }
 
-bool register_saved_stores(ns_save_data::save_data_mgr& in_mgr) {
-  bool ok = in_mgr.init_item(pet_info_mgr_my::SAVE_TYPE, &pet_info_mgr_my::instance(), pet_info_mgr_my::SERVER_NAME);
-  ok = in_mgr.init_item(pet_info_mgr_dungeon_maze_my::SAVE_TYPE, &pet_info_mgr_dungeon_maze_my::instance(),
-                        pet_info_mgr_dungeon_maze_my::SERVER_NAME) && ok;
-  ok = in_mgr.init_item(pet_info_mgr_dungeon_maze_starting::SAVE_TYPE, &pet_info_mgr_dungeon_maze_starting::instance(),
-                        pet_info_mgr_dungeon_maze_starting::SERVER_NAME) && ok;
+bool register_saved_stores(const saved_store_registrar& in_init_item) {
+  if (!in_init_item) return false;
+  bool ok = in_init_item(pet_info_mgr_my::SAVE_TYPE, &pet_info_mgr_my::instance(), pet_info_mgr_my::SERVER_NAME);
+  ok = in_init_item(pet_info_mgr_dungeon_maze_my::SAVE_TYPE, &pet_info_mgr_dungeon_maze_my::instance(),
+                    pet_info_mgr_dungeon_maze_my::SERVER_NAME) && ok;
+  ok = in_init_item(pet_info_mgr_dungeon_maze_starting::SAVE_TYPE, &pet_info_mgr_dungeon_maze_starting::instance(),
+                    pet_info_mgr_dungeon_maze_starting::SERVER_NAME) && ok;
   return ok;
 }
 

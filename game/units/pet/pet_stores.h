@@ -7,6 +7,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,14 +15,10 @@
 
 #include "game/core/data_struct.h"
 #include "game/core/records/saved_record.h"
-#include "game/net_save/save_data/save_data_enum.h"
-#include "game/net_save/save_data/save_data_interface.h"
-#include "game/net_save/save_data/saved_data_converter_abstract.h"
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/units/pet/pet_info.h"
-
-namespace ns_save_data {
-class save_data_mgr;
-}
 
 namespace ns_unit::pet {
 
@@ -239,8 +236,11 @@ class pet_info_mgr_dungeon_maze_starting final : public saved_store<pet_info_mgr
   pet_info_mgr_dungeon_maze_starting() : saved_store(team_type::MY_TEAM) {}
 };
 
-// Registers the three player stores with the saved-data manager under PET,
-// PET_DUNGEON_MAZE and PET_DUNGEON_MAZE_STARTING, in that order.
-bool register_saved_stores(ns_save_data::save_data_mgr& in_mgr);
+// Registers the three player stores under PET, PET_DUNGEON_MAZE and
+// PET_DUNGEON_MAZE_STARTING, in that order, through the saved-data
+// manager's registration (its init_item: save type, manager, server name).
+using saved_store_registrar =
+    std::function<bool(ns_save_data::save_data_enum::type, ns_save_data::save_data_interface*, std::string)>;
+bool register_saved_stores(const saved_store_registrar& in_init_item);
 
 }  // namespace ns_unit::pet

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/ability/ability_container.h"
+#include "game/units/unit/ability_container.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/records/level_table.h"
 #include "game/units/pet/local_data.h"

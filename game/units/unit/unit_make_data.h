@@ -2,7 +2,7 @@
 // level, side, how it was made, its maker, creature type and size factor.
 #pragma once
 
-#include "game/battle/team/team_enum.h"
+#include "game/core/enums/team_enum.h"
 #include "game/units/unit/unit_enum.h"
 
 namespace ns_unit {
