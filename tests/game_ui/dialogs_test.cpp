@@ -2,7 +2,7 @@
 // the exit confirmation pauses the game while it is open.
 #include "ui_fixture.h"
 
-#include <SDL.h>
+#include "engine/render/input_sdl.h"
 
 #include "game/ui/dialog/dialogs.h"
 #include "engine/render/input_sdl.h"

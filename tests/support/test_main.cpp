@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const cm_test::unique_temp_dir data("cm_data");
+  const cm_test::unique_temp_dir data("cm_test_data");
   setenv("CM_DATA_DIR", data.path().c_str(), 1);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
