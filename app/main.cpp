@@ -19,10 +19,11 @@
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/services.h"
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 
 namespace {
 
@@ -102,10 +103,10 @@ int main(int argc, char** argv) {
     if (!sound.open()) std::fprintf(stderr, "capsule_maze: no sound device; playing silent\n");
     sound.install(rt);
     rt.emplace_service<engine::http_client>().install(rt);
+    rt.emplace_service<engine::platform::services>();
 
     app::register_content(rt);
-    ns_core::boot(rt);
-    if (!ns_core::load_local_tables(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
+    if (!ns_startup::start(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
       status = 2;

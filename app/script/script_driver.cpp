@@ -13,12 +13,13 @@
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
 #include "engine/render/input.h"
+#include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/random/random_source.h"
 #include "game/ui/popup/popup_mgr.h"
 
@@ -241,7 +242,7 @@ void driver::mouse(int type, float x, float y) {
     e.button.x = static_cast<int>(x);
     e.button.y = static_cast<int>(wy);
   }
-  in->push_event(e);
+  engine::push_event(*in, e);
 }
 
 bool driver::key(const std::string& name) {
@@ -261,11 +262,11 @@ bool driver::key(const std::string& name) {
   e.type = SDL_KEYDOWN;
   e.key.keysym.scancode = code;
   e.key.state = SDL_PRESSED;
-  in->push_event(e);
+  engine::push_event(*in, e);
   step();
   e.type = SDL_KEYUP;
   e.key.state = SDL_RELEASED;
-  in->push_event(e);
+  engine::push_event(*in, e);
   step();
   return true;
 }
@@ -349,7 +350,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
       SDL_Event e{};
       e.type = SDL_TEXTINPUT;
       std::strncpy(e.text.text, typed.c_str(), sizeof(e.text.text) - 1);
-      inp->push_event(e);
+      engine::push_event(*inp, e);
       step();
     }
     return true;
@@ -498,9 +499,8 @@ int run_main(int argc, char** argv) {
       engine::input::install(rt).poll_sdl = false;
       engine::ui::event_system::install(rt);
       app::register_content(rt);
-      ns_core::boot(rt);
+      ns_startup::start(rt);
       rt.set_target_frame_rate(60);
-      ns_core::load_local_tables(rt);
       if (!rt.load_scene_now(opt.scene)) {
         std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
         status = 2;

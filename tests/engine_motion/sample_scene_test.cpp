@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "tests/support/test_paths.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
 #include "engine/render/screenshot.h"
@@ -22,7 +23,7 @@ TEST(motion_sample, renders_figures_a_tween_and_particles_headless) {
   engine::screenshot_options opt;
   opt.scene = "motion_sample";
   opt.frames = 50;  // just after the second burst
-  opt.out = "motion_sample.png";
+  opt.out = cm_test::output_path("motion_sample.png");
   opt.setup = [](engine::runtime& rt) { engine::register_motion_sample(rt); };
   std::string error;
   ASSERT_TRUE(engine::take_screenshot(opt, error)) << error;

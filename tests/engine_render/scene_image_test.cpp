@@ -6,6 +6,7 @@
 
 #include "engine/render/screenshot.h"
 #include "tests/engine_render/fixture.h"
+#include "tests/support/test_paths.h"
 
 using namespace rtest;
 namespace fs = std::filesystem;
@@ -88,7 +89,7 @@ TEST(SceneImage, GoldenSceneMatches) {
   s.frame();
   s.frame();
   image_argb img{96, 64, s.shot()};
-  const fs::path golden = fs::path(__FILE__).parent_path() / "golden" / "basic_scene.png";
+  const fs::path golden = cm_test::source_dir() / "golden" / "basic_scene.png";
   const bool update = std::getenv("CM_UPDATE_GOLDEN") != nullptr;
   std::string err;
   EXPECT_TRUE(match_golden(img, golden.string(), 2, err, update)) << err;
@@ -132,7 +133,7 @@ TEST(SceneImage, ScreenshotOfARegisteredSceneOrTemplate) {
   EXPECT_EQ(frames_seen, 3);
   image_argb shot, golden;
   ASSERT_TRUE(load_png(out.string(), shot, err)) << err;
-  ASSERT_TRUE(load_png((fs::path(__FILE__).parent_path() / "golden" / "basic_scene.png").string(), golden, err));
+  ASSERT_TRUE(load_png((cm_test::source_dir() / "golden" / "basic_scene.png").string(), golden, err));
   EXPECT_EQ(compare_images(shot, golden, 2).pixels_over, 0);
 
   // A template gets a default camera.

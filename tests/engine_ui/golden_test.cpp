@@ -8,6 +8,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/ui/builtin_sprites.h"
 #include "tests/engine_ui/ui_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ TEST(ui_golden, small_screen_matches_the_stored_image) {
   img.w = r->width();
   img.h = r->height();
   img.px = r->read_pixels();
-  const std::string golden = (std::filesystem::path(__FILE__).parent_path() / "golden" / "small_screen.png").string();
+  const std::string golden = (cm_test::source_dir() / "golden" / "small_screen.png").string();
   const bool update = std::getenv("CM_UPDATE_GOLDEN") != nullptr;
   ASSERT_TRUE(match_golden(img, golden, 2, err, update)) << err;
-  save_png("small_screen_actual.png", img, err);
+  save_png(cm_test::output_path("small_screen_actual.png"), img, err);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/ui/sample/ui_sample.h"
 #include "tests/engine_ui/ui_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(ui_sample_fixture, renders_headless_and_reacts) {
   event_system* es = event_system::current();
   ASSERT_NE(es, nullptr);
   es->use_live_input = false;
-  ASSERT_TRUE(r->save_png("ui_sample.png", &err)) << err;
+  ASSERT_TRUE(r->save_png(cm_test::output_path("ui_sample.png"), &err)) << err;
 
   // Every kind of widget is there.
   EXPECT_NE(rt.find_component<dropdown>(), nullptr);
@@ -62,7 +63,7 @@ TEST_F(ui_sample_fixture, renders_headless_and_reacts) {
   f->insert("!");
   f->move_left(false);
   step(1);
-  ASSERT_TRUE(r->save_png("ui_sample_focus.png", &err)) << err;
+  ASSERT_TRUE(r->save_png(cm_test::output_path("ui_sample_focus.png"), &err)) << err;
   const float before = list->content()->anchored_position().y;
   const vec2 lc = rect_of(&list->owner())->world_rect().center();
   es->pointer_down(lc);
@@ -76,7 +77,7 @@ TEST_F(ui_sample_fixture, renders_headless_and_reacts) {
   es->click(rect_of(&d->owner())->world_rect().center());
   EXPECT_TRUE(d->is_expanded());
   step(2);
-  ASSERT_TRUE(r->save_png("ui_sample_interactive.png", &err)) << err;
+  ASSERT_TRUE(r->save_png(cm_test::output_path("ui_sample_interactive.png"), &err)) << err;
 }
 
 // A long nickname typed into the sample's field: the caret at the end stays
@@ -95,7 +96,7 @@ TEST_F(ui_sample_fixture, long_nickname_keeps_the_caret_in_the_field) {
   f->insert("트레이너 김철수 Trainer Kim of the Eastern Seaside Region");
   f->move_end(false);
   step(1);
-  ASSERT_TRUE(r->save_png("ui_sample_long_name.png", &err)) << err;
+  ASSERT_TRUE(r->save_png(cm_test::output_path("ui_sample_long_name.png"), &err)) << err;
   text* t = f->text_component();
   const rect tr = t->rect_tf()->local_rect();
   const rect caret = f->caret_local_rect();
@@ -109,7 +110,7 @@ TEST(ui_sample, screenshot_tool_captures_the_scene) {
   screenshot_options opt;
   opt.scene = "ui_sample";
   opt.frames = 2;
-  opt.out = testing::TempDir() + "ui_sample_shot.png";
+  opt.out = cm_test::output_path("ui_sample_shot.png");
   opt.setup = [](runtime& rt) { ui::sample::register_ui_sample_scene(rt); };
   std::string err;
   ASSERT_TRUE(take_screenshot(opt, err)) << err;

@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 
+#include "tests/support/test_paths.h"
 #include "engine/ui/font_library.h"
 #include "tests/engine_ui/ui_fixture.h"
 
@@ -98,7 +99,7 @@ TEST(text_layout, korean_uses_a_face_that_has_hangul) {
 }
 
 TEST(text_layout, font_table_entries_resolve_to_font_files) {
-  const std::string dir = testing::TempDir();
+  const std::string dir = cm_test::output_dir().string();
   const std::string file = dir + "/font_table.json";
   {
     std::FILE* f = std::fopen(file.c_str(), "w");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "tests/support/test_paths.h"
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/sample/ui_sample.h"
@@ -51,7 +52,7 @@ TEST(xvfb, sample_window_takes_a_real_click) {
   }
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(r->driver_name().empty(), false);
-  r->save_png(testing::TempDir() + "ui_sample_xvfb.png", &err);
+  r->save_png(cm_test::output_path("ui_sample_xvfb.png"), &err);
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // the exit confirmation pauses the game while it is open.
 #include "ui_fixture.h"
 
-#include <SDL.h>
-
+#include "engine/render/input_sdl.h"
 #include "game/ui/dialog/dialogs.h"
 
 namespace {
@@ -28,10 +27,10 @@ struct dialogs_fixture : ui_fixture {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.scancode = SDL_SCANCODE_RETURN;
-    in->push_event(e);
+    engine::push_event(*in, e);
     step();
     e.type = SDL_KEYUP;
-    in->push_event(e);
+    engine::push_event(*in, e);
     step();
   }
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/ui/list_view/list_view_scroller.h"
@@ -59,7 +60,7 @@ class ui_fixture : public ::testing::Test {
     events_ = engine::ui::event_system::install(*rt_);
     events_->use_live_input = false;
     app::register_content(*rt_);
-    ns_core::boot(*rt_);
+    ns_startup::boot(*rt_);
     rt_->set_target_frame_rate(64);
     ns_core::load_local_tables(*rt_);
     ns_popup::popup_reserve_mgr::instance().reset();

@@ -12,8 +12,8 @@
 #include "engine/core/object.h"
 #include "game/core/data_struct.h"
 #include "game/core/obj_list.h"
-#include "game/net_save/save_data/save_data_enum.h"
-#include "game/net_save/save_data/save_data_interface.h"
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/save_data_interface.h"
 
 namespace ns_save_data {
 

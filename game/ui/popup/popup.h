@@ -11,7 +11,7 @@
 #include "engine/ui/events.h"
 #include "game/core/data_struct.h"
 #include "game/core/obj_list.h"
-#include "game/ui/popup/popup_enum.h"
+#include "game/core/enums/popup_enum.h"
 #include "game/ui/tween/tween_alpha.h"
 
 namespace ns_popup {

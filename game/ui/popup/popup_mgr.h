@@ -14,7 +14,7 @@
 #include "game/core/data_struct.h"
 #include "game/core/logic_enums.h"
 #include "game/ui/popup/popup.h"
-#include "game/ui/popup/popup_enum.h"
+#include "game/core/enums/popup_enum.h"
 
 namespace ns_popup {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/obj_list.h"
-#include "game/ui/popup/popup_enum.h"
+#include "game/core/enums/popup_enum.h"
 
 namespace ns_popup {
 

@@ -1,4 +1,4 @@
-#include "game/net_save/save_data/saved_data_converter_abstract.h"
+#include "game/core/records/saved_data_converter_abstract.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/net_save/save_data/save_data_enum.h"
+#include "game/core/records/save_data_enum.h"
 
 namespace ns_save_data {
 

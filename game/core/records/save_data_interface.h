@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/codec/bytes.h"
-#include "game/net_save/save_data/saved_data_converter_abstract.h"
+#include "game/core/records/saved_data_converter_abstract.h"
 
 namespace ns_save_data {
 

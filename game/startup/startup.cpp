@@ -1,0 +1,78 @@
+#include "game/startup/startup.h"
+
+#include "game/battle/hooks.h"
+#include "game/collection/hooks.h"
+#include "game/core/boot.h"
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/game_enum.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/time_updater.h"
+#include "game/core/timer/timer.h"
+#include "game/economy/hooks.h"
+#include "game/fx/hooks.h"
+#include "game/net_save/hooks.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/scenes/hooks.h"
+#include "game/scenes/scene/scene_mgr.h"
+#include "game/social/hooks.h"
+#include "game/ui/hooks.h"
+#include "game/ui/setup/ui_install.h"
+
+namespace ns_startup {
+
+namespace {
+
+template <class T>
+void make_persistent(engine::runtime& rt, const char* in_name) {
+  engine::game_object* obj = rt.create_object(in_name);
+  rt.dont_destroy_on_load(obj);
+  obj->add_component<T>();
+}
+
+}  // namespace
+
+void install_hooks() {
+  ns_net_save::install_hooks();
+  ns_ui::install_hooks();
+  ns_battle::install_hooks();
+  ns_collection::install_hooks();
+  ns_fx::install_hooks();
+  ns_scenes::install_hooks();
+  ns_economy::install_hooks();
+  ns_social::install_hooks();
+}
+
+// The game's screens are engine scenes that the scene manager loads by the
+// names of its scene table; each registers here as it is built.
+void register_scenes(engine::runtime& /*rt*/) {}
+
+void boot(engine::runtime& rt) {
+  install_hooks();
+  register_scenes(rt);
+  // The popup templates and the interface's sample screen.
+  ns_ui::install(rt);
+  if (time_updater::instance()) return;
+  make_persistent<time_updater>(rt, "time_updater");
+  make_persistent<ns_timer::timer>(rt, "timer");
+  make_persistent<ns_delay_timer::delay_timer>(rt, "delay_timer");
+  make_persistent<play_time_updater>(rt, "play_time_updater");
+  make_persistent<ns_save_data::save_data_mgr>(rt, "save_data_mgr");
+  make_persistent<ns_scene::scene_mgr>(rt, "scene_mgr");
+
+  engine::game_object* forever = rt.create_object(tag_enum::CONTENTS_FOREVER);
+  forever->set_tag(tag_enum::CONTENTS_FOREVER);
+  rt.dont_destroy_on_load(forever);
+
+  // The run state sets the engine's time scale; the frame rate follows the
+  // low-end option.
+  game_info_mgr::instance().refresh_time_scale();
+  game_mgr::instance().refresh_framerate();
+}
+
+bool start(engine::runtime& rt) {
+  boot(rt);
+  return ns_core::load_local_tables(rt);
+}
+
+}  // namespace ns_startup
