@@ -6,6 +6,10 @@
 //   --portrait        the phone layout (720x1280) instead of landscape
 //   --software        a window drawn by SDL's software renderer
 //   --screenshot F    save the last frame as PNG on quit
+//   --draw-every N    headless: draw every N-th frame (default: only the
+//                     frames whose pixels are wanted, e.g. the screenshot)
+//   --data-dir DIR    the folder of saved files and the device id (default:
+//                     CM_DATA_DIR, else the user's data folder)
 //   --script FILE     play a script headless (see app/script/script_driver.h)
 #include <SDL.h>
 
@@ -18,6 +22,7 @@
 #include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
+#include "engine/media/storage.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/services.h"
 #include "engine/render/input.h"
@@ -34,11 +39,14 @@ struct options {
   unsigned long long frames = 0;
   std::string scene = "ui_sample";
   std::string screenshot;
+  int draw_every = 0;
+  std::string data_dir;
 };
 
 int usage(const char* prog) {
   std::fprintf(stderr,
-               "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]\n",
+               "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
+               " [--draw-every N] [--data-dir DIR]\n",
                prog);
   return 2;
 }
@@ -65,6 +73,13 @@ int main(int argc, char** argv) {
       opt.scene = argv[++i];
     } else if (a == "--screenshot" && has_value) {
       opt.screenshot = argv[++i];
+    } else if (a == "--draw-every" && has_value) {
+      char* end = nullptr;
+      const long n = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || n < 0 || n > 1000000) return usage(argv[0]);
+      opt.draw_every = static_cast<int>(n);
+    } else if (a == "--data-dir" && has_value) {
+      opt.data_dir = argv[++i];
     } else {
       return usage(argv[0]);
     }
@@ -81,9 +96,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     engine::runtime rt;
-    char* pref = SDL_GetPrefPath("capsule", "capsule_maze");
-    rt.device() = engine::device_info::detect(pref ? pref : "");
-    SDL_free(pref);
+    // One data folder for the device id and every saved file.
+    if (!opt.data_dir.empty()) engine::storage::set_data_dir(opt.data_dir);
+    rt.device() = engine::device_info::detect(engine::storage::data_dir().string());
 
     engine::renderer_config cfg;
     cfg.mode = opt.headless ? engine::renderer_config::backend::surface : engine::renderer_config::backend::window;
@@ -96,6 +111,7 @@ int main(int argc, char** argv) {
       cfg.mode = engine::renderer_config::backend::surface;
       screen = engine::renderer::install(rt, cfg, &error);
     }
+    if (screen) screen->draw_every(opt.draw_every);
     engine::input::install(rt);
     engine::ui::event_system::install(rt);
 

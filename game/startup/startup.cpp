@@ -11,6 +11,7 @@
 #include "game/core/timer/timer.h"
 #include "game/economy/hooks.h"
 #include "game/fx/camera/camera_mgr.h"
+#include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
 #include "game/net_save/hooks.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -57,6 +58,9 @@ void boot(engine::runtime& rt) {
   register_scenes(rt);
   // The popup templates and the interface's sample screen.
   ns_ui::install(rt);
+  // The effect templates (particles, explosions, hit and charge effects,
+  // damage and gold numbers) are registered under their load paths.
+  ns_fx::install(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");

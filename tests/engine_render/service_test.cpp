@@ -104,6 +104,7 @@ TEST(runtime_services, install_replaces_and_a_failed_install_keeps_the_renderer)
 
   // Exactly one render system remains, and it draws with the new renderer.
   s.cam->background = color{1, 0, 0, 1};
+  second->request_draw();
   s.frame();
   EXPECT_EQ(second->stats().cameras, 1);
   const auto px = second->read_pixels();
@@ -137,7 +138,7 @@ TEST(runtime_services, scene_objects_reach_the_services_as_the_runtime_ends) {
     auto* probe = s.rt->create_object("probe")->add_component<teardown_probe>();
     probe->saw_renderer = &saw_renderer;
     probe->saw_input = &saw_input;
-    s.frame();
+    s.drawn_frame();
     ASSERT_GT(s.ren->stats().batches, 0);
     ASSERT_FALSE(target->read_pixels().empty());
   }

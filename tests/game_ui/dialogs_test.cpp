@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include "engine/render/input_sdl.h"
+
 #include "game/ui/dialog/dialogs.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/core/templates.h"
 #include "game/core/data_struct.h"
 #include "game/core/logic_enums.h"
-#include "game/ui/popup/popup.h"
 #include "game/core/enums/popup_enum.h"
+#include "game/ui/popup/popup.h"
 
 namespace ns_popup {
 
