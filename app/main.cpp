@@ -6,6 +6,11 @@
 //   --portrait        the phone layout (720x1280) instead of landscape
 //   --software        a window drawn by SDL's software renderer
 //   --screenshot F    save the last frame as PNG on quit
+//   --draw-every N    headless: draw every N-th frame (default: only the
+//                     frames whose pixels are wanted, e.g. the screenshot)
+//   --data-dir DIR    the folder of saved files and the device id (default:
+//                     CM_DATA_DIR, else the user's data folder)
+//   --script FILE     play a script headless (see app/script/script_driver.h)
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,13 +19,16 @@
 #include <string>
 
 #include "app/content/content.h"
+#include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
+#include "engine/media/storage.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/services.h"
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 
 namespace {
 
@@ -31,11 +39,14 @@ struct options {
   unsigned long long frames = 0;
   std::string scene = "ui_sample";
   std::string screenshot;
+  int draw_every = 0;
+  std::string data_dir;
 };
 
 int usage(const char* prog) {
   std::fprintf(stderr,
-               "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]\n",
+               "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
+               " [--draw-every N] [--data-dir DIR]\n",
                prog);
   return 2;
 }
@@ -43,6 +54,7 @@ int usage(const char* prog) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (app::script::wants_script(argc, argv)) return app::script::run_main(argc, argv);
   options opt;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -61,6 +73,13 @@ int main(int argc, char** argv) {
       opt.scene = argv[++i];
     } else if (a == "--screenshot" && has_value) {
       opt.screenshot = argv[++i];
+    } else if (a == "--draw-every" && has_value) {
+      char* end = nullptr;
+      const long n = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || n < 0 || n > 1000000) return usage(argv[0]);
+      opt.draw_every = static_cast<int>(n);
+    } else if (a == "--data-dir" && has_value) {
+      opt.data_dir = argv[++i];
     } else {
       return usage(argv[0]);
     }
@@ -77,9 +96,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     engine::runtime rt;
-    char* pref = SDL_GetPrefPath("capsule", "capsule_maze");
-    rt.device() = engine::device_info::detect(pref ? pref : "");
-    SDL_free(pref);
+    // One data folder for the device id and every saved file.
+    if (!opt.data_dir.empty()) engine::storage::set_data_dir(opt.data_dir);
+    rt.device() = engine::device_info::detect(engine::storage::data_dir().string());
 
     engine::renderer_config cfg;
     cfg.mode = opt.headless ? engine::renderer_config::backend::surface : engine::renderer_config::backend::window;
@@ -92,6 +111,7 @@ int main(int argc, char** argv) {
       cfg.mode = engine::renderer_config::backend::surface;
       screen = engine::renderer::install(rt, cfg, &error);
     }
+    if (screen) screen->draw_every(opt.draw_every);
     engine::input::install(rt);
     engine::ui::event_system::install(rt);
 
@@ -99,10 +119,10 @@ int main(int argc, char** argv) {
     if (!sound.open()) std::fprintf(stderr, "capsule_maze: no sound device; playing silent\n");
     sound.install(rt);
     rt.emplace_service<engine::http_client>().install(rt);
+    rt.emplace_service<engine::platform::services>();
 
     app::register_content(rt);
-    ns_core::boot(rt);
-    if (!ns_core::load_local_tables(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
+    if (!ns_startup::start(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
       status = 2;

@@ -28,6 +28,9 @@ function(cm_test name)
   endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE ${T_LIBS} cm_test_support GTest::gtest GTest::gmock)
+  # Reference files are found from here, not from __FILE__ (which a compiler
+  # cache may turn into a path relative to the build folder).
+  target_compile_definitions(test_${name} PRIVATE CM_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60
     TEST_PREFIX "${name}."

@@ -2,9 +2,11 @@
 
 #include "app/content/creature_sheet.h"
 #include "app/content/demo_scenes.h"
+#include "app/content/fx_sheet.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
 #include "engine/ui/sample/ui_sample.h"
+#include "game/ui/setup/ui_install.h"
 
 namespace app {
 
@@ -14,10 +16,13 @@ void register_content(engine::runtime& rt) {
   engine::register_motion_sample(rt);
   register_creature_sheet(rt);
   register_skin_sheet(rt);
+  ns_ui::install(rt);
+  register_fx_sheet(rt);
 }
 
 std::vector<std::string> known_scenes() {
-  return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet"};
+  return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet",
+          "ui_popup_sample", "fx_sheet"};
 }
 
 capture_size preview_size(const std::string& scene) {

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/codec/json.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/skeleton_renderer.h"
@@ -95,6 +99,92 @@ void title_plate(engine::runtime& rt, engine::game_object& root, const std::stri
 
 // --- creature sheet ---------------------------------------------------------------------
 
+// A JSON file found through the resource roots, or null (nothing to show then).
+engine::json::value read_json(engine::runtime& rt, const std::string& path) {
+  const auto file = rt.resources().resolve(path, {".json"});
+  if (!file) return nullptr;
+  std::ifstream in(*file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto r = engine::json::parse(ss.str());
+  if (!r) {
+    CM_LOG_WARNING("preview", path + ": " + r.error);
+    return nullptr;
+  }
+  return std::move(r.value);
+}
+
+// What the sheet shows of one rig besides the rig itself.
+struct creature_entry {
+  std::string name;
+  int index = -1;
+  std::string type;
+  float height = 0.0f;  // world units
+};
+
+std::vector<creature_entry> creature_entries(engine::runtime& rt) {
+  std::vector<creature_entry> out;
+  for (const std::string& name : creature_rig_names(rt)) {
+    creature_entry e;
+    e.name = name;
+    const engine::json::value rig = read_json(rt, "rig/creature/" + name);
+    if (rig.is_object() && rig.contains("x_creature")) {
+      const auto& x = rig["x_creature"];
+      e.index = engine::json::get_or<int>(x, "index", -1);
+      e.type = engine::json::get_or<std::string>(x, "type", "");
+      e.height = engine::json::get_or<float>(x, "height", 0.0f);
+    }
+    out.push_back(std::move(e));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const creature_entry& a, const creature_entry& b) {
+    const bool ai = a.index >= 0, bi = b.index >= 0;
+    if (ai != bi) return ai;
+    return a.index < b.index;
+  });
+  return out;
+}
+
+// The pet names by model file: the "data_pet" row whose "f" is the rig,
+// its "n" key looked up in the English and Korean language tables.
+struct pet_names {
+  std::string eng, kr;
+};
+std::map<std::string, pet_names> pet_names_by_rig(engine::runtime& rt) {
+  auto texts = [&](const std::string& path) {
+    std::map<std::string, std::string> m;
+    const engine::json::value t = read_json(rt, path);
+    if (t.is_object() && t.contains("infos") && t["infos"].is_array())
+      for (const auto& row : t["infos"])
+        m[engine::json::get_or<std::string>(row, "i", "")] = engine::json::get_or<std::string>(row, "s", "");
+    return m;
+  };
+  const auto eng = texts("lang/lang_eng"), kr = texts("lang/lang_kr");
+  std::map<std::string, pet_names> out;
+  const engine::json::value pets = read_json(rt, "data/data_pet");
+  if (!pets.is_object() || !pets.contains("infos") || !pets["infos"].is_array()) return out;
+  for (const auto& row : pets["infos"]) {
+    const std::string f = engine::json::get_or<std::string>(row, "f", "");
+    const std::string key = engine::json::get_or<std::string>(row, "n", "");
+    if (f.empty() || key.empty()) continue;
+    auto find = [&](const std::map<std::string, std::string>& m) {
+      auto it = m.find(key);
+      return it == m.end() ? std::string() : it->second;
+    };
+    out[f] = {find(eng), find(kr)};
+  }
+  return out;
+}
+
+// The creature types' colours (assets/README.md), by type name.
+color type_colour(const std::string& type) {
+  static const std::map<std::string, std::uint32_t> c = {
+      {"normal", 0xA08D72},   {"fire", 0xD9552B},  {"water", 0x2F7CC4}, {"electric", 0xE0A21C},
+      {"grass", 0x3F9A3C},    {"ice", 0x4FAFC6},   {"fighting", 0xA83A36}, {"poison", 0x7D48A8},
+      {"ground", 0x9A6C38},   {"bug", 0x76922A},   {"light", 0xE7B93E}, {"dark", 0x43365F}};
+  auto it = c.find(type);
+  return it == c.end() ? k_slate_dark : hex(it->second);
+}
+
 void build_creature_sheet(engine::runtime& rt) {
   engine::game_object& root = sheet_root(rt, "preview_creatures", k_sheet_reference, k_night);
   const vec2 ref = k_sheet_reference;
@@ -103,34 +193,39 @@ void build_creature_sheet(engine::runtime& rt) {
   if (!bg) CM_LOG_WARNING("preview", "no background " + std::string(k_sheet_background) + ": " + bg.error);
   factory::make_image(root, "background", k_full, bg.asset, bg ? color::white() : k_night)->raycast_target = false;
 
-  const std::vector<std::string> names = creature_rig_names(rt);
-  title_plate(rt, root, "Creatures  ·  크리처  (" + std::to_string(names.size()) + ")",
+  const std::vector<creature_entry> entries = creature_entries(rt);
+  const std::map<std::string, pet_names> pet_names = pet_names_by_rig(rt);
+  title_plate(rt, root, "Creatures  ·  크리처  (" + std::to_string(entries.size()) + ")",
               "idle, frame " + std::to_string(k_sheet_idle_frames) + "  ·  대기 자세");
-  if (names.empty()) {
+  if (entries.empty()) {
     label(root, "empty", k_full, "No creature rigs under rig/creature/\nrig/creature/ 에 크리처 리그가 없습니다", 28.0f,
           k_paper, text_anchor::middle_center, true);
     return;
   }
 
   // A grid over the area under the title, as square-ish cells as the count allows.
-  const float margin = 40.0f, top = 120.0f, gap = 24.0f;
+  const float margin = 40.0f, top = 120.0f, gap = 16.0f;
   const float area_w = ref.x - 2.0f * margin, area_h = ref.y - top - margin;
-  const int n = static_cast<int>(names.size());
+  const int n = static_cast<int>(entries.size());
   const int cols = std::clamp(static_cast<int>(std::ceil(std::sqrt(n * area_w / area_h))), 1, n);
   const int rows = (n + cols - 1) / cols;
   const float cell_w = (area_w - gap * (cols - 1)) / cols;
   const float cell_h = std::min((area_h - gap * (rows - 1)) / rows, cell_w * 1.1f);
   const float grid_h = rows * cell_h + gap * (rows - 1);
   const float y0 = top + (area_h - grid_h) * 0.5f;
-  const float name_h = std::clamp(cell_h * 0.16f, 20.0f, 56.0f);
-  // Creatures stand up to about 1.6 units tall: fit 1.8 into the space above
-  // the name, but never past 1.5x the art's baked scale (100 texels per unit).
+  const float name_h = std::clamp(cell_h * 0.22f, 20.0f, 56.0f);
+  // One scale for every creature, so their sizes compare: the tallest (at
+  // least 1.8 units) fits the space above the names, but never past 1.5x the
+  // art's baked scale (100 texels per unit).
+  float tallest = 1.8f;
+  for (const creature_entry& e : entries) tallest = std::max(tallest, e.height + 0.1f);
   const float stage_h = cell_h - name_h - 36.0f;
-  const float units = std::clamp(stage_h / 1.8f, 10.0f, 150.0f);
+  const float units = std::clamp(stage_h / tallest, 10.0f, 150.0f);
 
   auto panel = skin_sprite(rt, "panel_main");
   for (int i = 0; i < n; ++i) {
-    const std::string& name = names[static_cast<std::size_t>(i)];
+    const creature_entry& entry = entries[static_cast<std::size_t>(i)];
+    const std::string& name = entry.name;
     const int col = i % cols, row = i / cols;
     // The last row is centred when it is short.
     const int in_row = row == rows - 1 ? n - row * cols : cols;
@@ -142,9 +237,9 @@ void build_creature_sheet(engine::runtime& rt) {
     cell->raycast_target = false;
     engine::game_object& c = cell->owner();
 
-    // A lip under the name, in the panel's deep colour.
-    factory::make_image(c, "divider", {anchor_preset::bottom_stretch, {0, name_h + 14.0f}, {-56, 3}, true}, nullptr,
-                        k_paper_deep)
+    // A band in the creature's type colour under the stage.
+    factory::make_image(c, "divider", {anchor_preset::bottom_stretch, {0, name_h + 14.0f}, {-40, 4}, true}, nullptr,
+                        entry.type.empty() ? k_paper_deep : type_colour(entry.type))
         ->raycast_target = false;
 
     // The creature stands on the bottom edge of its stage.
@@ -166,9 +261,20 @@ void build_creature_sheet(engine::runtime& rt) {
             hex(0xD9574A), text_anchor::middle_center);
     }
 
-    // No name table exists for the rigs: the file name is the name.
-    label(c, "name", {anchor_preset::bottom_stretch, {0, 12}, {-32, name_h}, true}, name,
-          std::min(name_h * 0.7f, 30.0f), k_ink, text_anchor::middle_center, true);
+    // The pet's names when the pet table has a row for this rig, else the
+    // file name; the index in front.
+    const auto pn = pet_names.find(name);
+    const std::string eng = pn != pet_names.end() && !pn->second.eng.empty() ? pn->second.eng : name;
+    const std::string prefix = entry.index >= 0 ? std::to_string(entry.index) + "  " : "";
+    engine::ui::text* t1 = label(c, "name", {anchor_preset::bottom_stretch, {0, 10 + name_h * 0.45f}, {-20, name_h * 0.55f}, true},
+                                 prefix + eng, std::min(name_h * 0.42f, 24.0f), k_ink, text_anchor::middle_center, true);
+    t1->set_best_fit(true, 10, static_cast<int>(std::min(name_h * 0.42f, 24.0f)));
+    if (pn != pet_names.end() && !pn->second.kr.empty()) {
+      engine::ui::text* t2 = label(c, "name_kr", {anchor_preset::bottom_stretch, {0, 10}, {-20, name_h * 0.45f}, true},
+                                   pn->second.kr, std::min(name_h * 0.36f, 20.0f), hex(0x6A5A8C),
+                                   text_anchor::middle_center);
+      t2->set_best_fit(true, 9, static_cast<int>(std::min(name_h * 0.36f, 20.0f)));
+    }
   }
 }
 
@@ -345,6 +451,12 @@ std::vector<std::string> creature_rig_names(engine::runtime& rt) {
     }
   }
   return {names.begin(), names.end()};
+}
+
+std::vector<std::string> creature_sheet_order(engine::runtime& rt) {
+  std::vector<std::string> out;
+  for (const creature_entry& e : creature_entries(rt)) out.push_back(e.name);
+  return out;
 }
 
 void register_creature_sheet(engine::runtime& rt) { rt.register_scene("creature_sheet", build_creature_sheet); }

@@ -2,12 +2,15 @@
 // at a glance (and the previews target can capture it headless).
 //
 //   "creature_sheet"  every rig under rig/creature/ in its idle pose, in a
-//                     grid on a battle background, each with its name
+//                     grid on a battle background, in pet-index order, each
+//                     with its index, its English and Korean names (from the
+//                     pet table and the language tables) and a band in its
+//                     type colour
 //   "skin_sheet"      every sprite of atlas/common_new, nine-slice sprites
 //                     stretched so their borders show
 //
-// The creature sheet lays out for a 1920x1080 reference screen, the skin
-// sheet for 1920x1920 (every sprite at native size needs the height); both
+// The creature sheet lays out for a 1920x1440 reference screen (the whole
+// roster needs the height), the skin sheet for 1920x1920 (every sprite at native size needs the height); both
 // scale with the screen like every other canvas and are captured at these
 // sizes by the previews.
 #pragma once
@@ -23,7 +26,7 @@ class runtime;
 
 namespace app {
 
-inline constexpr engine::vec2 k_sheet_reference{1920.0f, 1080.0f};
+inline constexpr engine::vec2 k_sheet_reference{1920.0f, 1440.0f};
 inline constexpr engine::vec2 k_skin_sheet_reference{1920.0f, 1920.0f};
 // Frames of idle (at 60 per second) the creatures are advanced by before the
 // pose is frozen, so a capture does not depend on how many frames it steps.
@@ -32,6 +35,10 @@ inline constexpr int k_sheet_idle_frames = 24;
 // The names (file stems) of the rigs under rig/creature/ in every resource
 // root, sorted and without repeats.
 std::vector<std::string> creature_rig_names(engine::runtime& rt);
+
+// The same rigs in the order the creature sheet shows them: by the pet index
+// the rig carries (x_creature.index), rigs without one last, ties by name.
+std::vector<std::string> creature_sheet_order(engine::runtime& rt);
 
 void register_creature_sheet(engine::runtime& rt);
 void register_skin_sheet(engine::runtime& rt);

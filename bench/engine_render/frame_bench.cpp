@@ -86,6 +86,7 @@ void frame_bench(benchmark::State& state, bool rotate, bool linear, int glyph_co
     t->origin = {40, 680};
   }
   rt.set_target_frame_rate(0);
+  r->draw_every(1);
   for (auto _ : state) {
     clk->advance(1.0 / 60.0);
     rt.step();
@@ -95,10 +96,12 @@ void frame_bench(benchmark::State& state, bool rotate, bool linear, int glyph_co
 }
 
 void BM_Sprites300(benchmark::State& s) { frame_bench(s, false, false, 0); }
+void BM_Sprites300Rotated(benchmark::State& s) { frame_bench(s, true, false, 0); }
 void BM_Sprites300Text600(benchmark::State& s) { frame_bench(s, false, false, 600); }
 void BM_Sprites300RotatedText600(benchmark::State& s) { frame_bench(s, true, false, 600); }
 void BM_Sprites300RotatedLinearText600(benchmark::State& s) { frame_bench(s, true, true, 600); }
 BENCHMARK(BM_Sprites300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites300Rotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300Text600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300RotatedText600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300RotatedLinearText600)->Unit(benchmark::kMillisecond);

@@ -30,6 +30,7 @@ struct headless {
     cfg.height = 720;
     r = renderer::install(*rt, cfg);
     event_system::install(*rt)->use_live_input = false;
+    r->draw_every(1);
   }
   void step() {
     clock->advance(1.0 / 60.0);

@@ -12,7 +12,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -30,7 +30,7 @@ struct game {
     std::filesystem::create_directories(dir);
     engine::storage::set_data_dir(dir);
     rt = std::make_unique<engine::runtime>(std::make_unique<engine::manual_clock>());
-    ns_core::boot(*rt);
+    ns_startup::boot(*rt);
     ns_net_save::install(*rt, {.threaded_writes = threaded});
     // A wallet with something in it.
     for (int t = 0; t < 14; ++t) ns_user::user_info_mgr::instance().add_goods(t, 1000 + t, false, "bench");

@@ -1,5 +1,13 @@
-// Diagnostic logging facade. In release builds (NDEBUG) every macro compiles
-// to nothing: its arguments are not even evaluated.
+// Diagnostic logging.
+//
+// Two kinds of line:
+//   - the engine's own warnings and errors (a damaged file, a failed decode,
+//     a missing resource, no audio device, a failed request): written in
+//     every build, so a player's build still says what went wrong.
+//     CM_ENGINE_WARNING / CM_ENGINE_ERROR.
+//   - debug lines (CM_LOG, CM_LOG_WARNING, CM_LOG_ERROR, the game's logging
+//     facade) and trace lines (CM_LOG_TRACE): in release builds (NDEBUG)
+//     these compile to nothing and their arguments are not even evaluated.
 #pragma once
 
 #include <functional>
@@ -8,7 +16,7 @@
 
 namespace engine::log {
 
-enum class level { info, warning, error };
+enum class level { trace, info, warning, error };
 
 // Where lines go; the default writes to stderr. Tests install their own sink.
 using sink_fn = std::function<void(level, std::string_view tag, std::string_view text)>;
@@ -18,11 +26,16 @@ void write(level lv, std::string_view tag, std::string_view text);
 
 }  // namespace engine::log
 
+#define CM_ENGINE_WARNING(tag, text) ::engine::log::write(::engine::log::level::warning, (tag), (text))
+#define CM_ENGINE_ERROR(tag, text) ::engine::log::write(::engine::log::level::error, (tag), (text))
+
 #ifdef NDEBUG
+#define CM_LOG_TRACE(tag, text) ((void)0)
 #define CM_LOG(tag, text) ((void)0)
 #define CM_LOG_WARNING(tag, text) ((void)0)
 #define CM_LOG_ERROR(tag, text) ((void)0)
 #else
+#define CM_LOG_TRACE(tag, text) ::engine::log::write(::engine::log::level::trace, (tag), (text))
 #define CM_LOG(tag, text) ::engine::log::write(::engine::log::level::info, (tag), (text))
 #define CM_LOG_WARNING(tag, text) ::engine::log::write(::engine::log::level::warning, (tag), (text))
 #define CM_LOG_ERROR(tag, text) ::engine::log::write(::engine::log::level::error, (tag), (text))

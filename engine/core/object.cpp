@@ -279,11 +279,11 @@ void game_object::set_parent(game_object* new_parent, bool world_position_stays)
     return false;
   };
   if (in_dying_tree(this) || in_dying_tree(new_parent)) {
-    CM_LOG_ERROR("engine", "set_parent: the object or the new parent is being destroyed");
+    CM_ENGINE_ERROR("engine", "set_parent: the object or the new parent is being destroyed");
     return;
   }
   if (new_parent == this || (new_parent && new_parent->is_child_of(this))) {
-    CM_LOG_ERROR("engine", "set_parent: an object cannot become a child of itself or of its descendant");
+    CM_ENGINE_ERROR("engine", "set_parent: an object cannot become a child of itself or of its descendant");
     return;
   }
   const vec3 pos = transform_.position();

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 resource_cache::resource_cache() {
@@ -61,6 +63,7 @@ std::shared_ptr<resource> resource_cache::load_raw(std::type_index type, const s
   auto r = loader->second(path, error);
   if (!r) {
     if (error.empty()) error = "resource not found: \"" + path + "\"";
+    CM_ENGINE_WARNING("resources", error);
     return nullptr;
   }
   r->path_ = path;

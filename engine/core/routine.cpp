@@ -60,7 +60,7 @@ promise::suspend_with promise::await_transform(routine&& r) {
 routine_id runtime::start_routine(routine r, component* owner) {
   if (!r.valid()) return 0;
   if (owner && (!owner->alive() || !owner->owner_->active_in_hierarchy_ || owner->destroy_pending_)) {
-    CM_LOG_WARNING("engine", "a routine cannot start on an inactive or destroyed object: " +
+    CM_ENGINE_WARNING("engine", "a routine cannot start on an inactive or destroyed object: " +
                                  (owner->alive() ? owner->name() : std::string("?")));
     return 0;
   }
@@ -138,9 +138,9 @@ bool runtime::resume_routine(routine_entry& e) {
       try {
         std::rethrow_exception(p.error);
       } catch (const std::exception& ex) {
-        CM_LOG_ERROR("engine", std::string("a routine ended with an exception: ") + ex.what());
+        CM_ENGINE_ERROR("engine", std::string("a routine ended with an exception: ") + ex.what());
       } catch (...) {
-        CM_LOG_ERROR("engine", "a routine ended with an exception");
+        CM_ENGINE_ERROR("engine", "a routine ended with an exception");
       }
       p.error = nullptr;
       cur->stopped = true;

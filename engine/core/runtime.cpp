@@ -500,7 +500,7 @@ game_object* runtime::instantiate(const object_template& tpl, game_object* paren
 game_object* runtime::instantiate(const std::string& path, game_object* parent, std::string* error) {
   auto res = resources_.load<object_template>(path);
   if (!res) {
-    CM_LOG_ERROR("engine", "instantiate: " + res.error);
+    CM_ENGINE_ERROR("engine", "instantiate: " + res.error);
     if (error) *error = res.error;
     return nullptr;
   }
@@ -518,7 +518,7 @@ void runtime::register_scene(const std::string& name, scene_builder builder) { s
 
 bool runtime::load_scene(const std::string& name) {
   if (!has_scene(name)) {
-    CM_LOG_ERROR("engine", "load_scene: unknown scene \"" + name + "\"");
+    CM_ENGINE_ERROR("engine", "load_scene: unknown scene \"" + name + "\"");
     return false;
   }
   scene_switch_ = name;
@@ -527,7 +527,7 @@ bool runtime::load_scene(const std::string& name) {
 
 bool runtime::load_scene_now(const std::string& name) {
   if (!has_scene(name)) {
-    CM_LOG_ERROR("engine", "load_scene_now: unknown scene \"" + name + "\"");
+    CM_ENGINE_ERROR("engine", "load_scene_now: unknown scene \"" + name + "\"");
     return false;
   }
   do_scene_switch(name);
@@ -536,7 +536,7 @@ bool runtime::load_scene_now(const std::string& name) {
 
 std::shared_ptr<scene_load> runtime::load_scene_async(const std::string& name) {
   if (!has_scene(name)) {
-    CM_LOG_ERROR("engine", "load_scene_async: unknown scene \"" + name + "\"");
+    CM_ENGINE_ERROR("engine", "load_scene_async: unknown scene \"" + name + "\"");
     return nullptr;
   }
   auto op = std::make_shared<scene_load>();

@@ -97,20 +97,29 @@ std::shared_ptr<music_clip> music_clip::load(resource_cache& cache, const std::s
 
 // --- device -----------------------------------------------------------------
 
+namespace {
+constexpr int k_silent_driver_chunk = 256;  // samples: under 6 ms at 44.1 kHz
+}  // namespace
+
 audio::audio() = default;
 
 audio::~audio() { close(); }
 
 bool audio::open(const audio_options& opt) {
   close();
+  // SDL's silent driver sleeps one buffer's length between mixes, and
+  // closing waits for that sleep: a short buffer keeps quitting quick.
   auto try_open = [&] {
-    return Mix_OpenAudio(opt.frequency, AUDIO_S16SYS, opt.channels, opt.chunk_size) == 0;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool silent_driver = driver && std::string(driver) == "dummy";
+    const int chunk = silent_driver ? std::min(opt.chunk_size, k_silent_driver_chunk) : opt.chunk_size;
+    return Mix_OpenAudio(opt.frequency, AUDIO_S16SYS, opt.channels, chunk) == 0;
   };
 
   bool ok = false;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) own_subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (SDL_WasInit(SDL_INIT_AUDIO)) ok = try_open();
-  if (!ok) CM_LOG_WARNING("audio", std::string("cannot open the audio device: ") + SDL_GetError());
+  if (!ok) CM_ENGINE_WARNING("audio", std::string("cannot open the audio device: ") + SDL_GetError());
 
   if (!ok && opt.allow_dummy_fallback) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -121,7 +130,7 @@ bool audio::open(const audio_options& opt) {
       ok = own_subsystem_ && try_open();
     }
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!ok) CM_LOG_WARNING("audio", std::string("dummy audio failed too, running silent: ") + SDL_GetError());
+    if (!ok) CM_ENGINE_WARNING("audio", std::string("dummy audio failed too, running silent: ") + SDL_GetError());
   }
   if (!ok) {
     if (own_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -187,7 +196,7 @@ bool audio::play_music(std::shared_ptr<music_clip> clip, bool loop, float fade_i
   const int fade_ms = static_cast<int>(std::lround(std::max(0.0f, fade_in_seconds) * 1000.0f));
   const int rc = fade_ms > 0 ? Mix_FadeInMusic(clip->music_, loops, fade_ms) : Mix_PlayMusic(clip->music_, loops);
   if (rc != 0) {
-    CM_LOG_WARNING("audio", std::string("cannot play music: ") + Mix_GetError());
+    CM_ENGINE_WARNING("audio", std::string("cannot play music: ") + Mix_GetError());
     return false;
   }
   music_ = std::move(clip);  // the old track, now halted, may be freed
@@ -201,7 +210,7 @@ bool audio::play_music(const std::string& path, bool loop, float fade_in_seconds
   if (!open_ || !rt) return false;
   auto r = rt->resources().load<music_clip>(path);
   if (!r) {
-    CM_LOG_WARNING("audio", r.error);
+    CM_ENGINE_WARNING("audio", r.error);
     return false;
   }
   return play_music(std::move(r.asset), loop, fade_in_seconds);
@@ -288,7 +297,7 @@ int audio::play_sound(const std::string& path, const sound_play& how) {
   if (!open_ || !rt) return -1;
   auto r = rt->resources().load<sound_clip>(path);
   if (!r) {
-    CM_LOG_WARNING("audio", r.error);
+    CM_ENGINE_WARNING("audio", r.error);
     return -1;
   }
   return play_sound(r.asset, how);

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace engine::storage {
 namespace fs = std::filesystem;
 namespace {
@@ -245,6 +247,7 @@ read_result file_store::read(std::string_view name, const validator& check) cons
     r.status = read_status::ok;
     r.from_backup = true;
     r.error = main_why;
+    if (main_status != read_status::missing) CM_ENGINE_WARNING("storage", main_why + "; using its backup");
     return r;
   }
   // Report the more telling failure: a damaged main file over a missing one.
@@ -254,6 +257,7 @@ read_result file_store::read(std::string_view name, const validator& check) cons
   } else {
     r.status = main_status != read_status::missing ? main_status : bak_status;
     r.error = main_why + "; " + bak_why;
+    CM_ENGINE_ERROR("storage", r.error);
   }
   return r;
 }

@@ -550,7 +550,7 @@ load_result<skeleton_data> skeleton_data::load(runtime& rt, const std::string& p
       // A missing sprite is drawn as nothing; the rig still animates.
       std::string list;
       for (const auto& m : missing) list += (list.empty() ? "" : ", ") + m;
-      CM_LOG_WARNING("motion", p + ": sprites not found: " + list);
+      CM_ENGINE_WARNING("motion", p + ": sprites not found: " + list);
     }
     return d;
   });

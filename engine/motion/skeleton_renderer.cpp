@@ -17,9 +17,9 @@ void skeleton_player::set_data(std::shared_ptr<const skeleton_data> data) {
   mixes_->default_mix = default_mix;
   skeleton_ = std::make_unique<skeleton>(data);
   state_ = std::make_unique<animation_state>(mixes_);
-  if (!skin.empty() && !skeleton_->set_skin(skin)) CM_LOG_WARNING("motion", "rig has no skin \"" + skin + "\"");
+  if (!skin.empty() && !skeleton_->set_skin(skin)) CM_ENGINE_WARNING("motion", "rig has no skin \"" + skin + "\"");
   if (!start_animation.empty() && !state_->set_animation(0, start_animation, start_loop))
-    CM_LOG_WARNING("motion", "rig has no animation \"" + start_animation + "\"");
+    CM_ENGINE_WARNING("motion", "rig has no animation \"" + start_animation + "\"");
   advance(0.0f);
 }
 
@@ -27,7 +27,7 @@ bool skeleton_player::load(runtime& rt, const std::string& path, std::string* er
   auto r = skeleton_data::load(rt, path);
   if (!r) {
     if (error) *error = r.error;
-    CM_LOG_ERROR("motion", r.error);
+    CM_ENGINE_ERROR("motion", r.error);
     return false;
   }
   rig_path = path;

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/core/runtime.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -167,6 +168,7 @@ struct http_client::impl {
         t->response.error = t->over_limit ? "response larger than " + std::to_string(t->req.max_response_bytes) + " bytes"
                             : t->error_buf[0] ? std::string(t->error_buf)
                                               : std::string(curl_easy_strerror(code));
+        CM_ENGINE_WARNING("net", t->req.url + ": " + t->response.error);
       }
       release(*t);
       finished.push_back(t->id);

@@ -81,15 +81,21 @@ std::string services::mailto(std::string_view address, std::string_view subject,
 }
 
 battery_info services::battery() {
-  battery_info b;
   int seconds = -1, percent = -1;
+  power_state state = power_state::unknown;
   switch (SDL_GetPowerInfo(&seconds, &percent)) {
-    case SDL_POWERSTATE_ON_BATTERY: b.state = power_state::on_battery; break;
-    case SDL_POWERSTATE_NO_BATTERY: b.state = power_state::no_battery; break;
-    case SDL_POWERSTATE_CHARGING: b.state = power_state::charging; break;
-    case SDL_POWERSTATE_CHARGED: b.state = power_state::charged; break;
-    default: b.state = power_state::unknown; break;
+    case SDL_POWERSTATE_ON_BATTERY: state = power_state::on_battery; break;
+    case SDL_POWERSTATE_NO_BATTERY: state = power_state::no_battery; break;
+    case SDL_POWERSTATE_CHARGING: state = power_state::charging; break;
+    case SDL_POWERSTATE_CHARGED: state = power_state::charged; break;
+    default: state = power_state::unknown; break;
   }
+  return battery_from(state, seconds, percent);
+}
+
+battery_info services::battery_from(power_state state, int seconds, int percent) {
+  battery_info b;
+  b.state = state;
   b.percent = percent >= 0 && percent <= 100 ? percent : -1;
   b.seconds = seconds >= 0 ? seconds : -1;
   return b;

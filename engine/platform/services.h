@@ -98,6 +98,9 @@ class services {
 
   // --- device -----------------------------------------------------------------------
   static battery_info battery();
+  // The answer for what the system reported: a percent outside 0..100 and
+  // negative seconds mean "unknown" (-1).
+  static battery_info battery_from(power_state state, int seconds, int percent);
   // No reachability service here: the network counts as reachable and
   // requests report their own failures.
   bool network_reachable() const { return true; }

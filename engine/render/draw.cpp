@@ -215,7 +215,7 @@ void draw_list::mesh(const texture* tex, std::span<const vertex> verts, std::spa
   for (std::size_t i = 0; i < nidx; ++i) {
     const int k = indices.empty() ? static_cast<int>(i) : indices[i];
     if (k < 0 || static_cast<std::size_t>(k) >= verts.size()) {
-      CM_LOG_WARNING("render", "mesh index out of range; mesh skipped");
+      CM_ENGINE_WARNING("render", "mesh index out of range; mesh skipped");
       return;
     }
   }

@@ -1,12 +1,37 @@
 #include "engine/render/input.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <memory>
 
 #include "engine/core/runtime.h"
+#include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
+
+// The engine's key numbers are the keyboard's usage numbers, as SDL's scancodes are.
+static_assert(static_cast<int>(key::a) == SDL_SCANCODE_A && static_cast<int>(key::z) == SDL_SCANCODE_Z);
+static_assert(static_cast<int>(key::num_1) == SDL_SCANCODE_1 && static_cast<int>(key::num_0) == SDL_SCANCODE_0);
+static_assert(static_cast<int>(key::enter) == SDL_SCANCODE_RETURN && static_cast<int>(key::escape) == SDL_SCANCODE_ESCAPE);
+static_assert(static_cast<int>(key::slash) == SDL_SCANCODE_SLASH && static_cast<int>(key::f12) == SDL_SCANCODE_F12);
+static_assert(static_cast<int>(key::delete_key) == SDL_SCANCODE_DELETE && static_cast<int>(key::up) == SDL_SCANCODE_UP);
+static_assert(static_cast<int>(key::kp_enter) == SDL_SCANCODE_KP_ENTER &&
+              static_cast<int>(key::kp_period) == SDL_SCANCODE_KP_PERIOD);
+static_assert(static_cast<int>(key::left_ctrl) == SDL_SCANCODE_LCTRL && static_cast<int>(key::right_gui) == SDL_SCANCODE_RGUI);
+static_assert(static_cast<int>(key::back) == SDL_SCANCODE_AC_BACK && key_count == SDL_NUM_SCANCODES);
+
+struct input::event_queue {
+  std::vector<SDL_Event> events;
+};
+
+// The SDL side of input: turns SDL's events into the input's state.
+struct input_platform {
+  static void push(input& in, const SDL_Event& e) { in.queued_->events.push_back(e); }
+  static void handle(input& in, const SDL_Event& e);
+  static void finger(input& in, const SDL_TouchFingerEvent& f, int kind);
+};
 
 namespace {
 // The runtime service that owns an installed input (see renderer_slot: the
@@ -32,7 +57,7 @@ int button_index(Uint8 sdl_button) {
 }
 }  // namespace
 
-input::input() { events_init_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
+input::input() : queued_(std::make_unique<event_queue>()) { events_init_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
 
 input::~input() {
   if (text_handler_) SDL_StopTextInput();
@@ -58,12 +83,12 @@ input& input::install(runtime& rt) {
     if (!self) return;
     self->begin_frame();
     // Handle this frame's synthetic events, then SDL's queue.
-    auto queued = std::move(self->queued_);
-    self->queued_.clear();
-    for (const SDL_Event& e : queued) self->handle(e);
+    auto queued = std::move(self->queued_->events);
+    self->queued_->events.clear();
+    for (const SDL_Event& e : queued) input_platform::handle(*self, e);
     if (self->poll_sdl && self->events_init_) {
       SDL_Event e;
-      while (SDL_PollEvent(&e)) self->handle(e);
+      while (SDL_PollEvent(&e)) input_platform::handle(*self, e);
     }
   });
   return *in;
@@ -104,75 +129,79 @@ vec2 input::to_screen(float window_x, float window_y) const {
   return {window_x, s.y - window_y};
 }
 
-void input::handle(const SDL_Event& e) {
+void push_event(input& in, const SDL_Event& e) { input_platform::push(in, e); }
+
+void handle_event(input& in, const SDL_Event& e) { input_platform::handle(in, e); }
+
+void input_platform::handle(input& in, const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      if (owner) owner->request_quit();
+      if (in.owner) in.owner->request_quit();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      if (owner) owner->set_application_paused(true);
+      if (in.owner) in.owner->set_application_paused(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      if (owner) owner->set_application_paused(false);
+      if (in.owner) in.owner->set_application_paused(false);
       break;
     case SDL_WINDOWEVENT:
-      if (!owner) break;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) owner->set_application_focused(true);
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) owner->set_application_focused(false);
+      if (!in.owner) break;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.owner->set_application_focused(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.owner->set_application_focused(false);
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
       const int sc = e.key.keysym.scancode;
-      if (!held_.count(sc)) down_.insert(sc);
-      held_.insert(sc);
-      if (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK) back_ = true;
+      if (!in.held_.count(sc)) in.down_.insert(sc);
+      in.held_.insert(sc);
+      if (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK) in.back_ = true;
       break;
     }
     case SDL_KEYUP: {
       const int sc = e.key.keysym.scancode;
-      held_.erase(sc);
-      up_.insert(sc);
+      in.held_.erase(sc);
+      in.up_.insert(sc);
       break;
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      mouse_pos_ = to_screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      mouse_seen_ = true;
+      in.mouse_pos_ = in.to_screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      in.mouse_seen_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       const int b = button_index(e.button.button);
-      mouse_pos_ = to_screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      mouse_seen_ = true;
+      in.mouse_pos_ = in.to_screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      in.mouse_seen_ = true;
       if (b < 0) break;
       const std::uint32_t bit = 1u << b;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
-        if (!(mouse_held_ & bit)) mouse_down_ |= bit;
-        mouse_held_ |= bit;
-        if (b == 0) mouse_press_ = mouse_pos_;
+        if (!(in.mouse_held_ & bit)) in.mouse_down_ |= bit;
+        in.mouse_held_ |= bit;
+        if (b == 0) in.mouse_press_ = in.mouse_pos_;
       } else {
-        mouse_held_ &= ~bit;
-        mouse_up_ |= bit;
+        in.mouse_held_ &= ~bit;
+        in.mouse_up_ |= bit;
       }
       break;
     }
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       const float k = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      wheel_ += vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * k;
+      in.wheel_ += vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * k;
       break;
     }
-    case SDL_FINGERDOWN: finger(e.tfinger, 0); break;
-    case SDL_FINGERMOTION: finger(e.tfinger, 1); break;
-    case SDL_FINGERUP: finger(e.tfinger, 2); break;
+    case SDL_FINGERDOWN: finger(in, e.tfinger, 0); break;
+    case SDL_FINGERMOTION: finger(in, e.tfinger, 1); break;
+    case SDL_FINGERUP: finger(in, e.tfinger, 2); break;
     case SDL_TEXTINPUT: {
       text_event t;
       t.type = text_event::kind::input;
       t.text = e.text.text;
-      text_.push_back(t);
-      if (text_handler_) {
-        auto h = text_handler_;  // the handler may release focus
+      in.text_.push_back(t);
+      if (in.text_handler_) {
+        auto h = in.text_handler_;  // the handler may release focus
         h(t);
       }
       break;
@@ -183,9 +212,9 @@ void input::handle(const SDL_Event& e) {
       t.text = e.edit.text;
       t.cursor = e.edit.start;
       t.length = e.edit.length;
-      text_.push_back(t);
-      if (text_handler_) {
-        auto h = text_handler_;
+      in.text_.push_back(t);
+      if (in.text_handler_) {
+        auto h = in.text_handler_;
         h(t);
       }
       break;
@@ -194,17 +223,17 @@ void input::handle(const SDL_Event& e) {
   }
 }
 
-void input::finger(const SDL_TouchFingerEvent& f, int kind) {
-  touch_supported = true;
-  const vec2 s = screen_size();
+void input_platform::finger(input& in, const SDL_TouchFingerEvent& f, int kind) {
+  in.touch_supported = true;
+  const vec2 s = in.screen_size();
   const vec2 pos{f.x * s.x, (1.0f - f.y) * s.y};
   const std::int64_t fid = static_cast<std::int64_t>(f.fingerId);
-  auto slot = std::find(finger_ids_.begin(), finger_ids_.end(), fid);
-  const bool primary = primary_active_ && fid == primary_finger_;
+  auto slot = std::find(in.finger_ids_.begin(), in.finger_ids_.end(), fid);
+  const bool primary = in.primary_active_ && fid == in.primary_finger_;
   if (kind == 0) {
-    if (slot != finger_ids_.end()) return;  // already down
+    if (slot != in.finger_ids_.end()) return;  // already down
     int id = 0;
-    while (std::any_of(touches_.begin(), touches_.end(), [&](const pointer_state& p) { return p.id == id; })) ++id;
+    while (std::any_of(in.touches_.begin(), in.touches_.end(), [&](const pointer_state& p) { return p.id == id; })) ++id;
     pointer_state p;
     p.id = id;
     p.position = pos;
@@ -212,36 +241,36 @@ void input::finger(const SDL_TouchFingerEvent& f, int kind) {
     p.phase = pointer_phase::began;
     p.down_this_frame = true;
     p.held = true;
-    touches_.push_back(p);
-    finger_ids_.push_back(fid);
-    if (!primary_active_) {
-      primary_active_ = true;
-      primary_finger_ = fid;
-      primary_touch_id_ = id;
-      if (!(mouse_held_ & 1u)) mouse_down_ |= 1u;
-      mouse_held_ |= 1u;
-      mouse_pos_ = pos;
-      mouse_press_ = pos;
+    in.touches_.push_back(p);
+    in.finger_ids_.push_back(fid);
+    if (!in.primary_active_) {
+      in.primary_active_ = true;
+      in.primary_finger_ = fid;
+      in.primary_touch_id_ = id;
+      if (!(in.mouse_held_ & 1u)) in.mouse_down_ |= 1u;
+      in.mouse_held_ |= 1u;
+      in.mouse_pos_ = pos;
+      in.mouse_press_ = pos;
     }
     return;
   }
-  if (slot == finger_ids_.end()) return;
-  pointer_state& p = touches_[static_cast<std::size_t>(slot - finger_ids_.begin())];
+  if (slot == in.finger_ids_.end()) return;
+  pointer_state& p = in.touches_[static_cast<std::size_t>(slot - in.finger_ids_.begin())];
   p.delta += pos - p.position;
   p.position = pos;
   if (kind == 1) {
     if (p.phase != pointer_phase::began) p.phase = pointer_phase::moved;
-    if (primary) mouse_pos_ = pos;
+    if (primary) in.mouse_pos_ = pos;
   } else {
     p.phase = pointer_phase::ended;
     p.up_this_frame = true;
     p.held = false;
     if (primary) {
-      mouse_pos_ = pos;
-      mouse_held_ &= ~1u;
-      mouse_up_ |= 1u;
-      primary_active_ = false;
-      primary_finger_ = -1;
+      in.mouse_pos_ = pos;
+      in.mouse_held_ &= ~1u;
+      in.mouse_up_ |= 1u;
+      in.primary_active_ = false;
+      in.primary_finger_ = -1;
     }
   }
 }
@@ -252,13 +281,9 @@ const pointer_state* input::primary_touch() const {
   return nullptr;
 }
 
-bool input::mouse_button_down(int button) const {
-  return button >= 0 && button < 32 && (mouse_down_ >> button & 1u);
-}
-bool input::mouse_button_held(int button) const {
-  return button >= 0 && button < 32 && (mouse_held_ >> button & 1u);
-}
-bool input::mouse_button_up(int button) const { return button >= 0 && button < 32 && (mouse_up_ >> button & 1u); }
+bool input::mouse_button_down(mouse_button button) const { return mouse_down_ >> static_cast<int>(button) & 1u; }
+bool input::mouse_button_held(mouse_button button) const { return mouse_held_ >> static_cast<int>(button) & 1u; }
+bool input::mouse_button_up(mouse_button button) const { return mouse_up_ >> static_cast<int>(button) & 1u; }
 
 std::vector<pointer_state> input::pointers() const {
   std::vector<pointer_state> out;
@@ -270,9 +295,9 @@ std::vector<pointer_state> input::pointers() const {
     m.position = mouse_pos_;
     m.delta = mouse_pos_ - mouse_prev_;
     m.press_position = mouse_press_;
-    m.down_this_frame = mouse_button_down(0);
-    m.up_this_frame = mouse_button_up(0);
-    m.held = mouse_button_held(0);
+    m.down_this_frame = mouse_button_down(mouse_button::left);
+    m.up_this_frame = mouse_button_up(mouse_button::left);
+    m.held = mouse_button_held(mouse_button::left);
     if (m.down_this_frame)
       m.phase = pointer_phase::began;
     else if (m.up_this_frame)
@@ -287,9 +312,12 @@ std::vector<pointer_state> input::pointers() const {
   return out;
 }
 
-int input::set_text_focus(std::function<void(const text_event&)> handler, const SDL_Rect* ime_rect) {
+int input::set_text_focus(std::function<void(const text_event&)> handler, const text_input_area* ime_rect) {
   text_handler_ = std::move(handler);
-  if (ime_rect) SDL_SetTextInputRect(ime_rect);
+  if (ime_rect) {
+    SDL_Rect r{ime_rect->x, ime_rect->y, ime_rect->w, ime_rect->h};
+    SDL_SetTextInputRect(&r);
+  }
   SDL_StartTextInput();
   return ++text_token_;
 }

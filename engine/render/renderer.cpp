@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail.h"
+#include "engine/render/software_raster.h"
 
 namespace engine {
 
@@ -108,6 +109,9 @@ bool renderer::create_surface_renderer(int w, int h) {
   destroy_sdl();
   surface_ = s;
   sdl_renderer_ = r;
+  raster_ = std::make_unique<software_raster>(s->pixels, s->w, s->h, s->pitch);
+  if (!raster_->ok()) raster_.reset();
+  stale_ = true;
   serial_ = render_detail::register_renderer();
   software_ = true;
   error_.clear();
@@ -115,6 +119,8 @@ bool renderer::create_surface_renderer(int w, int h) {
 }
 
 void renderer::destroy_sdl() {
+  raster_.reset();
+  sdl_pending_ = false;
   if (sdl_renderer_) {
     render_detail::unregister_renderer(serial_);
     SDL_DestroyRenderer(sdl_renderer_);
@@ -145,15 +151,13 @@ renderer* renderer::install(runtime& rt, const renderer_config& cfg, std::string
     auto old = std::move(slot->r);  // find() no longer answers the old one while it goes
   }
   register_render_loaders(rt.resources());
+  r->installed_ = &rt;
   slot->r = r;
   // The system only borrows the renderer: the slot owns it. Holding it for
   // the length of a frame keeps it alive should something replace it meanwhile.
   std::weak_ptr<renderer> weak = r;
   slot->system_id = rt.add_system(phase::render, 0, [weak](runtime& run) {
-    if (auto self = weak.lock()) {
-      self->render(run);
-      self->present();
-    }
+    if (auto self = weak.lock()) self->on_frame(run);
   });
   return r.get();
 }
@@ -210,16 +214,53 @@ void renderer::set_fullscreen(bool on) {
 
 // --- frame ---------------------------------------------------------------------------
 
+void renderer::on_frame(runtime& rt) {
+  if (draws_on_request()) {
+    const unsigned long long frame = rt.time().frame_count;
+    const bool due = draw_requested_ || (draw_every_ > 0 && frame % static_cast<unsigned long long>(draw_every_) == 0);
+    if (!due) {
+      stale_ = true;
+      return;
+    }
+  }
+  render(rt);
+  present();
+}
+
+bool renderer::ensure_drawn() {
+  if (!sdl_renderer_) return false;
+  if (stale_ && installed_) render(*installed_);
+  return !stale_;
+}
+
+void renderer::flush_sdl() {
+  if (sdl_pending_) {
+    SDL_RenderFlush(sdl_renderer_);
+    sdl_pending_ = false;
+  }
+}
+
 void renderer::render(runtime& rt) {
   stats_ = {};
   if (!sdl_renderer_) return;
+  draw_requested_ = false;
+  ++frames_drawn_;
+  if (&rt == installed_) stale_ = false;
   SDL_SetRenderTarget(sdl_renderer_, nullptr);
   current_target_ = nullptr;
   SDL_RenderSetClipRect(sdl_renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_renderer_, to_u8(screen_clear.r), to_u8(screen_clear.g), to_u8(screen_clear.b),
-                         to_u8(screen_clear.a));
-  SDL_RenderClear(sdl_renderer_);
+  if (raster_) {
+    flush_sdl();
+    raster_->fill({0, 0, surface_->w, surface_->h},
+                  static_cast<std::uint32_t>(to_u8(screen_clear.a)) << 24 |
+                      static_cast<std::uint32_t>(to_u8(screen_clear.r)) << 16 |
+                      static_cast<std::uint32_t>(to_u8(screen_clear.g)) << 8 | to_u8(screen_clear.b));
+  } else {
+    SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_renderer_, to_u8(screen_clear.r), to_u8(screen_clear.g), to_u8(screen_clear.b),
+                           to_u8(screen_clear.a));
+    SDL_RenderClear(sdl_renderer_);
+  }
 
   std::vector<camera*> cams;
   for (camera* c : camera::all())
@@ -266,6 +307,8 @@ void renderer::render(runtime& rt) {
   current_target_ = nullptr;
   SDL_RenderSetClipRect(sdl_renderer_, nullptr);
   if (surface_) SDL_RenderFlush(sdl_renderer_);
+  sdl_pending_ = false;
+  if (raster_) raster_->end_frame();
 }
 
 void renderer::draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& world) {
@@ -274,7 +317,7 @@ void renderer::draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& wor
   if (cam.target_texture) {
     SDL_Texture* t = cam.target_texture->target(sdl_renderer_, serial_);
     if (!t || SDL_SetRenderTarget(sdl_renderer_, t) != 0) {
-      CM_LOG_WARNING("render", "camera target texture unavailable");
+      CM_ENGINE_WARNING("render", "camera target texture unavailable");
       return;
     }
     current_target_ = cam.target_texture.get();
@@ -295,7 +338,13 @@ void renderer::draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& wor
   vp.h = std::min(y1, th) - vp.y;
   if (vp.w <= 0 || vp.h <= 0) return;
 
-  if (cam.clear == clear_flags::solid_color) {
+  if (cam.clear == clear_flags::solid_color && raster_ && !current_target_) {
+    flush_sdl();
+    raster_->fill(vp, static_cast<std::uint32_t>(to_u8(cam.background.a)) << 24 |
+                          static_cast<std::uint32_t>(to_u8(cam.background.r)) << 16 |
+                          static_cast<std::uint32_t>(to_u8(cam.background.g)) << 8 | to_u8(cam.background.b));
+  } else if (cam.clear == clear_flags::solid_color) {
+    sdl_pending_ = true;
     const SDL_Rect r{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderSetClipRect(sdl_renderer_, &r);
     SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
@@ -329,13 +378,35 @@ SDL_Texture* renderer::resolve(const texture* tex) {
 void renderer::execute(draw_list& list) {
   list.sort_items();
   const auto& items = list.items();
+  stats_.items += static_cast<int>(items.size());
+  irect last_clip{-1, -1, -1, -1};
+  if (!raster_ || current_target_) {
+    execute_sdl(list, 0, items.size(), last_clip);
+    return;
+  }
+  // The screen of a headless renderer: the rasterizer draws what it can,
+  // SDL the rest, each in turn so the order of the items holds.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto& it = items[i];
+    if (it.clip.empty()) continue;
+    // The rasterizer writes the surface directly: SDL's queued drawing
+    // goes first.
+    flush_sdl();
+    if (raster_->draw(list, it)) {
+      ++stats_.batches;
+      continue;
+    }
+    execute_sdl(list, i, i + 1, last_clip);
+  }
+}
+
+void renderer::execute_sdl(draw_list& list, std::size_t begin, std::size_t end, irect& last_clip) {
+  const auto& items = list.items();
   const auto& verts = list.vertices();
   const auto& idx = list.indices();
-  stats_.items += static_cast<int>(items.size());
-
-  std::size_t i = 0;
-  irect last_clip{-1, -1, -1, -1};
-  while (i < items.size()) {
+  sdl_pending_ = true;
+  std::size_t i = begin;
+  while (i < end) {
     const auto& first = items[i];
     if (first.clip.empty() || (first.tex && first.tex == current_target_)) {
       ++i;
@@ -364,7 +435,7 @@ void renderer::execute(draw_list& list) {
     batch_verts_.clear();
     batch_idx_.clear();
     std::size_t j = i;
-    while (j < items.size()) {
+    while (j < end) {
       const auto& it = items[j];
       if (it.tex != first.tex || it.blend != first.blend || !(it.clip == first.clip)) break;
       const int base = static_cast<int>(batch_verts_.size());
@@ -491,6 +562,7 @@ bool renderer::render_into(render_texture& target, draw_list& list, const color*
   SDL_RenderSetClipRect(sdl_renderer_, nullptr);
   current_target_ = nullptr;
   if (surface_) SDL_RenderFlush(sdl_renderer_);
+  sdl_pending_ = false;
   return true;
 }
 
@@ -500,6 +572,7 @@ void renderer::draw_list_now(draw_list& list) {
   current_target_ = nullptr;
   execute(list);
   if (surface_) SDL_RenderFlush(sdl_renderer_);
+  sdl_pending_ = false;
 }
 
 void renderer::present() {
@@ -509,6 +582,8 @@ void renderer::present() {
 std::vector<std::uint32_t> renderer::read_pixels() const {
   std::vector<std::uint32_t> out;
   if (!sdl_renderer_) return out;
+  // Reading the screen is what asks a headless renderer to draw.
+  const_cast<renderer*>(this)->ensure_drawn();
   const int w = width(), h = height();
   SDL_Texture* prev = SDL_GetRenderTarget(sdl_renderer_);
   SDL_SetRenderTarget(sdl_renderer_, nullptr);

@@ -11,9 +11,16 @@
 // every scene object (so on_destroy can still reach it) and goes away with the
 // runtime. Textures that outlive it simply upload again to the next one.
 //
-// Headless: `surface` mode renders with SDL's software renderer into an
-// ARGB8888 surface; the output is bit-identical run to run, so tests and
-// screenshots use it.
+// Headless: `surface` mode composites into an ARGB8888 surface with the
+// engine's software rasterizer (see software_raster.h; SDL's software
+// renderer only for what it cannot draw); the output is bit-identical run to
+// run, so tests and screenshots use it.
+//
+// A headless renderer draws a frame only when something wants its pixels:
+// request_draw() for the next frame, draw_every(n) for every n-th frame, or
+// a read of the screen (read_pixels, save_png), which draws the latest frame
+// first when it was skipped. What a run does never depends on whether it
+// drew. A window draws every frame.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +41,7 @@ namespace engine {
 
 class runtime;
 class camera;
+class software_raster;
 
 enum class window_layout {
   landscape,  // PC: 1280x720
@@ -104,14 +112,31 @@ class renderer {
   // --- frame -----------------------------------------------------------------
   // Draws one frame of `rt` (what the installed system does), without present.
   void render(runtime& rt);
+  // Headless: the next frame of the installed runtime is drawn (a script's
+  // screenshot, a test that looks at the screen). No effect on a window,
+  // which draws every frame anyway.
+  void request_draw() { draw_requested_ = true; }
+  // Headless: draws every n-th frame (frame count divisible by n) besides
+  // the requested ones; 0 (the default) draws only on request, 1 every frame.
+  void draw_every(int n) { draw_every_ = n > 0 ? n : 0; }
+  int draw_interval() const { return draw_every_; }
+  // True when this renderer skips frames nobody asked to see (headless).
+  bool draws_on_request() const { return window_ == nullptr; }
+  // Draws the installed runtime's latest frame now if it was skipped; true
+  // when the screen shows the latest frame afterwards.
+  bool ensure_drawn();
+  // Frames drawn so far (by the installed system or render()).
+  unsigned long long frames_drawn() const { return frames_drawn_; }
   void present();
   const render_stats& stats() const { return stats_; }
   // Colour the screen is cleared to before the first camera (default black).
   color screen_clear = color::black();
 
-  // Reads the current screen (ARGB8888, row-major, top row first).
+  // Reads the current screen (ARGB8888, row-major, top row first); a
+  // skipped frame is drawn first.
   std::vector<std::uint32_t> read_pixels() const;
-  // Saves the screen as PNG; false with `error` on failure.
+  // Saves the screen as PNG (a skipped frame is drawn first); false with
+  // `error` on failure.
   bool save_png(const std::string& file, std::string* error = nullptr) const;
 
   // Draws a list straight to the screen (for tools, tests and benchmarks that
@@ -128,6 +153,9 @@ class renderer {
   void draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& world);
   void execute(draw_list& list);
   bool copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex);
+  void execute_sdl(draw_list& list, std::size_t first, std::size_t end, irect& last_clip);
+  void flush_sdl();
+  void on_frame(runtime& rt);
   SDL_Texture* resolve(const texture* tex);
 
   renderer_config cfg_;
@@ -139,6 +167,13 @@ class renderer {
   bool fullscreen_ = false;
   bool video_init_ = false;
   bool software_ = false;  // SDL's software renderer: quads go through RenderCopyEx
+  std::unique_ptr<software_raster> raster_;  // headless: draws the screen's items
+  bool sdl_pending_ = false;  // SDL has drawn into the surface since the last flush
+  runtime* installed_ = nullptr;
+  bool draw_requested_ = false;
+  int draw_every_ = 0;
+  bool stale_ = true;  // the screen does not show the installed runtime's latest frame
+  unsigned long long frames_drawn_ = 0;
   unsigned serial_ = 0;
   render_stats stats_;
   draw_list list_;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -171,13 +173,21 @@ image_diff compare_images(const image_argb& a, const image_argb& b, int toleranc
 
 bool match_golden(const image_argb& result, const std::string& golden_file, int tolerance, std::string& error,
                   bool update) {
+  image_argb golden;
+  if (!load_png(golden_file, golden, error)) {
+    if (!update) return false;
+    golden = {};
+  }
   if (update) {
+    const image_diff d = compare_images(result, golden, tolerance);
+    if (d.same_size && d.pixels_over == 0) return true;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(golden_file).parent_path(), ec);
-    return save_png(golden_file, result, error);
+    if (!save_png(golden_file, result, error)) return false;
+    std::fprintf(stderr, "rewrote golden image %s (%s)\n", golden_file.c_str(),
+                 d.same_size ? (std::to_string(d.pixels_over) + " pixels changed").c_str() : "new size");
+    return true;
   }
-  image_argb golden;
-  if (!load_png(golden_file, golden, error)) return false;
   const image_diff d = compare_images(result, golden, tolerance);
   if (!d.same_size) {
     error = "size " + std::to_string(result.w) + "x" + std::to_string(result.h) + " differs from the golden's " +
@@ -191,6 +201,19 @@ bool match_golden(const image_argb& result, const std::string& golden_file, int 
     return false;
   }
   return true;
+}
+
+bool golden_update_requested() {
+  const char* v = std::getenv("CM_UPDATE_GOLDEN");
+  return v && std::string(v) == "1";
+}
+
+std::string temp_png_path(const std::string& stem) {
+  std::string tmpl = (std::filesystem::temp_directory_path() / (stem + "_XXXXXX.png")).string();
+  const int fd = ::mkstemps(tmpl.data(), 4);
+  if (fd < 0) return {};
+  ::close(fd);
+  return tmpl;
 }
 
 }  // namespace engine

@@ -47,9 +47,16 @@ struct image_diff {
   int first_x = -1, first_y = -1;  // first such pixel
 };
 image_diff compare_images(const image_argb& a, const image_argb& b, int tolerance);
-// Compares a result with a golden PNG. With `update` (or when the golden is
-// missing and update is set) writes the golden instead. False with a reason.
+// Compares a result with a golden PNG. False with a reason. With `update`
+// a golden that is missing or no longer matches is rewritten instead, and
+// the rewrite is named on standard error.
 bool match_golden(const image_argb& result, const std::string& golden_file, int tolerance, std::string& error,
                   bool update = false);
+// True when the environment asks goldens to be rewritten: CM_UPDATE_GOLDEN
+// set to exactly "1" (any other value, "0" included, does not).
+bool golden_update_requested();
+// A new PNG path in the system's temporary folder ("<stem>_XXXXXX.png"),
+// for a result worth looking at; empty when none could be made.
+std::string temp_png_path(const std::string& stem);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <set>
 
@@ -61,13 +62,19 @@ int noise_at(int x, int y) {
 
 }  // namespace
 
+static std::uint64_t next_texture_id() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 texture::texture(int width, int height, std::vector<std::uint32_t> pixels)
-    : w_(std::max(0, width)), h_(std::max(0, height)), px_(std::move(pixels)) {
+    : w_(std::max(0, width)), h_(std::max(0, height)), px_(std::move(pixels)), id_(next_texture_id()) {
   px_.resize(static_cast<std::size_t>(w_) * h_, 0u);
 }
 
 texture::texture(int width, int height, std::uint32_t fill)
-    : w_(std::max(0, width)), h_(std::max(0, height)), px_(static_cast<std::size_t>(w_) * h_, fill) {}
+    : w_(std::max(0, width)), h_(std::max(0, height)), px_(static_cast<std::size_t>(w_) * h_, fill),
+      id_(next_texture_id()) {}
 
 texture::~texture() { drop_gpu(); }
 

@@ -92,6 +92,9 @@ class texture : public resource {
   SDL_Texture* gpu(SDL_Renderer* r, unsigned renderer_serial) const;
   // Bumped whenever the pixels change.
   unsigned long long revision() const { return revision_; }
+  // A number no other texture of the process has (caches key on it, never
+  // on an address that a later texture may reuse).
+  std::uint64_t id() const { return id_; }
 
  protected:
   void drop_gpu() const;
@@ -101,6 +104,7 @@ class texture : public resource {
   std::vector<std::uint32_t> px_;
   bool linear_ = true;
   unsigned long long revision_ = 1;
+  std::uint64_t id_ = 0;
 
   mutable SDL_Texture* gpu_ = nullptr;
   mutable SDL_Renderer* gpu_owner_ = nullptr;

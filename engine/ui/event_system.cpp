@@ -148,12 +148,12 @@ void event_system::read_live_input() {
   const bool moved = !mouse_known_ || pos.x != last_mouse_.x || pos.y != last_mouse_.y;
   last_mouse_ = pos;
   mouse_known_ = true;
-  if (in->mouse_button_down(0)) {
+  if (in->mouse_button_down(mouse_button::left)) {
     pointer_down(pos, -1);
   } else if (moved) {
     pointer_move(pos, -1);
   }
-  if (in->mouse_button_up(0)) pointer_up(pos, -1);
+  if (in->mouse_button_up(mouse_button::left)) pointer_up(pos, -1);
   const vec2 wheel = in->mouse_wheel();
   if (wheel.x != 0.0f || wheel.y != 0.0f) scroll(pos, wheel);
 }

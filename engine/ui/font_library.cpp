@@ -219,7 +219,7 @@ bool font_library::load_table(const std::string& json_file, std::string* error) 
     ++loaded;
   }
   for (const auto& [alias, code] : aliases) families_[alias] = families_[code];
-  if (!missing.empty()) CM_LOG_WARNING(k_tag, json_file + ": no usable regular face for" + missing);
+  if (!missing.empty()) CM_ENGINE_WARNING(k_tag, json_file + ": no usable regular face for" + missing);
   if (loaded == 0) {
     if (error) *error = json_file + ": no usable font entries";
     return false;
@@ -240,7 +240,7 @@ bool font_library::load_default_table() {
     if (!std::filesystem::exists(file, ec)) continue;
     std::string err;
     if (load_table(file.string(), &err)) return true;
-    CM_LOG_WARNING(k_tag, err);
+    CM_ENGINE_WARNING(k_tag, err);
   }
   return false;
 }
@@ -250,7 +250,7 @@ TTF_Font* font_library::open(const font_face_ref& ref, int px, int synthetic, co
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* font = ref.file.empty() ? nullptr : TTF_OpenFontIndex(ref.file.c_str(), px, ref.face);
   if (!font) {
-    if (!ref.file.empty()) CM_LOG_ERROR(k_tag, "cannot open font " + ref.file + ": " + TTF_GetError());
+    if (!ref.file.empty()) CM_ENGINE_ERROR(k_tag, "cannot open font " + ref.file + ": " + TTF_GetError());
     fonts_[key] = nullptr;
     return nullptr;
   }
@@ -265,7 +265,7 @@ TTF_Font* font_library::font(const font_family& f, int px, bool bold, bool itali
   px = std::clamp(px, 1, 512);
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
-      CM_LOG_ERROR(k_tag, std::string("TTF_Init failed: ") + TTF_GetError());
+      CM_ENGINE_ERROR(k_tag, std::string("TTF_Init failed: ") + TTF_GetError());
       return nullptr;
     }
     ttf_owned_ = true;

@@ -265,7 +265,7 @@ void input_field::commit_composition() {
 
 bool input_field::shift_held() const {
   const input* in = input::find(const_cast<input_field*>(this)->rt());
-  return in && (in->key_held(SDL_SCANCODE_LSHIFT) || in->key_held(SDL_SCANCODE_RSHIFT));
+  return in && (in->key_held(key::left_shift) || in->key_held(key::right_shift));
 }
 
 void input_field::word_bounds(std::size_t byte, std::size_t& begin, std::size_t& end) const {
@@ -402,23 +402,23 @@ void input_field::handle_text_event(const text_event& e) {
   }
 }
 
-bool input_field::process_key(SDL_Scancode key, bool shift, bool ctrl) {
+bool input_field::process_key(key pressed, bool shift, bool ctrl) {
   if (!focused_) return false;
   // While the IME composes, it owns the editing keys.
-  if (!composition_.empty() && key != SDL_SCANCODE_RETURN && key != SDL_SCANCODE_KP_ENTER &&
-      key != SDL_SCANCODE_ESCAPE)
+  if (!composition_.empty() && pressed != key::enter && pressed != key::kp_enter &&
+      pressed != key::escape)
     return false;
-  switch (key) {
-    case SDL_SCANCODE_BACKSPACE: backspace(); return true;
-    case SDL_SCANCODE_DELETE: delete_forward(); return true;
-    case SDL_SCANCODE_LEFT: move_left(shift); return true;
-    case SDL_SCANCODE_RIGHT: move_right(shift); return true;
-    case SDL_SCANCODE_HOME: move_home(shift); return true;
-    case SDL_SCANCODE_END: move_end(shift); return true;
-    case SDL_SCANCODE_UP: if (lines == line_type::single_line) { move_home(shift); return true; } return false;
-    case SDL_SCANCODE_DOWN: if (lines == line_type::single_line) { move_end(shift); return true; } return false;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
+  switch (pressed) {
+    case key::backspace: backspace(); return true;
+    case key::delete_key: delete_forward(); return true;
+    case key::left: move_left(shift); return true;
+    case key::right: move_right(shift); return true;
+    case key::home: move_home(shift); return true;
+    case key::end: move_end(shift); return true;
+    case key::up: if (lines == line_type::single_line) { move_home(shift); return true; } return false;
+    case key::down: if (lines == line_type::single_line) { move_end(shift); return true; } return false;
+    case key::enter:
+    case key::kp_enter:
       if (!composition_.empty()) {
         const std::string c = std::move(composition_);
         composition_.clear();
@@ -432,7 +432,7 @@ bool input_field::process_key(SDL_Scancode key, bool shift, bool ctrl) {
       }
       submit();
       return true;
-    case SDL_SCANCODE_ESCAPE: {
+    case key::escape: {
       composition_.clear();
       const bool differs = value_ != original_;
       value_ = original_;
@@ -447,12 +447,12 @@ bool input_field::process_key(SDL_Scancode key, bool shift, bool ctrl) {
   }
   if (ctrl) {
     input* in = input::find(rt());
-    switch (key) {
-      case SDL_SCANCODE_A: select_all(); return true;
-      case SDL_SCANCODE_C:
+    switch (pressed) {
+      case key::a: select_all(); return true;
+      case key::c:
         if (in && has_text_selection() && type != content_type::password) in->set_clipboard(selected_text());
         return true;
-      case SDL_SCANCODE_X:
+      case key::x:
         if (in && has_text_selection() && type != content_type::password) {
           in->set_clipboard(selected_text());
           if (!read_only) {
@@ -461,7 +461,7 @@ bool input_field::process_key(SDL_Scancode key, bool shift, bool ctrl) {
           }
         }
         return true;
-      case SDL_SCANCODE_V:
+      case key::v:
         if (in) paste(in->clipboard());
         return true;
       default:
@@ -487,7 +487,7 @@ void input_field::activate_input_field() {
   composition_.clear();
   if (input* in = input::find(rt())) {
     ref<input_field> self(this);
-    SDL_Rect ime{0, 0, 0, 0};
+    text_input_area ime{0, 0, 0, 0};
     if (text* t = text_.get()) {
       if (rect_transform* r = t->rect_tf()) {
         const rect wr = r->world_rect();
@@ -528,7 +528,7 @@ void input_field::deactivate_input_field() {
   focused_ = false;
   release_text_input();
   anchor_ = caret_;
-  repeat_key_ = SDL_SCANCODE_UNKNOWN;
+  repeat_key_ = key::unknown;
   refresh_display();
   on_end_edit.invoke(value_);
 }
@@ -605,29 +605,29 @@ void input_field::on_update_selected(base_event_data& e) {
 void input_field::read_keys() {
   input* in = input::find(rt());
   if (!in) return;
-  const bool shift = in->key_held(SDL_SCANCODE_LSHIFT) || in->key_held(SDL_SCANCODE_RSHIFT);
-  const bool ctrl = in->key_held(SDL_SCANCODE_LCTRL) || in->key_held(SDL_SCANCODE_RCTRL) ||
-                    in->key_held(SDL_SCANCODE_LGUI) || in->key_held(SDL_SCANCODE_RGUI);
-  static const SDL_Scancode keys[] = {
-      SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_DELETE, SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT, SDL_SCANCODE_HOME,
-      SDL_SCANCODE_END,       SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,   SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER,
-      SDL_SCANCODE_ESCAPE,    SDL_SCANCODE_A,      SDL_SCANCODE_C,      SDL_SCANCODE_X,     SDL_SCANCODE_V};
+  const bool shift = in->key_held(key::left_shift) || in->key_held(key::right_shift);
+  const bool ctrl = in->key_held(key::left_ctrl) || in->key_held(key::right_ctrl) ||
+                    in->key_held(key::left_gui) || in->key_held(key::right_gui);
+  static const key keys[] = {
+      key::backspace, key::delete_key, key::left,   key::right, key::home,
+      key::end,       key::up,     key::down,   key::enter, key::kp_enter,
+      key::escape,    key::a,      key::c,      key::x,     key::v};
   const double now = rt().time().unscaled_time;
-  for (SDL_Scancode k : keys) {
+  for (key k : keys) {
     if (!focused_) return;
     if (!in->key_down(k)) continue;
-    const bool letter = k == SDL_SCANCODE_A || k == SDL_SCANCODE_C || k == SDL_SCANCODE_X || k == SDL_SCANCODE_V;
+    const bool letter = k == key::a || k == key::c || k == key::x || k == key::v;
     if (letter && !ctrl) continue;
     process_key(k, shift, ctrl);
-    const bool repeats = k == SDL_SCANCODE_BACKSPACE || k == SDL_SCANCODE_DELETE || k == SDL_SCANCODE_LEFT ||
-                         k == SDL_SCANCODE_RIGHT;
-    repeat_key_ = repeats ? k : SDL_SCANCODE_UNKNOWN;
+    const bool repeats = k == key::backspace || k == key::delete_key || k == key::left ||
+                         k == key::right;
+    repeat_key_ = repeats ? k : key::unknown;
     repeat_next_ = now + 0.5;
   }
   // Held editing keys repeat after half a second, 25 times a second.
-  if (focused_ && repeat_key_ != SDL_SCANCODE_UNKNOWN) {
+  if (focused_ && repeat_key_ != key::unknown) {
     if (!in->key_held(repeat_key_)) {
-      repeat_key_ = SDL_SCANCODE_UNKNOWN;
+      repeat_key_ = key::unknown;
     } else {
       while (now >= repeat_next_ && focused_) {
         process_key(repeat_key_, shift, ctrl);

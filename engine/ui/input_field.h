@@ -1,6 +1,6 @@
 // A text entry field.
 //
-// Selecting the field (a press on it) focuses it: SDL text input starts
+// Selecting the field (a press on it) focuses it: text input starts
 // through engine::input (which also brings up a phone's keyboard and routes
 // the IME's composition), a caret blinks, keys edit. Typed text is checked
 // per character against the content type and `on_validate_input`, and cut at
@@ -23,8 +23,6 @@
 // without keyboard events.
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +33,7 @@
 
 namespace engine {
 struct text_event;
+enum class key : int;
 }
 
 namespace engine::ui {
@@ -110,7 +109,7 @@ class input_field : public selectable,
   void set_composition(std::string text, int cursor = 0);
   const std::string& composition() const { return composition_; }
   // One key press; true when the field used it.
-  bool process_key(SDL_Scancode key, bool shift, bool ctrl);
+  bool process_key(key pressed, bool shift, bool ctrl);
   void handle_text_event(const text_event& e);
 
   // What the text component shows (masked for passwords, composition in).
@@ -181,7 +180,7 @@ class input_field : public selectable,
   double blink_start_ = 0.0;
   int text_token_ = 0;
   // Key repeat for held editing keys.
-  SDL_Scancode repeat_key_ = SDL_SCANCODE_UNKNOWN;
+  key repeat_key_{};  // key::unknown
   double repeat_next_ = 0.0;
 };
 

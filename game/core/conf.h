@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/net_save/platform/platform_enum.h"
+#include "game/core/enums/platform_enum.h"
 
 class conf {
  public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "game/economy/goods/goods_enum.h"
+#include "game/core/enums/goods_enum.h"
 
 class game_enum {
  public:

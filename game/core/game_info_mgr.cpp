@@ -7,23 +7,13 @@
 
 #include "engine/codec/json.h"
 #include "engine/core/runtime.h"
-#include "game/collection/trainer/trainer_info_mgr_my.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/numbers/util_math.h"
 #include "game/core/records/util_serializer.h"
 #include "game/core/text/util_string.h"
-#include "game/fx/camera/camera_mgr.h"
-#include "game/net_save/maintenance/maintenance_mgr.h"
-#include "game/net_save/save_data/save_data_mgr.h"
-#include "game/net_save/session/session.h"
-#include "game/scenes/scene/scene_mgr.h"
-#include "game/social/chat/chat_mgr.h"
-#include "game/ui/list_view/list_view_scroller.h"
-#include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sound/sound_bgm_mgr.h"
-#include "game/ui/sound/sound_effect_mgr.h"
 
 namespace {
 
@@ -272,9 +262,7 @@ bool game_info_mgr::check_data(engine::byte_view in_bytes, std::string& out_why)
 
 bool game_info_mgr::save(bool in_is_direct, bool in_is_force) {
   if (constructing_) return false;
-  auto* mgr = ns_save_data::save_data_mgr::instance();
-  if (!mgr) return false;
-  return mgr->save_local(SAVE_ID, SAVE_TYPE, in_is_direct, in_is_force);
+  return hook_or(core_hooks::instance().save_local, false, SAVE_ID, SAVE_TYPE, in_is_direct, in_is_force);
 }
 
 bool game_info_mgr::reset_user_info() {
@@ -299,7 +287,7 @@ void game_info_mgr::set_is_pause(bool in_value) {
   if (in_value) {
     if (current_state_ == game_state::PAUSE) return;
     set_current_state(game_state::PAUSE);
-    ns_camera::camera_mgr::instance().stop_shake();
+    hook_call(core_hooks::instance().camera_stop_shake);
     refresh_time_scale();
   } else {
     if (is_error_ || current_state_ != game_state::PAUSE) return;
@@ -359,8 +347,7 @@ bool game_info_mgr::battle_start() {
 }
 
 bool game_info_mgr::battle_end() {
-  auto* scenes = ns_scene::scene_mgr::instance();
-  if (!(scenes && scenes->is_current_scene_normal())) set_game_speed(1.0f);
+  if (!hook_or(core_hooks::instance().is_current_scene_normal, false)) set_game_speed(1.0f);
   is_battle_ing_ = false;
   set_is_pause(false);
   game_event_mgr::instance().dispatch_reset_ingame_info();
@@ -371,19 +358,22 @@ bool game_info_mgr::battle_end() {
 
 bool game_info_mgr::is_process_enable() const {
   if (is_error_) return false;
-  if (auto* scenes = ns_scene::scene_mgr::instance(); scenes && scenes->is_changing()) return false;
+  const auto& hooks = core_hooks::instance();
+  if (hook_or(hooks.is_scene_changing, false)) return false;
   if (game_mgr::instance().did_quit()) return false;
-  if (ns_network::session::instance().is_reset_ing()) return false;
+  if (hook_or(hooks.is_session_reset_ing, false)) return false;
   return true;
 }
 
-bool game_info_mgr::is_scrolling() const { return is_scrolling_ || ListView::ListViewScroller::is_scrolling(); }
-
-bool game_info_mgr::is_full_menu_show() const {
-  return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::layer::POPUP_FULL);
+bool game_info_mgr::is_scrolling() const {
+  return is_scrolling_ || hook_or(core_hooks::instance().is_list_scrolling, false);
 }
 
-bool game_info_mgr::is_tester() const { return ns_maintenance::maintenance_mgr::instance().is_master(); }
+bool game_info_mgr::is_full_menu_show() const {
+  return hook_or(core_hooks::instance().is_popup_layer_show, false, ns_popup::popup_enum::layer::POPUP_FULL);
+}
+
+bool game_info_mgr::is_tester() const { return hook_or(core_hooks::instance().is_master, false); }
 
 // --- identity ------------------------------------------------------------------------------------
 
@@ -428,7 +418,7 @@ std::string game_info_mgr::device_id() const {
   return rt ? rt->device().unique_id : std::string();
 }
 
-bool game_info_mgr::is_newbie() const { return ns_trainer::trainer_info_mgr_my::instance().exp() <= 0; }
+bool game_info_mgr::is_newbie() const { return hook_or(core_hooks::instance().trainer_exp, 0) <= 0; }
 
 bool game_info_mgr::check_exception_lang_type(bool in_is_force) {
   if (!in_is_force && lang_type_ != lang_enum::lang_type::NONE) return false;
@@ -438,7 +428,8 @@ bool game_info_mgr::check_exception_lang_type(bool in_is_force) {
 
 bool game_info_mgr::check_exception_chat_channel(bool in_is_force) {
   if (!in_is_force && chat_channel_ != ns_chat::chat_enum::channel::NONE) return false;
-  set_chat_channel(ns_chat::chat_mgr::instance().find_channel_using_system());
+  set_chat_channel(
+      hook_or(core_hooks::instance().find_chat_channel_using_system, ns_chat::chat_enum::channel::NONE));
   return true;
 }
 
@@ -449,7 +440,7 @@ void game_info_mgr::set_sound_volume_bgm(float v) {
   if (float_approximately(c, sound_volume_bgm_)) return;
   sound_volume_bgm_ = c;
   save();
-  if (auto* bgm = ns_sound::sound_bgm_mgr::instance()) bgm->set_volume(c);
+  hook_call(core_hooks::instance().set_bgm_volume, c);
 }
 
 void game_info_mgr::set_sound_volume_effect(float v) {
@@ -457,7 +448,7 @@ void game_info_mgr::set_sound_volume_effect(float v) {
   if (float_approximately(c, sound_volume_effect_)) return;
   sound_volume_effect_ = c;
   save();
-  if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(c);
+  hook_call(core_hooks::instance().set_effect_volume, c);
 }
 
 void game_info_mgr::set_use_effect(bool v) {
@@ -511,7 +502,7 @@ void game_info_mgr::set_is_chat_hidden(bool v) {
   if (is_chat_hidden_ == v) return;
   is_chat_hidden_ = v;
   save();
-  ns_chat::chat_mgr::instance().dispatch_hidden_refresh();
+  hook_call(core_hooks::instance().dispatch_chat_hidden_refresh);
 }
 
 void game_info_mgr::set_did_survey(bool v) {

@@ -13,10 +13,10 @@
 
 #include "game/core/lang/lang_enum.h"
 #include "game/core/records/saved_record.h"
-#include "game/net_save/save_data/save_data_enum.h"
-#include "game/net_save/save_data/save_data_interface.h"
-#include "game/net_save/save_data/saved_data_converter_abstract.h"
-#include "game/social/chat/chat_enum.h"
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_data_converter_abstract.h"
+#include "game/core/enums/chat_enum.h"
 
 class game_info_mgr : public ns_save_data::save_data_interface {
  public:

@@ -1,48 +1,22 @@
 #include "game/core/game_mgr.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "engine/core/runtime.h"
-#include "game/battle/ability/local_data.h"
-#include "game/battle/battle_mgr.h"
-#include "game/battle/property/local_data.h"
-#include "game/battle/skill/local_data.h"
-#include "game/collection/equipment/local_data.h"
-#include "game/collection/skin/local_data.h"
+#include "engine/platform/services.h"
 #include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/hooks.h"
 #include "game/core/json/local_data_abstract.h"
+#include "game/core/json/local_data_registry.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/logic_enums.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/numbers/util_math.h"
-#include "game/economy/achievement/local_data.h"
-#include "game/economy/iap/local_iap_data.h"
-#include "game/economy/mission/daily/local_data.h"
-#include "game/economy/mission/repeat/local_data.h"
-#include "game/economy/quest/local_data.h"
-#include "game/economy/quest/local_type_data.h"
-#include "game/economy/trophy/local_data.h"
-#include "game/economy/trophy/trophy_mgr.h"
-#include "game/fx/camera/camera_mgr.h"
-#include "game/net_save/platform/platform_mgr.h"
-#include "game/net_save/save_data/save_data_mgr.h"
-#include "game/net_save/session/session.h"
-#include "game/net_save/setting/setting_info_mgr.h"
-#include "game/net_save/version/version_mgr.h"
-#include "game/scenes/raycast/ui_raycast_mgr.h"
-#include "game/scenes/scene/scene_mgr.h"
-#include "game/social/chat/chat_mgr.h"
-#include "game/social/message_box/message_box_text_info_mgr.h"
-#include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sound/sound_helper.h"
-#include "game/units/pet/local_data.h"
 
 namespace {
 
@@ -68,7 +42,13 @@ game_mgr& game_mgr::instance() {
 game_mgr::game_mgr() {
   server_time_offset_ = -1;
   use_server_time_offset_ = false;
-  url_opener_ = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+  // Links go through the platform services of the runtime (which open only
+  // http, https and mailto links), or fresh ones when the runtime has none.
+  url_opener_ = [](const std::string& url) {
+    engine::runtime* rt = rt_or_null();
+    if (auto* platform = rt ? rt->service<engine::platform::services>() : nullptr) return platform->open_url(url);
+    return engine::platform::services().open_url(url);
+  };
   server_time_request_ = [] { return game_connect_mgr::instance().time_get(nullptr, nullptr); };
 }
 
@@ -95,8 +75,8 @@ float game_mgr::time_elapsed() const {
 }
 
 bool game_mgr::check_time_exception() {
-  if (auto* scenes = ns_scene::scene_mgr::instance();
-      scenes && scenes->scene_index_current() == ns_scene::scene_enum::index::LOGIN_M)
+  if (hook_or(core_hooks::instance().scene_index_current, ns_scene::scene_enum::index::NONE) ==
+      ns_scene::scene_enum::index::LOGIN_M)
     return false;
   const std::int64_t t = current_time();
   if (t < 1) return false;
@@ -125,7 +105,7 @@ std::int64_t game_mgr::client_time() const {
 }
 
 bool game_mgr::use_server_time_offset() const {
-  return ns_network::session::instance().is_online(false) && use_server_time_offset_;
+  return hook_or(core_hooks::instance().is_online, false, false) && use_server_time_offset_;
 }
 
 std::int64_t game_mgr::current_time() const {
@@ -146,7 +126,7 @@ bool game_mgr::btn_click(bool in_need_sound, bool in_is_force) {
   engine::runtime* rt = rt_or_null();
   info.set_input_time_last(rt ? static_cast<float>(rt->time().realtime_since_startup) : 0.0f);
   game_event_mgr::instance().dispatch_do_action();
-  if (in_need_sound) ns_sound::sound_helper::instance().play_effect_btn_click();
+  if (in_need_sound) hook_call(core_hooks::instance().play_effect_btn_click);
   return true;
 }
 
@@ -155,7 +135,7 @@ bool game_mgr::quit() {
   // Saves wait 0.1 s on the delay timer, which stands still while the game
   // is paused (as it is under the exit dialog): write them now, before
   // quitting turns local saving off.
-  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->save_local_pending();
+  hook_call(core_hooks::instance().save_local_pending);
   did_quit_ = true;
   if (engine::runtime* rt = rt_or_null()) rt->request_quit();
   return true;
@@ -163,51 +143,37 @@ bool game_mgr::quit() {
 
 bool game_mgr::relogin(bool in_need_reset, const std::string& in_uid_new) {
   auto& info = game_info_mgr::instance();
+  const auto& hooks = core_hooks::instance();
   info.set_is_error(false);
-  ns_trophy::trophy_mgr::instance().is_pick_ing = false;
-  ns_trophy::trophy_mgr::instance().is_pick_ani_ing = false;
+  hook_call(hooks.reset_trophy_pick);
   info.battle_end();
-  ns_network::session::instance().reset();
+  hook_call(hooks.reset_session);
   if (auto* t = ns_timer::timer::instance()) t->reset();
-  ns_chat::chat_info_mgr::instance().reset();
+  hook_call(hooks.reset_chat);
   // A time request whose answer never came must not block the next login.
   game_connect_mgr::instance().reset_time_get();
   if (in_need_reset) {
     reset_save_data(in_uid_new);
-    ns_chat::chat_ranking_info_mgr::instance().reset();
+    hook_call(hooks.reset_chat_ranking);
     info.set_did_account_reset(true);
   }
-  if (auto* scenes = ns_scene::scene_mgr::instance()) {
-    if (scenes->change_scene(ns_scene::scene_enum::index::LOGIN_M, true, true, true, false)) return true;
-    if (scenes->change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, true, false)) return true;
-  }
+  if (hook_or(hooks.change_scene, false, ns_scene::scene_enum::index::LOGIN_M, true, true, true, false)) return true;
+  if (hook_or(hooks.change_scene, false, ns_scene::scene_enum::index::DATA_LOAD, true, true, true, false)) return true;
   return quit();
 }
 
 bool game_mgr::reset_save_data(const std::string& in_uid_new) {
   auto& info = game_info_mgr::instance();
   const lang_enum::lang_type lang = info.lang_type();
-  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->reset_all();
+  hook_call(core_hooks::instance().reset_all_saves);
   info.set_lang_type(lang);
   if (!in_uid_new.empty()) info.set_uid(in_uid_new);
   return true;
 }
 
 bool game_mgr::reset_str() {
-  ns_unit::pet::local_data::instance().reset_str();
-  ns_skill::local_data::instance().reset_str();
-  ns_ability::local_data::instance().reset_str();
-  ns_property::local_data::instance().reset_str();
-  ns_equipment::local_data::instance().reset_str();
-  ns_trophy::local_data::instance().reset_str();
-  ns_mission::daily::local_data::instance().reset_str();
-  ns_mission::repeat::local_data::instance().reset_str();
-  ns_achievement::local_data::instance().reset_str();
-  ns_skin::local_data::instance().reset_str();
-  ns_iap::local_iap_data::instance().reset_str();
-  ns_quest::local_type_data::instance().reset_str();
-  ns_quest::local_data::instance().reset_str();
-  ns_message_box::message_box_text_info_mgr::instance().reset();
+  local_json_data::local_data_registry::instance().reset_str_all();
+  hook_call(core_hooks::instance().reset_text_caches);
   return true;
 }
 
@@ -233,8 +199,8 @@ bool game_mgr::refresh_framerate() {
 }
 
 bool game_mgr::reset_after_scene_init() {
-  ns_raycast::ui_raycast_mgr::instance().reset();
-  ns_camera::camera_mgr::instance().re_init();
+  hook_call(core_hooks::instance().reset_raycast);
+  hook_call(core_hooks::instance().camera_re_init);
   game_event_mgr::instance().dipsatch_camera_refresh();
   return true;
 }
@@ -250,25 +216,27 @@ bool game_mgr::check_action_time() {
 // --- screens --------------------------------------------------------------------------------
 
 bool game_mgr::show_coming_soon_popup(const std::string& in_str_title) {
-  return ns_popup::popup_mgr::instance().show_common_popup(in_str_title, lang_mgr::instance().get_text(lang_enum::COMING_SOON));
+  return hook_or(core_hooks::instance().show_common_popup, false, in_str_title,
+                 lang_mgr::instance().get_text(lang_enum::COMING_SOON));
 }
 
 bool game_mgr::show_not_enable_popup(const std::string& in_str_title) {
-  return ns_popup::popup_mgr::instance().show_common_popup(in_str_title,
-                                                           lang_mgr::instance().get_text(lang_enum::NOT_ENABLE_NOW));
+  return hook_or(core_hooks::instance().show_common_popup, false, in_str_title,
+                 lang_mgr::instance().get_text(lang_enum::NOT_ENABLE_NOW));
 }
 
 bool game_mgr::show_sleep_mode() {
-  if (game_info_mgr::instance().is_error() || ns_battle::battle_mgr::instance().is_sleep_ing()) return false;
-  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::SLEEP_MODE, nullptr);
+  if (game_info_mgr::instance().is_error() || hook_or(core_hooks::instance().is_battle_sleep_ing, false)) return false;
+  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::SLEEP_MODE, nullptr);
 }
 
 bool game_mgr::hide_sleep_mode() {
-  return ns_popup::popup_mgr::instance().hide(ns_popup::popup_enum::index::SLEEP_MODE, true, false);
+  return hook_or(core_hooks::instance().hide_popup, false, ns_popup::popup_enum::index::SLEEP_MODE, true, false);
 }
 
 bool game_mgr::show_inquiry_popup(ns_popup::popup_enum::layer in_layer) {
-  return ns_popup::popup_mgr::instance().show_using_params2(ns_popup::popup_enum::index::INQUIRY, in_layer, {});
+  return hook_or(core_hooks::instance().show_popup_using_params2, false, ns_popup::popup_enum::index::INQUIRY, in_layer,
+                 obj_arr{});
 }
 
 std::string game_mgr::mail_body(bool in_is_report, const std::string& in_to_uid) const {
@@ -283,8 +251,8 @@ std::string game_mgr::mail_body(bool in_is_report, const std::string& in_to_uid)
   body += "\nNickname : " + info.nickname();
   body += "\nUID : " + info.uid();
   body += "\nPlatform_id : " + info.platform_id();
-  body += "\nPlatform : " + ns_platform::platform_mgr::instance().str_current_platform_name();
-  body += "\nVersion : " + ns_version::version_mgr::instance().version_client();
+  body += "\nPlatform : " + hook_or(core_hooks::instance().str_current_platform_name, std::string());
+  body += "\nVersion : " + hook_or(core_hooks::instance().version_client, std::string());
   if (in_is_report) body += "\nReport UID : " + in_to_uid;
   body += "\n" + rule;
   return body;
@@ -340,7 +308,7 @@ std::string game_mgr::str_utc() const {
   return text;
 }
 
-bool game_mgr::is_mode_horizontal() const { return ns_setting::setting_info_mgr::instance().is_mode_horizontal(); }
+bool game_mgr::is_mode_horizontal() const { return hook_or(core_hooks::instance().is_mode_horizontal, false); }
 
 bool game_mgr::is_mobile() const {
   engine::runtime* rt = rt_or_null();

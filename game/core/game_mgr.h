@@ -11,7 +11,7 @@
 
 #include "engine/core/resources.h"
 #include "game/core/game_enum.h"
-#include "game/ui/popup/popup_enum.h"
+#include "game/core/enums/popup_enum.h"
 
 namespace local_json_data {
 class local_data_base;

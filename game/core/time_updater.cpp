@@ -4,7 +4,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/net_save/record/record_info_mgr.h"
+#include "game/core/hooks.h"
 
 void time_updater::awake() {
   if (instance_ && instance_.get() != this) {
@@ -39,8 +39,7 @@ void play_time_updater::on_enable() {
 engine::routine play_time_updater::count(engine::ref<play_time_updater> self) {
   co_await engine::wait_realtime(1.0);
   while (self && !game_info_mgr::instance().is_error()) {
-    auto& record = ns_record::record_info_mgr::instance();
-    record.set_play_time(record.play_time() + 1);
+    hook_call(core_hooks::instance().count_play_second);
     co_await engine::wait_realtime(1.0);
   }
 }

@@ -3,10 +3,13 @@
 // on how many frames a capture runs.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -135,7 +138,7 @@ class sheet : public ::testing::Test {
   engine::renderer* r_ = nullptr;
 };
 
-TEST_F(sheet, creature_sheet_draws_every_baked_rig_once_in_name_order) {
+TEST_F(sheet, creature_sheet_draws_every_baked_rig_once_in_pet_index_order) {
   const std::set<std::string> files = baked_rig_files();
   ASSERT_FALSE(files.empty()) << "no rigs under " << (k_baked / "rig" / "creature") << ": build bake_assets";
   open("creature_sheet");
@@ -145,7 +148,17 @@ TEST_F(sheet, creature_sheet_draws_every_baked_rig_once_in_name_order) {
   const std::vector<game_object*> stages = named("creature_");
   std::vector<std::string> order;
   for (game_object* s : stages) order.push_back(s->name().substr(9));
-  ASSERT_EQ(order, std::vector<std::string>(files.begin(), files.end()));
+  ASSERT_EQ(std::set<std::string>(order.begin(), order.end()), files);
+  ASSERT_EQ(order.size(), files.size()) << "a rig is shown twice";
+  ASSERT_EQ(order, app::creature_sheet_order(*rt_));
+  // The sheet order follows the pet index each rig carries.
+  std::vector<int> indexes;
+  for (const std::string& name : order) {
+    std::ifstream in(k_baked / "rig" / "creature" / (name + ".json"));
+    const nlohmann::json rig = nlohmann::json::parse(in);
+    indexes.push_back(rig["x_creature"].value("index", -1));
+  }
+  EXPECT_TRUE(std::is_sorted(indexes.begin(), indexes.end()));
 
   // Each creature is posed and paints its own stage: hiding them all must
   // change a good part of every stage, and nothing outside the cells (the

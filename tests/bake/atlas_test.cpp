@@ -10,6 +10,7 @@
 
 #include "scripts/bake/atlas/atlas.h"
 #include "scripts/bake/atlas/svg_render.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -30,9 +31,9 @@ void spit(const fs::path& p, const std::string& s) {
 class atlas_bake : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("cm_atlas_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
+    root = tmp.path();
+    fs::remove_all(root / "src");
+    fs::remove_all(root / "out");
     fs::create_directories(root / "src");
     spit(root / "src/red.svg",
          "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'><rect width='10' height='6' fill='#ff0000'/></svg>");
@@ -44,7 +45,7 @@ class atlas_bake : public ::testing::Test {
     job.src_dirs = {(root / "src").string()};
     job.out_dir = (root / "out").string();
   }
-  void TearDown() override { fs::remove_all(root); }
+  cm_test::unique_temp_dir tmp{"cm_atlas_test"};
   fs::path root;
   bake::atlas_job job;
 };

@@ -25,12 +25,35 @@ json def_json(const char* body, const char* ears, const char* tail) {
 }
 
 TEST(creature, every_body_plan_gives_a_rig_the_engine_reads) {
-  const char* bodies[] = {"round", "biped", "quad", "blob"};
-  const char* ears[] = {"pointy", "long", "sprout", "none"};
-  const char* tails[] = {"flame", "curl", "none", "stinger"};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(bodies[i]);
-    const cr::generated g = cr::generate(cr::parse_definition(def_json(bodies[i], ears[i], tails[i])));
+  // Each body plan with a different set of parts, so every part kind is
+  // generated and rigged at least once.
+  struct plan_case {
+    const char *body, *ears, *tail, *wings, *horn, *eyes, *mouth, *pattern;
+  } cases[] = {
+      {"round", "pointy", "flame", "none", "none", "round", "w", "spots"},
+      {"biped", "long", "curl", "feather", "single", "sleepy", "beak", "stripes"},
+      {"quad", "sprout", "none", "bat", "gem", "fierce", "fang", "belly"},
+      {"blob", "none", "stinger", "none", "none", "sparkle", "w", "bands"},
+      {"floater", "halo", "wisp", "fairy", "none", "mask", "fang", "star"},
+      {"serpent", "crest", "spike", "bat", "single", "fierce", "fang", "none"},
+      {"insect", "antenna", "ribbon", "bug", "none", "round", "w", "bands"},
+      {"biped", "leaf", "crystal", "none", "gem", "round", "w", "belly"},
+      {"quad", "crystal", "leaf", "none", "none", "round", "w", "belly"},
+      {"round", "petal", "bolt", "none", "none", "round", "w", "belly"},
+      {"round", "horns", "fin", "none", "none", "round", "w", "belly"},
+      {"round", "fins", "fluffy", "none", "none", "round", "w", "belly"},
+      {"round", "round", "none", "none", "none", "round", "w", "belly"},
+      {"round", "flame", "none", "none", "none", "round", "w", "belly"},
+  };
+  for (const plan_case& pc : cases) {
+    SCOPED_TRACE(std::string(pc.body) + " " + pc.ears + " " + pc.tail + " " + pc.wings);
+    json j = def_json(pc.body, pc.ears, pc.tail);
+    j["wings"] = pc.wings;
+    j["horn"] = pc.horn;
+    j["eyes"] = pc.eyes;
+    j["mouth"] = pc.mouth;
+    j["pattern"] = pc.pattern;
+    const cr::generated g = cr::generate(cr::parse_definition(j));
     std::string error;
     auto data = engine::skeleton_data::parse(g.rig.dump(), error);
     ASSERT_TRUE(data) << error;
@@ -59,6 +82,17 @@ TEST(creature, every_body_plan_gives_a_rig_the_engine_reads) {
     };
     EXPECT_TRUE(has_event("attack", "attack"));
     EXPECT_TRUE(has_event("skill", "skill"));
+
+    // Wings get bones and flap in idle.
+    if (std::string(pc.wings) != "none") {
+      EXPECT_TRUE(bones.count("wing_n") && bones.count("wing_f"));
+      bool flaps = false;
+      for (const json& tl : rig["animations"]["idle"]["timelines"])
+        flaps = flaps || (tl["type"] == "rotate" && tl["bone"] == "wing_n");
+      EXPECT_TRUE(flaps);
+    }
+    // The drawn height includes what sits on the head.
+    EXPECT_GT(rig["x_creature"]["height"].get<double>(), 0.5);
 
     // Every sprite an attachment names is one of the generated parts.
     std::set<std::string> sprites;
@@ -103,6 +137,7 @@ TEST(creature, refuses_bad_definitions) {
   } cases[] = {
       {"type", "plasma"}, {"body", "cube"},  {"ears", 3},        {"size", 3.0},
       {"index", -1},      {"name", "Big!"}, {"palette", {{"main", "red"}}},
+      {"wings", "jet"},   {"horn", "crown"}, {"mouth", "grin"},  {"eyes", "laser"},
   };
   for (const auto& c : cases) {
     json j = def_json("round", "none", "none");
@@ -139,7 +174,42 @@ TEST(creature, baked_roster_has_rigs_atlases_and_pictures) {
     EXPECT_TRUE(fs::exists(baked / "atlas/creature" / (d.name + ".json"))) << d.name;
     EXPECT_TRUE(pics["sprites"].contains(std::to_string(d.index))) << d.name;
   }
-  EXPECT_GE(types.size(), 6u);  // the sample roster spans six creature types
+  EXPECT_EQ(types.size(), cr::type_names().size());  // the roster spans every creature type
+}
+
+// Every baked rig has the animations the battle plays, and each of them moves
+// something; no two creatures are drawn from the same parts.
+TEST(creature, baked_roster_animates_and_no_two_creatures_look_alike) {
+  const fs::path baked = CM_TEST_BAKED_DIR;
+  const fs::path defs = fs::path(CM_TEST_SOURCE_ASSETS_DIR) / "art/creatures";
+  std::set<std::string> looks;
+  int count = 0;
+  for (const auto& e : fs::directory_iterator(defs)) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    const json src = json::parse(in);
+    const cr::definition d = cr::parse_definition(src);
+    SCOPED_TRACE(d.name);
+    ++count;
+    std::ifstream rig_in(baked / "rig/creature" / (d.name + ".json"));
+    ASSERT_TRUE(rig_in);
+    const json rig = json::parse(rig_in);
+    for (const char* a : {"idle", "move", "attack", "skill", "hit", "die", "dodge", "win", "walk", "appear",
+                          "damage", "death"}) {
+      ASSERT_TRUE(rig["animations"].contains(a)) << a;
+      const json& anim = rig["animations"][a];
+      EXPECT_GT(anim["duration"].get<double>(), 0.0) << a;
+      int moving = 0;
+      for (const json& tl : anim["timelines"])
+        if (tl["type"] != "event" && tl["keys"].size() >= 2) ++moving;
+      EXPECT_GE(moving, 2) << a << " barely moves";
+    }
+    // The look: the shape choices plus the colours actually used.
+    const std::string look = d.body + "/" + d.ears + "/" + d.tail + "/" + d.wings + "/" + d.horn + "/" + d.eyes +
+                             "/" + d.mouth + "/" + d.pattern + "/" + d.colors.main + "/" + d.colors.dark;
+    EXPECT_TRUE(looks.insert(look).second) << "looks like another creature: " << look;
+  }
+  EXPECT_GE(count, 48);
 }
 
 }  // namespace

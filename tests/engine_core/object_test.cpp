@@ -290,6 +290,8 @@ TEST_F(templates, missing_path_is_reported_not_fatal) {
 }
 
 namespace {
+// Probes of distinct types, so a runtime can hold several at once.
+template <int N>
 struct service_probe {
   std::vector<std::string>* log;
   std::string id;
@@ -298,18 +300,22 @@ struct service_probe {
 struct uses_service : component {
   void on_destroy() override {
     // Scene objects may still reach services while they go.
-    if (auto* s = rt().service<service_probe>()) s->log->push_back("object:saw " + s->id);
+    if (auto* s = rt().service<service_probe<0>>()) s->log->push_back("object:saw " + s->id);
   }
 };
 }  // namespace
 
 TEST_F(lifecycle, services_outlive_objects_and_go_in_reverse_order) {
-  rt->emplace_service<service_probe>(&log, "first");
-  rt->emplace_service<std::string>("second");
+  rt->emplace_service<service_probe<0>>(&log, "first");
+  rt->emplace_service<std::string>("plain");
+  rt->emplace_service<service_probe<1>>(&log, "second");
+  rt->emplace_service<service_probe<2>>(&log, "third");
   rt->create_object("o")->add_component<uses_service>();
-  EXPECT_EQ(rt->service<service_probe>()->id, "first");
-  EXPECT_EQ(*rt->service<std::string>(), "second");
+  EXPECT_EQ(rt->service<service_probe<0>>()->id, "first");
+  EXPECT_EQ(*rt->service<std::string>(), "plain");
   EXPECT_EQ(rt->service<int>(), nullptr);
   rt.reset();
-  EXPECT_EQ(log, (std::vector<std::string>{"object:saw first", "first:gone"}));
+  // Objects first (they still see the services), then the services, last
+  // made first.
+  EXPECT_EQ(log, (std::vector<std::string>{"object:saw first", "third:gone", "second:gone", "first:gone"}));
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "fixture.h"
+#include "tests/support/temp_dir.h"
 
 using namespace engine;
 
@@ -9,17 +10,13 @@ struct resources_fixture : rt_fixture {
   std::filesystem::path dir;
   void SetUp() override {
     rt_fixture::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("cm_res_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = tmp.path();
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / "table.json") << R"({"infos":[]})";
     rt->resources().set_roots({dir});
   }
-  void TearDown() override {
-    rt_fixture::TearDown();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { rt_fixture::TearDown(); }
+  cm_test::unique_temp_dir tmp{"cm_res"};
 };
 
 TEST_F(resources_fixture, text_assets_by_path_cached_and_released) {

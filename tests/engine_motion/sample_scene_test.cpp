@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
 #include "engine/render/screenshot.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST(motion_sample, renders_figures_a_tween_and_particles_headless) {
   engine::screenshot_options opt;
   opt.scene = "motion_sample";
   opt.frames = 50;  // just after the second burst
-  opt.out = "motion_sample.png";
+  const cm_test::unique_temp_dir tmp("cm_motion_sample");
+  opt.out = tmp.file("motion_sample.png");
   opt.setup = [](engine::runtime& rt) { engine::register_motion_sample(rt); };
   std::string error;
   ASSERT_TRUE(engine::take_screenshot(opt, error)) << error;

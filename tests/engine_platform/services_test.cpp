@@ -81,14 +81,30 @@ TEST(PlatformServices, OpenUrlRecordsAndRefusesOtherSchemes) {
   EXPECT_EQ(s.opened_urls().size(), 7u);  // refused ones are recorded too
 }
 
-TEST(PlatformServices, BatteryInfoIsConsistent) {
-  const battery_info b = services::battery();
-  EXPECT_GE(b.percent, -1);
-  EXPECT_LE(b.percent, 100);
-  EXPECT_GE(b.seconds, -1);
-  if (b.state == power_state::no_battery || b.state == power_state::unknown) {
-    SUCCEED() << "no battery on this machine";
+TEST(PlatformServices, BatteryInfoKeepsKnownValuesAndMarksTheRestUnknown) {
+  struct row {
+    power_state state;
+    int seconds, percent;
+    int want_seconds, want_percent;
+  };
+  const row rows[] = {
+      {power_state::on_battery, 3600, 57, 3600, 57},
+      {power_state::charging, 0, 0, 0, 0},
+      {power_state::charged, -1, 100, -1, 100},
+      {power_state::on_battery, -20, 101, -1, -1},
+      {power_state::unknown, -1, -1, -1, -1},
+      {power_state::no_battery, 5, -3, 5, -1},
+  };
+  for (const row& r : rows) {
+    const battery_info b = services::battery_from(r.state, r.seconds, r.percent);
+    EXPECT_EQ(b.state, r.state);
+    EXPECT_EQ(b.seconds, r.want_seconds) << r.seconds;
+    EXPECT_EQ(b.percent, r.want_percent) << r.percent;
   }
+  // What this machine reports is one of those answers.
+  const battery_info live = services::battery();
+  EXPECT_TRUE(live.percent == -1 || (live.percent >= 0 && live.percent <= 100));
+  EXPECT_GE(live.seconds, -1);
   EXPECT_TRUE(services().network_reachable());
 }
 

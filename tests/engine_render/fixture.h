@@ -66,6 +66,11 @@ struct scene {
     clock->advance(1.0 / 60.0);
     rt->step();
   }
+  // A frame the headless renderer draws (for tests that look at its stats).
+  void drawn_frame() {
+    ren->request_draw();
+    frame();
+  }
   std::vector<std::uint32_t> shot() { return ren->read_pixels(); }
   // Pixel at (x, y) in screen pixels, top-left origin.
   std::uint32_t at(const std::vector<std::uint32_t>& px, int x, int y) const {

@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "tests/engine_render/fixture.h"
+#include "engine/render/input_sdl.h"
 
 using namespace rtest;
 
 namespace {
 
-SDL_Event key(Uint32 type, SDL_Scancode sc, bool repeat = false) {
+SDL_Event key_event(Uint32 type, SDL_Scancode sc, bool repeat = false) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.scancode = sc;
@@ -26,7 +27,7 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
   return e;
 }
 
-SDL_Event mouse_button(Uint32 type, int x, int y, Uint32 which = 0) {
+SDL_Event mouse_button_event(Uint32 type, int x, int y, Uint32 which = 0) {
   SDL_Event e{};
   e.type = type;
   e.button.button = SDL_BUTTON_LEFT;
@@ -48,48 +49,48 @@ TEST(Input, KeyDownHeldUpLandInTheRightFrames) {
   input_scene t;
   auto& in = t.in;
   t.s.frame();
-  EXPECT_FALSE(in.key_held(SDL_SCANCODE_A));
+  EXPECT_FALSE(in.key_held(engine::key::a));
 
-  in.push_event(key(SDL_KEYDOWN, SDL_SCANCODE_A));
+  engine::push_event(in, key_event(SDL_KEYDOWN, SDL_SCANCODE_A));
   t.s.frame();
-  EXPECT_TRUE(in.key_down(SDL_SCANCODE_A));
-  EXPECT_TRUE(in.key_held(SDL_SCANCODE_A));
-  EXPECT_FALSE(in.key_up(SDL_SCANCODE_A));
+  EXPECT_TRUE(in.key_down(engine::key::a));
+  EXPECT_TRUE(in.key_held(engine::key::a));
+  EXPECT_FALSE(in.key_up(engine::key::a));
 
-  in.push_event(key(SDL_KEYDOWN, SDL_SCANCODE_A, true));  // auto-repeat
+  engine::push_event(in, key_event(SDL_KEYDOWN, SDL_SCANCODE_A, true));  // auto-repeat
   t.s.frame();
-  EXPECT_FALSE(in.key_down(SDL_SCANCODE_A)) << "a repeat counts as a new press";
-  EXPECT_TRUE(in.key_held(SDL_SCANCODE_A));
+  EXPECT_FALSE(in.key_down(engine::key::a)) << "a repeat counts as a new press";
+  EXPECT_TRUE(in.key_held(engine::key::a));
 
-  in.push_event(key(SDL_KEYUP, SDL_SCANCODE_A));
+  engine::push_event(in, key_event(SDL_KEYUP, SDL_SCANCODE_A));
   t.s.frame();
-  EXPECT_TRUE(in.key_up(SDL_SCANCODE_A));
-  EXPECT_FALSE(in.key_held(SDL_SCANCODE_A));
+  EXPECT_TRUE(in.key_up(engine::key::a));
+  EXPECT_FALSE(in.key_held(engine::key::a));
   t.s.frame();
-  EXPECT_FALSE(in.key_up(SDL_SCANCODE_A));
+  EXPECT_FALSE(in.key_up(engine::key::a));
 
   // Press and release between two frames: both flags in that one frame.
-  in.push_event(key(SDL_KEYDOWN, SDL_SCANCODE_B));
-  in.push_event(key(SDL_KEYUP, SDL_SCANCODE_B));
+  engine::push_event(in, key_event(SDL_KEYDOWN, SDL_SCANCODE_B));
+  engine::push_event(in, key_event(SDL_KEYUP, SDL_SCANCODE_B));
   t.s.frame();
-  EXPECT_TRUE(in.key_down(SDL_SCANCODE_B));
-  EXPECT_TRUE(in.key_up(SDL_SCANCODE_B));
-  EXPECT_FALSE(in.key_held(SDL_SCANCODE_B));
+  EXPECT_TRUE(in.key_down(engine::key::b));
+  EXPECT_TRUE(in.key_up(engine::key::b));
+  EXPECT_FALSE(in.key_held(engine::key::b));
 }
 
 TEST(Input, EventsArriveThroughSdlQueueToo) {
   input_scene t;
   t.in.poll_sdl = true;
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  SDL_Event e = key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
+  SDL_Event e = key_event(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
   ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   t.s.frame();
   EXPECT_TRUE(t.in.back_pressed());
-  EXPECT_TRUE(t.in.key_down(SDL_SCANCODE_AC_BACK));
+  EXPECT_TRUE(t.in.key_down(engine::key::back));
   t.s.frame();
   EXPECT_FALSE(t.in.back_pressed());
 
-  e = key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  e = key_event(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
   SDL_PushEvent(&e);
   SDL_Event q{};
   q.type = SDL_QUIT;
@@ -103,52 +104,52 @@ TEST(Input, TouchesArePointersAndTheFirstFingerDrivesTheMouse) {
   input_scene t;
   auto& in = t.in;
   // Finger 7 down at the window's upper-left quarter: screen points are y up.
-  in.push_event(finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f));
+  engine::push_event(in, finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f));
   // SDL's own mouse emulation of that touch must not count again.
-  in.push_event(mouse_button(SDL_MOUSEBUTTONDOWN, 50, 25, SDL_TOUCH_MOUSEID));
+  engine::push_event(in, mouse_button_event(SDL_MOUSEBUTTONDOWN, 50, 25, SDL_TOUCH_MOUSEID));
   t.s.frame();
   ASSERT_EQ(in.touch_count(), 1);
   EXPECT_EQ(in.touches()[0].id, 0);
   EXPECT_EQ(in.touches()[0].position, (vec2{50.0f, 75.0f}));
   EXPECT_EQ(in.touches()[0].phase, pointer_phase::began);
-  EXPECT_TRUE(in.mouse_button_down(0));
+  EXPECT_TRUE(in.mouse_button_down(engine::mouse_button::left));
   EXPECT_EQ(in.mouse_position(), (vec2{50.0f, 75.0f}));
   ASSERT_EQ(in.pointers().size(), 1u) << "touch and emulated mouse both reported";
 
   // A second finger gets the next id and does not move the mouse.
-  in.push_event(finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f));
-  in.push_event(finger(SDL_FINGERMOTION, 7, 0.3f, 0.25f));
+  engine::push_event(in, finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f));
+  engine::push_event(in, finger(SDL_FINGERMOTION, 7, 0.3f, 0.25f));
   t.s.frame();
   ASSERT_EQ(in.touch_count(), 2);
   EXPECT_EQ(in.touches()[1].id, 1);
   EXPECT_EQ(in.touches()[0].phase, pointer_phase::moved);
   EXPECT_NEAR(in.touches()[0].delta.x, 10.0f, 1e-4f);
-  EXPECT_FALSE(in.mouse_button_down(0));
-  EXPECT_TRUE(in.mouse_button_held(0));
+  EXPECT_FALSE(in.mouse_button_down(engine::mouse_button::left));
+  EXPECT_TRUE(in.mouse_button_held(engine::mouse_button::left));
   EXPECT_NEAR(in.mouse_position().x, 60.0f, 1e-4f);
 
   // The first finger lifts: mouse button up; it is gone a frame later and
   // its id is free again.
-  in.push_event(finger(SDL_FINGERUP, 7, 0.3f, 0.25f));
+  engine::push_event(in, finger(SDL_FINGERUP, 7, 0.3f, 0.25f));
   t.s.frame();
-  EXPECT_TRUE(in.mouse_button_up(0));
+  EXPECT_TRUE(in.mouse_button_up(engine::mouse_button::left));
   EXPECT_EQ(in.touches()[0].phase, pointer_phase::ended);
   ASSERT_NE(in.primary_touch(), nullptr) << "the primary touch reads in the frame it is released";
   EXPECT_TRUE(in.primary_touch()->up_this_frame);
   t.s.frame();
   ASSERT_EQ(in.touch_count(), 1);
   EXPECT_EQ(in.primary_touch(), nullptr) << "the second finger does not take over";
-  in.push_event(finger(SDL_FINGERDOWN, 11, 0.1f, 0.1f));
+  engine::push_event(in, finger(SDL_FINGERDOWN, 11, 0.1f, 0.1f));
   t.s.frame();
   EXPECT_EQ(in.touches().back().id, 0);
-  EXPECT_TRUE(in.mouse_button_down(0)) << "the next first finger drives the mouse again";
+  EXPECT_TRUE(in.mouse_button_down(engine::mouse_button::left)) << "the next first finger drives the mouse again";
   ASSERT_NE(in.primary_touch(), nullptr);
   EXPECT_EQ(in.primary_touch(), &in.touches().back()) << "primary is the new finger, not the first in the list";
 }
 
 TEST(Input, RealMouseIsPointerMinusOne) {
   input_scene t;
-  t.in.push_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 90));
+  engine::push_event(t.in, mouse_button_event(SDL_MOUSEBUTTONDOWN, 10, 90));
   t.s.frame();
   auto p = t.in.pointers();
   ASSERT_EQ(p.size(), 1u);
@@ -158,10 +159,10 @@ TEST(Input, RealMouseIsPointerMinusOne) {
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
   wheel.wheel.y = 2;
-  t.in.push_event(wheel);
-  t.in.push_event(mouse_button(SDL_MOUSEBUTTONUP, 12, 90));
+  engine::push_event(t.in, wheel);
+  engine::push_event(t.in, mouse_button_event(SDL_MOUSEBUTTONUP, 12, 90));
   t.s.frame();
-  EXPECT_TRUE(t.in.mouse_button_up(0));
+  EXPECT_TRUE(t.in.mouse_button_up(engine::mouse_button::left));
   EXPECT_EQ(t.in.mouse_wheel().y, 2.0f);
   EXPECT_EQ(t.in.pointers()[0].phase, pointer_phase::ended);
 }
@@ -172,7 +173,7 @@ TEST(Input, TextGoesToTheFocusedHandlerOnly) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   std::strcpy(text.text.text, "\xed\x95\x9c");  // a Hangul syllable
-  t.in.push_event(text);
+  engine::push_event(t.in, text);
   t.s.frame();
   EXPECT_EQ(t.in.text_events().size(), 1u);
   EXPECT_TRUE(got.empty());
@@ -184,15 +185,15 @@ TEST(Input, TextGoesToTheFocusedHandlerOnly) {
   edit.type = SDL_TEXTEDITING;
   std::strcpy(edit.edit.text, "ab");
   edit.edit.start = 1;
-  t.in.push_event(edit);
-  t.in.push_event(text);
+  engine::push_event(t.in, edit);
+  engine::push_event(t.in, text);
   t.s.frame();
   EXPECT_EQ(got, (std::vector<std::string>{"edit:ab", "text:\xed\x95\x9c"}));
   t.in.release_text_focus(token + 1);  // a stale token changes nothing
   EXPECT_TRUE(t.in.has_text_focus());
   t.in.release_text_focus(token);
   EXPECT_FALSE(t.in.has_text_focus());
-  t.in.push_event(text);
+  engine::push_event(t.in, text);
   t.s.frame();
   EXPECT_EQ(got.size(), 2u);
 }

@@ -88,10 +88,9 @@ TEST(SceneImage, GoldenSceneMatches) {
   s.frame();
   s.frame();
   image_argb img{96, 64, s.shot()};
-  const fs::path golden = fs::path(__FILE__).parent_path() / "golden" / "basic_scene.png";
-  const bool update = std::getenv("CM_UPDATE_GOLDEN") != nullptr;
+  const fs::path golden = fs::path(CM_TEST_SOURCE_DIR) / "golden" / "basic_scene.png";
   std::string err;
-  EXPECT_TRUE(match_golden(img, golden.string(), 2, err, update)) << err;
+  EXPECT_TRUE(match_golden(img, golden.string(), 2, err, golden_update_requested())) << err;
   // The software renderer is exact: a second run gives the same bits.
   scene again(96, 64);
   again.cam->owner().set_active(false);
@@ -99,6 +98,45 @@ TEST(SceneImage, GoldenSceneMatches) {
   again.frame();
   again.frame();
   EXPECT_EQ(again.shot(), img.px);
+}
+
+// Only CM_UPDATE_GOLDEN=1 rewrites goldens; a rewrite happens only when the
+// image changed, and is named.
+TEST(SceneImage, GoldenUpdateOnlyOnOneAndOnlyWhenChanged) {
+  const char* old = std::getenv("CM_UPDATE_GOLDEN");
+  const std::string saved = old ? old : "";
+  for (const char* v : {"0", "", "yes", "true", "10"}) {
+    setenv("CM_UPDATE_GOLDEN", v, 1);
+    EXPECT_FALSE(golden_update_requested()) << '"' << v << '"';
+  }
+  setenv("CM_UPDATE_GOLDEN", "1", 1);
+  EXPECT_TRUE(golden_update_requested());
+  unsetenv("CM_UPDATE_GOLDEN");
+  EXPECT_FALSE(golden_update_requested());
+  if (old) setenv("CM_UPDATE_GOLDEN", saved.c_str(), 1);
+
+  const std::string file = temp_png_path("cm_golden_update");
+  ASSERT_FALSE(file.empty());
+  fs::remove(file);
+  image_argb a{2, 1, {argb(255, 1, 2, 3), argb(255, 4, 5, 6)}};
+  std::string err;
+  EXPECT_FALSE(match_golden(a, file, 0, err, false));  // missing, no update
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(match_golden(a, file, 0, err, true)) << err;
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(file), std::string::npos);
+  EXPECT_TRUE(match_golden(a, file, 0, err, false)) << err;
+  // Unchanged: nothing rewritten, nothing said.
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(match_golden(a, file, 0, err, true)) << err;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  image_argb b = a;
+  b.px[1] = argb(255, 90, 5, 6);
+  EXPECT_FALSE(match_golden(b, file, 2, err, false));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(match_golden(b, file, 2, err, true)) << err;
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(file), std::string::npos);
+  EXPECT_TRUE(match_golden(b, file, 0, err, false)) << err;
+  fs::remove(file);
 }
 
 TEST(SceneImage, CompareImagesCountsPixelsBeyondTheTolerance) {
@@ -132,7 +170,7 @@ TEST(SceneImage, ScreenshotOfARegisteredSceneOrTemplate) {
   EXPECT_EQ(frames_seen, 3);
   image_argb shot, golden;
   ASSERT_TRUE(load_png(out.string(), shot, err)) << err;
-  ASSERT_TRUE(load_png((fs::path(__FILE__).parent_path() / "golden" / "basic_scene.png").string(), golden, err));
+  ASSERT_TRUE(load_png((fs::path(CM_TEST_SOURCE_DIR) / "golden" / "basic_scene.png").string(), golden, err));
   EXPECT_EQ(compare_images(shot, golden, 2).pixels_over, 0);
 
   // A template gets a default camera.

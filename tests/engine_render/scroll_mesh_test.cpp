@@ -36,7 +36,7 @@ TEST(ScrollTexture, OffsetAndTilingWrapTheRegion) {
     sr->uv_offset = c.offset;
     sr->tiling = c.tiling;
     sr->size = c.size;
-    s.frame();
+    s.drawn_frame();
     auto px = s.shot();
     for (const auto& p : c.probes)
       EXPECT_EQ(s.at(px, p[0], p[1]), tex->pixel(p[2], p[3])) << "pixel " << p[0] << "," << p[1];
@@ -49,7 +49,7 @@ TEST(ScrollTexture, BadValuesStayBounded) {
   auto* sr = s.add_sprite(four_by_two(), {0, 0});
   sr->tiling = {1e9f, -3.0f};  // clamped to 64 repeats; a bad count draws once
   sr->uv_offset = {std::numeric_limits<float>::quiet_NaN(), 0.0f};
-  s.frame();
+  s.drawn_frame();
   EXPECT_LE(s.ren->stats().items, 65);
   EXPECT_GT(s.ren->stats().items, 0);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/render/detail.h"
 #include "tests/engine_render/fixture.h"
+#include "engine/render/input_sdl.h"
 
 using namespace rtest;
 
@@ -52,9 +53,9 @@ TEST(runtime_services, a_later_runtime_at_the_same_address_starts_with_nothing) 
   const unsigned first_serial = first->serial();
   input& first_in = input::install(*rt);
   first_in.poll_sdl = false;
-  first_in.push_event(key_down(SDL_SCANCODE_A));
+  engine::push_event(first_in, key_down(SDL_SCANCODE_A));
   rt->step();
-  ASSERT_TRUE(first_in.key_held(SDL_SCANCODE_A));
+  ASSERT_TRUE(first_in.key_held(engine::key::a));
   rt.reset();
   EXPECT_FALSE(render_detail::renderer_alive(first_serial)) << "the renderer went away with its runtime";
 
@@ -72,7 +73,7 @@ TEST(runtime_services, a_later_runtime_at_the_same_address_starts_with_nothing) 
   EXPECT_EQ(renderer::find(*rt), second);
   EXPECT_EQ(second->width(), 8);
   EXPECT_EQ(input::find(*rt), &second_in);
-  EXPECT_FALSE(second_in.key_held(SDL_SCANCODE_A));
+  EXPECT_FALSE(second_in.key_held(engine::key::a));
 
   // A runtime alive alongside sees only its own.
   runtime other(std::make_unique<manual_clock>());
@@ -103,6 +104,7 @@ TEST(runtime_services, install_replaces_and_a_failed_install_keeps_the_renderer)
 
   // Exactly one render system remains, and it draws with the new renderer.
   s.cam->background = color{1, 0, 0, 1};
+  second->request_draw();
   s.frame();
   EXPECT_EQ(second->stats().cameras, 1);
   const auto px = second->read_pixels();
@@ -115,9 +117,9 @@ TEST(runtime_services, install_replaces_and_a_failed_install_keeps_the_renderer)
   EXPECT_EQ(b.owner, s.rt.get());
   EXPECT_NE(&a, &b);  // `a` was destroyed by the second install
   b.poll_sdl = false;
-  b.push_event(key_down(SDL_SCANCODE_B));
+  engine::push_event(b, key_down(SDL_SCANCODE_B));
   s.frame();
-  EXPECT_TRUE(b.key_down(SDL_SCANCODE_B));
+  EXPECT_TRUE(b.key_down(engine::key::b));
 }
 
 TEST(runtime_services, scene_objects_reach_the_services_as_the_runtime_ends) {
@@ -136,7 +138,7 @@ TEST(runtime_services, scene_objects_reach_the_services_as_the_runtime_ends) {
     auto* probe = s.rt->create_object("probe")->add_component<teardown_probe>();
     probe->saw_renderer = &saw_renderer;
     probe->saw_input = &saw_input;
-    s.frame();
+    s.drawn_frame();
     ASSERT_GT(s.ren->stats().batches, 0);
     ASSERT_FALSE(target->read_pixels().empty());
   }

@@ -8,6 +8,7 @@
 
 #include "engine/render/input.h"
 #include "tests/engine_ui/ui_fixture.h"
+#include "engine/render/input_sdl.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(events_test, touches_from_sdl_click_once_and_hover_nothing_after) {
     e.tfinger.fingerId = 7;
     e.tfinger.x = x;  // normalized, y down
     e.tfinger.y = y;
-    in.push_event(e);
+    engine::push_event(in, e);
   };
   finger(SDL_FINGERDOWN, 0.1f, 0.9f);  // screen point (128, 72)
   frame();

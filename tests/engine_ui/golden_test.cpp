@@ -62,10 +62,14 @@ TEST(ui_golden, small_screen_matches_the_stored_image) {
   img.w = r->width();
   img.h = r->height();
   img.px = r->read_pixels();
-  const std::string golden = (std::filesystem::path(__FILE__).parent_path() / "golden" / "small_screen.png").string();
-  const bool update = std::getenv("CM_UPDATE_GOLDEN") != nullptr;
-  ASSERT_TRUE(match_golden(img, golden, 2, err, update)) << err;
-  save_png("small_screen_actual.png", img, err);
+  const std::string golden = (std::filesystem::path(CM_TEST_SOURCE_DIR) / "golden" / "small_screen.png").string();
+  if (!match_golden(img, golden, 2, err, golden_update_requested())) {
+    // Keep what was drawn to look at, in the temporary folder.
+    const std::string actual = temp_png_path("small_screen_actual");
+    std::string save_err;
+    if (!actual.empty()) save_png(actual, img, save_err);
+    FAIL() << err << "; this run's image: " << actual;
+  }
 }
 
 }  // namespace

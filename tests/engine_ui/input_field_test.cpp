@@ -9,6 +9,7 @@
 #include "engine/render/input.h"
 #include "engine/ui/utf8.h"
 #include "tests/engine_ui/ui_fixture.h"
+#include "engine/render/input_sdl.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(input_field_test, enter_submits_and_escape_restores) {
   changes.clear();
   f->activate_input_field();
   f->insert("!");
-  EXPECT_TRUE(f->process_key(SDL_SCANCODE_RETURN, false, false));
+  EXPECT_TRUE(f->process_key(engine::key::enter, false, false));
   EXPECT_FALSE(f->is_focused());
   EXPECT_EQ(submitted, std::vector<std::string>{"start!"});
   EXPECT_EQ(ended, std::vector<std::string>{"start!"});
@@ -145,7 +146,7 @@ TEST_F(input_field_test, enter_submits_and_escape_restores) {
   f->activate_input_field();
   f->backspace();
   f->backspace();
-  f->process_key(SDL_SCANCODE_ESCAPE, false, false);
+  f->process_key(engine::key::escape, false, false);
   EXPECT_EQ(f->get_text(), "start!");
   EXPECT_EQ(changes, (std::vector<std::string>{"start!", "start", "star", "start!"}));
   EXPECT_EQ(submitted.size(), 1u);
@@ -153,7 +154,7 @@ TEST_F(input_field_test, enter_submits_and_escape_restores) {
   // A multi-line field takes Enter as a newline.
   f->lines = line_type::multi_line_newline;
   f->activate_input_field();
-  f->process_key(SDL_SCANCODE_RETURN, false, false);
+  f->process_key(engine::key::enter, false, false);
   EXPECT_TRUE(f->is_focused());
   EXPECT_EQ(f->get_text(), "start!\n");
 }
@@ -171,7 +172,7 @@ TEST_F(input_field_test, typed_text_and_keys_arrive_through_sdl_events) {
     e.button.x = x;
     e.button.y = y;
     e.button.which = 0;
-    in.push_event(e);
+    engine::push_event(in, e);
   };
   // Window coordinates are y down: the field is at the bottom of 720.
   push_mouse(SDL_MOUSEBUTTONDOWN, 100, 700);
@@ -181,20 +182,20 @@ TEST_F(input_field_test, typed_text_and_keys_arrive_through_sdl_events) {
   SDL_Event t{};
   t.type = SDL_TEXTEDITING;
   std::strcpy(t.edit.text, "하");
-  in.push_event(t);
+  engine::push_event(in, t);
   frame();
   EXPECT_EQ(f->composition(), "하");
   EXPECT_TRUE(f->is_focused());
   t = SDL_Event{};
   t.type = SDL_TEXTINPUT;
   std::strcpy(t.text.text, "한국");
-  in.push_event(t);
+  engine::push_event(in, t);
   frame();
   EXPECT_EQ(f->get_text(), "한국");
   SDL_Event k{};
   k.type = SDL_KEYDOWN;
   k.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
-  in.push_event(k);
+  engine::push_event(in, k);
   frame();
   EXPECT_EQ(f->get_text(), "한");
   // Held backspace repeats after half a second, then 25 times a second.
@@ -206,7 +207,7 @@ TEST_F(input_field_test, typed_text_and_keys_arrive_through_sdl_events) {
   frame(0.04);
   EXPECT_EQ(f->get_text(), "한");
   k.type = SDL_KEYUP;
-  in.push_event(k);
+  engine::push_event(in, k);
   frame();
 }
 
@@ -258,7 +259,7 @@ TEST_F(input_field_test, pointer_places_the_caret_and_drags_select_on_code_point
   SDL_Event k{};
   k.type = SDL_KEYDOWN;
   k.key.keysym.scancode = SDL_SCANCODE_LSHIFT;
-  in.push_event(k);
+  engine::push_event(in, k);
   frame(0.5);
   es->click(p6);
   EXPECT_EQ(f->selected_text(), "이너 K");
@@ -455,29 +456,29 @@ TEST_F(input_field_test, clipboard_keys_copy_cut_paste_and_select_all) {
     int limit;
     const char* value;
     std::size_t sel_from, sel_to;  // code points
-    SDL_Scancode key;
+    engine::key key;
     const char* clip_before;
     const char* clip_after;
     const char* value_after;
   };
   const clip_case cases[] = {
-      {"copy", content_type::standard, line_type::single_line, 0, "abc한글", 3, 5, SDL_SCANCODE_C, "", "한글", "abc한글"},
-      {"cut", content_type::standard, line_type::single_line, 0, "abc한글", 1, 4, SDL_SCANCODE_X, "", "bc한", "a글"},
-      {"no copy of a password", content_type::password, line_type::single_line, 0, "secret", 0, 6, SDL_SCANCODE_C,
+      {"copy", content_type::standard, line_type::single_line, 0, "abc한글", 3, 5, engine::key::c, "", "한글", "abc한글"},
+      {"cut", content_type::standard, line_type::single_line, 0, "abc한글", 1, 4, engine::key::x, "", "bc한", "a글"},
+      {"no copy of a password", content_type::password, line_type::single_line, 0, "secret", 0, 6, engine::key::c,
        "old", "old", "secret"},
-      {"no cut of a password", content_type::password, line_type::single_line, 0, "secret", 0, 6, SDL_SCANCODE_X,
+      {"no cut of a password", content_type::password, line_type::single_line, 0, "secret", 0, 6, engine::key::x,
        "old", "old", "secret"},
-      {"paste into a password", content_type::password, line_type::single_line, 0, "ab", 2, 2, SDL_SCANCODE_V, "비번",
+      {"paste into a password", content_type::password, line_type::single_line, 0, "ab", 2, 2, engine::key::v, "비번",
        "비번", "ab비번"},
-      {"paste stops at the limit", content_type::standard, line_type::single_line, 5, "abc", 3, 3, SDL_SCANCODE_V,
+      {"paste stops at the limit", content_type::standard, line_type::single_line, 5, "abc", 3, 3, engine::key::v,
        "가나다라", "가나다라", "abc가나"},
-      {"paste over a selection", content_type::standard, line_type::single_line, 5, "abcde", 1, 4, SDL_SCANCODE_V,
+      {"paste over a selection", content_type::standard, line_type::single_line, 5, "abcde", 1, 4, engine::key::v,
        "12345", "12345", "a123e"},
-      {"line breaks become spaces", content_type::standard, line_type::single_line, 0, "", 0, 0, SDL_SCANCODE_V,
+      {"line breaks become spaces", content_type::standard, line_type::single_line, 0, "", 0, 0, engine::key::v,
        "한\r\n국\n어", "한\r\n국\n어", "한 국 어"},
-      {"multi-line keeps them", content_type::standard, line_type::multi_line_newline, 0, "", 0, 0, SDL_SCANCODE_V,
+      {"multi-line keeps them", content_type::standard, line_type::multi_line_newline, 0, "", 0, 0, engine::key::v,
        "a\r\nb", "a\r\nb", "a\nb"},
-      {"validation applies", content_type::integer_number, line_type::single_line, 0, "1", 1, 1, SDL_SCANCODE_V,
+      {"validation applies", content_type::integer_number, line_type::single_line, 0, "1", 1, 1, engine::key::v,
        "2x3.4", "2x3.4", "1234"},
   };
   input_field* f = make();
@@ -508,7 +509,7 @@ TEST_F(input_field_test, clipboard_keys_copy_cut_paste_and_select_all) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.scancode = sc;
-    in.push_event(e);
+    engine::push_event(in, e);
   };
   key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL);
   key(SDL_KEYDOWN, SDL_SCANCODE_A);

@@ -3,8 +3,12 @@
 
 #include <SDL_ttf.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/font_library.h"
 #include "tests/engine_ui/ui_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -46,6 +50,39 @@ TEST(text_layout, wraps_at_spaces_and_breaks_long_words) {
   s.line_spacing = 2.0f;
   EXPECT_EQ(measure_text(s, -1).line_count, 3);
   EXPECT_GT(measure_text(s, -1).size.y, h1 * 1.6f);
+}
+
+// Lines fill the whole width of the box: a box exactly as wide as "one two
+// three" holds those words on the first line, and a little narrower moves
+// "three" down.
+TEST(text_layout, lines_break_where_the_box_is_full) {
+  const char* content = "one two three four five six";
+  const float w = measure_text(settings("one two three", {0, 0}), -1).size.x;
+  const float rest = measure_text(settings("four five six", {0, 0}), -1).size.x;
+  ASSERT_GT(w, 60.0f);
+  ASSERT_LE(rest, w);
+  struct row {
+    float width;
+    std::vector<std::string> lines;
+  };
+  const row rows[] = {
+      {w + 0.5f, {"one two three", "four five six"}},
+      {w - 2.0f, {"one two", "three four", "five six"}},
+  };
+  for (const row& r : rows) {
+    text_settings s = settings(content, {r.width, 400});
+    const text_caret_layout lay = caret_layout(s);
+    std::vector<std::string> got;
+    for (const auto& l : lay.lines) got.emplace_back(std::string(content).substr(l.begin, l.end - l.begin));
+    for (auto& g : got)
+      while (!g.empty() && g.back() == ' ') g.pop_back();
+    EXPECT_EQ(got, r.lines) << "box " << r.width;
+    const rendered_text out = render_text(s);
+    EXPECT_EQ(out.info.line_count, static_cast<int>(r.lines.size())) << "box " << r.width;
+    EXPECT_LE(out.info.size.x, r.width);
+  }
+  // The first line is the measured width of its words.
+  EXPECT_NEAR(render_text(settings(content, {w + 0.5f, 400})).info.size.x, w, 0.5f);
 }
 
 TEST(text_layout, truncates_overflows_and_best_fits) {
@@ -98,7 +135,8 @@ TEST(text_layout, korean_uses_a_face_that_has_hangul) {
 }
 
 TEST(text_layout, font_table_entries_resolve_to_font_files) {
-  const std::string dir = testing::TempDir();
+  const cm_test::unique_temp_dir tmp("cm_font_table");
+  const std::string dir = tmp.path().string();
   const std::string file = dir + "/font_table.json";
   {
     std::FILE* f = std::fopen(file.c_str(), "w");

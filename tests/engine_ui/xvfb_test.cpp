@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/sample/ui_sample.h"
 #include "tests/engine_ui/ui_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST(xvfb, sample_window_takes_a_real_click) {
   }
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(r->driver_name().empty(), false);
-  r->save_png(testing::TempDir() + "ui_sample_xvfb.png", &err);
+  const cm_test::unique_temp_dir tmp("cm_ui_xvfb");
+  EXPECT_TRUE(r->save_png(tmp.file("ui_sample_xvfb.png"), &err)) << err;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Start-up: the persistent objects exist once, survive scene loads and drive
 // the game frame by frame.
 #include "core_fixture.h"
+#include "log_capture.h"
 
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/core/log.h"
 
+#include "game/core/boot.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/time_updater.h"
@@ -24,7 +26,7 @@ class boot_fixture : public core_fixture {};
 
 TEST_F(boot_fixture, start_up_objects_exist_once_and_survive_a_scene_load) {
   const std::size_t objects = rt_->object_count();
-  ns_core::boot(*rt_);
+  ns_startup::boot(*rt_);
   EXPECT_EQ(rt_->object_count(), objects);
   ASSERT_NE(time_updater::instance(), nullptr);
   ASSERT_NE(ns_timer::timer::instance(), nullptr);
@@ -52,27 +54,11 @@ TEST_F(boot_fixture, play_time_counts_real_seconds_until_an_error) {
   EXPECT_EQ(record.play_time(), start + 2);
 }
 
-// Warning and error lines of the engine log while alive.
-struct log_lines {
-  std::vector<std::pair<engine::log::level, std::string>> lines;
-  log_lines() {
-    engine::log::set_sink([this](engine::log::level lv, std::string_view, std::string_view text) {
-      if (lv != engine::log::level::info) lines.emplace_back(lv, std::string(text));
-    });
-  }
-  ~log_lines() { engine::log::reset_sink(); }
-  int count(engine::log::level lv, std::string_view part) const {
-    int n = 0;
-    for (const auto& [l, t] : lines) n += (l == lv && t.find(part) != std::string::npos) ? 1 : 0;
-    return n;
-  }
-};
-
 TEST_F(boot_fixture, local_tables_load_for_the_settings_language) {
   auto& info = game_info_mgr::instance();
   auto& texts = lang_mgr::instance();
   info.set_lang_type(lang_enum::lang_type::ENG);
-  log_lines log;
+  log_capture log;
   ASSERT_TRUE(ns_core::load_local_tables(*rt_));
   EXPECT_EQ(texts.current_lang_type(), lang_enum::lang_type::ENG);
   EXPECT_TRUE(texts.did_init_asset());
@@ -105,7 +91,7 @@ TEST_F(boot_fixture, tables_that_do_not_load_are_reported_and_the_old_texts_stay
   rt_->resources().set_roots({empty});
 
   game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-  log_lines log;
+  log_capture log;
   EXPECT_FALSE(ns_core::load_local_tables(*rt_));
   EXPECT_EQ(log.count(engine::log::level::error, "lang/base/lang_base_kr"), 1);
   EXPECT_EQ(log.count(engine::log::level::error, "data/data_lang_forbidden"), 1);
@@ -114,7 +100,7 @@ TEST_F(boot_fixture, tables_that_do_not_load_are_reported_and_the_old_texts_stay
 
   // Without a current runtime nothing is read.
   engine::runtime other(std::make_unique<engine::manual_clock>());
-  log_lines log2;
+  log_capture log2;
   EXPECT_FALSE(ns_core::load_local_tables(*rt_));
   EXPECT_EQ(log2.count(engine::log::level::error, "not the current one"), 1);
 }

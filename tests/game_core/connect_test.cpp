@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/network/game_connect_mgr.h"
-#include "runtime_fixture.h"
+#include "core_fixture.h"
 
 namespace {
 struct sent_packet {
@@ -17,13 +17,13 @@ struct sent_packet {
   game_connect_services::failure_fn failure;
 };
 
-struct connect_fixture : runtime_fixture {
+struct connect_fixture : core_fixture {
   std::vector<sent_packet> sent;
   std::vector<std::string> calls;
   game_connect_mgr& mgr = game_connect_mgr::instance();
 
   void SetUp() override {
-    runtime_fixture::SetUp();
+    core_fixture::SetUp();
     mgr.reset_time_get();
     auto& s = mgr.services();
     s = {};
@@ -48,7 +48,7 @@ struct connect_fixture : runtime_fixture {
   void TearDown() override {
     mgr.services() = {};
     mgr.reset_time_get();
-    runtime_fixture::TearDown();
+    core_fixture::TearDown();
   }
   bool note(const char* what) {
     calls.emplace_back(what);

@@ -1,7 +1,8 @@
-// A headless game for the core tests: a runtime on a manual clock and a fixed
-// wall clock, the persistent objects of start-up, and a private data folder.
-// Frames are stepped by the test with exact binary fractions of a second so
-// that the sums of frame times are exact.
+// The one headless game of the game tests: a runtime on a manual clock and a
+// fixed wall clock, the game's start-up (hooks, persistent objects) and a
+// private temporary data folder, so that no test writes the player's saved
+// game. Frames are stepped by the test with exact binary fractions of a
+// second so that the sums of frame times are exact.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,9 +17,10 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
-#include "game/core/boot.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/hooks.h"
+#include "game/startup/startup.h"
 #include "game/ui/list_view/list_view_scroller.h"
 
 class core_fixture : public ::testing::Test {
@@ -26,9 +28,9 @@ class core_fixture : public ::testing::Test {
   static constexpr double FRAME = 1.0 / 32.0;
 
   void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     data_dir_ = std::filesystem::temp_directory_path() /
-                ("cm_core_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("cm_game_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
     std::filesystem::remove_all(data_dir_);
     std::filesystem::create_directories(data_dir_);
     engine::storage::set_data_dir(data_dir_);
@@ -42,6 +44,7 @@ class core_fixture : public ::testing::Test {
 
     // The managers live for the process: bring them back to their start
     // values before the start-up objects exist (so that nothing is saved).
+    ns_startup::install_hooks();
     auto& info = game_info_mgr::instance();
     info.init();
     info.set_is_error(false);
@@ -57,12 +60,13 @@ class core_fixture : public ::testing::Test {
       return true;
     });
 
-    ns_core::boot(*rt_);
+    ns_startup::boot(*rt_);
     rt_->set_target_frame_rate(32);
   }
 
   void TearDown() override {
     rt_.reset();
+    core_hooks::instance().clear();
     engine::storage::set_data_dir({});
     std::filesystem::remove_all(data_dir_);
   }
@@ -74,6 +78,8 @@ class core_fixture : public ::testing::Test {
   void steps(int n, double dt = FRAME) {
     for (int i = 0; i < n; ++i) step(dt);
   }
+  void frames(int n) { steps(n); }
+  void seconds(double s) { steps(static_cast<int>(s / FRAME + 0.5)); }
 
   std::unique_ptr<engine::runtime> rt_;
   engine::manual_clock* clock_ = nullptr;

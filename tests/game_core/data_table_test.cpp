@@ -7,6 +7,8 @@
 
 #include "engine/codec/json.h"
 #include "game/core/json/local_data_abstract.h"
+#include "game/core/json/local_data_registry.h"
+#include "game/core/lang/lang_forbidden.h"
 
 namespace {
 
@@ -118,6 +120,42 @@ TEST_F(data_table_fixture, exponent_numbers_become_texts_but_strings_stay_as_wri
   EXPECT_EQ(json_helper::instance().to_json<row_json>(&empty), "");
   EXPECT_EQ(json_helper::instance().to_json<row_json>(nullptr), "");
   EXPECT_EQ(json_helper::instance().to_json<row_json>(&*rows).rfind("{\"infos\":[{\"i\":0", 0), 0u);
+}
+
+TEST_F(data_table_fixture, tables_join_the_registry_when_made_and_start_up_walks_it) {
+  auto& registry = local_json_data::local_data_registry::instance();
+  // Every table of the game is registered from its own source file, before
+  // anything asks for it: the word table and the tables whose rows are still
+  // to come.
+  std::vector<std::string> tags;
+  for (const auto* t : registry.tables()) tags.push_back(t->TAG());
+  for (const char* tag : {"ns_lang_forbidden.local_data", "ns_unit.pet.local_data", "ns_skill.local_data",
+                          "ns_ability.local_data", "ns_property.local_data", "ns_equipment.local_data",
+                          "ns_skin.local_data", "ns_trophy.local_data", "ns_mission.daily.local_data",
+                          "ns_mission.repeat.local_data", "ns_achievement.local_data", "ns_iap.local_iap_data",
+                          "ns_quest.local_type_data", "ns_quest.local_data"})
+    EXPECT_NE(std::find(tags.begin(), tags.end(), tag), tags.end()) << tag;
+  EXPECT_EQ(registry.find("data_lang_forbidden"), &ns_lang_forbidden::local_data::instance());
+
+  write_table(R"({"infos": [{"i": 0, "n": "zero"}]})");
+  const std::size_t before = registry.tables().size();
+  {
+    test_table t;
+    ASSERT_EQ(registry.tables().size(), before + 1);
+    EXPECT_EQ(registry.find("data_test_rows"), &t);
+    // The walk loads the new table; a table already loaded is not read again.
+    ns_lang_forbidden::local_data::instance().dispose();
+    rt_->resources().set_roots({data_dir_ / "res", CM_SOURCE_ASSETS_DIR});
+    EXPECT_TRUE(registry.load_all());
+    EXPECT_EQ(t.item_count(), 1);
+    EXPECT_GT(ns_lang_forbidden::local_data::instance().item_count(), 0);
+    EXPECT_EQ(t.completed, 1);
+    EXPECT_TRUE(registry.load_all());
+    EXPECT_EQ(t.completed, 1);
+  }
+  // A destroyed table leaves the registry.
+  EXPECT_EQ(registry.tables().size(), before);
+  EXPECT_EQ(registry.find("data_test_rows"), nullptr);
 }
 
 }  // namespace

@@ -193,3 +193,74 @@ TEST_F(event_fixture, plain_listener_joins_from_init_only_when_asked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plain object (no life token) that counts its calls.
+struct plain_counter {
+  int* calls;
+  void on_fps(int) { ++*calls; }
+};
+
+// A scene listener that destroys its own object when called.
+class self_destroying_listener : public engine::component {
+ public:
+  void on_fps(int) {
+    ++heard;
+    engine::runtime::current_or_null()->destroy_immediate(&owner());
+  }
+  static inline int heard = 0;
+};
+
+}  // namespace
+
+// Under the sanitizers a call into a destroyed object is a reported error:
+// these raises must never make one.
+TEST_F(event_fixture, a_raise_never_calls_an_object_that_left_or_died_during_it) {
+  auto& ev = bus().event_fps_print;
+  int calls = 0;
+  // The first listener makes the second leave and deletes it: the second is
+  // not called, in this raising or any later one.
+  auto* victim = new plain_counter{&calls};
+  int killer_key = 0;
+  ev.add(&killer_key, [&](int) {
+    ev.remove(victim, &plain_counter::on_fps);
+    delete victim;
+    victim = nullptr;
+  });
+  ev.add(victim, &plain_counter::on_fps);
+  plain_counter survivor{&calls};
+  ev.add(&survivor, &plain_counter::on_fps);
+  EXPECT_TRUE(bus().dispatch_fps_print(1));
+  EXPECT_EQ(calls, 1);  // the survivor only
+  ev.remove(&killer_key);
+  EXPECT_TRUE(bus().dispatch_fps_print(2));
+  EXPECT_EQ(calls, 2);
+
+  // A listener that leaves from within its own call finishes that call.
+  int self_key = 0, self_calls = 0;
+  ev.add(&self_key, [&](int) {
+    ev.remove(&self_key);
+    ++self_calls;
+  });
+  bus().dispatch_fps_print(3);
+  bus().dispatch_fps_print(4);
+  EXPECT_EQ(self_calls, 1);
+  ev.remove(&survivor, &plain_counter::on_fps);
+
+  // A scene listener, joined twice, destroys its own object at once in its
+  // first call: its second entry is skipped, and a clear in the middle of a
+  // raising stops the rest.
+  self_destroying_listener::heard = 0;
+  engine::game_object* obj = rt_->create_object("self_destroying");
+  auto* c = obj->add_component<self_destroying_listener>();
+  ev.add(c, &self_destroying_listener::on_fps);
+  ev.add(c, &self_destroying_listener::on_fps);
+  int clear_key = 0, after_clear = 0;
+  ev.add(&clear_key, [&](int) { ev.clear(); });
+  ev.add(&survivor, [&](int) { ++after_clear; });
+  EXPECT_TRUE(bus().dispatch_fps_print(5));
+  EXPECT_EQ(self_destroying_listener::heard, 1);
+  EXPECT_EQ(after_clear, 0);
+  EXPECT_FALSE(bus().dispatch_fps_print(6));
+}

@@ -1,5 +1,6 @@
 // The run state, the game speed and the saved record "save_game".
 #include "core_fixture.h"
+#include "log_capture.h"
 
 #include <any>
 #include <string>
@@ -140,22 +141,6 @@ TEST_F(game_info_fixture, setters_store_and_save_only_a_changed_value) {
   EXPECT_EQ(info().uid_seperate(), "1234-5678-9012-3456");
 }
 
-// Collects the error lines of the engine log while alive.
-struct error_log {
-  std::vector<std::string> lines;
-  error_log() {
-    engine::log::set_sink([this](engine::log::level lv, std::string_view, std::string_view text) {
-      if (lv == engine::log::level::error) lines.emplace_back(text);
-    });
-  }
-  ~error_log() { engine::log::reset_sink(); }
-  bool has(std::string_view part) const {
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
-
 // Another record that a caller might hand to the game record's reader.
 struct other_record : saved_record_interface {
   std::string_view record_type() const override { return "save_data_info.saved_data"; }
@@ -271,18 +256,18 @@ TEST_F(game_info_fixture, the_local_file_refuses_other_records_versions_and_dama
       {"the old JSON bytes", engine::byte_buffer{'{', '"', 'u', 'i', 'd', '"', ':', '"', 'x', '"', '}'}, "bad magic"},
   };
   for (const auto& k : cases) {
-    error_log log;
+    log_capture log;
     info().set_uid("u-keep");
     EXPECT_FALSE(info().load_from_data(k.bytes, false)) << k.what;
     EXPECT_TRUE(log.has("Deserialize error : ")) << k.what;
-    EXPECT_TRUE(log.has(k.reason)) << k.what << ": " << (log.lines.empty() ? "" : log.lines.front());
+    EXPECT_TRUE(log.has(k.reason)) << k.what << ": " << (log.lines.empty() ? "" : log.lines.front().text);
     EXPECT_EQ(info().uid(), "u-keep") << k.what;  // the state is left as it was
     EXPECT_EQ(info().capsule_count(), 5) << k.what;
   }
   EXPECT_FALSE(info().load_from_data(engine::byte_view(), false));
 
   // A wrong kind in the server copy is refused with its reason.
-  error_log log;
+  log_capture log;
   EXPECT_FALSE(info().load_from_str("{\"capsule_count\": \"many\"}", false));
   EXPECT_TRUE(log.has("DeserializeJson error : "));
   EXPECT_TRUE(log.has("capsule_count"));

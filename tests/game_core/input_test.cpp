@@ -3,27 +3,28 @@
 
 #include "engine/render/input.h"
 #include "game/core/scene_helpers/util_input.h"
-#include "runtime_fixture.h"
+#include "core_fixture.h"
+#include "engine/render/input_sdl.h"
 
 namespace {
-struct input_fixture : runtime_fixture {
+struct input_fixture : core_fixture {
   engine::input* in = nullptr;
   void SetUp() override {
-    runtime_fixture::SetUp();
-    in = &engine::input::install(*rt);
+    core_fixture::SetUp();
+    in = &engine::input::install(*rt_);
     in->poll_sdl = false;
   }
   void key(SDL_EventType type, SDL_Scancode code) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.scancode = code;
-    in->push_event(e);
+    engine::push_event(*in, e);
   }
   void mouse(SDL_EventType type, Uint8 button) {
     SDL_Event e{};
     e.type = type;
     e.button.button = button;
-    in->push_event(e);
+    engine::push_event(*in, e);
   }
   void finger(SDL_EventType type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
@@ -31,7 +32,7 @@ struct input_fixture : runtime_fixture {
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
-    in->push_event(e);
+    engine::push_event(*in, e);
   }
 };
 }  // namespace
@@ -48,7 +49,7 @@ TEST_F(input_fixture, keys_are_clicked_in_the_frame_they_are_released) {
   auto& u = util_input::instance();
   key(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
   frames(1);
-  EXPECT_TRUE(u.is_press(SDL_SCANCODE_RETURN));
+  EXPECT_TRUE(u.is_press(engine::key::enter));
   EXPECT_FALSE(u.is_enter_click());
   key(SDL_KEYUP, SDL_SCANCODE_RETURN);
   frames(1);
@@ -66,7 +67,7 @@ TEST_F(input_fixture, keys_are_clicked_in_the_frame_they_are_released) {
 
 TEST_F(input_fixture, touches_and_the_mobile_mapping) {
   auto& u = util_input::instance();
-  rt->device().is_mobile = true;
+  rt_->device().is_mobile = true;
   finger(SDL_FINGERDOWN, 10, 0.25f, 0.5f);
   finger(SDL_FINGERDOWN, 11, 0.75f, 0.5f);
   frames(1);
@@ -80,5 +81,5 @@ TEST_F(input_fixture, touches_and_the_mobile_mapping) {
   EXPECT_EQ(u.touch_count(), 1);  // a finger lifting this frame does not count
   EXPECT_TRUE(u.is_mouse_left_click());
   EXPECT_TRUE(u.is_mouse_right_press());  // on a phone every press is the release of the touch
-  rt->device().is_mobile = false;
+  rt_->device().is_mobile = false;
 }

@@ -1,6 +1,6 @@
 // The unit words, sort and filter labels and time sentences of the core
 // helpers have real text in both shipped languages.
-#include "runtime_fixture.h"
+#include "core_fixture.h"
 
 #include "game/core/lang/lang_mgr.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using lang = lang_enum::lang_type;
 
-struct lang_keys_fixture : runtime_fixture {};
+struct lang_keys_fixture : core_fixture {};
 
 TEST_F(lang_keys_fixture, helper_texts_exist_in_english_and_korean) {
   const char* keys[] = {

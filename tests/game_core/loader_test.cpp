@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/scene_helpers/resource_loader.h"
-#include "runtime_fixture.h"
+#include "core_fixture.h"
 
 namespace {
 struct made_thing : engine::component {};
@@ -37,12 +37,12 @@ struct pooled : ns_pool::pool_item {
   engine::game_object* get_game_obj() override { return nullptr; }
 };
 
-struct loader_fixture : runtime_fixture {
+struct loader_fixture : core_fixture {
   ns_loader::resource_loader* loader = nullptr;
   void SetUp() override {
-    runtime_fixture::SetUp();
-    rt->templates().add("prefab/test/thing", [](engine::game_object& root) { root.add_component<made_thing>(); });
-    loader = rt->create_object("loader")->add_component<ns_loader::resource_loader>();
+    core_fixture::SetUp();
+    rt_->templates().add("prefab/test/thing", [](engine::game_object& root) { root.add_component<made_thing>(); });
+    loader = rt_->create_object("loader")->add_component<ns_loader::resource_loader>();
   }
 };
 }  // namespace
@@ -78,7 +78,7 @@ TEST_F(loader_fixture, a_failed_load_reports_and_clears_its_mark) {
   EXPECT_EQ(hidden, 1);
   EXPECT_FALSE(f.is_loading("prefab/test/missing"));
   // The template arrives later (a download, say): the retry goes through.
-  rt->templates().add("prefab/test/missing", [](engine::game_object&) {});
+  rt_->templates().add("prefab/test/missing", [](engine::game_object&) {});
   EXPECT_TRUE(f.make("prefab/test/missing", false));
   frames(1);
   EXPECT_EQ(made.size(), 1u);
@@ -89,11 +89,11 @@ TEST_F(loader_fixture, a_failed_load_reports_and_clears_its_mark) {
 }
 
 TEST_F(loader_fixture, a_second_loader_removes_itself) {
-  auto* second = rt->create_object("loader2")->add_component<ns_loader::resource_loader>();
+  auto* second = rt_->create_object("loader2")->add_component<ns_loader::resource_loader>();
   (void)second;
   frames(1);
   EXPECT_EQ(ns_loader::resource_loader::instance(), loader);
-  EXPECT_EQ(rt->find("loader2"), nullptr);
+  EXPECT_EQ(rt_->find("loader2"), nullptr);
 }
 
 TEST(pool, pops_the_last_of_an_index_and_refuses_duplicates) {

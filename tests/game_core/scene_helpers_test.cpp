@@ -14,7 +14,7 @@
 #include "game/core/scene_helpers/sort_filter.h"
 #include "game/core/scene_helpers/util_mgr_ui.h"
 #include "game/core/scene_helpers/util_rect_transform.h"
-#include "runtime_fixture.h"
+#include "core_fixture.h"
 
 using engine::vec2;
 using engine::vec3;
@@ -63,15 +63,15 @@ TEST(shader_helper, named_properties) {
 }
 
 namespace {
-struct scene_fixture : runtime_fixture {
+struct scene_fixture : core_fixture {
   engine::game_object* root = nullptr;
   void SetUp() override {
-    runtime_fixture::SetUp();
-    root = rt->create_object("root");
+    core_fixture::SetUp();
+    root = rt_->create_object("root");
     engine::ui::ensure_rect_transform(*root)->set_size_delta({800, 600});
   }
   engine::game_object* child(engine::game_object* parent, const char* name) {
-    auto* o = rt->create_object(name, parent);
+    auto* o = rt_->create_object(name, parent);
     engine::ui::ensure_rect_transform(*o);
     return o;
   }
@@ -139,17 +139,17 @@ TEST_F(scene_fixture, interface_object_helpers) {
   std::vector<engine::game_object*> objs{group};
   EXPECT_EQ(u.dispose_game_obj_list(&objs, true), nullptr);
   frames(1);
-  EXPECT_EQ(rt->find("group"), nullptr);
+  EXPECT_EQ(rt_->find("group"), nullptr);
 
   auto* canvas = child(root, "canvas")->add_component<engine::ui::canvas>();
-  auto* cam = rt->create_object("cam")->add_component<engine::camera>();
+  auto* cam = rt_->create_object("cam")->add_component<engine::camera>();
   EXPECT_TRUE(u.refresh_camera(canvas));
   EXPECT_EQ(canvas->world_camera(), cam);
 }
 
 TEST_F(scene_fixture, animation_speed_follows_game_speed) {
   auto& ani = util_ani::instance();
-  auto* a = rt->create_object("model")->add_component<engine::animator>();
+  auto* a = rt_->create_object("model")->add_component<engine::animator>();
   auto clip = std::make_shared<engine::animation_clip>();
   clip->name = "idle_clip";
   clip->length = 2.0f;
@@ -177,7 +177,7 @@ TEST_F(scene_fixture, animation_speed_follows_game_speed) {
 
   auto& sk = util_skeleton::instance();
   EXPECT_FALSE(sk.set_attachment(nullptr, "slot", "a"));
-  auto* tl = rt->create_object("timeline")->add_component<engine::timeline_player>();
+  auto* tl = rt_->create_object("timeline")->add_component<engine::timeline_player>();
   auto& tlu = util_timeline::instance();
   EXPECT_FALSE(tlu.set_speed(tl, 0.0f, false));
   // The rate goes onto the player's clock, corrected for the game speed.
@@ -200,7 +200,7 @@ TEST_F(scene_fixture, animation_speed_follows_game_speed) {
 
 TEST_F(scene_fixture, image_materials_reach_the_image_drawing) {
   auto* img = child(root, "icon")->add_component<engine::ui::image>();
-  auto* mgr = rt->create_object("material_mgr")->add_component<lib_material::material_mgr>();
+  auto* mgr = rt_->create_object("material_mgr")->add_component<lib_material::material_mgr>();
   ASSERT_EQ(lib_material::material_mgr::instance(), mgr);
   EXPECT_TRUE(mgr->set_gray(img));
   EXPECT_TRUE(img->material().grey);
@@ -222,7 +222,7 @@ TEST_F(scene_fixture, image_materials_reach_the_image_drawing) {
 }
 
 TEST_F(scene_fixture, scroll_texture_moves_the_renderer_offset) {
-  auto* o = rt->create_object("river");
+  auto* o = rt_->create_object("river");
   auto* sr = o->add_component<engine::sprite_renderer>();
   auto* sc = o->add_component<lib_scroll_obj::scroll_texture>();
   sc->speed_x = 0.5f;
@@ -244,14 +244,14 @@ TEST_F(scene_fixture, scroll_texture_moves_the_renderer_offset) {
 TEST_F(scene_fixture, reset_mesh_renderer_setting_needs_a_renderer) {
   auto& u = util_mgr_ui::instance();
   EXPECT_FALSE(u.reset_mesh_renderer_setting(nullptr));
-  auto* m = rt->create_object("decal")->add_component<engine::mesh_renderer>();
+  auto* m = rt_->create_object("decal")->add_component<engine::mesh_renderer>();
   EXPECT_TRUE(u.reset_mesh_renderer_setting(m));
 }
 
 TEST_F(scene_fixture, atlases_load_by_type_once_and_sprites_never_load) {
   using type = ns_atlas::atlas_enum::type;
   std::vector<std::string> asked;
-  rt->resources().register_loader<engine::atlas>(
+  rt_->resources().register_loader<engine::atlas>(
       [&asked](const std::string& path, std::string&) -> std::shared_ptr<engine::atlas> {
         asked.push_back(path);
         return path == "atlas/pic/relic" ? nullptr : std::make_shared<engine::atlas>();
@@ -293,15 +293,15 @@ TEST_F(scene_fixture, atlases_load_by_type_once_and_sprites_never_load) {
 TEST_F(scene_fixture, color_material_tints_the_objects_renderer) {
   auto& u = util_mgr_ui::instance();
   const engine::color red(1, 0, 0, 1);
-  auto* sprite_obj = rt->create_object("unit");
+  auto* sprite_obj = rt_->create_object("unit");
   auto* sr = sprite_obj->add_component<engine::sprite_renderer>();
-  auto* mesh_obj = rt->create_object("decal");
+  auto* mesh_obj = rt_->create_object("decal");
   auto* mr = mesh_obj->add_component<engine::mesh_renderer>();
   EXPECT_TRUE(u.set_color_material(sprite_obj, red));
   EXPECT_EQ(sr->tint, red);
   EXPECT_TRUE(u.set_color_material(mesh_obj, red));
   EXPECT_EQ(mr->tint, red);
-  EXPECT_FALSE(u.set_color_material(rt->create_object("empty"), red));
+  EXPECT_FALSE(u.set_color_material(rt_->create_object("empty"), red));
   EXPECT_FALSE(u.set_color_material(static_cast<engine::game_object*>(nullptr), red));
 
   // The graphic's own colour stays; the drawing-time tint changes.

@@ -4,12 +4,12 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/core/scene_helpers/scroll_obj.h"
-#include "runtime_fixture.h"
+#include "core_fixture.h"
 
 namespace {
-struct strip_fixture : runtime_fixture {
+struct strip_fixture : core_fixture {
   void add_template(const std::string& path, float width) {
-    rt->templates().add(path, [width](engine::game_object& root) {
+    rt_->templates().add(path, [width](engine::game_object& root) {
       auto* r = engine::ui::ensure_rect_transform(root);
       r->set_anchors({0, 0.5f}, {0, 0.5f});
       r->set_pivot({0, 0.5f});
@@ -20,14 +20,14 @@ struct strip_fixture : runtime_fixture {
   int strips = 0;
   lib_scroll_obj::scroll_obj_ui_list* make_strip(std::vector<std::string> paths, float padding, float vel = 0.0f) {
     const std::string name = "test/strip_" + std::to_string(++strips);
-    rt->templates().add(name, [paths, padding, vel](engine::game_object& root) {
+    rt_->templates().add(name, [paths, padding, vel](engine::game_object& root) {
       engine::ui::ensure_rect_transform(root)->set_size_delta({300, 10});
       auto* s = root.add_component<lib_scroll_obj::scroll_obj_ui_list>();
       s->prefab_paths = paths;
       s->padding_x = padding;
       s->vel = vel;
     });
-    return rt->instantiate(name)->get_component<lib_scroll_obj::scroll_obj_ui_list>();
+    return rt_->instantiate(name)->get_component<lib_scroll_obj::scroll_obj_ui_list>();
   }
 };
 }  // namespace

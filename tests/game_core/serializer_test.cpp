@@ -1,6 +1,7 @@
 // Saved records in the versioned binary format, and the JSON form of
 // ordered dictionaries, big numbers and wrapped fields.
 #include <gtest/gtest.h>
+#include "log_capture.h"
 
 #include <memory>
 #include <string>
@@ -13,23 +14,6 @@
 #include "game/core/records/util_serializer.h"
 
 namespace {
-
-// Collects error lines while alive.
-struct log_capture {
-  std::vector<std::string> lines;
-  log_capture() {
-    engine::log::set_sink([this](engine::log::level lv, std::string_view, std::string_view text) {
-      if (lv == engine::log::level::error) lines.emplace_back(text);
-    });
-  }
-  ~log_capture() { engine::log::reset_sink(); }
-  bool has_prefix(std::string_view p) const {
-    for (const auto& l : lines) {
-      if (l.rfind(p, 0) == 0) return true;
-    }
-    return false;
-  }
-};
 
 // Version 1 held the account fields; version 2 added the capsules and flags.
 struct settings_record : saved_record_interface {

@@ -21,7 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
-#include "game/core/boot.h"
+#include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/net_save/hooks/scene_hooks.h"
@@ -89,7 +89,7 @@ class net_save_fixture : public ::testing::Test {
     ns_net_save::hooks() = {};
     ns_net_save::hooks().current_scene_index = [] { return 5; };
 
-    ns_core::boot(*rt_);
+    ns_startup::boot(*rt_);
     rt_->set_target_frame_rate(32);
     ns_net_save::install(*rt_, {.threaded_writes = false});
   }

@@ -1,19 +1,20 @@
 // The ability table. Its rows, row loading and texts come with the ability
-// feature; until that table is loaded it holds no rows.
+// feature; until then it is registered and holds no rows.
 #pragma once
+
+#include "game/core/json/local_data_abstract.h"
 
 namespace ns_ability {
 
-class local_data {
+class local_data : public local_json_data::local_data_without_rows {
  public:
-  static constexpr const char* TAG = "ns_ability.local_data";
   static local_data& instance();
 
   // Every row rebuilds its language texts; false when the table has no rows.
-  bool reset_str();
+  bool reset_str() override;
 
  private:
-  local_data() = default;
+  local_data() : local_data_without_rows("ns_ability.local_data") {}
 };
 
 }  // namespace ns_ability

@@ -11,3 +11,5 @@ local_data& local_data::instance() {
 bool local_data::reset_str() { return false; }
 
 }  // namespace ns_skin
+
+CM_REGISTER_LOCAL_DATA(ns_skin::local_data)

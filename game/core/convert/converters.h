@@ -14,7 +14,7 @@
 
 #include "game/core/lang/lang_enum.h"
 #include "game/core/timer/timer_enum.h"
-#include "game/social/chat/chat_enum.h"
+#include "game/core/enums/chat_enum.h"
 
 namespace converter_detail {
 template <class K>

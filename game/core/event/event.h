@@ -4,11 +4,12 @@
 //
 // A listener is identified by its target object and its method. The same
 // listener may join more than once and is then called as often; leaving
-// removes its last entry. A change made while the event is being raised
-// takes effect from the next raising. A listener whose target is an engine
-// object (a scene component or any other object with a life token) is
-// skipped and dropped once that object is gone, so a destroyed listener is
-// never called.
+// removes its last entry. A listener that joins while the event is being
+// raised is called from the next raising; one that leaves is not called
+// again, not even later in the same raising (its object may be gone right
+// after it left). A listener whose target is an engine object (a scene
+// component or any other object with a life token) is skipped and dropped
+// once that object is gone, so a destroyed listener is never called.
 #pragma once
 
 #include <algorithm>
@@ -81,15 +82,22 @@ class event {
   bool raise(Args... args) {
     prune();
     if (items_.empty()) return false;
+    // The entries as they stand: a listener may make others join, leave or
+    // die while it is called; each entry is checked again before its call.
     const auto snapshot = items_;
     for (const auto& e : snapshot) {
-      if (e->life && !e->life->alive) continue;
-      e->fn(args...);
+      if (e->removed || (e->life && !e->life->alive)) continue;
+      // A copy: the listener may make its own entry leave while it runs.
+      const delegate fn = e->fn;
+      fn(args...);
     }
     return true;
   }
 
-  void clear() { items_.clear(); }
+  void clear() {
+    for (const auto& e : items_) e->removed = true;
+    items_.clear();
+  }
 
  private:
   struct entry {
@@ -98,6 +106,7 @@ class event {
     std::size_t method_size = 0;
     delegate fn;
     std::shared_ptr<const engine::life_token> life;
+    bool removed = false;
   };
 
   template <class M>
@@ -115,6 +124,7 @@ class event {
   void remove_matching(const entry& probe) {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
       if (same(**it, probe)) {
+        (*it)->removed = true;
         items_.erase(std::next(it).base());
         return;
       }

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/battle/battle_enum.h"
+#include "game/core/enums/battle_enum.h"
 #include "game/core/event/event.h"
 #include "game/core/game_enum.h"
 #include "game/core/obj_list.h"
-#include "game/economy/reward/reward_enum.h"
-#include "game/ui/bg/bg_enum.h"
+#include "game/core/enums/reward_enum.h"
+#include "game/core/enums/bg_enum.h"
 
 class game_event_mgr {
  public:

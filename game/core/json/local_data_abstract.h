@@ -13,27 +13,40 @@
 #include "engine/core/runtime.h"
 #include "game/core/data_struct.h"
 #include "game/core/json/json_helper.h"
+#include "game/core/json/local_data_registry.h"
 
 namespace local_json_data {
 
 // What every table offers whatever its row types, so that a loader can take
-// any table.
+// any table. Every table is in the registry while it exists.
 class local_data_base {
  public:
-  virtual ~local_data_base() = default;
+  virtual ~local_data_base() { local_data_registry::instance().remove(this); }
+  local_data_base(const local_data_base&) = delete;
+  local_data_base& operator=(const local_data_base&) = delete;
+
   virtual bool load_data(bool in_use_streaming_asset) = 0;
   virtual bool load_data(const engine::text_asset* in_text_asset) = 0;
   virtual void dispose() = 0;
   virtual int item_count() const = 0;
   virtual std::string TAG() const = 0;
+  // Rebuilds the language texts of every row; false when the table has no
+  // texts or no rows.
+  virtual bool reset_str() { return false; }
 
+  // False for a table whose file does not exist yet: it stays empty and
+  // start-up does not try to load it.
+  bool has_file() const { return !filename_addr_.empty(); }
   // The resource path, "data/" followed by the table name.
   const std::string& filename() const { return filename_; }
   // The bare table name ("data_lang_forbidden").
   const std::string& filename_addr() const { return filename_addr_; }
 
  protected:
-  explicit local_data_base(const std::string& in_filename) : filename_("data/" + in_filename), filename_addr_(in_filename) {}
+  explicit local_data_base(const std::string& in_filename)
+      : filename_(in_filename.empty() ? std::string() : "data/" + in_filename), filename_addr_(in_filename) {
+    local_data_registry::instance().add(this);
+  }
 
  private:
   std::string filename_;
@@ -102,6 +115,23 @@ class local_data_abstract : public local_data_base {
   }
 
   std::unique_ptr<table> data_;
+};
+
+// A table whose rows and file come with its feature: it is registered like
+// every table and holds no rows until then.
+class local_data_without_rows : public local_data_base {
+ public:
+  bool load_data(bool /*in_use_streaming_asset*/) override { return false; }
+  bool load_data(const engine::text_asset* /*in_text_asset*/) override { return false; }
+  void dispose() override {}
+  int item_count() const override { return 0; }
+  std::string TAG() const override { return tag_; }
+
+ protected:
+  explicit local_data_without_rows(std::string in_tag) : local_data_base(std::string()), tag_(std::move(in_tag)) {}
+
+ private:
+  std::string tag_;
 };
 
 }  // namespace local_json_data

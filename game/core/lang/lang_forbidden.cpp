@@ -67,3 +67,5 @@ std::string lang_forbidden_mgr::check_str(std::string_view in_str_target) const 
 }
 
 }  // namespace ns_lang_forbidden
+
+CM_REGISTER_LOCAL_DATA(ns_lang_forbidden::local_data)

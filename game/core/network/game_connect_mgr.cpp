@@ -6,10 +6,10 @@
 #include "game/core/game_enum.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/hooks.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/network/util_network.h"
-#include "game/net_save/session/session.h"
 
 // --- countdowns ------------------------------------------------------------------
 
@@ -102,7 +102,7 @@ bool game_connect_mgr::send(const std::string& in_packet, const engine::http_fie
 }
 
 engine::http_fields game_connect_mgr::user_fields() const {
-  return {{"uid", game_info_mgr::instance().uid()}, {"db_idx", ns_network::session::instance().str_db_index()}};
+  return {{"uid", game_info_mgr::instance().uid()}, {"db_idx", hook_or(core_hooks::instance().str_db_index, std::string())}};
 }
 
 bool game_connect_mgr::time_get(logic::enums::callback_with_obj in_callback_ok, obj_list in_obj_list) {

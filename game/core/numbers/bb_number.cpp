@@ -131,6 +131,8 @@ BBNumber::BBNumber(std::string_view in_text) {
     result = mgr.convert_to_bb(text);
   }
   if (negative) result = -result;
+  // Reading a text never yields NaN or infinity: such a read failed.
+  if (IsNaN(result) || IsInfinity(result)) result = Zero;
   *this = result;
 }
 

@@ -74,7 +74,8 @@ bool infinity_number_mgr::convert_str_to_value(std::string_view in_str_value, fl
   std::string value_text, suffix;
   if (!retrieve_str(convert_dot(in_str_value), value_text, suffix)) return false;
   const float v = core_env::to_float(value_text, -1.0f);
-  if (v < 0.0f || std::isnan(v)) return false;
+  // A value the float cannot hold (infinity) is a failed read, as is NaN.
+  if (v < 0.0f || !std::isfinite(v)) return false;
   const int d = find_digit(suffix);
   if (d < 0) return false;
   out_value = v;

@@ -11,7 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/core/logic_enums.h"
 #include "game/core/geometry/lib_area.h"
-#include "game/ui/popup/popup_enum.h"
+#include "game/core/enums/popup_enum.h"
 
 class util_transform {
  public:

@@ -14,7 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/core/data_struct.h"
-#include "game/scenes/scene/scene_enum.h"
+#include "game/core/enums/scene_enum.h"
 
 namespace lib_scroll_obj {
 

@@ -1,7 +1,7 @@
 #include "game/core/scene_helpers/sort_filter.h"
 
 #include "game/core/lang/lang_mgr.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/core/hooks.h"
 
 namespace ns_sort {
 
@@ -65,10 +65,8 @@ filter_mgr& filter_mgr::instance() {
 std::string filter_mgr::str_type(filter_enum::type in_type) const {
   auto text = [](const char* key) { return lang_mgr::instance().get_text(key); };
   switch (in_type) {
-    case filter_enum::type::STAGE: {
-      const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-      return scenes ? scenes->str_name(ns_scene::scene_enum::index::GAME_M) : std::string();
-    }
+    case filter_enum::type::STAGE:
+      return hook_or(core_hooks::instance().scene_name, std::string(), ns_scene::scene_enum::index::GAME_M);
     case filter_enum::type::REPORT_NONE: return text("REPORT_REASON_NONE");
     case filter_enum::type::REPORT_ABUSE: return text("REPORT_REASON_ABUSE");
     case filter_enum::type::REPORT_SPAM: return text("REPORT_REASON_SPAM");

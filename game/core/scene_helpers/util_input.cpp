@@ -22,15 +22,15 @@ const engine::pointer_state* util_input::primary_touch() const {
   return in ? in->primary_touch() : nullptr;
 }
 
-bool util_input::is_press(SDL_Scancode in_key) const {
+bool util_input::is_press(engine::key in_key) const {
   const engine::input* in = device();
   return in && in->key_down(in_key);
 }
-bool util_input::is_pressing(SDL_Scancode in_key) const {
+bool util_input::is_pressing(engine::key in_key) const {
   const engine::input* in = device();
   return in && in->key_held(in_key);
 }
-bool util_input::is_click(SDL_Scancode in_key) const {
+bool util_input::is_click(engine::key in_key) const {
   const engine::input* in = device();
   return in && in->key_up(in_key);
 }
@@ -67,27 +67,27 @@ float util_input::mouse_delta_y() const {
 
 bool util_input::is_mouse_left_press_mouse() const {
   const engine::input* in = device();
-  return in && in->mouse_button_down(0);
+  return in && in->mouse_button_down(engine::mouse_button::left);
 }
 bool util_input::is_mouse_left_click_mouse() const {
   const engine::input* in = device();
-  return in && in->mouse_button_up(0);
+  return in && in->mouse_button_up(engine::mouse_button::left);
 }
 bool util_input::is_mouse_left_pressing_mouse() const {
   const engine::input* in = device();
-  return in && in->mouse_button_held(0);
+  return in && in->mouse_button_held(engine::mouse_button::left);
 }
 bool util_input::is_mouse_right_press_mouse() const {
   const engine::input* in = device();
-  return in && in->mouse_button_down(1);
+  return in && in->mouse_button_down(engine::mouse_button::right);
 }
 bool util_input::is_mouse_right_click_mouse() const {
   const engine::input* in = device();
-  return in && in->mouse_button_up(1);
+  return in && in->mouse_button_up(engine::mouse_button::right);
 }
 bool util_input::is_mouse_right_pressing_mouse() const {
   const engine::input* in = device();
-  return in && in->mouse_button_held(1);
+  return in && in->mouse_button_held(engine::mouse_button::right);
 }
 engine::vec2 util_input::mouse_position_mouse() const {
   const engine::input* in = device();
@@ -97,8 +97,8 @@ engine::vec2 util_input::mouse_position_mouse() const {
 bool util_input::is_any_key_click_keyboard() const {
   const engine::input* in = device();
   if (!in) return false;
-  for (int k = SDL_SCANCODE_A; k < SDL_NUM_SCANCODES; ++k) {
-    if (in->key_up(static_cast<SDL_Scancode>(k))) return true;
+  for (int k = static_cast<int>(engine::key::a); k < engine::key_count; ++k) {
+    if (in->key_up(static_cast<engine::key>(k))) return true;
   }
   return false;
 }

@@ -3,8 +3,6 @@
 // counts as pressed and clicked in the frame the finger lifts.
 #pragma once
 
-#include <SDL.h>
-
 #include "engine/core/math.h"
 #include "engine/render/input.h"
 
@@ -14,19 +12,19 @@ class util_input {
   static util_input& instance();
 
   // --- generic button queries ----------------------------------------------------
-  bool is_press(SDL_Scancode in_key) const;     // went down this frame
-  bool is_pressing(SDL_Scancode in_key) const;  // held
-  bool is_click(SDL_Scancode in_key) const;     // released this frame
+  bool is_press(engine::key in_key) const;     // went down this frame
+  bool is_pressing(engine::key in_key) const;  // held
+  bool is_click(engine::key in_key) const;     // released this frame
   bool is_press(const engine::pointer_state* in_touch) const;
   bool is_pressing(const engine::pointer_state* in_touch) const;
   bool is_click(const engine::pointer_state* in_touch) const;
 
   // --- fixed keys (released this frame) --------------------------------------
-  bool is_key_a_click() const { return is_click(SDL_SCANCODE_A); }
-  bool is_key_z_click() const { return is_click(SDL_SCANCODE_Z); }
-  bool is_esc_click() const { return is_click(SDL_SCANCODE_ESCAPE); }
-  bool is_enter_click() const { return is_click(SDL_SCANCODE_RETURN); }
-  bool is_tab_click() const { return is_click(SDL_SCANCODE_TAB); }
+  bool is_key_a_click() const { return is_click(engine::key::a); }
+  bool is_key_z_click() const { return is_click(engine::key::z); }
+  bool is_esc_click() const { return is_click(engine::key::escape); }
+  bool is_enter_click() const { return is_click(engine::key::enter); }
+  bool is_tab_click() const { return is_click(engine::key::tab); }
   bool is_key_a_click_keyboard() const { return is_key_a_click(); }
   bool is_key_z_click_keyboard() const { return is_key_z_click(); }
   bool is_esc_click_keyboard() const { return is_esc_click(); }

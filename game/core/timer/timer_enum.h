@@ -21,6 +21,8 @@ struct timer_enum {
   enum class type : int {
     NONE = -1,
     SKILL_ATTACK = 0,
+    PARTICLE_MAKE = 1,
+    EFFECT_MAKE = 2,
     TUTORIAL = 4,
     POPUP_READY = 7,
     CHAT_AUTO_REFRESH = 21,

@@ -11,3 +11,5 @@ local_iap_data& local_iap_data::instance() {
 bool local_iap_data::reset_str() { return false; }
 
 }  // namespace ns_iap
+
+CM_REGISTER_LOCAL_DATA(ns_iap::local_iap_data)

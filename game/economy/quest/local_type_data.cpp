@@ -11,3 +11,5 @@ local_type_data& local_type_data::instance() {
 bool local_type_data::reset_str() { return false; }
 
 }  // namespace ns_quest
+
+CM_REGISTER_LOCAL_DATA(ns_quest::local_type_data)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/net_save/network/network_enum.h"
-#include "game/net_save/save_data/save_data_enum.h"
+#include "game/core/records/save_data_enum.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 
 namespace ns_save_data {

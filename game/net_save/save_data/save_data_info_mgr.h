@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "game/net_save/save_data/save_data_enum.h"
-#include "game/net_save/save_data/saved_data_converter_abstract.h"
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/net_save/save_data/saving_manager.h"
 
 namespace ns_save_data {

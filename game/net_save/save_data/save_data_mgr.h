@@ -19,8 +19,8 @@
 #include "game/core/data_struct.h"
 #include "game/core/logic_enums.h"
 #include "game/core/obj_list.h"
-#include "game/net_save/save_data/save_data_enum.h"
-#include "game/net_save/save_data/save_data_interface.h"
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/save_data_interface.h"
 
 namespace ns_record {
 class record_brief_data;

@@ -53,9 +53,12 @@ std::string save_file::keep_aside(const std::filesystem::path& in_root, const st
   return {};
 }
 
+// Never destroyed: the writer thread may outlive static destruction at
+// exit (quit and every direct save wait for the queue first, and each write
+// is atomic on its own).
 save_writer& save_writer::instance() {
-  static save_writer inst;
-  return inst;
+  static save_writer* inst = new save_writer;
+  return *inst;
 }
 
 save_writer::save_writer() : shared_(new shared), owner_pid_(static_cast<long>(::getpid())) {}
@@ -83,8 +86,8 @@ save_writer::shared& save_writer::state() {
     // A forked child: start over with state of its own, keeping the hook.
     engine::storage::file_store::commit_hook hook = shared_->before_commit;
     // Kept reachable: it belongs to the parent's copy of this process.
-    static std::vector<shared*> abandoned;
-    abandoned.push_back(shared_);
+    static auto* abandoned = new std::vector<shared*>;
+    abandoned->push_back(shared_);
     shared_ = new shared;
     shared_->before_commit = std::move(hook);
     owner_pid_ = pid;

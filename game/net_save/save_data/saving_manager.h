@@ -14,7 +14,7 @@
 
 #include "game/core/records/saved_record.h"
 #include "game/net_save/save_data/record_check.h"
-#include "game/net_save/save_data/save_data_interface.h"
+#include "game/core/records/save_data_interface.h"
 
 namespace ns_save_data {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/net_save/save_data/save_data_enum.h"
-#include "game/net_save/save_data/saved_data_converter_abstract.h"
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/net_save/save_data/saving_manager.h"
 #include "game/net_save/user/goods_list.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/data_struct.h"
-#include "game/scenes/scene/scene_enum.h"
+#include "game/core/enums/scene_enum.h"
 
 namespace ns_scene {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/core/event/event.h"
-#include "game/social/chat/chat_enum.h"
+#include "game/core/enums/chat_enum.h"
 
 namespace ns_chat {
 

@@ -119,6 +119,23 @@ std::string pattern_layer(const definition& d, double cx, double cy, double rx, 
            n(cy - ry * 0.55) + " " + n(x - rx * 0.02) + " " + n(cy - ry * 0.15) + "\" fill=\"none\" stroke=\"" +
            p.dark + "\" stroke-width=\"" + n(rx * 0.13) + "\" stroke-linecap=\"round\" opacity=\"0.65\"/>";
     }
+  } else if (d.pattern == "bands") {
+    for (int k = 0; k < 3; ++k) {
+      const double y = cy - ry * 0.62 + k * ry * 0.42;
+      s += "<path d=\"M" + n(cx - rx * 1.1) + " " + n(y + ry * 0.1) + " Q" + n(cx) + " " + n(y - ry * 0.12) + " " +
+           n(cx + rx * 1.1) + " " + n(y + ry * 0.1) + "\" fill=\"none\" stroke=\"" + p.dark + "\" stroke-width=\"" +
+           n(ry * 0.16) + "\" opacity=\"0.6\"/>";
+    }
+  } else if (d.pattern == "star") {
+    const double sx = cx - rx * 0.42, sy = cy - ry * 0.3, r = std::min(rx, ry) * 0.26;
+    std::string path;
+    for (int k = 0; k < 10; ++k) {
+      const double a = (k * 36.0 - 90.0) * 3.14159265358979 / 180.0;
+      const double rr = k % 2 ? r * 0.45 : r;
+      path += (k ? " L" : "M") + n(sx + std::cos(a) * rr) + " " + n(sy + std::sin(a) * rr);
+    }
+    s += "<path d=\"" + path + " Z\" fill=\"" + p.accent + "\" stroke=\"" + p.dark +
+         "\" stroke-width=\"2\" stroke-linejoin=\"round\" opacity=\"0.9\"/>";
   }
   return s;
 }
@@ -185,6 +202,50 @@ std::string ear_shape(const std::string& kind, double w, double h, const palette
            n(cx - w * 0.1) + " " + n(h * 0.92) + " " + n(cx - w * 0.14) + " " + n(h * 0.84) + " C" +
            n(cx - w * 0.18) + " " + n(h * 0.74) + " " + n(cx - w * 0.08) + " " + n(h * 0.66) + " " + n(cx) + " " +
            n(h * 0.55) + " Z\" fill=\"#FFF3C4\"/>";
+  if (kind == "leaf")
+    return "<path d=\"M" + n(cx - w * 0.12) + " " + n(base) + " C" + n(cx - w * 0.46) + " " + n(h * 0.55) + " " +
+           n(cx - w * 0.12) + " " + n(h * 0.12) + " " + n(cx + w * 0.36) + " " + n(4) + " C" + n(cx + w * 0.42) +
+           " " + n(h * 0.42) + " " + n(cx + w * 0.24) + " " + n(h * 0.8) + " " + n(cx - w * 0.12) + " " + n(base) +
+           " Z\" fill=\"" + p.main + "\"" + stroke() + "/>" + "<path d=\"M" + n(cx - w * 0.08) + " " +
+           n(base - 4) + " Q" + n(cx + w * 0.02) + " " + n(h * 0.4) + " " + n(cx + w * 0.3) + " " + n(h * 0.14) +
+           "\" fill=\"none\" stroke=\"" + p.dark + "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>";
+  if (kind == "crystal")
+    return "<path d=\"M" + n(cx - w * 0.26) + " " + n(base) + " L" + n(cx - w * 0.34) + " " + n(h * 0.42) + " L" +
+           n(cx + w * 0.02) + " " + n(4) + " L" + n(cx + w * 0.34) + " " + n(h * 0.38) + " L" + n(cx + w * 0.24) +
+           " " + n(base) + " Z\" fill=\"" + p.belly + "\"" + stroke() + "/>" + "<path d=\"M" + n(cx + w * 0.02) +
+           " " + n(h * 0.16) + " L" + n(cx - w * 0.06) + " " + n(base - 4) + " M" + n(cx - w * 0.3) + " " +
+           n(h * 0.44) + " L" + n(cx - w * 0.06) + " " + n(h * 0.56) + " L" + n(cx + w * 0.3) + " " + n(h * 0.42) +
+           "\" fill=\"none\" stroke=\"" + p.dark + "\" stroke-width=\"2\" stroke-linecap=\"round\" "
+           "stroke-linejoin=\"round\" opacity=\"0.7\"/>";
+  if (kind == "crest") {
+    std::string out;
+    const double rots[3] = {-32, 28, 0};
+    for (int k = 0; k < 3; ++k)
+      out += "<ellipse cx=\"" + n(cx) + "\" cy=\"" + n(h * 0.48) + "\" rx=\"" + n(w * 0.13) + "\" ry=\"" +
+             n(h * 0.42) + "\" fill=\"" + (k == 2 ? p.accent : p.main) + "\"" + stroke(2.5) +
+             " transform=\"rotate(" + n(rots[k]) + " " + n(cx) + " " + n(base) + ")\"/>";
+    return out;
+  }
+  if (kind == "halo")
+    return "<ellipse cx=\"" + n(cx) + "\" cy=\"" + n(h * 0.28) + "\" rx=\"" + n(w * 0.4) + "\" ry=\"" +
+           n(h * 0.13) + "\" fill=\"none\" stroke=\"" + k_ink + "\" stroke-width=\"8\"/>" + "<ellipse cx=\"" +
+           n(cx) + "\" cy=\"" + n(h * 0.28) + "\" rx=\"" + n(w * 0.4) + "\" ry=\"" + n(h * 0.13) +
+           "\" fill=\"none\" stroke=\"" + p.accent + "\" stroke-width=\"3.5\"/>" + "<ellipse cx=\"" +
+           n(cx - w * 0.18) + "\" cy=\"" + n(h * 0.2) + "\" rx=\"" + n(w * 0.08) + "\" ry=\"" + n(h * 0.03) +
+           "\" fill=\"#FFFFFF\" opacity=\"0.8\"/>";
+  if (kind == "petal") {
+    std::string out = "<path d=\"M" + n(cx) + " " + n(base) + " L" + n(cx) + " " + n(h * 0.5) + "\" fill=\"none\"" +
+                      stroke(3.5) + "/>";
+    const double fy = h * 0.36, r = w * 0.15, ring = w * 0.2;
+    for (int k = 0; k < 5; ++k) {
+      const double a = (k * 72.0 - 90.0) * 3.14159265358979 / 180.0;
+      out += "<circle cx=\"" + n(cx + std::cos(a) * ring) + "\" cy=\"" + n(fy + std::sin(a) * ring) + "\" r=\"" +
+             n(r) + "\" fill=\"" + p.accent + "\"" + stroke(2.5) + "/>";
+    }
+    out += "<circle cx=\"" + n(cx) + "\" cy=\"" + n(fy) + "\" r=\"" + n(r * 0.8) + "\" fill=\"#FFD45C\"" +
+           stroke(2.5) + "/>";
+    return out;
+  }
   return "";
 }
 
@@ -234,6 +295,102 @@ std::string tail_shape(const std::string& kind, double w, double h, const palett
            "\" stroke-width=\"7\" stroke-linecap=\"round\"/>" + "<path d=\"M" + n(w * 0.3) + " " + n(h * 0.06) +
            " L" + n(w * 0.44) + " " + n(h * 0.34) + " L" + n(w * 0.16) + " " + n(h * 0.34) + " Z\" fill=\"" +
            p.accent + "\"" + stroke(2.5) + "/>";
+  if (kind == "spike")
+    return "<path d=\"M" + n(w * 0.28) + " " + n(h * 0.3) + " L" + n(w * 0.36) + " " + n(h * 0.1) + " L" +
+           n(w * 0.48) + " " + n(h * 0.36) + " Z M" + n(w * 0.5) + " " + n(h * 0.46) + " L" + n(w * 0.6) + " " +
+           n(h * 0.24) + " L" + n(w * 0.7) + " " + n(h * 0.52) + " Z\" fill=\"" + p.accent + "\"" + stroke(2.5) +
+           "/>" + "<path d=\"M" + n(w * 0.92) + " " + n(h * 0.82) + " C" + n(w * 0.6) + " " + n(h * 0.82) + " " +
+           n(w * 0.2) + " " + n(h * 0.6) + " " + n(w * 0.1) + " " + n(h * 0.22) + " C" + n(w * 0.34) + " " +
+           n(h * 0.42) + " " + n(w * 0.6) + " " + n(h * 0.56) + " " + n(w * 0.9) + " " + n(h * 0.6) +
+           " Z\" fill=\"" + p.main + "\"" + stroke() + "/>";
+  if (kind == "ribbon") {
+    const std::string path = "M" + n(w * 0.9) + " " + n(h * 0.78) + " C" + n(w * 0.62) + " " + n(h * 0.98) + " " +
+                             n(w * 0.52) + " " + n(h * 0.3) + " " + n(w * 0.32) + " " + n(h * 0.5) + " C" +
+                             n(w * 0.16) + " " + n(h * 0.66) + " " + n(w * 0.06) + " " + n(h * 0.3) + " " +
+                             n(w * 0.14) + " " + n(h * 0.12);
+    return "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + k_ink + "\" stroke-width=\"12\" stroke-linecap=\"round\"/>" +
+           "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + p.accent + "\" stroke-width=\"6\" stroke-linecap=\"round\"/>" +
+           "<circle cx=\"" + n(w * 0.14) + "\" cy=\"" + n(h * 0.12) + "\" r=\"" + n(w * 0.09) + "\" fill=\"" +
+           p.belly + "\"" + stroke(2.5) + "/>";
+  }
+  if (kind == "crystal")
+    return "<path d=\"M" + n(w * 0.9) + " " + n(h * 0.82) + " L" + n(w * 0.36) + " " + n(h * 0.62) + " L" +
+           n(w * 0.12) + " " + n(h * 0.14) + " L" + n(w * 0.52) + " " + n(h * 0.42) + " L" + n(w * 0.86) + " " +
+           n(h * 0.58) + " Z\" fill=\"" + p.belly + "\"" + stroke() + "/>" + "<path d=\"M" + n(w * 0.88) + " " +
+           n(h * 0.72) + " L" + n(w * 0.58) + " " + n(h * 0.8) + " L" + n(w * 0.44) + " " + n(h * 0.94) + " Z\" fill=\"" +
+           p.main + "\"" + stroke(2.5) + "/>" + "<path d=\"M" + n(w * 0.18) + " " + n(h * 0.2) + " L" + n(w * 0.7) +
+           " " + n(h * 0.68) + "\" stroke=\"" + p.dark + "\" stroke-width=\"2\" stroke-linecap=\"round\" opacity=\"0.6\"/>";
+  if (kind == "wisp")
+    return "<path d=\"M" + n(w * 0.9) + " " + n(h * 0.82) + " C" + n(w * 0.5) + " " + n(h * 0.98) + " " + n(w * 0.04) +
+           " " + n(h * 0.72) + " " + n(w * 0.14) + " " + n(h * 0.32) + " C" + n(w * 0.22) + " " + n(h * 0.04) + " " +
+           n(w * 0.54) + " " + n(h * 0.1) + " " + n(w * 0.46) + " " + n(h * 0.34) + " C" + n(w * 0.4) + " " +
+           n(h * 0.5) + " " + n(w * 0.62) + " " + n(h * 0.62) + " " + n(w * 0.9) + " " + n(h * 0.6) + " Z\" fill=\"" +
+           p.main + "\"" + stroke() + "/>" + "<path d=\"M" + n(w * 0.3) + " " + n(h * 0.3) + " C" + n(w * 0.3) +
+           " " + n(h * 0.6) + " " + n(w * 0.56) + " " + n(h * 0.76) + " " + n(w * 0.8) + " " + n(h * 0.74) +
+           "\" fill=\"none\" stroke=\"" + p.accent + "\" stroke-width=\"2.5\" stroke-linecap=\"round\" opacity=\"0.8\"/>";
+  return "";
+}
+
+// Wing shapes, drawn as a wing rising up and back from its root at the
+// canvas's bottom-right (0.85 w, 0.85 h).
+std::string wing_shape(const std::string& kind, double w, double h, const palette& p) {
+  const double rx = w * 0.85, ry = h * 0.85;
+  if (kind == "feather")
+    return "<path d=\"M" + n(rx) + " " + n(ry) + " C" + n(w * 0.7) + " " + n(h * 0.3) + " " + n(w * 0.4) + " " +
+           n(h * 0.06) + " " + n(w * 0.06) + " " + n(h * 0.1) + " C" + n(w * 0.2) + " " + n(h * 0.24) + " " +
+           n(w * 0.1) + " " + n(h * 0.32) + " " + n(w * 0.12) + " " + n(h * 0.4) + " C" + n(w * 0.28) + " " +
+           n(h * 0.44) + " " + n(w * 0.2) + " " + n(h * 0.54) + " " + n(w * 0.26) + " " + n(h * 0.62) + " C" +
+           n(w * 0.44) + " " + n(h * 0.64) + " " + n(w * 0.4) + " " + n(h * 0.76) + " " + n(w * 0.5) + " " +
+           n(h * 0.82) + " C" + n(w * 0.62) + " " + n(h * 0.86) + " " + n(w * 0.74) + " " + n(h * 0.9) + " " +
+           n(rx) + " " + n(ry) + " Z\" fill=\"" + p.main + "\"" + stroke() + "/>" + "<path d=\"M" + n(w * 0.72) +
+           " " + n(h * 0.7) + " Q" + n(w * 0.5) + " " + n(h * 0.5) + " " + n(w * 0.24) + " " + n(h * 0.44) + " M" +
+           n(w * 0.74) + " " + n(h * 0.78) + " Q" + n(w * 0.56) + " " + n(h * 0.66) + " " + n(w * 0.36) + " " +
+           n(h * 0.64) + "\" fill=\"none\" stroke=\"" + p.dark + "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>";
+  if (kind == "bat")
+    return "<path d=\"M" + n(rx) + " " + n(ry) + " L" + n(w * 0.44) + " " + n(h * 0.06) + " Q" + n(w * 0.24) + " " +
+           n(h * 0.1) + " " + n(w * 0.06) + " " + n(h * 0.3) + " Q" + n(w * 0.22) + " " + n(h * 0.36) + " " +
+           n(w * 0.2) + " " + n(h * 0.5) + " Q" + n(w * 0.36) + " " + n(h * 0.5) + " " + n(w * 0.4) + " " +
+           n(h * 0.66) + " Q" + n(w * 0.58) + " " + n(h * 0.64) + " " + n(w * 0.62) + " " + n(h * 0.82) +
+           " Z\" fill=\"" + p.dark + "\"" + stroke() + "/>" + "<path d=\"M" + n(rx - 4) + " " + n(ry - 4) + " L" +
+           n(w * 0.1) + " " + n(h * 0.32) + " M" + n(rx - 4) + " " + n(ry - 4) + " L" + n(w * 0.24) + " " +
+           n(h * 0.5) + " M" + n(rx - 4) + " " + n(ry - 4) + " L" + n(w * 0.42) + " " + n(h * 0.64) +
+           "\" fill=\"none\" stroke=\"" + p.main + "\" stroke-width=\"2.2\" stroke-linecap=\"round\" opacity=\"0.8\"/>";
+  if (kind == "bug")
+    return "<ellipse cx=\"" + n(w * 0.48) + "\" cy=\"" + n(h * 0.4) + "\" rx=\"" + n(w * 0.4) + "\" ry=\"" +
+           n(h * 0.2) + "\" fill=\"#FFFFFF\" fill-opacity=\"0.7\"" + stroke(2.5) + " transform=\"rotate(35 " +
+           n(w * 0.48) + " " + n(h * 0.4) + ")\"/>" + "<ellipse cx=\"" + n(w * 0.5) + "\" cy=\"" + n(h * 0.66) +
+           "\" rx=\"" + n(w * 0.3) + "\" ry=\"" + n(h * 0.13) + "\" fill=\"" + p.belly +
+           "\" fill-opacity=\"0.8\"" + stroke(2.5) + " transform=\"rotate(15 " + n(w * 0.5) + " " + n(h * 0.66) +
+           ")\"/>" + "<path d=\"M" + n(rx) + " " + n(ry) + " L" + n(w * 0.22) + " " + n(h * 0.2) +
+           "\" stroke=\"" + p.dark + "\" stroke-width=\"2\" stroke-linecap=\"round\" opacity=\"0.6\"/>";
+  if (kind == "fairy")
+    return "<path d=\"M" + n(rx) + " " + n(ry) + " C" + n(w * 0.6) + " " + n(h * 0.5) + " " + n(w * 0.02) + " " +
+           n(h * 0.02) + " " + n(w * 0.12) + " " + n(h * 0.3) + " C" + n(w * 0.2) + " " + n(h * 0.56) + " " +
+           n(w * 0.5) + " " + n(h * 0.72) + " " + n(rx) + " " + n(ry) + " Z\" fill=\"" + p.belly +
+           "\" fill-opacity=\"0.9\"" + stroke(2.5) + "/>" + "<path d=\"M" + n(rx) + " " + n(ry) + " C" +
+           n(w * 0.6) + " " + n(h * 0.84) + " " + n(w * 0.2) + " " + n(h * 0.98) + " " + n(w * 0.28) + " " +
+           n(h * 0.74) + " C" + n(w * 0.34) + " " + n(h * 0.62) + " " + n(w * 0.6) + " " + n(h * 0.7) + " " +
+           n(rx) + " " + n(ry) + " Z\" fill=\"" + p.accent + "\" fill-opacity=\"0.85\"" + stroke(2.5) + "/>" +
+           "<ellipse cx=\"" + n(w * 0.3) + "\" cy=\"" + n(h * 0.3) + "\" rx=\"" + n(w * 0.08) + "\" ry=\"" +
+           n(h * 0.05) + "\" fill=\"#FFFFFF\" opacity=\"0.7\"/>";
+  return "";
+}
+
+// Forehead pieces, base at the bottom centre of a w x h canvas.
+std::string horn_shape(const std::string& kind, double w, double h, const palette& p) {
+  const double cx = w / 2, base = h - 3;
+  if (kind == "single")
+    return "<path d=\"M" + n(cx - w * 0.3) + " " + n(base) + " Q" + n(cx - w * 0.1) + " " + n(h * 0.4) + " " +
+           n(cx + w * 0.14) + " " + n(3) + " Q" + n(cx + w * 0.2) + " " + n(h * 0.5) + " " + n(cx + w * 0.3) + " " +
+           n(base) + " Z\" fill=\"" + p.belly + "\"" + stroke(2.5) + "/>" + "<path d=\"M" + n(cx - w * 0.16) + " " +
+           n(h * 0.7) + " L" + n(cx + w * 0.2) + " " + n(h * 0.62) + " M" + n(cx - w * 0.04) + " " + n(h * 0.42) +
+           " L" + n(cx + w * 0.16) + " " + n(h * 0.38) + "\" stroke=\"" + p.dark +
+           "\" stroke-width=\"2\" stroke-linecap=\"round\"/>";
+  if (kind == "gem")
+    return "<path d=\"M" + n(cx) + " " + n(3) + " L" + n(cx + w * 0.34) + " " + n(h * 0.5) + " L" + n(cx) + " " +
+           n(base) + " L" + n(cx - w * 0.34) + " " + n(h * 0.5) + " Z\" fill=\"" + p.accent + "\"" + stroke(2.5) +
+           "/>" + "<path d=\"M" + n(cx - w * 0.12) + " " + n(h * 0.4) + " L" + n(cx) + " " + n(h * 0.2) +
+           "\" stroke=\"#FFFFFF\" stroke-width=\"2.5\" stroke-linecap=\"round\" opacity=\"0.8\"/>";
   return "";
 }
 
@@ -246,10 +403,20 @@ std::string eyes_svg(const std::string& variant, const std::string& style, doubl
                      const palette& p) {
   std::string s;
   const double cy = h * 0.45;
+  if (style == "mask")
+    s += "<rect x=\"" + n(w / 2 - gap - 13) + "\" y=\"" + n(cy - 10) + "\" width=\"" + n(gap * 2 + 26) +
+         "\" height=\"20\" rx=\"10\" fill=\"" + p.dark + "\"" + stroke(2.5) + "/>";
   for (int side = -1; side <= 1; side += 2) {
     const double ex = w / 2 + side * gap;
     s += "<ellipse cx=\"" + n(ex + side * 6) + "\" cy=\"" + n(h * 0.8) + "\" rx=\"6\" ry=\"3.5\" fill=\"#FF8A7A\" opacity=\"0.55\"/>";
-    if (variant == "open") {
+    if (variant == "open" && style == "sparkle") {
+      s += "<ellipse cx=\"" + n(ex) + "\" cy=\"" + n(cy) + "\" rx=\"7.5\" ry=\"9.5\" fill=\"" + k_ink + "\"/>";
+      s += "<path d=\"M" + n(ex + 2) + " " + n(cy - 8) + " L" + n(ex + 3.2) + " " + n(cy - 4.2) + " L" + n(ex + 7) +
+           " " + n(cy - 3) + " L" + n(ex + 3.2) + " " + n(cy - 1.8) + " L" + n(ex + 2) + " " + n(cy + 2) + " L" +
+           n(ex + 0.8) + " " + n(cy - 1.8) + " L" + n(ex - 3) + " " + n(cy - 3) + " L" + n(ex + 0.8) + " " +
+           n(cy - 4.2) + " Z\" fill=\"#FFFFFF\"/>";
+      s += "<circle cx=\"" + n(ex - 2.6) + "\" cy=\"" + n(cy + 4) + "\" r=\"1.5\" fill=\"#FFFFFF\"/>";
+    } else if (variant == "open") {
       s += "<ellipse cx=\"" + n(ex) + "\" cy=\"" + n(cy) + "\" rx=\"6.5\" ry=\"8\" fill=\"" + k_ink + "\"/>";
       s += "<circle cx=\"" + n(ex + 2) + "\" cy=\"" + n(cy - 3) + "\" r=\"2.6\" fill=\"#FFFFFF\"/>";
       s += "<circle cx=\"" + n(ex - 2.2) + "\" cy=\"" + n(cy + 3.2) + "\" r=\"1.2\" fill=\"#FFFFFF\"/>";
@@ -276,8 +443,24 @@ std::string eyes_svg(const std::string& variant, const std::string& style, doubl
   return s;
 }
 
-std::string mouth_svg(const std::string& variant, double w, double h) {
+std::string mouth_svg(const std::string& variant, const std::string& style, double w, double h) {
   const double cx = w / 2, cy = h / 2;
+  if (style == "beak") {
+    const std::string beak = "#FFB347";
+    if (variant == "open")
+      return "<path d=\"M" + n(cx - 7) + " " + n(cy - 6) + " L" + n(cx + 9) + " " + n(cy - 3) + " L" + n(cx - 7) +
+             " " + n(cy - 1) + " Z M" + n(cx - 7) + " " + n(cy + 2) + " L" + n(cx + 6) + " " + n(cy + 6) + " L" +
+             n(cx - 7) + " " + n(cy + 7) + " Z\" fill=\"" + beak + "\"" + stroke(2.2) + "/>";
+    return "<path d=\"M" + n(cx - 7) + " " + n(cy - 5) + " L" + n(cx + 9) + " " + n(cy + (variant == "frown" ? 3 : 0)) +
+           " L" + n(cx - 7) + " " + n(cy + 5) + " Z\" fill=\"" + beak + "\"" + stroke(2.2) + "/>";
+  }
+  if (style == "fang" && variant != "open") {
+    const std::string fangs = "<path d=\"M" + n(cx - 5) + " " + n(cy + 0.5) + " L" + n(cx - 3.5) + " " + n(cy + 6) +
+                              " L" + n(cx - 2) + " " + n(cy + 1) + " Z M" + n(cx + 2) + " " + n(cy + 1) + " L" +
+                              n(cx + 3.5) + " " + n(cy + 6) + " L" + n(cx + 5) + " " + n(cy + 0.5) +
+                              " Z\" fill=\"#FFFFFF\"" + stroke(1.6) + "/>";
+    return fangs + mouth_svg(variant, "w", w, h);
+  }
   if (variant == "open")
     return "<path d=\"M" + n(cx - 7) + " " + n(cy - 4) + " Q" + n(cx) + " " + n(cy - 2) + " " + n(cx + 7) + " " +
            n(cy - 4) + " Q" + n(cx + 6) + " " + n(cy + 7) + " " + n(cx) + " " + n(cy + 7) + " Q" + n(cx - 6) + " " +
@@ -299,7 +482,9 @@ struct plan {
   std::vector<std::string> feet;     // bones that step when walking
   std::vector<std::string> arms;
   std::vector<std::string> ears;
+  std::vector<std::string> wings;
   bool has_tail = false;
+  bool floats = false;               // hovers above its shadow
   double top = 0;                    // top of the head, px above the ground
   double front = 0;                  // front edge, px
 };
@@ -314,16 +499,21 @@ plan build(const definition& d) {
   const double s = d.size;
   const palette& p = d.colors;
   const bool biped = d.body == "biped", quad = d.body == "quad", blob = d.body == "blob";
-  const bool face_on_body = d.body == "round" || blob;
+  const bool floater = d.body == "floater", serpent = d.body == "serpent", insect = d.body == "insect";
+  const bool face_on_body = d.body == "round" || blob || floater;
+  pl.floats = floater;
 
   // Body geometry (px).
   double brx = 52, bry = 46, leg = 8;
   if (biped) { brx = 34; bry = 36; leg = 14; }
   if (quad) { brx = 54; bry = 32; leg = 24; }
   if (blob) { brx = 56; bry = 44; leg = 0; }
+  if (floater) { brx = 44; bry = 46; leg = 20; }  // leg: the hover height
+  if (serpent) { brx = 50; bry = 28; leg = 0; }
+  if (insect) { brx = 44; bry = 27; leg = 20; }
   brx *= s; bry *= s; leg *= s;
   const double body_y = leg + bry;
-  const double body_x = quad ? -8 * s : 0;
+  const double body_x = quad ? -8 * s : insect ? -12 * s : 0;
 
   add_bone(pl, "root", "", 0, 0);
   add_bone(pl, "main", "root", 0, 0);
@@ -334,11 +524,12 @@ plan build(const definition& d) {
   if (biped) { hrx = 42 * s; hry = 38 * s; head_x = 4 * s; head_y = bry + hry * 0.72; }
   if (quad) { hrx = 38 * s; hry = 35 * s; head_x = brx * 0.72; head_y = bry * 0.9; }
   if (blob) { head_y = 2 * s; }
+  if (floater) { head_y = 6 * s; }
+  if (serpent) { hrx = 36 * s; hry = 32 * s; head_x = brx * 0.42; head_y = bry + hry * 1.05; }
+  if (insect) { hrx = 34 * s; hry = 31 * s; head_x = brx * 0.86; head_y = bry * 0.85; }
   add_bone(pl, "head", "body", head_x, head_y);
   const double face_rx = hrx > 0 ? hrx : brx * 0.8;
   const double face_ry = hrx > 0 ? hry : bry * 0.8;
-  pl.top = body_y + head_y + (hrx > 0 ? hry : bry - head_y);
-  pl.front = std::max(body_x + brx, body_x + head_x + face_rx);
 
   // Shadow first (furthest back).
   {
@@ -380,11 +571,29 @@ plan build(const definition& d) {
                     {"leg_bn", -brx * 0.4 + body_x, true}, {"leg_fn", brx * 0.65 + body_x, true}};
   else if (!blob) legs = {{"foot_r", 18 * s, false}, {"foot_l", -18 * s, true}};
   if (biped) legs = {{"foot_r", 15 * s, true}, {"foot_l", -15 * s, true}};
+  if (floater || serpent) legs.clear();
+  if (insect)
+    legs = {{"leg_bf", -brx * 0.45 + body_x, false}, {"leg_mf", brx * 0.1 + body_x, false},
+            {"leg_ff", brx * 0.6 + body_x, false},  {"leg_bn", -brx * 0.25 + body_x, true},
+            {"leg_mn", brx * 0.3 + body_x, true},   {"leg_fn", brx * 0.8 + body_x, true}};
   auto leg_part = [&](const leg_def& l, bool behind) {
     part lp;
     lp.key = l.name;
     lp.bone = l.name;
-    if (quad) {
+    if (insect) {
+      // A thin leg bent at the knee, hanging from the hip.
+      lp.w = std::round(26 * s);
+      lp.h = std::round(leg + 14 * s);
+      const double top = 4, bottom = lp.h - 5, knee_x = lp.w * 0.25, foot_x = lp.w * 0.62;
+      const std::string path = "M" + n(lp.w * 0.5) + " " + n(top) + " L" + n(knee_x) + " " + n(lp.h * 0.45) + " L" +
+                               n(foot_x) + " " + n(bottom);
+      lp.body = "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + std::string(k_ink) +
+                "\" stroke-width=\"" + n(8 * s) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>" +
+                "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + (behind ? p.dark : p.main) +
+                "\" stroke-width=\"" + n(8 * s - 5) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
+      add_bone(pl, l.name, "main", l.x, leg + 6 * s);
+      lp.y = -(leg + 6 * s) + lp.h / 2;
+    } else if (quad) {
       lp.w = std::round(24 * s);
       lp.h = std::round(leg + 14 * s);
       const double lw = lp.w - 6, lh = lp.h - 6;
@@ -411,12 +620,16 @@ plan build(const definition& d) {
     if (!l.front_layer) pl.parts.push_back(leg_part(l, true));
 
   // Ears, far one behind the head.
-  const bool single_ear = d.ears == "sprout" || d.ears == "flame";
+  const bool single_ear = d.ears == "sprout" || d.ears == "flame" || d.ears == "crest" || d.ears == "halo" ||
+                          d.ears == "petal";
   double ew = 30 * s, eh = 38 * s;
   if (d.ears == "long") { ew = 28 * s; eh = 56 * s; }
   if (d.ears == "horns" || d.ears == "antenna") { ew = 30 * s; eh = 40 * s; }
   if (d.ears == "fins") { ew = 36 * s; eh = 34 * s; }
+  if (d.ears == "leaf") { ew = 32 * s; eh = 44 * s; }
+  if (d.ears == "crystal") { ew = 30 * s; eh = 44 * s; }
   if (single_ear) { ew = 40 * s; eh = 46 * s; }
+  if (d.ears == "halo") { ew = 56 * s; eh = 54 * s; }
   ew = std::round(ew);
   eh = std::round(eh);
   const double ear_y = (hrx > 0 ? hry : bry - head_y) * 0.78;
@@ -443,6 +656,31 @@ plan build(const definition& d) {
     }
   }
 
+  // Wings: the far one behind the body, the near one over it.
+  // Butterfly-like wings are big; wings on an upright body sit high on its back.
+  const double wing_k = d.wings == "fairy" ? 1.3 : d.wings == "bat" ? 1.1 : 1.0;
+  const double wing_w = std::round((d.wings == "bug" ? 58 : 64) * s * wing_k);
+  const double wing_h = std::round((d.wings == "bug" ? 58 : 60) * s * wing_k);
+  auto wing_part = [&](const std::string& name, double x, double y, bool far) {
+    add_bone(pl, name, "body", x, y);
+    part w;
+    w.key = name;
+    w.w = wing_w;
+    w.h = wing_h;
+    w.body = wing_shape(d.wings, wing_w, wing_h, p);
+    if (far)
+      w.body = "<g opacity=\"0.92\">" + w.body + "</g>";
+    w.bone = name;
+    // The wing's root (0.85 w, 0.85 h of its canvas) sits on the bone.
+    w.x = -0.35 * wing_w;
+    w.y = 0.35 * wing_h;
+    pl.wings.push_back(name);
+    return w;
+  };
+  const double wing_y = serpent ? bry * 0.3 : bry * 0.5;
+  const double wing_x = biped ? -brx * 0.6 : -brx * 0.3;  // the near wing's root
+  if (d.wings != "none") pl.parts.push_back(wing_part("wing_f", wing_x + brx * 0.28, wing_y + 6 * s, true));
+
   // Body.
   {
     part b;
@@ -467,15 +705,63 @@ plan build(const definition& d) {
                "\" cy=\"" + n(cy - bry * 0.55) + "\" rx=\"" + n(brx * 0.26) + "\" ry=\"" + n(bry * 0.14) +
                "\" fill=\"#FFFFFF\" opacity=\"0.45\" transform=\"rotate(-25 " + n(cx - brx * 0.4) + " " +
                n(cy - bry * 0.55) + ")\"/>" + "<path d=\"" + d_path + "\" fill=\"none\"" + stroke() + "/>";
+    } else if (floater) {
+      // A rounded dome whose hem ends in three soft scallops.
+      const double hem = cy + bry * 0.78, dip = bry * 0.22;
+      std::string d_path = "M" + n(cx - brx) + " " + n(hem) + " C" + n(cx - brx) + " " + n(cy - bry * 0.5) + " " +
+                           n(cx - brx * 0.6) + " " + n(cy - bry) + " " + n(cx) + " " + n(cy - bry) + " C" +
+                           n(cx + brx * 0.6) + " " + n(cy - bry) + " " + n(cx + brx) + " " + n(cy - bry * 0.5) + " " +
+                           n(cx + brx) + " " + n(hem);
+      for (int k = 0; k < 3; ++k) {
+        const double x1 = cx + brx - (k + 1) * brx * 2.0 / 3.0;
+        const double xm = x1 + brx / 3.0;
+        d_path += " Q" + n(xm) + " " + n(hem + dip * 1.3) + " " + n(x1) + " " + n(hem - (k < 2 ? dip * 0.35 : 0));
+      }
+      d_path += " Z";
+      b.body = "<defs><clipPath id=\"body_c\"><path d=\"" + d_path + "\"/></clipPath></defs>" + "<path d=\"" +
+               d_path + "\" fill=\"" + p.main + "\"/>" + "<g clip-path=\"url(#body_c)\"><ellipse cx=\"" +
+               n(cx + brx * 0.1) + "\" cy=\"" + n(cy + bry * 1.15) + "\" rx=\"" + n(brx * 1.2) + "\" ry=\"" +
+               n(bry * 0.6) + "\" fill=\"" + p.dark + "\" opacity=\"0.45\"/>" +
+               pattern_layer(d, cx, cy, brx, bry, true) + "</g>" + "<ellipse cx=\"" + n(cx - brx * 0.4) +
+               "\" cy=\"" + n(cy - bry * 0.55) + "\" rx=\"" + n(brx * 0.26) + "\" ry=\"" + n(bry * 0.14) +
+               "\" fill=\"#FFFFFF\" opacity=\"0.45\" transform=\"rotate(-25 " + n(cx - brx * 0.4) + " " +
+               n(cy - bry * 0.55) + ")\"/>" + "<path d=\"" + d_path + "\" fill=\"none\"" + stroke() + "/>";
+    } else if (serpent) {
+      // A coil: the body ellipse with the turn of the coil drawn across it.
+      std::string coil = pattern_layer(d, cx, cy, brx, bry, false);
+      coil += "<path d=\"M" + n(cx - brx * 0.95) + " " + n(cy + bry * 0.05) + " Q" + n(cx) + " " + n(cy + bry * 0.75) +
+              " " + n(cx + brx * 0.95) + " " + n(cy - bry * 0.05) + "\" fill=\"none\"" + stroke(3) + "/>";
+      coil += "<path d=\"M" + n(cx - brx * 0.8) + " " + n(cy + bry * 0.3) + " Q" + n(cx) + " " + n(cy + bry * 0.95) +
+              " " + n(cx + brx * 0.8) + " " + n(cy + bry * 0.25) + "\" fill=\"none\" stroke=\"" + p.belly +
+              "\" stroke-width=\"" + n(bry * 0.22) + "\" stroke-linecap=\"round\" opacity=\"0.9\"/>";
+      b.body = blob_ellipse("body_c", cx, cy, brx, bry, p, coil);
     } else {
       b.body = blob_ellipse("body_c", cx, cy, brx, bry, p, pattern_layer(d, cx, cy, brx, bry, face_on_body));
     }
     b.bone = "body";
     pl.parts.push_back(b);
   }
+  if (d.wings != "none") pl.parts.push_back(wing_part("wing_n", wing_x, wing_y, false));
+
+  // A serpent's neck rises from the coil to the head.
+  if (serpent) {
+    part nk;
+    nk.key = "neck";
+    nk.w = std::round(hrx * 0.9 + 6);
+    nk.h = std::round(head_y - bry * 0.1 + 6);
+    const double nw = nk.w - 6, nh = nk.h - 6;
+    nk.body = "<rect x=\"3\" y=\"3\" width=\"" + n(nw) + "\" height=\"" + n(nh) + "\" rx=\"" + n(nw / 2) +
+              "\" fill=\"" + p.main + "\"" + stroke() + "/>" + "<rect x=\"" + n(nw * 0.55) + "\" y=\"" +
+              n(nw * 0.3) + "\" width=\"" + n(nw * 0.32) + "\" height=\"" + n(nh - nw * 0.6) + "\" rx=\"" +
+              n(nw * 0.16) + "\" fill=\"" + p.belly + "\"/>";
+    nk.bone = "body";
+    nk.x = head_x * 0.85;
+    nk.y = bry * 0.1 + (head_y - bry * 0.1) / 2 - 2 * s;
+    pl.parts.push_back(nk);
+  }
 
   // Arms (bipeds: hanging at the sides; round bodies: little nubs).
-  if (biped || d.body == "round") {
+  if (biped || d.body == "round" || floater) {
     const double aw = std::round((biped ? 22 : 22) * s), ah = std::round((biped ? 34 : 22) * s);
     for (int side = -1; side <= 1; side += 2) {
       const std::string name = side < 0 ? "arm_l" : "arm_r";
@@ -511,6 +797,21 @@ plan build(const definition& d) {
     pl.parts.push_back(h);
   }
 
+  // Forehead piece.
+  if (d.horn != "none") {
+    const double hw = std::round(24 * s), hh = std::round((d.horn == "gem" ? 24 : 32) * s);
+    const double top = hrx > 0 ? hry : bry - head_y;
+    add_bone(pl, "horn", "head", face_rx * 0.2, top * (d.horn == "gem" ? 0.62 : 0.86));
+    part hp;
+    hp.key = "horn";
+    hp.w = hw;
+    hp.h = hh;
+    hp.body = horn_shape(d.horn, hw, hh, p);
+    hp.bone = "horn";
+    hp.y = d.horn == "gem" ? 0 : hh / 2 - 5 * s;
+    pl.parts.push_back(hp);
+  }
+
   // Near ear, or the single top piece.
   if (d.ears != "none") {
     if (single_ear) {
@@ -521,7 +822,7 @@ plan build(const definition& d) {
       e.h = eh;
       e.body = ear_shape(d.ears, ew, eh, p);
       e.bone = "ear_r";
-      e.y = eh / 2 - 6 * s;
+      e.y = d.ears == "halo" ? eh / 2 - 14 * s : eh / 2 - 6 * s;
       pl.ears.push_back("ear_r");
       pl.parts.push_back(e);
     } else {
@@ -555,7 +856,7 @@ plan build(const definition& d) {
       mp.slot = "mouth";
       mp.w = 26;
       mp.h = 20;
-      mp.body = mouth_svg(m, mp.w, mp.h);
+      mp.body = mouth_svg(m, d.mouth, mp.w, mp.h);
       mp.bone = "head";
       mp.x = face_x + 2;
       mp.y = -face_ry * 0.32;
@@ -578,6 +879,26 @@ plan build(const definition& d) {
   }
   add_bone(pl, "hit", "body", 0, 0);
   add_bone(pl, "skill_hit", "body", 0, bry * 0.5);
+
+  // Height and front as drawn: the setup parts' outer edges (ears, horns and
+  // halos included), so a viewer can fit the whole creature.
+  std::map<std::string, std::pair<double, double>> world;
+  for (const auto& [name, parent] : pl.bones) {
+    auto pos = pl.bone_pos.at(name);
+    if (!parent.empty()) {
+      pos.first += world.at(parent).first;
+      pos.second += world.at(parent).second;
+    }
+    world[name] = pos;
+  }
+  pl.top = 0;
+  pl.front = 0;
+  for (const part& q : pl.parts) {
+    if (!q.in_setup) continue;
+    const auto& b = world.at(q.bone);
+    pl.top = std::max(pl.top, b.second + q.y + q.h / 2);
+    pl.front = std::max(pl.front, b.first + q.x + q.w / 2);
+  }
   return pl;
 }
 
@@ -715,6 +1036,11 @@ ojson build_rig(const definition& d, const plan& pl) {
     }
     if (pl.has_tail) a.rotate("tail", {{0, 0}, {0.4, 10}, {0.8, -4}, {1.2, 0}});
     for (size_t i = 0; i < pl.arms.size(); ++i) a.rotate(pl.arms[i], {{0, 0}, {0.6, i ? -4 : 4}, {1.2, 0}});
+    for (size_t i = 0; i < pl.wings.size(); ++i) {
+      const double amp = i ? -16 : -12;  // the far wing lags a little
+      a.rotate(pl.wings[i], {{0, 0}, {0.3, amp}, {0.6, 0}, {0.9, amp}, {1.2, 0}});
+    }
+    if (pl.floats) a.move("main", {{0, 0, 0}, {0.6, 0, 0.05 * s}, {1.2, 0, 0}});
     a.attach("eyes", {{0, "eyes_open"}, {0.95, "eyes_closed"}, {1.08, "eyes_open"}});
     anims["idle"] = a.done(1.2);
   }
@@ -734,6 +1060,8 @@ ojson build_rig(const definition& d, const plan& pl) {
     }
     if (pl.has_tail) a.rotate("tail", {{0, -8}, {0.15, 12}, {0.3, -8}, {0.45, 12}, {0.6, -8}});
     for (size_t i = 0; i < pl.arms.size(); ++i) a.rotate(pl.arms[i], {{0, i ? 12 : -12}, {0.3, i ? -12 : 12}, {0.6, i ? 12 : -12}});
+    for (const std::string& w : pl.wings)
+      a.rotate(w, {{0, 0}, {0.075, -24}, {0.15, 0}, {0.225, -24}, {0.3, 0}, {0.375, -24}, {0.45, 0}, {0.525, -24}, {0.6, 0}});
     anims["walk"] = a.done(0.6);
     anims["move"] = anims["walk"];
   }
@@ -757,6 +1085,7 @@ ojson build_rig(const definition& d, const plan& pl) {
     a.attach("mouth", {{0, "mouth_smile"}, {0.26, "mouth_open"}, {0.5, "mouth_smile"}});
     for (size_t i = 0; i < pl.arms.size(); ++i) a.rotate(pl.arms[i], {{0, 0}, {0.18, 30}, {0.3, -70}, {0.5, -40}, {0.7, 0}});
     if (pl.has_tail) a.rotate("tail", {{0, 0}, {0.18, -15}, {0.3, 20}, {0.7, 0}});
+    for (const std::string& w : pl.wings) a.rotate(w, {{0, 0}, {0.18, -30}, {0.3, 10}, {0.7, 0}});
     a.event(0.32, "attack");
     anims["attack"] = a.done(0.7);
   }
@@ -770,6 +1099,7 @@ ojson build_rig(const definition& d, const plan& pl) {
     for (size_t i = 0; i < pl.arms.size(); ++i)
       a.rotate(pl.arms[i], {{0, 0}, {0.3, i ? -20 : 20}, {0.5, i ? 120 : -120}, {0.8, 0}});
     for (size_t i = 0; i < pl.ears.size(); ++i) a.rotate(pl.ears[i], {{0, 0}, {0.3, i % 2 ? 12 : -12}, {0.5, 0}});
+    for (const std::string& w : pl.wings) a.rotate(w, {{0, 0}, {0.3, 8}, {0.5, -36}, {0.8, 0}});
     for (const std::string& sl : color_slots)
       a.color(sl, {{0, "ffffffff"}, {0.35, "ffffffff"}, {0.45, "fff2b0ff"}, {0.7, "ffffffff"}});
     a.event(0.5, "skill");
@@ -807,6 +1137,7 @@ ojson build_rig(const definition& d, const plan& pl) {
     anim_builder a;
     a.move("main", {{0, 0, 0}, {0.15, -0.26 * s, hop}, {0.3, -0.3 * s, 0}, {0.5, 0, 0}});
     a.rotate("main", {{0, 0}, {0.15, 10}, {0.3, 0}});
+    for (const std::string& w : pl.wings) a.rotate(w, {{0, 0}, {0.1, -28}, {0.2, 0}, {0.3, -20}, {0.5, 0}});
     a.attach("eyes", {{0, "eyes_closed"}, {0.3, "eyes_open"}});
     anims["dodge"] = a.done(0.5);
   }
@@ -821,6 +1152,8 @@ ojson build_rig(const definition& d, const plan& pl) {
       a.rotate(pl.arms[i], {{0, 0}, {0.2, i ? 140 : -140}, {0.4, i ? 100 : -100}, {0.6, i ? 140 : -140}, {1.0, 0}});
     for (size_t i = 0; i < pl.ears.size(); ++i) a.rotate(pl.ears[i], {{0, 0}, {0.2, i % 2 ? -10 : 10}, {0.4, 0}, {0.6, i % 2 ? -10 : 10}, {1.0, 0}});
     if (pl.has_tail) a.rotate("tail", {{0, 0}, {0.25, 18}, {0.5, -10}, {0.75, 18}, {1.0, 0}});
+    for (const std::string& w : pl.wings)
+      a.rotate(w, {{0, 0}, {0.1, -30}, {0.2, 0}, {0.3, -30}, {0.4, 0}, {0.5, -30}, {0.6, 0}, {0.7, -30}, {0.8, 0}, {1.0, 0}});
     anims["win"] = a.done(1.0);
   }
   rig["animations"] = anims;
@@ -919,12 +1252,18 @@ definition parse_definition(const nlohmann::json& j) {
                                                         "fighting", "poison", "ground", "bug", "light", "dark"});
   if (type.empty()) throw std::runtime_error("'type' is missing");
   d.type = static_cast<int>(std::find(type_names().begin(), type_names().end(), type) - type_names().begin());
-  d.body = check_choice(j, "body", "round", {"round", "biped", "quad", "blob"});
+  d.body = check_choice(j, "body", "round", {"round", "biped", "quad", "blob", "floater", "serpent", "insect"});
   d.ears = check_choice(j, "ears", "none",
-                        {"pointy", "round", "long", "horns", "antenna", "fins", "sprout", "flame", "none"});
-  d.tail = check_choice(j, "tail", "none", {"flame", "leaf", "bolt", "fin", "curl", "fluffy", "stinger", "none"});
-  d.eyes = check_choice(j, "eyes", "round", {"round", "sleepy", "fierce"});
-  d.pattern = check_choice(j, "pattern", "belly", {"none", "spots", "stripes", "belly"});
+                        {"pointy", "round", "long", "horns", "antenna", "fins", "leaf", "crystal", "sprout", "flame",
+                         "crest", "halo", "petal", "none"});
+  d.tail = check_choice(j, "tail", "none",
+                        {"flame", "leaf", "bolt", "fin", "curl", "fluffy", "stinger", "spike", "ribbon", "crystal",
+                         "wisp", "none"});
+  d.wings = check_choice(j, "wings", "none", {"feather", "bat", "bug", "fairy", "none"});
+  d.horn = check_choice(j, "horn", "none", {"single", "gem", "none"});
+  d.eyes = check_choice(j, "eyes", "round", {"round", "sleepy", "fierce", "sparkle", "mask"});
+  d.mouth = check_choice(j, "mouth", "w", {"w", "beak", "fang"});
+  d.pattern = check_choice(j, "pattern", "belly", {"none", "spots", "stripes", "belly", "bands", "star"});
   if (j.contains("size")) {
     if (!j["size"].is_number()) throw std::runtime_error("'size' must be a number");
     d.size = j["size"].get<double>();

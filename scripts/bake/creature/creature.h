@@ -3,13 +3,19 @@
 //
 // Definition (assets/art/creatures/<name>.json):
 //   {"name": "emberpup", "index": 2, "type": "fire",
-//    "body": "round" | "biped" | "quad" | "blob",
+//    "body": "round" | "biped" | "quad" | "blob" | "floater" | "serpent" |
+//            "insect",
 //    "ears": "pointy" | "round" | "long" | "horns" | "antenna" | "fins" |
-//            "sprout" | "flame" | "none",
+//            "leaf" | "crystal" | "sprout" | "flame" | "crest" | "halo" |
+//            "petal" | "none",                     (sprout .. petal: one piece
+//                                                   on top of the head)
 //    "tail": "flame" | "leaf" | "bolt" | "fin" | "curl" | "fluffy" |
-//            "stinger" | "none",
-//    "eyes": "round" | "sleepy" | "fierce",
-//    "pattern": "none" | "spots" | "stripes" | "belly",
+//            "stinger" | "spike" | "ribbon" | "crystal" | "wisp" | "none",
+//    "wings": "feather" | "bat" | "bug" | "fairy" | "none",
+//    "horn": "single" | "gem" | "none",            (on the forehead)
+//    "eyes": "round" | "sleepy" | "fierce" | "sparkle" | "mask",
+//    "mouth": "w" | "beak" | "fang",
+//    "pattern": "none" | "spots" | "stripes" | "belly" | "bands" | "star",
 //    "size": 1.0,                                   optional, 0.6..1.6
 //    "palette": {"main": "#rrggbb", "dark": ..., "belly": ..., "accent": ...}}
 //                                                   optional, per colour; the
@@ -41,6 +47,7 @@ struct definition {
   int index = 0;
   int type = 0;  // 0 normal .. 11 dark
   std::string body = "round", ears = "none", tail = "none", eyes = "round", pattern = "belly";
+  std::string wings = "none", horn = "none", mouth = "w";
   double size = 1.0;
   palette colors;
 };

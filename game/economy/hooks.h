@@ -1,0 +1,10 @@
+// What the core asks of the economy: the trophy pick.
+#pragma once
+
+namespace ns_economy {
+
+// Installs this subsystem's side of the core hooks (game/core/hooks.h).
+// Start-up calls it once; calling it again installs the same hooks.
+void install_hooks();
+
+}  // namespace ns_economy

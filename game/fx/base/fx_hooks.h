@@ -1,0 +1,40 @@
+// The battle's answers the visual effects ask for: whether effects and
+// damage numbers are on, the transform battle objects are made under, and
+// whether a popup is open. The battle and the interface install them at
+// start-up; until then effects follow the game's options (off while the
+// sleep-mode popup shows, through the core's hook), are made at the scene
+// root and see no popup.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/object.h"
+
+namespace ns_fx {
+
+class fx_hooks {
+ public:
+  static fx_hooks& instance();
+
+  // The effect option (off while the sleep-mode popup shows).
+  std::function<bool()> is_effect_enable;
+  // The damage-number option (off while the sleep-mode popup shows).
+  std::function<bool()> is_damage_enable;
+  // The battle contents transform, or null (then the scene root).
+  std::function<engine::game_object*()> transform_contents;
+  // A popup counted as a real popup is open.
+  std::function<bool()> is_show_anything;
+
+  bool effect_enable() const;
+  bool damage_enable() const;
+  engine::game_object* contents() const;
+  bool popup_open() const;
+
+  // Back to the defaults (tests).
+  void reset();
+
+ private:
+  fx_hooks() = default;
+};
+
+}  // namespace ns_fx

@@ -1,0 +1,37 @@
+#include "game/scenes/hooks.h"
+
+#include "game/core/hooks.h"
+#include "game/scenes/raycast/ui_raycast_mgr.h"
+#include "game/scenes/scene/scene_mgr.h"
+
+namespace ns_scenes {
+
+void install_hooks() {
+  auto& h = core_hooks::instance();
+  using ns_scene::scene_enum;
+  using ns_scene::scene_mgr;
+  h.scene_index_current = [] {
+    auto* scenes = scene_mgr::instance();
+    return scenes ? scenes->scene_index_current() : scene_enum::index::NONE;
+  };
+  h.change_scene = [](scene_enum::index index, bool use_loading_scene, bool use_transition_tween,
+                      bool is_init_load_time, bool use_loading) {
+    auto* scenes = scene_mgr::instance();
+    return scenes && scenes->change_scene(index, use_loading_scene, use_transition_tween, is_init_load_time, use_loading);
+  };
+  h.is_scene_changing = [] {
+    auto* scenes = scene_mgr::instance();
+    return scenes && scenes->is_changing();
+  };
+  h.is_current_scene_normal = [] {
+    auto* scenes = scene_mgr::instance();
+    return scenes && scenes->is_current_scene_normal();
+  };
+  h.scene_name = [](scene_enum::index index) {
+    const auto* scenes = scene_mgr::instance();
+    return scenes ? scenes->str_name(index) : std::string();
+  };
+  h.reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
+}
+
+}  // namespace ns_scenes

@@ -1,0 +1,84 @@
+#include "game/startup/startup.h"
+
+#include "game/battle/hooks.h"
+#include "game/collection/hooks.h"
+#include "game/core/boot.h"
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/game_enum.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/time_updater.h"
+#include "game/core/timer/timer.h"
+#include "game/economy/hooks.h"
+#include "game/fx/content/fx_content.h"
+#include "game/fx/hooks.h"
+#include "game/net_save/hooks.h"
+#include "game/net_save/install.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/scenes/hooks.h"
+#include "game/scenes/scene/scene_mgr.h"
+#include "game/social/hooks.h"
+#include "game/ui/hooks.h"
+
+namespace ns_startup {
+
+namespace {
+
+template <class T>
+void make_persistent(engine::runtime& rt, const char* in_name) {
+  engine::game_object* obj = rt.create_object(in_name);
+  rt.dont_destroy_on_load(obj);
+  obj->add_component<T>();
+}
+
+}  // namespace
+
+void install_hooks() {
+  ns_net_save::install_hooks();
+  ns_ui::install_hooks();
+  ns_battle::install_hooks();
+  ns_collection::install_hooks();
+  ns_fx::install_hooks();
+  ns_scenes::install_hooks();
+  ns_economy::install_hooks();
+  ns_social::install_hooks();
+}
+
+// The game's screens are engine scenes that the scene manager loads by the
+// names of its scene table; each registers here as it is built.
+void register_scenes(engine::runtime& /*rt*/) {}
+
+void boot(engine::runtime& rt) {
+  install_hooks();
+  register_scenes(rt);
+  // The effect templates (particles, explosions, hit and charge effects,
+  // damage and gold numbers) are registered under their load paths.
+  ns_fx::install(rt);
+  if (time_updater::instance()) return;
+  make_persistent<time_updater>(rt, "time_updater");
+  make_persistent<ns_timer::timer>(rt, "timer");
+  make_persistent<ns_delay_timer::delay_timer>(rt, "delay_timer");
+  make_persistent<play_time_updater>(rt, "play_time_updater");
+  make_persistent<ns_save_data::save_data_mgr>(rt, "save_data_mgr");
+  make_persistent<ns_scene::scene_mgr>(rt, "scene_mgr");
+
+  engine::game_object* forever = rt.create_object(tag_enum::CONTENTS_FOREVER);
+  forever->set_tag(tag_enum::CONTENTS_FOREVER);
+  rt.dont_destroy_on_load(forever);
+
+  // The run state sets the engine's time scale; the frame rate follows the
+  // low-end option.
+  game_info_mgr::instance().refresh_time_scale();
+  game_mgr::instance().refresh_framerate();
+  // Saved data and the server connection (channels, address list, session);
+  // files are written in the frame here, on the writer thread in start().
+  ns_net_save::install(rt, {.threaded_writes = false});
+}
+
+bool start(engine::runtime& rt) {
+  boot(rt);
+  ns_net_save::install(rt, {.threaded_writes = true});
+  return ns_core::load_local_tables(rt);
+}
+
+}  // namespace ns_startup

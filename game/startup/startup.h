@@ -1,0 +1,31 @@
+// Start-up of the game: the one module above every subsystem. It installs
+// the hooks through which the core reaches the subsystems, registers the
+// game's scenes, makes the persistent objects of the first scene and loads
+// the tables. The executables and the test fixtures call it; no other code
+// knows the whole list of subsystems.
+#pragma once
+
+#include "engine/core/runtime.h"
+
+namespace ns_startup {
+
+// Every subsystem installs its side of the core hooks. Calling it again
+// installs the same hooks.
+void install_hooks();
+
+// The game's scenes join the runtime's scene list.
+void register_scenes(engine::runtime& rt);
+
+// Installs the hooks and registers the scenes, then creates, each on its own
+// object that survives scene loads: the frame driver (first, so that it
+// steps the clock before anything else runs in a frame), the timers, the
+// delay timers, the play-time counter, the saved-data manager and the scene
+// manager, plus the object tagged "contents_forever" that the network
+// channels join at run time. Calling it again adds no object.
+void boot(engine::runtime& rt);
+
+// The executables' entry: boot, then the tables (ns_core::load_local_tables).
+// True when every table loaded.
+bool start(engine::runtime& rt);
+
+}  // namespace ns_startup

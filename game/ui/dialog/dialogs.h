@@ -1,0 +1,107 @@
+// The general dialogs: the message dialog (one or two buttons), the
+// confirmation dialog and the exit confirmation. Each runs at most one of its
+// callbacks, whichever way it closes.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/core/logic_enums.h"
+#include "game/ui/button/buttons.h"
+#include "game/ui/popup/popup.h"
+
+class common_popup : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "common_popup";
+  engine::ref<engine::ui::text> txt_title;
+  engine::ref<engine::ui::text> txt_desc;
+  engine::ref<engine::ui::text> txt_yes;
+  engine::ref<engine::ui::button> btn_no;
+  engine::ref<engine::game_object> game_obj_btn_close;
+
+  bool init() override;
+  bool set_info(const obj_list& in_args) override;
+  void onCloseClick() override;
+  bool hide_internal() override;
+  void dispose() override;
+  void update() override;
+  bool is_one_btn() const { return !callback_cancel_; }
+
+  void onYesClick();
+  void onNoClick();
+  bool do_callback_ok();
+  bool do_callback_cancel();
+  bool did_callback() const { return did_callback_; }
+
+ private:
+  logic::enums::callback_with_obj callback_ok_;
+  obj_list obj_ok_;
+  logic::enums::callback_with_obj callback_cancel_;
+  obj_list obj_cancel_;
+  bool did_callback_ = false;
+};
+
+class common_confirm_popup : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "common_confirm_popup";
+  engine::ref<engine::ui::text> txt_title;
+  engine::ref<engine::ui::text> txt_desc;
+  engine::ref<engine::ui::text> txt_btn_confirm;
+
+  bool init() override;
+  bool set_info(const obj_list& in_args) override;
+  void onCloseClick() override;
+  bool hide_internal() override;
+  void dispose() override;
+  void update() override;
+
+  void onConfirmClick();
+  bool do_callback_ok();
+  bool do_callback_cancel();
+
+ private:
+  logic::enums::callback_with_obj callback_ok_;
+  obj_list obj_ok_;
+  logic::enums::callback_with_obj callback_cancel_;
+  obj_list obj_cancel_;
+  bool did_callback_ = false;
+};
+
+class exit_confirm : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "exit_confirm";
+  engine::ref<engine::ui::text> txt_title;
+  engine::ref<engine::ui::text> txt_desc;
+  engine::ref<btn_common> btn_yes;
+
+  bool init() override;
+  bool set_info(const obj_list& in_args) override;
+  bool hide(bool in_use_tween, bool in_use_esc = false) override;
+  void dispose() override;
+  void update() override;
+
+  void onYesClick();
+  void onNoClick();
+
+ private:
+  logic::enums::callback callback_yes_;
+  logic::enums::callback callback_no_;
+};
+
+// The dialog of a lost connection or a server exception: a title, the
+// message and a button that leaves the game. The full dialogs (relogin,
+// exception kinds) build on this.
+class session_status_popup : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "session_status_popup";
+  engine::ref<engine::ui::text> txt_title;
+  engine::ref<engine::ui::text> txt_desc;
+  // The template of the server-exception dialog sets this: its arguments are
+  // (exception type, text) instead of (reason, show the reason).
+  bool is_server_exception = false;
+
+  bool init() override;
+  bool set_info(const obj_list& in_args) override;
+  bool is_hide_using_back_btn() const override { return false; }
+  void onExitClick();
+};

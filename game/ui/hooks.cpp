@@ -1,0 +1,37 @@
+#include "game/ui/hooks.h"
+
+#include "game/core/hooks.h"
+#include "game/ui/list_view/list_view_scroller.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sound/sound_bgm_mgr.h"
+#include "game/ui/sound/sound_effect_mgr.h"
+#include "game/ui/sound/sound_helper.h"
+
+namespace ns_ui {
+
+void install_hooks() {
+  auto& h = core_hooks::instance();
+  using ns_popup::popup_enum;
+  using ns_popup::popup_mgr;
+  h.show_common_popup = [](const std::string& title, const std::string& desc) {
+    return popup_mgr::instance().show_common_popup(title, desc);
+  };
+  h.show_popup = [](popup_enum::index index, obj_list args) { return popup_mgr::instance().show(index, std::move(args)); };
+  h.show_popup_using_params2 = [](popup_enum::index index, popup_enum::layer layer, obj_arr params) {
+    return popup_mgr::instance().show_using_params2(index, layer, std::move(params));
+  };
+  h.hide_popup = [](popup_enum::index index, bool use_tween, bool use_esc) {
+    return popup_mgr::instance().hide(index, use_tween, use_esc);
+  };
+  h.is_popup_layer_show = [](popup_enum::layer layer) { return popup_mgr::instance().is_show(layer); };
+  h.play_effect_btn_click = [] { ns_sound::sound_helper::instance().play_effect_btn_click(); };
+  h.set_bgm_volume = [](float v) {
+    if (auto* bgm = ns_sound::sound_bgm_mgr::instance()) bgm->set_volume(v);
+  };
+  h.set_effect_volume = [](float v) {
+    if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(v);
+  };
+  h.is_list_scrolling = [] { return ListView::ListViewScroller::is_scrolling(); };
+}
+
+}  // namespace ns_ui

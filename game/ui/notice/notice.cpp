@@ -1,0 +1,188 @@
+#include "game/ui/notice/notice.h"
+
+#include "engine/core/runtime.h"
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/core/scene_helpers/util_rect_transform.h"
+#include "game/core/util_mgr.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/setup/ui_services.h"
+#include "game/ui/widget/widgets.h"
+
+namespace ns_notice {
+
+using ns_popup::popup_enum;
+
+// --- toasts --------------------------------------------------------------------------------
+
+bool notice_abstract::init() {
+  util_mgr::instance().set_visible_obj(game_obj_block.get(), false);
+  return true;
+}
+
+bool notice_abstract::fill(const notice_data& in_data) {
+  auto& u = util_mgr::instance();
+  u.set_text(txt_desc.get(), in_data.str());
+  u.set_color(txt_desc.get(), in_data.color());
+  set_duration(in_data.duration());
+  u.set_visible_obj(game_obj_bg.get(), in_data.is_show_bg());
+  u.set_visible_obj(game_obj_block.get(), in_data.is_show_block());
+  return true;
+}
+
+bool notice_abstract::set_duration(float in_duration) {
+  if (!alive() || destroy_pending() || in_duration < 0.1f) return false;
+  if (hide_routine_) stop_routine(hide_routine_);
+  hide_routine_ = start_routine(auto_hide(engine::ref<notice_abstract>(this), in_duration));
+  return true;
+}
+
+engine::routine notice_abstract::auto_hide(engine::ref<notice_abstract> self, float in_duration) {
+  co_await engine::wait_realtime(in_duration);
+  if (auto* s = self.get()) {
+    s->hide_routine_ = 0;
+    s->hide(true, false);
+  }
+}
+
+namespace {
+std::shared_ptr<notice_data> data_arg(const obj_list& in_args) {
+  if (!in_args || in_args->empty()) return nullptr;
+  return util_mgr::instance().convert_to_type<std::shared_ptr<notice_data>>(in_args, 0, nullptr);
+}
+}  // namespace
+
+bool notice::init() { return notice_abstract::init(); }
+
+bool notice::set_info(const obj_list& in_args) {
+  auto d = data_arg(in_args);
+  if (!d) return false;
+  return fill(*d);
+}
+
+bool notice_reward::init() { return notice_abstract::init(); }
+
+bool notice_reward::set_info(const obj_list& in_args) {
+  auto d = data_arg(in_args);
+  if (!d) return false;
+  auto& u = util_mgr::instance();
+  u.set_img(img_icon.get(), d->sprite());
+  u.set_text(txt_title.get(), d->str_title());
+  return fill(*d);
+}
+
+// --- tooltip -------------------------------------------------------------------------------------
+
+bool tooltip::init() { return true; }
+
+bool tooltip::set_info(const obj_list& in_args) {
+  if (!in_args || in_args->size() < 2) return false;
+  auto& u = util_mgr::instance();
+  did_set_pos_exception_ = false;
+  contents_width_prev_ = 0.0f;
+  contents_height_prev_ = 0.0f;
+  u.set_text(txt_desc.get(), u.convert_to_type<std::string>(in_args, 0, std::string()));
+  layout_refresh::dispatch_refresh();
+  const engine::vec3 pos = u.convert_to_type<engine::vec3>(in_args, 1, engine::vec3{});
+  if (auto* c = transform_contents.get()) {
+    c->owner().transform().set_position(pos);
+    c->set_anchored_position(c->anchored_position() + engine::vec2{0.0f, 50.0f});
+  }
+  return true;
+}
+
+// --- facade ---------------------------------------------------------------------------------------
+
+notice_mgr& notice_mgr::instance() {
+  static notice_mgr inst;
+  return inst;
+}
+
+bool notice_mgr::show_notice(const std::string& in_str, float in_r, float in_g, float in_b, float in_a,
+                             float in_duration, bool in_is_show_bg, bool in_is_show_block) {
+  if (in_str.empty()) return false;
+  auto data = std::make_shared<notice_data>(in_str, engine::color{in_r, in_g, in_b, in_a}, in_duration, in_is_show_bg,
+                                            in_is_show_block);
+  const int frames = game_info_mgr::instance().is_pause() ? 0 : 1;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      "notice_delay", frames,
+      [data](const obj_list&) {
+        ns_popup::popup_mgr::instance().show_using_params(popup_enum::index::NOTICE, {obj(data)});
+      },
+      nullptr, true);
+}
+
+bool notice_mgr::show_notice(const std::string& in_str) {
+  return show_notice(in_str, 1.0f, 1.0f, 1.0f, 1.0f, 1.5f, true, false);
+}
+
+bool notice_mgr::show_error_notice(const std::string& in_lang_key) {
+  auto& lm = lang_mgr::instance();
+  return show_error_notice_using_str(lm.get_text(in_lang_key.empty() ? "ERROR_NONE" : in_lang_key));
+}
+
+bool notice_mgr::show_error_notice_using_str(const std::string& in_str) {
+  const std::string s = in_str.empty() ? lang_mgr::instance().get_text("ERROR_NONE") : in_str;
+  return show_notice(s, 1.0f, 0.0f, 0.0f, 1.0f, 1.5f, true, false);
+}
+
+bool notice_mgr::show_notice_load_info_ing(bool in_is_show_block) {
+  return show_notice(lang_mgr::instance().get_text("LOAD_INFO_ING"), 1.0f, 1.0f, 1.0f, 1.0f, 999.0f, true,
+                     in_is_show_block);
+}
+
+bool notice_mgr::noti_toggle_lock(bool in_is_lock) {
+  return show_notice(lang_mgr::instance().get_text(in_is_lock ? "LOCK_NOTI" : "UNLOCK_NOTI"));
+}
+
+bool notice_mgr::show_notice_reward(std::shared_ptr<notice_data> in_data) {
+  if (!in_data) return false;
+  const int frames = game_info_mgr::instance().is_pause() ? 0 : 1;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      "notice_reward_delay", frames,
+      [in_data](const obj_list&) {
+        auto& pm = ns_popup::popup_mgr::instance();
+        pm.hide(popup_enum::index::NOTICE_REWARD, false, false);
+        pm.show_using_params(popup_enum::index::NOTICE_REWARD, {obj(in_data)});
+      },
+      nullptr, true);
+}
+
+bool notice_mgr::show_notice_skill_levelup(int in_skill_index, const std::string& in_skill_name) {
+  if (in_skill_index < 0) return false;
+  auto& lm = lang_mgr::instance();
+  auto& u = util_mgr::instance();
+  std::string title = lm.get_text("SKILL_LEVELUP_NOTI");
+  const std::string name = u.str_color(in_skill_name, "#FFF999");
+  if (auto p = title.find("{0}"); p != std::string::npos) title.replace(p, 3, name);
+  auto& s = ns_ui::get_services();
+  auto pic = s.skill_pic ? s.skill_pic(in_skill_index) : nullptr;
+  return show_notice_reward(std::make_shared<notice_data>(title, lm.get_text("SKILL_LEVELUP_NOTI_DESC"),
+                                                          engine::color{1.0f, 1.0f, 1.0f, 1.0f}, pic, 1.5f, true,
+                                                          false));
+}
+
+bool notice_mgr::hide_notice() {
+  auto& pm = ns_popup::popup_mgr::instance();
+  pm.hide(popup_enum::index::NOTICE, true, false);
+  pm.hide(popup_enum::index::NOTICE_REWARD, true, false);
+  return true;
+}
+
+bool notice_mgr::show_tooltip(engine::component* in_component, const std::string& in_str) {
+  if (!in_component) return false;
+  return show_tooltip(&in_component->owner(), in_str);
+}
+
+bool notice_mgr::show_tooltip(engine::game_object* in_game_obj, const std::string& in_str) {
+  if (!in_game_obj || in_str.empty()) return false;
+  auto* r = engine::ui::rect_of(in_game_obj);
+  if (!r) return false;
+  const engine::vec3 pos = util_rect_transform::instance().get_world_pos_center(r);
+  return ns_popup::popup_mgr::instance().show_using_params(popup_enum::index::TOOLTIP, {in_str, pos});
+}
+
+bool notice_mgr::hide_tooltip() { return ns_popup::popup_mgr::instance().hide(popup_enum::index::TOOLTIP, true, false); }
+
+}  // namespace ns_notice

@@ -1,0 +1,58 @@
+// What the interface asks of the subsystems above it (scenes, camera,
+// particles, skills, goods, the deferred popups' owners). The start-up module
+// fills these in; until then each answers as a game without that subsystem
+// would: no back-key stack, no loading indicator, no camera moves, no
+// pictures, nothing queued behind a popup is opened.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "game/core/obj_list.h"
+
+namespace ns_ui {
+
+struct services {
+  // The PC layout is in use (the scene manager's platform). Unset: the
+  // screen is wider than tall.
+  std::function<bool()> is_pc;
+  // The back-key stack: a popup joined / left the showing list.
+  std::function<void(int in_popup_index)> back_stack_add;
+  std::function<void(int in_popup_index)> back_stack_remove;
+  // The busy indicator of the loading screens.
+  std::function<void()> show_indicator;
+  std::function<void()> hide_indicator;
+  // The camera manager: stop moves and shake; its orthographic-size flags.
+  std::function<void()> camera_stop_tween;
+  std::function<bool()> camera_did_set_orthographic_size;
+  std::function<void(float in_size_default)> camera_set_orthographic_size_default;
+  // Puts a popup's particles on the sorting layer of its popup layer.
+  std::function<void(engine::game_object& in_popup, int in_layer)> particle_layer_refresh;
+  // A skill's picture and name (reward toasts of skill level-ups).
+  std::function<std::shared_ptr<const engine::sprite>(int in_skill_index)> skill_pic;
+  // Goods and reward pictures of the goods buttons.
+  std::function<std::shared_ptr<const engine::sprite>(int in_goods_type)> goods_pic;
+  std::function<std::shared_ptr<const engine::sprite>(int in_reward_type, int in_index)> reward_pic;
+  // The description of an ability record (highlight colour, percent flag).
+  std::function<std::string(const obj& in_ability, const std::string& in_color, bool in_is_ratio_percent)>
+      ability_text;
+  // Content unlocks (the new-content badges join this event).
+  std::function<void(const void* in_key, std::function<void()> in_fn)> contents_unlock_join;
+  std::function<void(const void* in_key)> contents_unlock_leave;
+
+  // The deferred popup queue: what holds it back, and what each kind opens.
+  std::function<bool()> is_ad_playing;
+  std::function<bool()> is_trophy_pick_ani_ing;
+  std::function<bool()> is_tutorial_playing;
+  // Kind (the queue's reserve type) -> action on the request; the result is
+  // the result of processing.
+  std::function<bool(int in_reserve_type, const obj& in_request)> reserve_action;
+};
+
+// The one set of services of this process.
+services& get_services();
+
+}  // namespace ns_ui

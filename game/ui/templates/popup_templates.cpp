@@ -1,0 +1,329 @@
+#include "game/ui/templates/popup_templates.h"
+
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/ui/dialog/dialogs.h"
+#include "game/ui/notice/notice.h"
+#include "game/ui/widget/widgets.h"
+
+namespace ns_ui {
+
+namespace {
+
+using engine::color;
+using engine::vec2;
+using engine::ui::anchor_preset;
+using engine::ui::image_type;
+using engine::ui::text_anchor;
+using placement = engine::ui::factory::placement;
+namespace factory = engine::ui::factory;
+
+// The skin's palette.
+const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};         // #35294A
+const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};         // #FFF7E8
+const color k_night{0.169f, 0.141f, 0.251f, 0.94f};      // #2B2440
+const color k_dim{0.078f, 0.063f, 0.122f, 0.6f};         // #14101F at 60 %
+const color k_purple_dark{0.494f, 0.392f, 0.769f, 1.0f}; // #7E64C4
+
+const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
+
+engine::ui::text* make_label(engine::game_object& parent, const std::string& name, const placement& p, float size,
+                             color c, text_anchor align = text_anchor::middle_center) {
+  auto* t = factory::make_text(parent, name, p, "", size, c, align, skin::text_language());
+  t->raycast_target = false;
+  return t;
+}
+
+// The popup's root: a full-screen rectangle, with the dark background that
+// catches clicks when `in_dim`.
+void make_root(engine::game_object& root, bool in_dim) {
+  auto* r = engine::ui::ensure_rect_transform(root);
+  r->set_anchor_preset(anchor_preset::stretch_all, true, true);
+  r->set_offset_min({0, 0});
+  r->set_offset_max({0, 0});
+  if (in_dim) {
+    auto* dim = root.add_component<engine::ui::image>();
+    if (auto s = skin::sprite("dim_layer")) {
+      dim->set_sprite(s);
+      dim->set_type(image_type::sliced);
+    } else {
+      dim->set_color(k_dim);
+    }
+  }
+}
+
+engine::ui::image* make_panel(engine::game_object& parent, const std::string& name, const placement& p,
+                              const char* sprite_name = "panel_main", color fallback = k_paper) {
+  auto s = skin::sprite(sprite_name);
+  auto* img = factory::make_image(parent, name, p, s ? s : nullptr, s ? color::white() : fallback,
+                                  s ? image_type::sliced : image_type::simple);
+  return img;
+}
+
+// A dialog panel with a title plate; returns the panel.
+engine::game_object& make_dialog_panel(engine::game_object& root, float w, float h, engine::ui::text*& out_title) {
+  engine::game_object& panel = make_panel(root, "panel", {anchor_preset::middle_center, {0, 0}, {w, h}, true})->owner();
+  auto* plate = make_panel(panel, "title_plate", {anchor_preset::top_center, {0, 26}, {w - 120.0f, 76}, true},
+                           "panel_title", k_purple_dark);
+  out_title = make_label(plate->owner(), "txt_title", {anchor_preset::stretch_all, {0, 4}, {-36, -16}, true}, 32.0f,
+                         color::white());
+  out_title->set_style(engine::ui::font_style::bold);
+  out_title->set_best_fit(true, 20, 32);
+  out_title->set_horizontal_overflow(engine::ui::horizontal_wrap::overflow);
+  return panel;
+}
+
+engine::ui::text* make_desc(engine::game_object& panel, float top, float bottom) {
+  auto* t = make_label(panel, "txt_desc", {anchor_preset::stretch_all, {0, (bottom - top) / 2.0f}, {-64, -(top + bottom)}, true},
+                       27.0f, k_ink);
+  t->set_best_fit(true, 16, 27);
+  t->set_line_spacing(1.1f);
+  return t;
+}
+
+engine::ui::text* label_of(engine::ui::button* b) {
+  auto* o = b ? b->owner().find_child("label") : nullptr;
+  return o ? o->get_component<engine::ui::text>() : nullptr;
+}
+
+// A press on the button calls `fn` on the popup component while it lives.
+template <class P>
+void bind(engine::ui::button* b, P* p, void (P::*fn)()) {
+  engine::ref<P> self(p);
+  b->on_click.add_listener([self, fn] {
+    if (auto* s = self.get()) (s->*fn)();
+  });
+}
+
+engine::ui::button* make_close_button(engine::game_object& panel) {
+  auto* b = factory::make_button(panel, "btn_close", {anchor_preset::top_right, {-14, -14}, {56, 56}, true}, "",
+                                 color::white(), color::white(), 20.0f);
+  if (auto s = skin::sprite("btn_close_normal")) {
+    auto* img = b->owner().get_component<engine::ui::image>();
+    img->set_sprite(s);
+    img->set_type(image_type::simple);
+    b->transition = engine::ui::transition_kind::sprite_swap;
+    b->set_target_graphic(img);
+    b->sprites.highlighted_sprite = s;
+    b->sprites.selected_sprite = s;
+    b->sprites.pressed_sprite = skin::sprite("btn_close_pressed");
+    b->sprites.disabled_sprite = skin::sprite("btn_close_disabled");
+  }
+  return b;
+}
+
+// --- dialogs ---------------------------------------------------------------------------------
+
+// Two buttons side by side at the panel's bottom, or one in the middle.
+placement bottom_button(float x, float w = 220.0f) { return {anchor_preset::bottom_center, {x, 44}, {w, 76}, true}; }
+
+void build_common_popup(engine::game_object& root) {
+  make_root(root, true);
+  auto* p = root.add_component<common_popup>();
+  engine::ui::text* title = nullptr;
+  engine::game_object& panel = make_dialog_panel(root, 600, 440, title);
+  p->txt_title = engine::ref<engine::ui::text>(title);
+  p->txt_desc = engine::ref<engine::ui::text>(make_desc(panel, 72, 150));
+  auto* yes = skin::make_button(panel, "btn_yes", bottom_button(0, 240), "btn_green", "");
+  auto* no = skin::make_button(panel, "btn_no", bottom_button(-130), "btn_red", lang_mgr::instance().get_text("NO"));
+  // With two buttons, yes sits on the right.
+  p->txt_yes = engine::ref<engine::ui::text>(label_of(yes));
+  p->btn_no = engine::ref<engine::ui::button>(no);
+  auto* close = make_close_button(panel);
+  p->game_obj_btn_close = engine::ref<engine::game_object>(&close->owner());
+  bind(yes, p, &common_popup::onYesClick);
+  bind(no, p, &common_popup::onNoClick);
+  bind(close, p, &common_popup::onCloseClick);
+}
+
+// The yes button moves right when the no button shows.
+class common_popup_layout : public engine::component {
+ public:
+  engine::ref<engine::game_object> yes, no;
+  void late_update() override {
+    auto* y = yes.get();
+    auto* n = no.get();
+    if (!y || !n) return;
+    auto* r = engine::ui::rect_of(y);
+    const float x = n->active_self() ? 130.0f : 0.0f;
+    const float w = n->active_self() ? 220.0f : 240.0f;
+    if (r->anchored_position().x != x) r->set_anchored_position({x, r->anchored_position().y});
+    if (r->size_delta().x != w) r->set_size_delta({w, r->size_delta().y});
+  }
+};
+
+void build_common_popup_with_layout(engine::game_object& root) {
+  build_common_popup(root);
+  auto* l = root.add_component<common_popup_layout>();
+  l->yes = engine::ref<engine::game_object>(root.find_child("panel/btn_yes"));
+  l->no = engine::ref<engine::game_object>(root.find_child("panel/btn_no"));
+}
+
+void build_common_confirm_popup(engine::game_object& root) {
+  make_root(root, true);
+  auto* p = root.add_component<common_confirm_popup>();
+  engine::ui::text* title = nullptr;
+  engine::game_object& panel = make_dialog_panel(root, 600, 440, title);
+  p->txt_title = engine::ref<engine::ui::text>(title);
+  p->txt_desc = engine::ref<engine::ui::text>(make_desc(panel, 72, 150));
+  auto* confirm = skin::make_button(panel, "btn_confirm", bottom_button(0, 260), "btn_green",
+                                    lang_mgr::instance().get_text("CONFIRM"));
+  p->txt_btn_confirm = engine::ref<engine::ui::text>(label_of(confirm));
+  auto* close = make_close_button(panel);
+  bind(confirm, p, &common_confirm_popup::onConfirmClick);
+  bind(close, p, &common_confirm_popup::onCloseClick);
+}
+
+void build_exit_confirm(engine::game_object& root) {
+  make_root(root, true);
+  auto* p = root.add_component<exit_confirm>();
+  engine::ui::text* title = nullptr;
+  engine::game_object& panel = make_dialog_panel(root, 600, 400, title);
+  p->txt_title = engine::ref<engine::ui::text>(title);
+  p->txt_desc = engine::ref<engine::ui::text>(make_desc(panel, 72, 150));
+  auto* no = skin::make_button(panel, "btn_no", bottom_button(-130), "btn_blue", lang_mgr::instance().get_text("NO"));
+  auto* yes = skin::make_button(panel, "btn_yes", bottom_button(130), "btn_red", "");
+  auto* yes_text = yes->owner().add_component<btn_common>();
+  yes_text->txt = engine::ref<engine::ui::text>(label_of(yes));
+  p->btn_yes = engine::ref<btn_common>(yes_text);
+  bind(yes, p, &exit_confirm::onYesClick);
+  bind(no, p, &exit_confirm::onNoClick);
+}
+
+void build_session_status(engine::game_object& root, bool in_is_exception) {
+  make_root(root, true);
+  auto* p = root.add_component<session_status_popup>();
+  p->is_server_exception = in_is_exception;
+  engine::ui::text* title = nullptr;
+  engine::game_object& panel = make_dialog_panel(root, 600, 420, title);
+  p->txt_title = engine::ref<engine::ui::text>(title);
+  p->txt_desc = engine::ref<engine::ui::text>(make_desc(panel, 72, 150));
+  auto* exit = skin::make_button(panel, "btn_exit", bottom_button(0, 260), "btn_red",
+                                 lang_mgr::instance().get_text("EXIT"));
+  bind(exit, p, &session_status_popup::onExitClick);
+}
+
+// --- toasts and tooltip ------------------------------------------------------------------------
+
+// The full-screen input blocker behind a toast (off unless asked for).
+engine::game_object& make_block(engine::game_object& root) {
+  auto* b = factory::make_image(root, "block", k_full, nullptr, {0, 0, 0, 0.001f});
+  return b->owner();
+}
+
+void build_notice(engine::game_object& root) {
+  make_root(root, false);
+  auto* p = root.add_component<ns_notice::notice>();
+  p->game_obj_block = engine::ref<engine::game_object>(&make_block(root));
+  auto* strip = make_panel(root, "bg", {anchor_preset::middle_stretch, {0, -120}, {-60, 84}, true}, "panel_dark", k_night);
+  strip->raycast_target = false;
+  p->game_obj_bg = engine::ref<engine::game_object>(&strip->owner());
+  auto* t = make_label(root, "txt_desc", {anchor_preset::middle_stretch, {0, -120}, {-110, 70}, true}, 27.0f,
+                       color::white());
+  t->set_best_fit(true, 16, 27);
+  p->txt_desc = engine::ref<engine::ui::text>(t);
+}
+
+void build_notice_reward(engine::game_object& root) {
+  make_root(root, false);
+  auto* p = root.add_component<ns_notice::notice_reward>();
+  p->game_obj_block = engine::ref<engine::game_object>(&make_block(root));
+  auto* strip = make_panel(root, "bg", {anchor_preset::middle_center, {0, 180}, {600, 130}, true}, "panel_dark", k_night);
+  strip->raycast_target = false;
+  p->game_obj_bg = engine::ref<engine::game_object>(&strip->owner());
+  engine::game_object& box = factory::make_rect(root, "contents", {anchor_preset::middle_center, {0, 180}, {600, 130}, true})->owner();
+  auto* icon = factory::make_image(box, "img_icon", {anchor_preset::middle_left, {78, 0}, {84, 84}, true});
+  icon->set_preserve_aspect(true);
+  icon->raycast_target = false;
+  p->img_icon = engine::ref<engine::ui::image>(icon);
+  auto* title = make_label(box, "txt_title", {anchor_preset::stretch_all, {70, 24}, {-190, -74}, true}, 27.0f,
+                           color::white(), text_anchor::middle_left);
+  title->set_style(engine::ui::font_style::bold);
+  title->set_best_fit(true, 16, 27);
+  p->txt_title = engine::ref<engine::ui::text>(title);
+  auto* desc = make_label(box, "txt_desc", {anchor_preset::stretch_all, {70, -24}, {-190, -74}, true}, 22.0f,
+                          color::white(), text_anchor::middle_left);
+  desc->set_best_fit(true, 14, 22);
+  p->txt_desc = engine::ref<engine::ui::text>(desc);
+}
+
+void build_tooltip(engine::game_object& root) {
+  make_root(root, false);
+  // A clear background catches the click that closes the bubble.
+  root.add_component<engine::ui::image>()->set_color({0, 0, 0, 0.001f});
+  auto* p = root.add_component<ns_notice::tooltip>();
+  auto* bubble = make_panel(root, "contents", {anchor_preset::middle_center, {0, 0}, {380, 120}, true}, "tooltip_bg", k_night);
+  bubble->raycast_target = false;
+  p->transform_contents = engine::ref<engine::ui::rect_transform>(engine::ui::rect_of(&bubble->owner()));
+  auto* t = make_label(bubble->owner(), "txt_desc", {anchor_preset::stretch_all, {0, 0}, {-36, -28}, true}, 22.0f,
+                       color::white());
+  t->set_best_fit(true, 14, 22);
+  p->txt_desc = engine::ref<engine::ui::text>(t);
+}
+
+}  // namespace
+
+namespace skin {
+
+std::shared_ptr<const engine::sprite> sprite(const std::string& in_name) {
+  engine::runtime* rt = engine::runtime::current_or_null();
+  if (!rt) return nullptr;
+  auto r = rt->resources().load<engine::sprite>("atlas/common_new/" + in_name);
+  return r.asset;
+}
+
+std::string text_language() {
+  return game_info_mgr::instance().lang_type() == lang_enum::lang_type::KR ? "ko" : "en";
+}
+
+engine::ui::button* make_button(engine::game_object& in_parent, const std::string& in_name,
+                                const engine::ui::factory::placement& in_place, const std::string& in_kind,
+                                const std::string& in_label, float in_font_size) {
+  auto* b = factory::make_button(in_parent, in_name, in_place, in_label, color::white(), color::white(), in_font_size,
+                                 text_language());
+  if (auto s = sprite(in_kind + "_normal")) {
+    auto* img = b->owner().get_component<engine::ui::image>();
+    img->set_sprite(s);
+    img->set_type(image_type::sliced);
+    img->set_color(color::white());
+    b->transition = engine::ui::transition_kind::sprite_swap;
+    b->set_target_graphic(img);  // the skin sprite is the resting look
+    b->sprites.highlighted_sprite = s;
+    b->sprites.selected_sprite = s;
+    b->sprites.pressed_sprite = sprite(in_kind + "_pressed");
+    b->sprites.disabled_sprite = sprite(in_kind + "_disabled");
+  }
+  if (auto* l = label_of(b)) {
+    l->set_style(engine::ui::font_style::bold);
+    l->set_best_fit(true, 14, static_cast<int>(in_font_size));
+    l->owner().add_component<engine::ui::outline>()->set_effect_color({k_ink.r, k_ink.g, k_ink.b, 0.8f});
+    // The label sits on the face, above the lip.
+    if (auto* r = engine::ui::rect_of(&l->owner())) {
+      r->set_offset_min({14, 8});
+      r->set_offset_max({-14, -4});
+    }
+  }
+  return b;
+}
+
+}  // namespace skin
+
+void register_popup_templates(engine::runtime& rt) {
+  auto& t = rt.templates();
+  t.add("prefab/ui/popup/common/common_popup", build_common_popup_with_layout);
+  t.add("prefab/ui/popup/common/common_confirm_popup", build_common_confirm_popup);
+  t.add("prefab/ui/popup/session/exit_confirm", build_exit_confirm);
+  t.add("prefab/ui/popup/session/disconnect_popup", [](engine::game_object& r) { build_session_status(r, false); });
+  t.add("prefab/ui/popup/session/server_exception_popup",
+        [](engine::game_object& r) { build_session_status(r, true); });
+  t.add("prefab/ui/popup/notice/notice", build_notice);
+  t.add("prefab/ui/popup/notice/notice_reward", build_notice_reward);
+  t.add("prefab/ui/popup/notice/tooltip", build_tooltip);
+}
+
+}  // namespace ns_ui

@@ -1,0 +1,108 @@
+// The script driver: paths, the error report, and a short run of the sample
+// screen driven the way a player would.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/content/content.h"
+#include "app/script/script_driver.h"
+#include "engine/core/runtime.h"
+#include "engine/render/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
+#include "game/startup/startup.h"
+#include "game/core/game_info_mgr.h"
+#include "game/ui/popup/popup_mgr.h"
+
+namespace {
+
+struct driver_fixture : ::testing::Test {
+  std::unique_ptr<engine::runtime> rt;
+  engine::manual_clock* clock = nullptr;
+  std::ostringstream out, err;
+  std::unique_ptr<app::script::driver> d;
+
+  void SetUp() override {
+    auto c = std::make_unique<engine::manual_clock>();
+    clock = c.get();
+    rt = std::make_unique<engine::runtime>(std::move(c));
+    game_info_mgr::instance().init();
+    game_info_mgr::instance().set_is_error(false);
+    engine::renderer_config cfg;
+    cfg.mode = engine::renderer_config::backend::surface;
+    engine::renderer::install(*rt, cfg);
+    engine::input::install(*rt).poll_sdl = false;
+    engine::ui::event_system::install(*rt);
+    app::register_content(*rt);
+    ns_startup::start(*rt);
+    ASSERT_TRUE(rt->load_scene_now("ui_popup_sample"));
+    d = std::make_unique<app::script::driver>(*rt, *clock, out, err);
+    d->step();
+  }
+  void TearDown() override {
+    game_info_mgr::instance().set_is_pause(false);
+    d.reset();
+    rt.reset();
+    ns_popup::popup_mgr::instance().reset();
+  }
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    return d->run(in);
+  }
+};
+
+TEST_F(driver_fixture, a_missing_path_reports_what_it_looked_for_and_the_screen) {
+  EXPECT_EQ(run("wait 1\n# a comment\npress ui_popup_sample/buttons/btn_nothing\nwait 1\n"), 1);
+  const std::string e = err.str();
+  EXPECT_NE(e.find("line 3"), std::string::npos) << e;
+  EXPECT_NE(e.find("no object at \"ui_popup_sample/buttons/btn_nothing\""), std::string::npos) << e;
+  EXPECT_NE(e.find("\"scene\":\"ui_popup_sample\""), std::string::npos) << e;
+  EXPECT_NE(e.find("ui_popup_sample/buttons/btn_message"), std::string::npos) << e;
+}
+
+TEST_F(driver_fixture, timeouts_failed_expectations_and_unknown_commands_fail) {
+  EXPECT_EQ(run("wait_for ui_popup_sample/popup_common/common_popup 5\n"), 1);
+  EXPECT_NE(err.str().find("within 5 frames"), std::string::npos);
+  EXPECT_EQ(run("expect ui_popup_sample/result Something else\n"), 1);
+  EXPECT_NE(err.str().find("reads \"Pick a popup to open.\""), std::string::npos);
+  EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
+  EXPECT_EQ(run("key nosuchkey\n"), 1);
+}
+
+TEST_F(driver_fixture, a_press_goes_through_the_event_system_and_the_click_gate) {
+  EXPECT_EQ(run("press ui_popup_sample/buttons/btn_message\nwait_for ui_popup_sample/popup_common/common_popup 10\n"),
+            0)
+      << err.str();
+  // With clicks refused, a press opens nothing.
+  EXPECT_EQ(run("wait 15\npress ui_popup_sample/popup_common/common_popup/panel/btn_yes\nwait 15\n"), 0);
+  game_info_mgr::instance().set_is_btn_click_enable(false);
+  EXPECT_EQ(run("press ui_popup_sample/buttons/btn_choice\nwait 10\n"), 0);
+  EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::COMMON_POPUP));
+  game_info_mgr::instance().set_is_btn_click_enable(true);
+}
+
+TEST_F(driver_fixture, paths_name_same_named_siblings_by_position_and_dump_is_one_json_line) {
+  engine::game_object* a = rt->create_object("twin");
+  engine::game_object* b = rt->create_object("twin");
+  EXPECT_EQ(d->find("twin"), a);
+  EXPECT_EQ(d->find("twin[1]"), b);
+  EXPECT_EQ(d->find("twin[2]"), nullptr);
+  EXPECT_EQ(app::script::driver::path_of(*b), "twin[1]");
+  EXPECT_EQ(run("dump\n"), 0);
+  const std::string o = out.str();
+  EXPECT_EQ(o.front(), '{');
+  EXPECT_EQ(o.find('\n'), o.size() - 1);
+  EXPECT_NE(o.find("\"popups\":[]"), std::string::npos);
+}
+
+TEST_F(driver_fixture, orientation_commands_resize_the_screen_and_enter_the_scene_again) {
+  EXPECT_EQ(run("portrait\nwait 1\n"), 0);
+  auto* r = engine::renderer::find(*rt);
+  EXPECT_EQ(r->width(), 720);
+  EXPECT_EQ(r->height(), 1280);
+  EXPECT_EQ(run("expect ui_popup_sample/result Pick a popup to open.\nlandscape\nwait 1\n"), 0);
+  EXPECT_EQ(r->width(), 1280);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The popup manager: one frame of delay, refresh of an open popup, requests
+// cancelled while loading, scene changes, failed loads and the showing list.
+#include "ui_fixture.h"
+
+#include <vector>
+
+#include "game/core/util_mgr.h"
+#include "game/ui/popup/popup.h"
+
+namespace {
+
+using ns_popup::popup_enum;
+using I = popup_enum::index;
+
+// A popup that records what it was given.
+class probe_popup : public ns_popup::popup {
+ public:
+  static inline std::vector<std::string> infos;
+  static inline int made = 0;
+  static inline bool refuse = false;
+  bool init() override {
+    ++made;
+    return true;
+  }
+  bool set_info(const obj_list& in_args) override {
+    infos.push_back(util_mgr::instance().convert_to_type<std::string>(in_args, 0, "?"));
+    return !refuse;
+  }
+};
+
+constexpr const char* k_probe_path = "prefab/ui/popup/skill/skill_overview";
+
+struct popup_mgr_fixture : ui_fixture {
+  void SetUp() override {
+    ui_fixture::SetUp();
+    probe_popup::infos.clear();
+    probe_popup::made = 0;
+    probe_popup::refuse = false;
+    rt_->templates().add(k_probe_path, [](engine::game_object& root) {
+      engine::ui::ensure_rect_transform(root);
+      root.add_component<probe_popup>();
+    });
+  }
+  int live_probes() { return static_cast<int>(rt_->find_components<probe_popup>().size()); }
+};
+
+TEST_F(popup_mgr_fixture, requests_wait_a_frame_and_the_first_of_two_in_one_frame_wins) {
+  EXPECT_TRUE(pm().show_using_params(I::SKILL_OVERVIEW, {"first"}));
+  EXPECT_TRUE(pm().show_using_params(I::SKILL_OVERVIEW, {"second"}));
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+  step(4);
+  ASSERT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+  EXPECT_EQ(live_probes(), 1);
+  EXPECT_EQ(probe_popup::infos, std::vector<std::string>{"first"});
+  EXPECT_EQ(pm().last_showing_index(), I::SKILL_OVERVIEW);
+  EXPECT_TRUE(pm().loading_index_list().empty());
+}
+
+TEST_F(popup_mgr_fixture, show_on_an_open_popup_refreshes_it_without_a_second_object) {
+  pm().show_using_params(I::SKILL_OVERVIEW, {"a"});
+  step(20);
+  ns_popup::popup* p = pm().get_popup(I::SKILL_OVERVIEW);
+  ASSERT_NE(p, nullptr);
+  pm().show_using_params(I::SKILL_OVERVIEW, {"b"});
+  step(2);
+  EXPECT_EQ(pm().get_popup(I::SKILL_OVERVIEW), p);
+  EXPECT_EQ(live_probes(), 1);
+  EXPECT_EQ(probe_popup::made, 1);
+  EXPECT_EQ(probe_popup::infos, (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(p->did_click());  // shown again without a fade
+}
+
+TEST_F(popup_mgr_fixture, show_then_hide_before_the_template_arrives_shows_nothing) {
+  int shown = 0, hidden = 0;
+  ns_ui::get_services().show_indicator = [&] { ++shown; };
+  ns_ui::get_services().hide_indicator = [&] { ++hidden; };
+  pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
+  step(1);  // the request is through; the template is loading
+  ASSERT_EQ(pm().loading_index_list().size(), 1u);
+  EXPECT_FALSE(pm().hide(I::SKILL_OVERVIEW, true, false));
+  step(5);
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+  EXPECT_EQ(live_probes(), 0);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(popup_mgr_fixture, hide_in_the_frame_of_the_request_cancels_nothing_but_reset_drops_it) {
+  pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
+  pm().hide(I::SKILL_OVERVIEW, true, false);
+  step(4);
+  EXPECT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+  pm().hide(I::SKILL_OVERVIEW, false, false);
+  step(1);
+  pm().show_using_params(I::SKILL_OVERVIEW, {"y"});
+  pm().reset();
+  step(4);
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+}
+
+TEST_F(popup_mgr_fixture, after_a_scene_change_nothing_is_shown_and_reset_forgets_the_dead_entries) {
+  pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
+  step(20);
+  ASSERT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+  rt_->load_scene("ui_popup_sample");
+  step(2);
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+  EXPECT_TRUE(pm().showing_index_list().empty());  // the sample screen resets the manager on entry
+  EXPECT_FALSE(pm().is_show_anything());
+  // A request after the change opens on the new scene's layer.
+  pm().show_using_params(I::SKILL_OVERVIEW, {"again"});
+  step(20);
+  EXPECT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+}
+
+TEST_F(popup_mgr_fixture, a_refused_argument_list_destroys_the_new_popup) {
+  probe_popup::refuse = true;
+  pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
+  step(5);
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+  EXPECT_EQ(live_probes(), 0);
+  EXPECT_TRUE(pm().showing_index_list().empty());
+}
+
+TEST_F(popup_mgr_fixture, a_failed_template_load_clears_the_loading_mark_so_a_later_request_opens) {
+  // PET_OVERVIEW has a row but no template yet.
+  pm().show_using_params(I::PET_OVERVIEW, {"x"});
+  step(5);
+  EXPECT_FALSE(pm().is_show(I::PET_OVERVIEW));
+  EXPECT_TRUE(pm().loading_index_list().empty());
+  rt_->templates().add("prefab/ui/popup/pet/overview/pet_overview", [](engine::game_object& root) {
+    engine::ui::ensure_rect_transform(root);
+    root.add_component<probe_popup>();
+  });
+  pm().show_using_params(I::PET_OVERVIEW, {"y"});
+  step(5);
+  EXPECT_TRUE(pm().is_show(I::PET_OVERVIEW));
+}
+
+TEST_F(popup_mgr_fixture, indexes_without_a_row_open_nothing_and_the_session_dialogs_have_rows) {
+  pm().show_using_params(I::OPTION, {"x"});
+  step(5);
+  EXPECT_FALSE(pm().is_show(I::OPTION));
+  EXPECT_EQ(pm().popup_info_table().items().count(), 26);
+  EXPECT_EQ(pm().popup_info_table().get_filename(I::PET_REPLACE_STARTING), "pet_replace_starting_p");
+  // A lost connection must put something on screen.
+  pm().show_using_params(I::DISCONNECT, {"socket closed", false});
+  step(3);
+  ASSERT_TRUE(pm().is_show(I::DISCONNECT));
+  EXPECT_FALSE(pm().is_hide_using_back_btn(I::DISCONNECT));
+  pm().show_using_params(I::SERVER_EXCEPTION, {1, ""});
+  step(3);
+  EXPECT_TRUE(pm().is_show(I::SERVER_EXCEPTION));
+}
+
+TEST_F(popup_mgr_fixture, the_showing_list_feeds_the_back_key_stack_and_hide_all_keeps_the_exception) {
+  std::vector<int> stack;
+  auto& s = ns_ui::get_services();
+  s.back_stack_add = [&](int i) { stack.push_back(i); };
+  s.back_stack_remove = [&](int i) { std::erase(stack, i); };
+  pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
+  pm().show_common_popup("t", "d");
+  step(20);
+  EXPECT_EQ(stack.size(), 2u);
+  EXPECT_TRUE(pm().is_front_popup_exist(I::SKILL_OVERVIEW));
+  EXPECT_TRUE(pm().move_to_top(I::SKILL_OVERVIEW));
+  EXPECT_EQ(pm().last_showing_index(), I::SKILL_OVERVIEW);
+  pm().hide_all(true, true, I::SKILL_OVERVIEW);
+  step(20);
+  EXPECT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+  EXPECT_FALSE(pm().is_show(I::COMMON_POPUP));
+  EXPECT_EQ(stack, std::vector<int>{static_cast<int>(I::SKILL_OVERVIEW)});
+}
+
+TEST_F(popup_mgr_fixture, a_paused_game_opens_and_closes_at_once_without_fades) {
+  game_info_mgr::instance().set_is_pause(true);
+  pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
+  step(2);  // the template load still takes its frame
+  ns_popup::popup* p = pm().get_popup(I::SKILL_OVERVIEW);
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->did_click());
+  EXPECT_FLOAT_EQ(p->tween()->alpha(), 1.0f);
+  pm().hide(I::SKILL_OVERVIEW, true, false);
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+  game_info_mgr::instance().set_is_pause(false);
+}
+
+TEST_F(popup_mgr_fixture, a_press_on_a_child_released_on_the_background_does_not_close) {
+  pm().show_common_popup("t", "d");
+  step(20);
+  ns_popup::popup* p = pm().get_popup(I::COMMON_POPUP);
+  ASSERT_NE(p, nullptr);
+  engine::game_object* panel = p->owner().find_child("panel");
+  const engine::vec2 bg{40.0f, 40.0f};
+  events_->pointer_down(center(panel));
+  events_->pointer_up(bg);
+  step(20);
+  EXPECT_TRUE(pm().is_show(I::COMMON_POPUP));
+  events_->pointer_down(bg);
+  events_->pointer_up(bg);
+  step(20);
+  EXPECT_FALSE(pm().is_show(I::COMMON_POPUP));
+}
+
+}  // namespace
