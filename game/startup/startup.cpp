@@ -14,6 +14,7 @@
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
 #include "game/net_save/hooks.h"
+#include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/hooks.h"
 #include "game/scenes/scene/scene_mgr.h"
@@ -77,10 +78,14 @@ void boot(engine::runtime& rt) {
   // low-end option.
   game_info_mgr::instance().refresh_time_scale();
   game_mgr::instance().refresh_framerate();
+  // Saved data and the server connection (channels, address list, session);
+  // files are written in the frame here, on the writer thread in start().
+  ns_net_save::install(rt, {.threaded_writes = false});
 }
 
 bool start(engine::runtime& rt) {
   boot(rt);
+  ns_net_save::install(rt, {.threaded_writes = true});
   return ns_core::load_local_tables(rt);
 }
 
