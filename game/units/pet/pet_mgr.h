@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/core/enums/team_enum.h"
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet_util.h"
 
@@ -30,6 +31,10 @@ class pet_mgr {
                   int in_awakening, bool in_is_boss) const {
     return util_stat_->reset_stat(in_team, in_pet_index, in_stat, in_stat_base, in_lv, in_awakening, in_is_boss);
   }
+  // The record of a side's list index in the stores of that battle scene
+  // type: the maze stores for DUNGEON_MAZE (3), the general ones otherwise.
+  std::shared_ptr<pet_info> get_pet_info(int in_scene_type, ns_team::team_enum::team_type in_team,
+                                         int in_list_index) const;
   const util_stat_base& get_util_stat_base() const { return *util_stat_base_; }
   const util_lv& get_util_lv() const { return *util_lv_; }
   const util_stat& get_util_stat() const { return *util_stat_; }
