@@ -20,6 +20,7 @@
 #include "game/scenes/scene/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
+#include "game/ui/setup/toolkit_install.h"
 #include "game/ui/setup/ui_install.h"
 #include "game/ui/setup/ui_services.h"
 
@@ -85,6 +86,9 @@ void boot(engine::runtime& rt) {
 
 bool start(engine::runtime& rt) {
   boot(rt);
+  // Fonts, music and effects, the loading screens, the orientation watch and
+  // the sleep-mode watch.
+  ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
   return ns_core::load_local_tables(rt);
 }
