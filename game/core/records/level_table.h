@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/core/data_struct.h"
-#include "game/core/records.h"
+#include "game/core/value_records.h"
 
 namespace level_table {
 

@@ -13,7 +13,7 @@
 #include "game/units/unit/ability_container.h"
 #include "game/units/skill/skill_info.h"
 #include "game/core/enums/team_enum.h"
-#include "game/core/records.h"
+#include "game/core/value_records.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/stat/base_stat.h"
 #include "game/units/stat/unit_stat.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/core/records.h"
+#include "game/core/value_records.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/stat/unit_stat.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/units/skill/skill_data.h"
 #include "game/core/enums/team_enum.h"
-#include "game/core/records.h"
+#include "game/core/value_records.h"
 
 namespace ns_skill {
 
