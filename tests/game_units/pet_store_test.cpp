@@ -238,10 +238,9 @@ TEST_F(pet_stores, save_and_load_round_trip) {
   s.remove_item(3);
   const nlohmann::json saved = snapshot(s);
   ASSERT_TRUE(s.save(true, true));
-  std::ifstream in(file("pet"), std::ios::binary);
-  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(std::filesystem::exists(file("pet")));
   s.init();
-  ASSERT_TRUE(s.load_from_data(engine::byte_view(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()), false));
+  ASSERT_TRUE(mgr_->load(pet_info_mgr_my::SAVE_TYPE));
   EXPECT_EQ(snapshot(s), saved);
 }
 
