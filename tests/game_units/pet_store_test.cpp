@@ -241,7 +241,7 @@ TEST_F(pet_stores, save_and_load_round_trip) {
   ASSERT_TRUE(s.save(true, true));
   std::ifstream in(file("pet"), std::ios::binary);
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The file wraps the record's bytes once more (checksum and version).
+  // The file wraps the record with its own checksum.
   const auto record = ns_save_data::save_file::unwrap(
       engine::byte_view(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()));
   ASSERT_TRUE(record) << record.error;
