@@ -14,6 +14,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
+#include "game/net_save/save_data/save_file.h"
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -241,7 +242,10 @@ TEST_F(pet_stores, save_and_load_round_trip) {
   std::ifstream in(file("pet"), std::ios::binary);
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   s.init();
-  ASSERT_TRUE(s.load_from_data(engine::byte_view(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()), false));
+  // The file holds the record's bytes wrapped once more (save_file).
+  auto inner = ns_save_data::save_file::unwrap(engine::as_bytes(raw));
+  ASSERT_TRUE(inner) << inner.error;
+  ASSERT_TRUE(s.load_from_data(inner.value, false));
   EXPECT_EQ(snapshot(s), saved);
 }
 
