@@ -46,7 +46,9 @@ struct moment {
   engine::game_object* lists = nullptr;
   int frame = 0;
 
-  explicit moment(bool with_renderer) {
+  bool effects = true;
+
+  explicit moment(bool with_renderer, bool with_effects = true) : effects(with_effects) {
     auto c = std::make_unique<engine::manual_clock>();
     clock = c.get();
     rt = std::make_unique<engine::runtime>(std::move(c));
@@ -76,7 +78,7 @@ struct moment {
       bg->transform().set_local_scale({k, k, 1});
     }
     auto fig = engine::make_sample_figure();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 12 && effects; ++i) {
       engine::game_object* o = rt->create_object("unit", contents);
       const int side = i < 6 ? -1 : 1;
       o->transform().set_position({side * (1.0f + static_cast<float>(i % 6 % 3) * 1.0f), -1.2f + static_cast<float>(i % 6 / 3) * 0.9f, 0});
@@ -90,6 +92,7 @@ struct moment {
       units.push_back(u);
     }
     lists = ns_fx::make_effect_lists(*rt, nullptr);
+    if (!effects) return;
     auto& fx = ns_effect::effect_mgr::instance();
     fx.dispatch_hit_effect_make(0, 1, {0.0f, -0.4f, 0.0f});
     fx.dispatch_hit_effect_make(1, 2, {0.0f, -0.4f, 0.0f});
@@ -98,6 +101,11 @@ struct moment {
   ~moment() { ns_fx::fx_hooks::instance().reset(); }
 
   void step() {
+    if (!effects) {
+      clock->advance(k_frame);
+      rt->step();
+      return;
+    }
     auto& fx = ns_effect::effect_mgr::instance();
     auto& particles = ns_particle::particle_mgr::instance();
     // About twenty numbers alive: one a frame would be sixty; one every
@@ -126,8 +134,14 @@ void run(benchmark::State& state, bool with_renderer) {
 
 void BM_battle_moment_without_drawing(benchmark::State& state) { run(state, false); }
 void BM_battle_moment_with_software_drawing(benchmark::State& state) { run(state, true); }
+// The share of the drawing that is the full-screen background alone.
+void BM_background_only_with_software_drawing(benchmark::State& state) {
+  moment m(true, false);
+  for (auto _ : state) m.step();
+}
 BENCHMARK(BM_battle_moment_without_drawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_battle_moment_with_software_drawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_background_only_with_software_drawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -52,7 +52,13 @@ std::vector<drawable*>& drawable_list() {
 }
 std::uint32_t next_drawable_serial = 1;
 
-std::uint8_t to_u8(float c) { return static_cast<std::uint8_t>(std::lround(clamp01(c) * 255.0f)); }
+// The nearest byte, halves away from zero (what std::lround gives, without
+// its call: v - trunc(v) is exact for these values).
+std::uint8_t to_u8(float c) {
+  const float v = clamp01(c) * 255.0f;
+  const int i = static_cast<int>(v);
+  return static_cast<std::uint8_t>(v - static_cast<float>(i) >= 0.5f ? i + 1 : i);
+}
 
 irect intersect(const irect& a, const irect& b) {
   const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -244,15 +250,15 @@ void draw_list::mesh(const texture* tex, std::span<const vertex> verts, std::spa
   // below copy what they use after them, then the block is dropped.
   const std::size_t nv = verts.size();
   auto index_at = [&](std::size_t i) { return indices.empty() ? static_cast<int>(i) : indices[i]; };
-  std::vector<int> remap(nv, -1);
-  std::vector<pixel_vertex> out_verts;
-  std::vector<int> out_idx;
+  // Scratch kept between calls (an interface draws thousands of small
+  // meshes a frame).
   struct piece {
     bool quad;
     std::size_t v0, nv, i0, ni;
   };
-  std::vector<piece> pieces;
-  std::vector<int> run;  // triangle corner indices of the current run
+  static thread_local std::vector<int> remap, out_idx, run;  // run: triangle corners of the current run
+  static thread_local std::vector<pixel_vertex> out_verts;
+  static thread_local std::vector<piece> pieces;
   auto flush_run = [&] {
     if (run.empty()) return;
     std::fill(remap.begin(), remap.end(), -1);
@@ -311,6 +317,28 @@ void draw_list::mesh(const texture* tex, std::span<const vertex> verts, std::spa
     return true;
   };
   const std::size_t ntri = nidx / 3;
+  // The common case, one rectangle in two triangles: straight to a quad item.
+  if (ntri == 2) {
+    const int a[3] = {index_at(0), index_at(1), index_at(2)};
+    const int b[3] = {index_at(3), index_at(4), index_at(5)};
+    std::array<int, 4> q{};
+    if (as_quad(a, b, q)) {
+      const pixel_vertex corners[4] = {verts_[base + static_cast<std::size_t>(q[0])],
+                                       verts_[base + static_cast<std::size_t>(q[1])],
+                                       verts_[base + static_cast<std::size_t>(q[2])],
+                                       verts_[base + static_cast<std::size_t>(q[3])]};
+      verts_.resize(base);
+      push_item(tex, blend, 4, 6).quad = true;
+      verts_.insert(verts_.end(), corners, corners + 4);
+      for (int k : {0, 1, 2, 0, 2, 3}) idx_.push_back(k);
+      return;
+    }
+  }
+  remap.assign(nv, -1);
+  out_idx.clear();
+  run.clear();
+  out_verts.clear();
+  pieces.clear();
   for (std::size_t t = 0; t < ntri;) {
     const int a[3] = {index_at(3 * t), index_at(3 * t + 1), index_at(3 * t + 2)};
     std::array<int, 4> q{};

@@ -250,6 +250,28 @@ const software_raster::pixels_copy& software_raster::tinted(const texture& tex, 
   return c;
 }
 
+const software_raster::region_info& software_raster::info_of(const texture& tex, const irect& reg) {
+  region_info& r = regions_[{tex.id(), reg.x, reg.y, reg.w, reg.h}];
+  r.last_used = frame_;
+  if (r.revision == tex.revision()) return r;
+  r.revision = tex.revision();
+  const auto& px = tex.pixels();
+  const int tw = tex.width();
+  auto at = [&](int x, int y) { return px[static_cast<std::size_t>(reg.y + y) * tw + reg.x + x]; };
+  bool rows = true, cols = true;
+  for (int y = 0; y < reg.h && (rows || cols); ++y)
+    for (int x = 0; x < reg.w && (rows || cols); ++x) {
+      const std::uint32_t p = at(x, y);
+      if (rows && p != at(0, y)) rows = false;
+      if (cols && p != at(x, 0)) cols = false;
+    }
+  r.rows_constant = rows;
+  r.columns_constant = cols;
+  r.uniform = rows && cols;
+  r.colour = at(0, 0);
+  return r;
+}
+
 void software_raster::end_frame() {
   ++frame_;
   if (frame_ % 64 != 0) return;
@@ -258,6 +280,8 @@ void software_raster::end_frame() {
     it = it->second.last_used + keep < frame_ ? premul_.erase(it) : std::next(it);
   for (auto it = tints_.begin(); it != tints_.end();)
     it = it->second.last_used + keep < frame_ ? tints_.erase(it) : std::next(it);
+  for (auto it = regions_.begin(); it != regions_.end();)
+    it = it->second.last_used + keep < frame_ ? regions_.erase(it) : std::next(it);
 }
 
 bool software_raster::draw(const draw_list& list, const draw_list::item& it) {
@@ -358,6 +382,23 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
   const irect area = intersect(intersect(q.bounds, it.clip), {0, 0, w_, h_});
   if (area.empty()) return true;
 
+  // A region of one colour (the middle of a nine-slice, a flat gauge) is a
+  // fill, however far it is stretched.
+  const region_info& info = info_of(tex, reg);
+  if (q.axis_aligned && info.uniform) {
+    const std::uint32_t c = info.colour;
+    const auto r = static_cast<std::uint8_t>(mul_un8((c >> 16) & 255u, v[0].r));
+    const auto g = static_cast<std::uint8_t>(mul_un8((c >> 8) & 255u, v[0].g));
+    const auto b = static_cast<std::uint8_t>(mul_un8(c & 255u, v[0].b));
+    const auto a = static_cast<std::uint8_t>(mul_un8(c >> 24, v[0].a));
+    if (a == 0) return true;
+    const pixman_color_t pc = premultiplied_color(r, g, b, a);
+    const pixman_rectangle16_t rect{static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
+                                    static_cast<std::uint16_t>(area.w), static_cast<std::uint16_t>(area.h)};
+    pixman_image_fill_rectangles(op, dst_, &pc, 1, &rect);
+    return true;
+  }
+
   // The source: the region of the premultiplied texture, or a tinted copy.
   const std::uint32_t rgb = static_cast<std::uint32_t>(v[0].r) << 16 | static_cast<std::uint32_t>(v[0].g) << 8 | v[0].b;
   std::uint32_t* bits;
@@ -379,8 +420,13 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
   pixman_image_t* mask = v[0].a == 255 ? nullptr : alpha_mask(v[0].a);
 
   const double su = std::hypot(b00, b01), sv = std::hypot(b10, b11);
-  const bool far = su > 2.0 || su < 0.5 || sv > 2.0 || sv < 0.5;
-  const bool bilinear = tex.linear_filter() && far;
+  // Linear textures are filtered where nearest sampling would show:
+  // enlarged by a third or more, or shrunk to less than two thirds. Close to
+  // their own size, or shrunk a little, they copy texels (turned ones too).
+  const bool far = su > 1.5 || su < 0.75 || sv > 1.5 || sv < 0.75;
+  // A stretch along rows (or columns) that do not change needs no filter.
+  const bool far_u = su > 1.5 || su < 0.75, far_v = sv > 1.5 || sv < 0.75;
+  const bool bilinear = tex.linear_filter() && far && ((far_u && !info.rows_constant) || (far_v && !info.columns_constant));
   if (!q.axis_aligned && !bilinear) {
     // Rotated, nearest: spans of the quad's own pixels, not its whole box.
     const double b[4] = {b00, b01, b10, b11};
@@ -403,8 +449,6 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
     t.matrix[2][1] = 0;
     t.matrix[2][2] = pixman_fixed_1;
     pixman_image_set_transform(src, &t);
-    // Texels per pixel along each texture axis: bilinear filtering only for
-    // linear textures scaled far, where nearest sampling would show.
     pixman_image_set_filter(src, bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     // A snapped rectangle covers its area exactly: clamp at the region's
     // edges. A rotated one leaves the corners of its box transparent.
@@ -416,3 +460,4 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
 }
 
 }  // namespace engine
+

@@ -63,6 +63,17 @@ class software_raster {
   bool draw_textured_quad(const draw_list& list, const draw_list::item& it);
   bool draw_solid_quad(const draw_list& list, const draw_list::item& it);
   bool draw_solid_triangles(const draw_list& list, const draw_list::item& it);
+  // What a texel region is made of: one colour throughout, or the same
+  // along each row (a stretch along x needs no filtering) or column.
+  struct region_info {
+    unsigned long long revision = 0;
+    bool uniform = false;
+    bool rows_constant = false;
+    bool columns_constant = false;
+    std::uint32_t colour = 0;  // straight ARGB when uniform
+    unsigned long long last_used = 0;
+  };
+  const region_info& info_of(const texture& tex, const irect& region);
   const pixels_copy& premultiplied(const texture& tex);
   const pixels_copy& tinted(const texture& tex, const irect& region, std::uint32_t rgb);
   pixman_image* alpha_mask(std::uint8_t a);
@@ -72,6 +83,7 @@ class software_raster {
   unsigned long long frame_ = 1;
   std::map<std::uint64_t, pixels_copy> premul_;  // by texture id
   std::map<std::tuple<std::uint64_t, int, int, int, int, std::uint32_t>, pixels_copy> tints_;
+  std::map<std::tuple<std::uint64_t, int, int, int, int>, region_info> regions_;
   pixman_image* masks_[256] = {};
 };
 

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/component_cast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ void canvas::set_world_camera(camera* c) { camera_ = c; }
 canvas* canvas::of(const game_object& obj) {
   for (const game_object* o = &obj; o; o = o->parent()) {
     for (const auto& c : o->components()) {
-      if (auto* cv = dynamic_cast<canvas*>(c.get()); cv && cv->enabled() && !cv->destroy_pending()) return cv;
+      if (auto* cv = component_cast<canvas>(c.get()); cv && cv->enabled() && !cv->destroy_pending()) return cv;
     }
   }
   return nullptr;
@@ -202,7 +203,7 @@ void walk_groups(const game_object& obj, F&& f) {
   for (const game_object* o = &obj; o; o = o->parent()) {
     bool stop = false;
     for (const auto& c : o->components()) {
-      auto* g = dynamic_cast<canvas_group*>(c.get());
+      auto* g = component_cast<canvas_group>(c.get());
       if (!g || !g->enabled() || g->destroy_pending()) continue;
       f(*g);
       if (g->ignore_parent_groups) stop = true;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
@@ -18,7 +19,7 @@ template <class T>
 T* enabled_component(const game_object& o) {
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = component_cast<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -38,11 +39,11 @@ float layout_property(const rect_transform& rt, axis a, which w) {
   float best = 0.0f;
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* g = dynamic_cast<layout_group*>(c.get())) {
+    if (auto* g = component_cast<layout_group>(c.get())) {
       const float v = w == which::min ? g->total_min(a) : w == which::preferred ? g->total_preferred(a)
                                                                                  : g->total_flexible(a);
       best = std::max(best, v);
-    } else if (auto* gr = dynamic_cast<graphic*>(c.get()); gr && w == which::preferred) {
+    } else if (auto* gr = component_cast<graphic>(c.get()); gr && w == which::preferred) {
       best = std::max(best, a == axis::horizontal ? gr->preferred_width() : gr->preferred_height());
     }
   }
@@ -60,7 +61,7 @@ void calc_pass(game_object& o, axis a) {
   for (std::size_t i = 0; i < o.child_count(); ++i) calc_pass(*o.child(i), a);
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* g = dynamic_cast<layout_group*>(c.get())) g->calculate_input(a);
+    if (auto* g = component_cast<layout_group>(c.get())) g->calculate_input(a);
   }
 }
 
@@ -69,11 +70,11 @@ void set_pass(game_object& o, axis a) {
   if (!o.active_in_hierarchy()) return;
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* f = dynamic_cast<content_size_fitter*>(c.get())) f->set_layout(a);
+    if (auto* f = component_cast<content_size_fitter>(c.get())) f->set_layout(a);
   }
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* g = dynamic_cast<layout_group*>(c.get())) g->set_layout(a);
+    if (auto* g = component_cast<layout_group>(c.get())) g->set_layout(a);
   }
   for (std::size_t i = 0; i < o.child_count(); ++i) set_pass(*o.child(i), a);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
@@ -18,7 +19,7 @@ struct draw_state {
 
 bool push_mask(draw_list& dl, const game_object& o) {
   for (const auto& c : o.components()) {
-    auto* m = dynamic_cast<rect_mask*>(c.get());
+    auto* m = component_cast<rect_mask>(c.get());
     if (!m || !m->enabled() || m->destroy_pending()) continue;
     const rect_transform* rt = rect_of(&o);
     if (!rt) return false;
@@ -47,8 +48,8 @@ void draw_node(draw_state& st, game_object& o, float alpha, bool is_root) {
   if (!o.active_in_hierarchy()) return;
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* cv = dynamic_cast<canvas*>(c.get()); cv && !is_root && cv->sorts_itself()) return;
-    if (auto* grp = dynamic_cast<canvas_group*>(c.get())) {
+    if (auto* cv = component_cast<canvas>(c.get()); cv && !is_root && cv->sorts_itself()) return;
+    if (auto* grp = component_cast<canvas_group>(c.get())) {
       alpha = grp->ignore_parent_groups ? clamp01(grp->alpha) : alpha * clamp01(grp->alpha);
     }
   }
@@ -56,7 +57,7 @@ void draw_node(draw_state& st, game_object& o, float alpha, bool is_root) {
   const bool clipped = push_mask(st.dl, o);
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* g = dynamic_cast<graphic*>(c.get())) draw_graphic(st, *g, alpha);
+    if (auto* g = component_cast<graphic>(c.get())) draw_graphic(st, *g, alpha);
   }
   for (std::size_t i = 0; i < o.child_count(); ++i) draw_node(st, *o.child(i), alpha, false);
   if (clipped) st.dl.pop_clip();

@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
+#include <string_view>
+#include <utility>
+
 #include "engine/core/math.h"
+#include "game/core/records/enum_key_names.h"
 #include "game/core/enums/goods_enum.h"
 
 class game_enum {
@@ -91,4 +95,9 @@ class tag_enum {
 class mouse_state {
  public:
   enum class state : int { UP = 0, DOWN = 1, DRAG = 2, DOWN_EXCEPTION = 3, END = 4 };
+};
+
+template <>
+struct enum_key_names<game_enum::server_type> {
+  static constexpr std::pair<game_enum::server_type, std::string_view> items[] = {{game_enum::server_type::KR, "KR"}};
 };

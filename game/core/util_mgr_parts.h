@@ -1,6 +1,6 @@
-// The operation groups of the general utility singleton that live in this
-// folder: interface object helpers, number and text formatting, and random
-// ranges. util_mgr derives from all three:
+// The operation groups of the general utility singleton, each in the folder
+// of its topic: interface object helpers (scene_helpers), number and text
+// formatting (text) and random ranges (random). util_mgr derives from all three:
 //   class util_mgr : public util_mgr_ui, public util_mgr_format, public util_mgr_random
 #pragma once
 

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/media/storage.h"
 #include "temp_dir.h"
 
@@ -88,7 +91,15 @@ TEST_F(StorageTest, CorruptOrMissingMainFileFallsBackToBackup) {
   ASSERT_TRUE(store.write("f", "OK:second"));
   spill(store.path_of("f"), "garbage");  // damaged on disk
 
+  // A damaged file is reported in every build, naming the file.
+  std::vector<std::string> said;
+  engine::log::set_sink([&](engine::log::level, std::string_view tag, std::string_view text) {
+    said.push_back(std::string(tag) + ": " + std::string(text));
+  });
   auto r = store.read("f", k_ok_prefix);
+  engine::log::reset_sink();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("storage: f is invalid", 0), 0u) << said[0];
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.data, "OK:first");
   EXPECT_TRUE(r.from_backup);
@@ -151,6 +162,16 @@ TEST_F(StorageTest, RemoveDropsFileAndBackup) {
   EXPECT_TRUE(store.remove("f"));
   EXPECT_FALSE(store.exists("f"));
   EXPECT_EQ(store.read("f").status, read_status::missing);
+}
+
+// Every test binary runs with a data folder of its own under the temporary
+// folder, never the user's.
+TEST(DataDir, TestsRunInATemporaryDataFolder) {
+  const fs::path d = engine::storage::data_dir();
+  ASSERT_FALSE(d.empty());
+  const std::string tmp = fs::temp_directory_path().string();
+  EXPECT_EQ(d.string().rfind(tmp, 0), 0u) << d;
+  EXPECT_NE(d.string().find("cm_test"), std::string::npos) << d;
 }
 
 TEST(DataDir, OverrideThenEnvironment) {

@@ -11,6 +11,8 @@
 
 #include "engine/core/log.h"
 #include "game/core/data_struct.h"
+#include "game/core/game_enum.h"
+#include "game/core/lang/lang_enum.h"
 #include "game/core/records/util_serializer.h"
 
 namespace {
@@ -224,6 +226,34 @@ TEST(util_serializer, data_struct_keeps_key_order_and_leaves_out_nulls) {
   EXPECT_EQ(flag_out.dump(), R"({"2":true,"0":false})");
   const auto flags_back = util_serializer::deserialize_data_struct<data_struct<flag_key, bool>>(&flag_out, &s);
   EXPECT_EQ(flags_back->index_list(), (std::vector<flag_key>{flag_key::C, flag_key::A}));
+
+  // Without integer keys an enumeration key is written by its name and read
+  // from its name or its number; one without names keeps its number.
+  data_struct<lang_enum::lang_type, bool> langs;
+  langs.add(lang_enum::lang_type::KR, true);
+  langs.add(lang_enum::lang_type::ENG, false);
+  util_serializer::json lang_out;
+  ASSERT_TRUE(util_serializer::serialize_data_struct(&lang_out, &s, &langs, false));
+  EXPECT_EQ(lang_out.dump(), R"({"KR":true,"ENG":false})");
+  ASSERT_TRUE(util_serializer::serialize_data_struct(&lang_out, &s, &langs));
+  EXPECT_EQ(lang_out.dump(), R"({"1":true,"0":false})");
+  for (const char* text : {R"({"KR":true,"ENG":false})", R"({"1":true,"0":false})", R"({"KR":true,"0":false})"}) {
+    SCOPED_TRACE(text);
+    const auto in = util_serializer::json::parse(text);
+    const auto back = util_serializer::deserialize_data_struct<data_struct<lang_enum::lang_type, bool>>(&in, &s);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->index_list(), (std::vector<lang_enum::lang_type>{lang_enum::lang_type::KR, lang_enum::lang_type::ENG}));
+    EXPECT_TRUE(back->get_item(lang_enum::lang_type::KR));
+  }
+  const auto unknown = util_serializer::json::parse(R"({"KLINGON":true})");
+  using lang_flags = data_struct<lang_enum::lang_type, bool>;
+  EXPECT_THROW(util_serializer::deserialize_data_struct<lang_flags>(&unknown, &s), std::invalid_argument);
+  data_struct<game_enum::server_type, int> servers;
+  servers.add(game_enum::server_type::KR, 3);
+  ASSERT_TRUE(util_serializer::serialize_data_struct(&lang_out, &s, &servers, false));
+  EXPECT_EQ(lang_out.dump(), R"({"KR":3})");
+  ASSERT_TRUE(util_serializer::serialize_data_struct(&flag_out, &s, &flags, false));
+  EXPECT_EQ(flag_out.dump(), R"({"2":true,"0":false})");
 
   // A container that holds a null value (the game's dictionary refuses
   // them, a hand-made one need not): the member is left out.

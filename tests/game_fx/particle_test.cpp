@@ -176,3 +176,33 @@ TEST_F(particle_fixture, nobody_listening_refuses_and_file_names_follow_the_tabl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(particle_fixture, popup_particles_take_the_popup_layer_and_restart_components_replay) {
+  engine::game_object* popup = rt->create_object("popup");
+  auto* setting = popup->add_component<ns_particle::particle_layer_setting>();
+  EXPECT_FALSE(setting->refresh(ns_popup::popup_enum::layer::POPUP));  // no renderers yet
+  engine::game_object* child = popup->create_child("sparks");
+  child->add_component<engine::particle_system>();
+  auto* pr = child->add_component<engine::particle_renderer>();
+  child->set_active(false);  // inactive ones count too
+  EXPECT_FALSE(setting->refresh(std::string()));
+  ASSERT_TRUE(setting->refresh(ns_popup::popup_enum::layer::POPUP));
+  EXPECT_EQ(pr->sorting_layer(), "popup");
+
+  engine::game_object* r = rt->create_object("restart");
+  r->set_active(false);
+  auto* ps = r->add_component<engine::particle_system>();
+  ps->play_on_awake = false;
+  ps->looping = true;
+  ps->rate_over_time = 50.0f;
+  auto* reset = r->add_component<ns_particle::particle_reset>();
+  reset->particle_list_.emplace_back(ps);
+  r->set_active(true);
+  EXPECT_FALSE(ps->is_playing());  // stopped at once, played a frame later
+  frames(2);
+  EXPECT_TRUE(ps->is_playing());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/input_sdl.h"
 
 #include "game/ui/dialog/dialogs.h"
+#include "engine/render/input_sdl.h"
 
 namespace {
 

@@ -3,6 +3,11 @@
 // and Korean. Features add the keys they show, one per line.
 #pragma once
 
+#include <string_view>
+#include <utility>
+
+#include "game/core/records/enum_key_names.h"
+
 class lang_enum {
  public:
   enum class lang_type : int {
@@ -88,4 +93,24 @@ class lang_enum {
   static constexpr const char* REPORT_REASON_SPAM = "REPORT_REASON_SPAM";
   static constexpr const char* REPORT_REASON_AD = "REPORT_REASON_AD";
   static constexpr const char* LV = "LV";
+};
+
+// Languages are written by name where a record keeps them as keys.
+template <>
+struct enum_key_names<lang_enum::lang_type> {
+  static constexpr std::pair<lang_enum::lang_type, std::string_view> items[] = {
+      {lang_enum::lang_type::NONE, "NONE"},
+      {lang_enum::lang_type::ENG, "ENG"},
+      {lang_enum::lang_type::KR, "KR"},
+      {lang_enum::lang_type::ZH_CN, "ZH_CN"},
+      {lang_enum::lang_type::ZH_TW, "ZH_TW"},
+      {lang_enum::lang_type::JP, "JP"},
+      {lang_enum::lang_type::GER, "GER"},
+      {lang_enum::lang_type::FR, "FR"},
+      {lang_enum::lang_type::POR, "POR"},
+      {lang_enum::lang_type::SPN, "SPN"},
+      {lang_enum::lang_type::THAI, "THAI"},
+      {lang_enum::lang_type::VIET, "VIET"},
+      {lang_enum::lang_type::END, "END"},
+  };
 };

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/codec/base64.h"
+#include "game/core/records/enum_key_names.h"
 #include "engine/codec/bytes.h"
 #include "engine/core/log.h"
 #include "game/core/numbers/bb_number.h"
@@ -270,7 +271,10 @@ bool util_serializer::key_to_int(const K& key, std::int32_t& out) {
 
 template <class K>
 std::string util_serializer::key_text(const K& key) {
-  if constexpr (std::is_enum_v<K> || std::is_integral_v<K>) {
+  if constexpr (std::is_enum_v<K>) {
+    if (const auto name = enum_key_name(key)) return std::string(*name);
+    return std::to_string(static_cast<long long>(key));
+  } else if constexpr (std::is_integral_v<K>) {
     return std::to_string(static_cast<long long>(key));
   } else if constexpr (std::is_convertible_v<K, std::string_view>) {
     return std::string(std::string_view(key));
@@ -281,6 +285,10 @@ std::string util_serializer::key_text(const K& key) {
 
 template <class K>
 K util_serializer::key_from_text(const std::string& name) {
+  if constexpr (std::is_enum_v<K>) {
+    // A member name, or the number (records written by number still load).
+    if (const auto value = enum_key_from_name<K>(name)) return *value;
+  }
   if constexpr (std::is_enum_v<K> || std::is_integral_v<K>) {
     if (name.empty() || name.size() > 19) throw std::invalid_argument("data_struct key \"" + name + "\" is not a number");
     long long v = 0;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/core/decimal.h"
-#include "game/core/records.h"
+#include "game/core/value_records.h"
 #include "game/core/numbers/bb_number.h"
 
 class util_mgr_format {

@@ -1,20 +1,59 @@
-// The pet table. Its rows, row loading and texts come with the pet
-// feature; until then it is registered and holds no rows.
+// The creature tables: "data_pet" (one creature kind per row, keyed by its
+// position) and "data_pet_lv" (the level curve).
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "game/core/json/local_data_abstract.h"
+#include "game/core/records/level_table.h"
+#include "game/units/pet/pet_data.h"
 
 namespace ns_unit::pet {
 
-class local_data : public local_json_data::local_data_without_rows {
+class local_data : public local_json_data::local_data_abstract<pet_data, json_data> {
  public:
+  static constexpr const char* TABLE_NAME = "data_pet";
   static local_data& instance();
+  std::string TAG() const override { return "ns_unit.pet.local_data"; }
 
-  // Every row rebuilds its language texts; false when the table has no rows.
+  // Every row rebuilds its name text; false when the table has no rows.
   bool reset_str() override;
 
+ protected:
+  data_ptr make_data(const json_data& in_data) override;
+
  private:
-  local_data() : local_data_without_rows("ns_unit.pet.local_data") {}
+  local_data() : local_data_abstract(TABLE_NAME) {}
 };
+
+class local_data_lv : public local_json_data::local_data_abstract<pet_data_lv, json_data_lv> {
+ public:
+  static constexpr const char* TABLE_NAME = "data_pet_lv";
+  static local_data_lv& instance();
+  std::string TAG() const override { return "ns_unit.pet.local_data_lv"; }
+  // The level curve of the loaded rows.
+  const level_table::level_curve& curve() const { return curve_; }
+  void dispose() override {
+    local_data_abstract::dispose();
+    curve_.clear();
+  }
+
+ protected:
+  data_ptr make_data(const json_data_lv& in_data) override;
+  bool load_complete() override {
+    curve_.build(data());
+    return true;
+  }
+
+ private:
+  local_data_lv() : local_data_abstract(TABLE_NAME) {}
+  level_table::level_curve curve_;
+};
+
+// Loads both creature tables from the resources (a table already loaded is
+// kept). A table that is missing, malformed or empty is reported by name in
+// the error log; false then.
+bool load_tables();
 
 }  // namespace ns_unit::pet

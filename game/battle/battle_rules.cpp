@@ -1,0 +1,105 @@
+#include "game/battle/battle_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/battle/property/property_mgr.h"
+#include "game/units/skill/skill_info.h"
+
+namespace ns_battle {
+
+using ns_property::property_enum;
+using ns_property::property_mgr;
+using result = property_enum::result;
+
+namespace {
+float type_term(int in_attack_type, int in_defence_type) {
+  switch (property_mgr::instance().calc_result(in_attack_type, in_defence_type)) {
+    case result::STRONG: return util_skill_result::SCORE_PROPERTY_STRONG;
+    case result::STRONG_SOME: return util_skill_result::SCORE_PROPERTY_STRONG_SOME;
+    case result::WEAK_SOME: return util_skill_result::SCORE_PROPERTY_WEAK_SOME;
+    case result::WEAK: return util_skill_result::SCORE_PROPERTY_WEAK;
+    default: return 0.0f;
+  }
+}
+
+float compatibility_term(std::optional<int> in_unit_type, int in_skill_type) {
+  if (!in_unit_type) return 0.0f;
+  switch (property_mgr::instance().calc_compatibility(*in_unit_type, in_skill_type)) {
+    case property_enum::compatibility::GOOD: return util_skill_result::SCORE_PROPERTY_COMPATABILITY_GOOD;
+    case property_enum::compatibility::BAD: return util_skill_result::SCORE_PROPERTY_COMPATIBILITY_BAD;
+    default: return 0.0f;
+  }
+}
+}  // namespace
+
+float util_skill_result::calc_score(int in_power_diff, int in_lv_diff, int in_attack_skill_type,
+                                    int in_defence_skill_type, std::optional<int> in_attack_unit_type,
+                                    std::optional<int> in_defence_unit_type) {
+  const float power = std::clamp(static_cast<float>(in_power_diff) * OFFSET_POWER, -MAX_POWER, MAX_POWER);
+  const float lv = std::clamp(static_cast<float>(in_lv_diff) * OFFSET_LV, -MAX_LV, MAX_LV);
+  const float type = type_term(in_attack_skill_type, in_defence_skill_type);
+  const float compatibility = compatibility_term(in_attack_unit_type, in_attack_skill_type) -
+                              compatibility_term(in_defence_unit_type, in_defence_skill_type);
+  return ((power + lv) + type) + compatibility;
+}
+
+battle_enum::turn_result util_skill_result::result_of_score(float in_score) {
+  if (in_score > SCORE_TOTAL_STANDARD_WIN_ATK) return battle_enum::turn_result::WIN_ATK;
+  if (in_score < SCORE_TOTAL_STANDARD_WIN_DEF) return battle_enum::turn_result::WIN_DEF;
+  return battle_enum::turn_result::DRAW;
+}
+
+float util_skill_result::calc_score(const side& a, const side& d) const {
+  if (!a.skill || !d.skill) return 0.0f;
+  const auto av = a.skill->get_rule_values();
+  const auto dv = d.skill->get_rule_values();
+  return calc_score(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property);
+}
+
+battle_enum::turn_result util_skill_result::calc_result(const side& a, const side& d) const {
+  if (!a.skill) return battle_enum::turn_result::WIN_DEF;
+  if (!d.skill) return battle_enum::turn_result::WIN_ATK;
+  const auto av = a.skill->get_rule_values();
+  if (av.is_type_buff) return battle_enum::turn_result::WIN_DEF;
+  const auto dv = d.skill->get_rule_values();
+  if (dv.is_type_buff) return battle_enum::turn_result::WIN_ATK;
+  return result_of_score(
+      calc_score(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property));
+}
+
+float util_damage::damage_ratio(int in_attack_type, int in_defence_type) {
+  switch (property_mgr::instance().calc_result(in_attack_type, in_defence_type)) {
+    case result::STRONG: return property_enum::DAMAGE_RATIO_STRONG;
+    case result::STRONG_SOME: return property_enum::DAMAGE_RATIO_STRONG_SOME;
+    case result::WEAK_SOME: return property_enum::DAMAGE_RATIO_WEAK_SOME;
+    case result::WEAK: return property_enum::DAMAGE_RATIO_WEAK;
+    default: return 1.0f;
+  }
+}
+
+std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int in_defence, int in_power,
+                                                             int in_attack_type, int in_defence_type,
+                                                             bool in_is_critical) const {
+  if (in_attack <= 0 || in_defence <= 0 || in_power <= 0) return std::nullopt;
+  const float ratio = damage_ratio(in_attack_type, in_defence_type);
+  const float q = static_cast<float>(in_attack) / static_cast<float>(in_defence);
+  const float p = ratio * static_cast<float>(in_power);
+  // The floor of a positive product fits an int for every stat the tables
+  // can give; clamp so that an absurd value cannot overflow.
+  const float base_f = std::min(std::floor(q * p), 2147483520.0f);
+  const int base = static_cast<int>(base_f);
+  const float value = in_is_critical ? static_cast<float>(base) * battle_enum::CRITICAL_RATIO : static_cast<float>(base);
+  const int damage = static_cast<int>(std::min(std::floor(value), 2147483520.0f));
+  return ns_unit::damage_data(std::max(damage, 1), in_is_critical);
+}
+
+std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int in_defence,
+                                                             const ns_skill::skill_info* in_skill, int in_defence_type,
+                                                             bool in_is_critical) const {
+  if (!in_skill) return std::nullopt;
+  const auto v = in_skill->get_rule_values();
+  return calc_damage(in_attack, in_defence, v.power, v.property, in_defence_type, in_is_critical);
+}
+
+}  // namespace ns_battle

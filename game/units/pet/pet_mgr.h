@@ -1,0 +1,53 @@
+// The creature manager: the way the records reach the creature tables, the
+// stat roll, the level curve and the stat refresh.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/core/enums/team_enum.h"
+#include "game/units/pet/local_data.h"
+#include "game/units/pet/pet_util.h"
+
+namespace ns_unit::pet {
+
+class pet_mgr {
+ public:
+  static constexpr const char* TAG = "ns_unit.pet.pet_mgr";
+  static pet_mgr& instance();
+
+  // The "data_pet" row at a pet index, or null.
+  std::shared_ptr<pet_data> get_data(int in_pet_index) const {
+    return local_data::instance().get_data_using_index(in_pet_index);
+  }
+  bool make_stat_base(pet_info* in_record, bool in_is_strong) const {
+    return util_stat_base_->make_stat(in_record, in_is_strong);
+  }
+  int get_exp_need(int in_lv) const { return util_lv_->get_exp_need(in_lv); }
+  std::optional<level_data> make_level_data(int in_exp) const { return util_lv_->make_level_data(in_exp); }
+  int get_lv(int in_exp) const { return util_lv_->get_lv(in_exp); }
+  int lv_max() const { return util_lv_->lv_max(); }
+  bool reset_stat(int in_team, int in_pet_index, unit_stat* in_stat, const unit_base_stat_fix* in_stat_base, int in_lv,
+                  int in_awakening, bool in_is_boss) const {
+    return util_stat_->reset_stat(in_team, in_pet_index, in_stat, in_stat_base, in_lv, in_awakening, in_is_boss);
+  }
+  // The record of a side's list index in the stores of that battle scene
+  // type: the maze stores for DUNGEON_MAZE (3), the general ones otherwise.
+  std::shared_ptr<pet_info> get_pet_info(int in_scene_type, ns_team::team_enum::team_type in_team,
+                                         int in_list_index) const;
+  const util_stat_base& get_util_stat_base() const { return *util_stat_base_; }
+  const util_lv& get_util_lv() const { return *util_lv_; }
+  const util_stat& get_util_stat() const { return *util_stat_; }
+
+ private:
+  pet_mgr()
+      : util_stat_base_(std::make_unique<util_stat_base>()),
+        util_lv_(std::make_unique<util_lv>()),
+        util_stat_(std::make_unique<util_stat>()) {}
+
+  std::unique_ptr<util_stat_base> util_stat_base_;
+  std::unique_ptr<util_lv> util_lv_;
+  std::unique_ptr<util_stat> util_stat_;
+};
+
+}  // namespace ns_unit::pet

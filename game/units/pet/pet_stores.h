@@ -1,0 +1,246 @@
+// The stores of creature records, one per context and side: the general
+// context (every scene but the maze) and the dungeon maze, each with a
+// player store and an enemy store, and the maze's starting store (at most
+// one level-1 record per kind, to choose the pets a run starts with). The
+// three player stores are saved; the enemy stores live in memory only.
+// List indexes only grow: a removed record's index is never given again.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/data_struct.h"
+#include "game/core/records/saved_record.h"
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_data_converter_abstract.h"
+#include "game/units/pet/pet_info.h"
+
+namespace ns_unit::pet {
+
+using pet_items = data_struct<int, std::shared_ptr<pet_info>>;
+
+// The JSON converter of the stores' saved record: it writes the keyed record
+// collection as an object keyed by the list indexes in decimal (null when
+// empty) and reads it back in the order read.
+class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
+ public:
+  using json = nlohmann::ordered_json;
+  std::string TAG() const override { return "pet_info_mgr_abstract.saved_data_converter"; }
+  bool can_convert(const std::type_info& in_type) const override;
+  json write_items(const pet_items* in_items) const;
+  // Null for JSON null; none (reason in out_error) for anything that is not
+  // such an object.
+  std::optional<std::shared_ptr<pet_items>> read_items(const json& in, std::string& out_error) const;
+};
+
+class pet_info_mgr_abstract : public ns_save_data::save_data_interface {
+ public:
+  using team_type = pet_info::team_type;
+
+  // The saved record: the records by list index and the two counters. The
+  // local file holds it in the versioned binary record format, the server
+  // copy as JSON {"items", "record_add_count", "index_last"}.
+  struct saved_data : saved_record_interface {
+    static constexpr const char* RECORD_TYPE = "ns_unit.pet.pet_info_mgr_abstract.saved_data";
+    static constexpr std::uint16_t RECORD_VERSION = 1;
+
+    std::shared_ptr<pet_items> items;
+    int record_add_count = 0;
+    int index_last = 0;
+
+    std::string_view record_type() const override { return RECORD_TYPE; }
+    std::uint16_t record_version() const override { return RECORD_VERSION; }
+    void write_record(record_writer& out) const override;
+    bool read_record(record_reader& in, std::uint16_t version) override;
+  };
+
+  // --- saving manager ---------------------------------------------------------------
+  void init() override;
+  bool reset() override;
+  std::string save_to_str() override;
+  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
+  std::any load_save_data_from_str(const std::string& in_str) override;
+  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
+  std::optional<engine::byte_buffer> save_to_data() override;
+  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
+  // Base stores save nothing.
+  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
+  bool save() { return save(false, false); }
+  std::string save_to_log() override { return {}; }
+  bool is_lang() const override { return false; }
+  virtual std::string TAG() const = 0;
+
+  // --- records -----------------------------------------------------------------------
+  // A new record of that kind at level lv with skills of level lv_skill;
+  // null for a level of 0 or less, a negative pet index or a kind whose row
+  // is missing or not valid.
+  virtual std::shared_ptr<pet_info> add_item(int in_pet_index, bool in_is_special, int in_lv, int in_lv_skill);
+  // A new record copied from the source (experience, awakening, size,
+  // rolled stats, skills); with in_is_reset_skill_lv its skills at level 1.
+  virtual std::shared_ptr<pet_info> add_item(const pet_info* in_source, bool in_is_reset_skill_lv);
+  std::shared_ptr<pet_info> add_item_internal(int in_pet_index, bool in_is_special);
+  bool remove_item(int in_list_index);
+  std::shared_ptr<pet_info> get_item(int in_list_index) const;
+  std::shared_ptr<pet_info> get_item_using_list_order(int in_position) const;
+  std::shared_ptr<pet_info> get_item_using_pet_index(int in_pet_index) const;
+  bool is_exist(int in_pet_index) const { return get_item_using_pet_index(in_pet_index) != nullptr; }
+  int get_lv(int in_list_index) const;
+  bool reset_did_refresh_stat();
+  bool check_exception() const;
+
+  saved_data make_save_data() const;
+  bool load_from_save_data(const saved_data* in_saved);
+  // Rebuilds every record after a load; records that had no stat base get
+  // one and the store asks for one save.
+  bool set_after_load();
+
+  team_type team() const { return team_; }
+  const std::vector<int>* index_list() const { return items_ ? &items_->index_list() : nullptr; }
+  int count() const { return items_ ? items_->count() : 0; }
+  int record_add_count() const { return record_add_count_; }
+  void set_record_add_count(int v);
+  int index_last() const { return index_last_; }
+  void set_index_last(int v);
+
+ protected:
+  explicit pet_info_mgr_abstract(team_type in_team) : team_(in_team) { init(); }
+
+ private:
+  team_type team_;
+  std::unique_ptr<pet_items> items_;
+  int record_add_count_ = 0;
+  int index_last_ = 0;
+};
+
+// A player store: asks the saved-data manager to write it.
+template <class BASE>
+class saved_store : public BASE {
+ public:
+  using BASE::save;
+  bool save(bool in_is_direct, bool in_is_force) override;
+  virtual const char* save_id() const = 0;
+  virtual ns_save_data::save_data_enum::type save_type() const = 0;
+
+ protected:
+  using BASE::BASE;
+};
+
+// --- the general context ----------------------------------------------------------------------
+
+class pet_info_mgr : public pet_info_mgr_abstract {
+ public:
+  // The player's or the enemy's store; null for any other team.
+  static pet_info_mgr* get_info_mgr(team_type in_team);
+  static std::shared_ptr<pet_info> add_item(team_type in_team, int in_pet_index, bool in_is_special, int in_lv,
+                                            int in_lv_skill);
+  static std::shared_ptr<pet_info> add_item(team_type in_team, const pet_info* in_source, bool in_is_reset_skill_lv);
+  static std::shared_ptr<pet_info> get_item(team_type in_team, int in_list_index);
+  static bool remove_item(team_type in_team, int in_list_index);
+  using pet_info_mgr_abstract::add_item;
+  using pet_info_mgr_abstract::get_item;
+  using pet_info_mgr_abstract::remove_item;
+
+ protected:
+  using pet_info_mgr_abstract::pet_info_mgr_abstract;
+};
+
+class pet_info_mgr_my final : public saved_store<pet_info_mgr> {
+ public:
+  static constexpr const char* SAVE_ID = "save_pet";
+  static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::PET;
+  static constexpr const char* SERVER_NAME = "pet";
+  static pet_info_mgr_my& instance();
+  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_my"; }
+  const char* save_id() const override { return SAVE_ID; }
+  ns_save_data::save_data_enum::type save_type() const override { return SAVE_TYPE; }
+
+ private:
+  pet_info_mgr_my() : saved_store(team_type::MY_TEAM) {}
+};
+
+class pet_info_mgr_enemy final : public pet_info_mgr {
+ public:
+  static pet_info_mgr_enemy& instance();
+  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_enemy"; }
+
+ private:
+  pet_info_mgr_enemy() : pet_info_mgr(team_type::ENEMY_TEAM) {}
+};
+
+// --- the dungeon maze ------------------------------------------------------------------------
+
+class pet_info_mgr_dungeon_maze : public pet_info_mgr_abstract {
+ public:
+  // The maze's player or enemy store (never the starting store); null for
+  // any other team.
+  static pet_info_mgr_dungeon_maze* get_info_mgr(team_type in_team);
+  static std::shared_ptr<pet_info> add_item(team_type in_team, int in_pet_index, bool in_is_special, int in_lv,
+                                            int in_lv_skill);
+  static std::shared_ptr<pet_info> add_item(team_type in_team, const pet_info* in_source, bool in_is_reset_skill_lv);
+  static std::shared_ptr<pet_info> get_item(team_type in_team, int in_list_index);
+  static bool remove_item(team_type in_team, int in_list_index);
+  using pet_info_mgr_abstract::add_item;
+  using pet_info_mgr_abstract::get_item;
+  using pet_info_mgr_abstract::remove_item;
+
+ protected:
+  using pet_info_mgr_abstract::pet_info_mgr_abstract;
+};
+
+class pet_info_mgr_dungeon_maze_my final : public saved_store<pet_info_mgr_dungeon_maze> {
+ public:
+  static constexpr const char* SAVE_ID = "save_pet_dungeon_maze";
+  static constexpr ns_save_data::save_data_enum::type SAVE_TYPE =
+      ns_save_data::save_data_enum::type::PET_DUNGEON_MAZE;
+  static constexpr const char* SERVER_NAME = "pet_dungeon_maze";
+  static pet_info_mgr_dungeon_maze_my& instance();
+  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_my"; }
+  const char* save_id() const override { return SAVE_ID; }
+  ns_save_data::save_data_enum::type save_type() const override { return SAVE_TYPE; }
+
+ private:
+  pet_info_mgr_dungeon_maze_my() : saved_store(team_type::MY_TEAM) {}
+};
+
+class pet_info_mgr_dungeon_maze_enemy final : public pet_info_mgr_dungeon_maze {
+ public:
+  static pet_info_mgr_dungeon_maze_enemy& instance();
+  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_enemy"; }
+
+ private:
+  pet_info_mgr_dungeon_maze_enemy() : pet_info_mgr_dungeon_maze(team_type::ENEMY_TEAM) {}
+};
+
+// One record per kind, always at level 1 with level-1 skills.
+class pet_info_mgr_dungeon_maze_starting final : public saved_store<pet_info_mgr_dungeon_maze> {
+ public:
+  static constexpr const char* SAVE_ID = "save_pet_dungeon_maze_starting";
+  static constexpr ns_save_data::save_data_enum::type SAVE_TYPE =
+      ns_save_data::save_data_enum::type::PET_DUNGEON_MAZE_STARTING;
+  static constexpr const char* SERVER_NAME = "pet_dungeon_maze_starting";
+  static constexpr int LV_DEFAULT = 1;
+  static pet_info_mgr_dungeon_maze_starting& instance();
+  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_starting"; }
+  const char* save_id() const override { return SAVE_ID; }
+  ns_save_data::save_data_enum::type save_type() const override { return SAVE_TYPE; }
+
+  std::shared_ptr<pet_info> add_item(int in_pet_index, bool in_is_special, int in_lv, int in_lv_skill) override;
+  std::shared_ptr<pet_info> add_item(const pet_info* in_source, bool in_is_reset_skill_lv) override;
+
+ private:
+  pet_info_mgr_dungeon_maze_starting() : saved_store(team_type::MY_TEAM) {}
+};
+
+// Registers the three player stores under PET, PET_DUNGEON_MAZE and
+// PET_DUNGEON_MAZE_STARTING, in that order, through the saved-data
+// manager's registration (its init_item: save type, manager, server name).
+using saved_store_registrar =
+    std::function<bool(ns_save_data::save_data_enum::type, ns_save_data::save_data_interface*, std::string)>;
+bool register_saved_stores(const saved_store_registrar& in_init_item);
+
+}  // namespace ns_unit::pet

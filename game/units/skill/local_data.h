@@ -1,0 +1,77 @@
+// The skill table "data_skill" and its level curve "data_skill_lv". Skill
+// rows are found by their "i" (a search in file order); level rows by their
+// position.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "game/units/skill/skill_data.h"
+#include "game/core/json/local_data_abstract.h"
+#include "game/core/records/level_table.h"
+
+namespace ns_skill {
+
+class local_data : public local_json_data::local_data_abstract<skill_data, json_data> {
+ public:
+  static constexpr const char* TABLE_NAME = "data_skill";
+  static local_data& instance();
+  std::string TAG() const override { return "ns_skill.local_data"; }
+
+  // The first row, in file order, whose "i" equals the index; null for a
+  // negative index or no match.
+  std::shared_ptr<skill_data> get_data_using_skill_index(int in_index) const;
+  // The same row without sharing ownership (for the rules of every turn).
+  const skill_data* find_data(int in_index) const;
+  void dispose() override {
+    local_data_abstract::dispose();
+    first_row_.clear();
+    first_position_.clear();
+  }
+  // Every row rebuilds its language texts; false when the table has no rows.
+  bool reset_str() override;
+  // The indexes of the enabled, non-unique rows of that type and grade with
+  // MP and power of 1 or more, in file order; buff skills only when allowed,
+  // and for a boss only the WEAPON, BEAM and STATUS styles. None when no row
+  // qualifies.
+  std::optional<std::vector<int>> make_skill_normal_index_list(int in_property, skill_enum::grade in_grade,
+                                                               bool in_is_enable_type_buff, bool in_is_boss) const;
+
+ protected:
+  data_ptr make_data(const json_data& in_data) override;
+  // Indexes the first row of every skill index for the look-up.
+  bool load_complete() override;
+
+ private:
+  local_data() : local_data_abstract(TABLE_NAME) {}
+  std::unordered_map<int, const skill_data*> first_row_;
+  std::unordered_map<int, int> first_position_;
+};
+
+class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv, json_data_lv> {
+ public:
+  static constexpr const char* TABLE_NAME = "data_skill_lv";
+  static local_data_lv& instance();
+  std::string TAG() const override { return "ns_skill.local_data_lv"; }
+  // The level curve of the loaded rows.
+  const level_table::level_curve& curve() const { return curve_; }
+  void dispose() override {
+    local_data_abstract::dispose();
+    curve_.clear();
+  }
+
+ protected:
+  data_ptr make_data(const json_data_lv& in_data) override;
+  bool load_complete() override {
+    curve_.build(data());
+    return true;
+  }
+
+ private:
+  local_data_lv() : local_data_abstract(TABLE_NAME) {}
+  level_table::level_curve curve_;
+};
+
+}  // namespace ns_skill

@@ -1,0 +1,75 @@
+#include "game/units/skill/skill_mgr.h"
+
+#include <algorithm>
+
+#include "game/core/random/util_mgr_random.h"
+#include "game/core/records/level_table.h"
+
+namespace ns_skill {
+
+int util_lv::get_exp_need(int in_lv) const { return local_data_lv::instance().curve().get_exp_need(in_lv); }
+
+std::optional<level_data> util_lv::make_level_data(int in_exp) const {
+  return local_data_lv::instance().curve().make_level_data(in_exp);
+}
+
+std::optional<level_data> util_lv::make_level_data_internal(const skill_data_lv* in_row,
+                                                            const skill_data_lv* in_next, int in_exp) const {
+  using row = level_table::level_curve::row;
+  const row r = in_row ? row{in_row->lv(), in_row->exp()} : row{};
+  const row n = in_next ? row{in_next->lv(), in_next->exp()} : row{};
+  return level_table::level_curve::make_level_data_internal(in_row ? &r : nullptr, in_next ? &n : nullptr, in_exp);
+}
+
+int util_lv::get_lv(int in_exp) const {
+  auto d = make_level_data(in_exp);
+  return d ? d->lv() : 0;
+}
+
+skill_mgr& skill_mgr::instance() {
+  static skill_mgr inst;
+  return inst;
+}
+
+int skill_mgr::lv_max() const { return local_data_lv::instance().curve().lv_max(); }
+
+int skill_mgr::get_skill_index_random(int in_property, skill_enum::grade in_grade,
+                                      const std::vector<std::unique_ptr<skill_info>>* in_except,
+                                      bool in_is_enable_type_buff, bool in_is_boss) const {
+  auto candidates = local_data::instance().make_skill_normal_index_list(in_property, in_grade, in_is_enable_type_buff,
+                                                                        in_is_boss);
+  if (!candidates) return -1;
+  if (in_except && !in_except->empty()) {
+    std::erase_if(*candidates, [in_except](int idx) {
+      return std::any_of(in_except->begin(), in_except->end(),
+                         [idx](const std::unique_ptr<skill_info>& s) { return s && s->index() == idx; });
+    });
+  }
+  if (candidates->empty()) return -1;
+  const int pos = util_mgr_random::instance().random_value(0, static_cast<int>(candidates->size()));
+  return (*candidates)[static_cast<std::size_t>(pos)];
+}
+
+}  // namespace ns_skill
+
+namespace ns_skill {
+
+bool skill_mgr::is_skill_lock(skill_info::team_type in_team, const skill_info* in_skill, int in_slot,
+                              int in_unit_lv) const {
+  using team = skill_info::team_type;
+  if (in_team == team::NONE || !in_skill || in_slot < 0) return true;
+  if (in_skill->is_unique()) return in_team == team::MY_TEAM ? in_unit_lv <= 2 : in_unit_lv < 4;
+  return is_skill_lock_normal(in_team, in_slot, in_unit_lv);
+}
+
+bool skill_mgr::is_skill_lock_normal(skill_info::team_type in_team, int in_slot, int in_unit_lv) const {
+  if (in_team != skill_info::team_type::ENEMY_TEAM) return false;
+  switch (in_slot) {
+    case 0: return false;
+    case 1: return in_unit_lv < 2;
+    case 2: return in_unit_lv < 3;
+    default: return true;
+  }
+}
+
+}  // namespace ns_skill
