@@ -114,7 +114,11 @@ bool start(engine::runtime& rt) {
   // the sleep-mode watch.
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
-  return ns_core::load_local_tables(rt);
+  const bool tables = ns_core::load_local_tables(rt);
+  // The player's records, after the tables they refer to; a record that
+  // does not load is written with its defaults (a first start makes them all).
+  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+  return tables;
 }
 
 }  // namespace ns_startup
