@@ -124,6 +124,10 @@ struct field : pet_test::tables {
     };
     h.current_scene_type = [this] { return scene_type; };
     h.get_transform_parent = [this](int t) { return t == 1 ? scene_enemy : scene; };
+    h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
+      if (t < 0) return std::nullopt;
+      return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
+    };
     h.play_kill_sound = [this] { ++kill_sounds; };
     h.show_damage = [this](int, ns_unit::unit*, bool, const std::string& t) { damage_texts.push_back(t); };
     ns_unit::unit_hooks::install(std::move(h));

@@ -1,6 +1,7 @@
 #include "game/units/unit/unit.h"
 
 #include "engine/core/runtime.h"
+#include "engine/motion/tween.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_make_data.h"
@@ -89,6 +90,7 @@ bool unit::remove_event() {
 bool unit::reset(bool in_need_reset_detail) {
   if (!brain_ || !data()) return false;
   data()->set_is_tuto_ing(false);
+  stop_move();
   reset_dir();
   if (model_controller_) model_controller_->reset();
   ani_idle(true, true);
@@ -110,8 +112,19 @@ bool unit::dead(bool in_is_direct, bool in_is_enable_dead_list, bool, unit_enum:
   return in_is_direct ? set_state_dead() : set_state_dead_ani();
 }
 
+bool unit::stop_move() {
+  bool any = false;
+  if (move_sequence_) {
+    any = move_sequence_->is_active();
+    move_sequence_->kill();
+    move_sequence_.reset();
+  }
+  return engine::tween_manager::of(rt()).kill_target(&owner()) > 0 || any;
+}
+
 void unit::dispose() {
   remove_event();
+  stop_move();
   if (brain_) brain_->dispose();
   brain_.reset();
   model_controller_.reset();

@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/motion/tween.h"
 #include "game/units/unit/brain.h"
 #include "game/units/unit/unit_enum.h"
 
@@ -126,6 +127,10 @@ class unit : public engine::component {
   bool set_pos(engine::vec2 in_pos);
   engine::vec2 pos() const;
   engine::vec2 pos_center() const;
+  // Stops every move of the unit where it stands.
+  bool stop_move();
+  // A looping move (wandering) that stop_move ends as well.
+  void set_move_sequence(engine::tween_ptr in_sequence) { move_sequence_ = std::move(in_sequence); }
   bool set_flip(bool in_is_flip);
   bool look_at(const unit* in_target);
   bool do_knock_back(float) { return true; }
@@ -175,6 +180,7 @@ class unit : public engine::component {
   engine::vec2 damage_string_pos_{};
   engine::vec2 slash_pos_{};
   std::unique_ptr<brain_abstract> brain_;
+  engine::tween_ptr move_sequence_;
   bool did_add_event_ = false;
   bool visible_self_ = true;
   bool hp_gauge_visible_ = false;

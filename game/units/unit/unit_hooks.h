@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "game/units/unit/damage_data.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ struct unit_hooks {
   std::function<void()> play_kill_sound;
   // The parent object of a side's units on the field, or null.
   std::function<engine::game_object*(int in_team)> get_transform_parent;
+  // The base position of a side on the field; none without the side.
+  std::function<std::optional<engine::vec3>(int in_team)> get_pos_base;
   // A unit was made by a list (the battle event of a new unit).
   std::function<void(unit* in_unit)> dispatch_unit_add;
   // The skill objects' buffs of a side are reset when one of its units dies.

@@ -1,5 +1,7 @@
 #include "game/units/unit/unit_mgr.h"
 
+#include "engine/core/runtime.h"
+#include "engine/motion/tween.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_play_view.h"
@@ -17,7 +19,9 @@ unit_mgr& unit_mgr::instance() {
 }
 
 unit_mgr::unit_mgr()
-    : util_basic_state_(std::make_unique<util_basic_state>()), util_skill_find_(std::make_unique<util_skill_find>()) {}
+    : util_basic_state_(std::make_unique<util_basic_state>()),
+      util_skill_find_(std::make_unique<util_skill_find>()),
+      util_move_(std::make_unique<util_move>()) {}
 
 unit* unit_mgr::get_alive_unit(int in_team) const {
   auto& f = unit_hooks::get().get_alive_unit;
@@ -85,6 +89,58 @@ unit_enum::state_type util_basic_state::choose(const unit* in_unit) {
 bool util_basic_state::reset_basic_state(unit* in_unit, bool in_is_change_force) const {
   if (!in_unit) return false;
   return in_unit->reset_basic_state(choose(in_unit), true, in_is_change_force);
+}
+
+bool util_move::can_move(const unit* in_unit, engine::vec3 in_target, float in_duration) {
+  if (!(in_duration > 0.0f) || !in_unit) return false;
+  const auto p = in_unit->transform().position();
+  return !(p.x == in_target.x && p.y == in_target.y);
+}
+
+void util_move::on_move_complete(unit* in_unit, engine::vec3 in_target) {
+  if (!in_unit) return;
+  in_unit->transform().set_position(in_target);
+  in_unit->ani_idle(false, true);
+}
+
+bool util_move::move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
+                          float in_delay) const {
+  if (!can_move(in_unit, in_target, in_duration)) return false;
+  auto& obj = in_unit->owner();
+  engine::tween_manager::of(in_unit->rt()).kill_target(&obj);
+  obj.transform().set_rotation(0.0f);
+  engine::ref<unit> self(in_unit);
+  // The tween dies with the unit's object; the handle guards the ending.
+  engine::tween::move(&obj, in_target, in_duration)->set_ease(in_ease).set_delay(in_delay).on_complete(
+      [self, in_target] { on_move_complete(self.get(), in_target); });
+  return true;
+}
+
+bool util_move::move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
+                                   float in_delay) const {
+  if (!can_move(in_unit, in_target, in_duration)) return false;
+  auto& obj = in_unit->owner();
+  const auto s = obj.transform().position();
+  const engine::vec3 mid{(s.x + in_target.x) / 2.0f, (s.y + in_target.y) / 2.0f + in_height, (s.z + in_target.z) / 2.0f};
+  engine::tween_manager::of(in_unit->rt()).kill_target(&obj);
+  obj.transform().set_rotation(0.0f);
+  engine::ref<unit> self(in_unit);
+  engine::tween::path(&obj, {mid, in_target}, in_duration)->set_ease(engine::ease::linear).set_delay(in_delay)
+      .on_complete([self, in_target] { on_move_complete(self.get(), in_target); });
+  return true;
+}
+
+bool util_move::move_unit_base(unit* in_unit, float in_duration, float in_jump_pos, float in_delay) const {
+  if (!in_unit) return false;
+  auto& f = unit_hooks::get().get_pos_base;
+  if (!f) return false;
+  const auto base = f(in_unit->team());
+  if (!base) return false;
+  const auto p = in_unit->transform().position();
+  const float dx = p.x - base->x, dy = p.y - base->y, dz = p.z - base->z;
+  if (dx * dx + dy * dy + dz * dz < 1e-10f) return true;
+  if (in_jump_pos > 0.0f) return move_unit_parabola(in_unit, *base, in_jump_pos, in_duration, in_delay);
+  return move_unit(in_unit, *base, in_duration, engine::ease::linear, in_delay);
 }
 
 bool util_attack::is_target_enable(const unit* in_src, const unit* in_target) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
+#include "engine/motion/ease.h"
 #include "game/core/game_enum.h"
 #include "game/units/unit/unit_enum.h"
 #include "game/units/unit/util_skill_find.h"
@@ -25,6 +27,23 @@ class util_basic_state {
   // may attack; else IDLE_COOLTIME. Then stored and entered.
   bool reset_basic_state(unit* in_unit, bool in_is_change_force) const;
   static unit_enum::state_type choose(const unit* in_unit);
+};
+
+// Straight and arc moves of a unit, ending idle on the exact target.
+class util_move {
+ public:
+  // False for no unit, a duration of 0 or less, or a unit already at (x, y).
+  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
+                 float in_delay) const;
+  // Through the midpoint raised by the height, as a Catmull-Rom path.
+  bool move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
+                          float in_delay) const;
+  // Back to the side's base position; true, moving nothing, when already there.
+  bool move_unit_base(unit* in_unit, float in_duration, float in_jump_pos, float in_delay) const;
+  static void on_move_complete(unit* in_unit, engine::vec3 in_target);
+
+ private:
+  static bool can_move(const unit* in_unit, engine::vec3 in_target, float in_duration);
 };
 
 class unit_mgr {
@@ -48,6 +67,24 @@ class unit_mgr {
   }
   bool is_enable_attack(const unit* in_unit) const;
 
+  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
+                 float in_delay) const {
+    return util_move_ ? util_move_->move_unit(in_unit, in_target, in_duration, in_ease, in_delay) : false;
+  }
+  bool move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
+                          float in_delay) const {
+    return util_move_ ? util_move_->move_unit_parabola(in_unit, in_target, in_height, in_duration, in_delay) : false;
+  }
+  bool move_unit_base(unit* in_unit, float in_duration, float in_jump_pos, float in_delay) const {
+    return util_move_ ? util_move_->move_unit_base(in_unit, in_duration, in_jump_pos, in_delay) : false;
+  }
+  // The fighting unit of the side back to its base.
+  bool move_unit_base(int in_team, float in_duration, float in_jump_pos, float in_delay) const {
+    if (in_team < 0) return false;
+    unit* u = get_alive_unit(in_team);
+    return u ? move_unit_base(u, in_duration, in_jump_pos, in_delay) : false;
+  }
+
   static game_enum::dir find_dir(float in_pos_x, float in_pos_x_target);
   static float calc_stat_ratio(long long in_value, long long in_value_max);
   // "prefab/unit/pet/{type}/{filename}"; empty for another unit type or an
@@ -68,6 +105,7 @@ class unit_mgr {
 
   std::unique_ptr<util_basic_state> util_basic_state_;
   std::unique_ptr<util_skill_find> util_skill_find_;
+  std::unique_ptr<util_move> util_move_;
 };
 
 // Target lookup of the real-time attacks: the stored target while it can be

@@ -1,5 +1,7 @@
 #include "game/units/unit/unit_states.h"
 
+#include "engine/motion/tween.h"
+#include "game/core/random/random_source.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -21,7 +23,30 @@ void state_disappear::enter(unit* o) {
   if (o) o->ani_idle(true, true);
 }
 void state_wandering::enter(unit* o) {
-  if (o) o->ani_idle(true, true);
+  if (!o) return;
+  o->ani_idle(true, true);
+  // Sideways back and forth around the current x, for ever.
+  auto& rnd = game_random::global();
+  const float distance = rnd.range_float(MOVE_DISTANCE_MIN, MOVE_DISTANCE_MAX);
+  const float duration = rnd.range_float(MOVE_DURATION_MIN, MOVE_DURATION_MAX);
+  const int side = rnd.range_int(0, 2);
+  auto& obj = o->owner();
+  const auto p = obj.transform().position();
+  const float first = side == 1 ? p.x + distance : p.x - distance;
+  const float second = side == 1 ? p.x - distance : p.x + distance;
+  auto seq = engine::tween::make_sequence();
+  auto leg1 = engine::tween::move(&obj, {first, p.y, p.z}, duration);
+  leg1->set_ease(engine::ease::linear);
+  auto leg2 = engine::tween::move(&obj, {second, p.y, p.z}, duration);
+  leg2->set_ease(engine::ease::linear);
+  seq->append(leg1);
+  seq->append(leg2);
+  seq->set_loops(-1, engine::loop_type::yoyo);
+  o->set_move_sequence(seq);
+}
+
+void state_wandering::exit(unit* o) {
+  if (o) o->stop_move();
 }
 
 void state_attack::execute(unit* o, float) {

@@ -78,9 +78,13 @@ struct state_disappear final : state<unit> {
   void exit(unit*) override {}
 };
 struct state_wandering final : state<unit> {
+  static constexpr float MOVE_DISTANCE_MIN = 0.5f;
+  static constexpr float MOVE_DISTANCE_MAX = 1.5f;
+  static constexpr float MOVE_DURATION_MIN = 3.0f;
+  static constexpr float MOVE_DURATION_MAX = 5.0f;
   void enter(unit* o) override;
   void execute(unit*, float) override {}
-  void exit(unit*) override {}
+  void exit(unit* o) override;
 };
 
 }  // namespace ns_unit
