@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/fx/base/fx_unit_adapter.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit_list.h"
@@ -251,6 +252,12 @@ TEST_F(units, target_lookup_keeps_a_living_target_and_replaces_a_fallen_one) {
 TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
   ASSERT_NE(ns_unit::unit_mgr::instance().find_target(a), nullptr);
   engine::ref<unit> held(b);
+  // The effects' view of the unit: id, side, body and damage-number marker.
+  ns_fx::fx_unit_adapter fx_b(b);
+  EXPECT_EQ(fx_b.fx_id(), b->id());
+  EXPECT_EQ(fx_b.fx_team(), 1);
+  EXPECT_FLOAT_EQ(fx_b.fx_height(), 1.0f);
+  EXPECT_FLOAT_EQ(fx_b.fx_damage_string_pos().y, 1.1f);
   ASSERT_TRUE(ns_unit::unit_pool::instance().push(b));
   // Mid-move: the enemy walks home while its field is torn down.
   b->set_pos({5.0f, 0.0f});
@@ -262,6 +269,8 @@ TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
   EXPECT_EQ(a->target_unit(), nullptr);
   EXPECT_EQ(ns_unit::unit_mgr::instance().get_alive_unit(1), nullptr);
   EXPECT_EQ(ns_unit::unit_pool::instance().pop(0, 0), nullptr);
+  EXPECT_EQ(fx_b.fx_id(), -1);
+  EXPECT_EQ(fx_b.fx_transform(), nullptr);
   EXPECT_FALSE(ns_unit::unit_pool::instance().dispose_units());
   ns_unit::unit_pool::instance().dispose();
 }
