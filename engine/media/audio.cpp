@@ -98,7 +98,7 @@ std::shared_ptr<music_clip> music_clip::load(resource_cache& cache, const std::s
 // --- device -----------------------------------------------------------------
 
 namespace {
-constexpr int k_silent_driver_chunk = 256;  // samples: under 6 ms at 44.1 kHz
+constexpr int k_silent_driver_chunk = 64;  // samples: under 2 ms at 44.1 kHz
 }  // namespace
 
 audio::audio() = default;

@@ -1,15 +1,21 @@
 #include "game/battle/hooks.h"
 
 #include "game/battle/battle_mgr.h"
+#include "game/battle/buff/buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/hooks.h"
+#include "game/units/skill/skill_data.h"
 #include "game/units/unit/unit_hooks.h"
 
 namespace ns_battle {
 
 void install_hooks() {
   core_hooks::instance().is_battle_sleep_ing = [] { return battle_mgr::instance().is_sleep_ing(); };
+  // A skill's buff type is its buff row's.
+  ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
+    return ns_buff::buff_mgr::instance().get_buff_type(in_buff_index);
+  });
   install_unit_rules();
 }
 

@@ -253,6 +253,13 @@ bool game_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from
   return load_from_save_data(d.get());
 }
 
+bool game_info_mgr::check_data(engine::byte_view in_bytes, std::string& out_why) const {
+  saved_data d;
+  auto r = saved_record::decode(in_bytes, d);
+  if (!r) out_why = r.error;
+  return r.ok();
+}
+
 bool game_info_mgr::save(bool in_is_direct, bool in_is_force) {
   if (constructing_) return false;
   return hook_or(core_hooks::instance().save_local, false, SAVE_ID, SAVE_TYPE, in_is_direct, in_is_force);

@@ -84,6 +84,7 @@ class game_info_mgr : public ns_save_data::save_data_interface {
   std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
   std::optional<engine::byte_buffer> save_to_data() override;
   bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
+  bool check_data(engine::byte_view in_bytes, std::string& out_why) const override;
   bool save(bool in_is_direct, bool in_is_force) override;
   bool save() { return save(false, false); }
   std::string save_to_log() override { return {}; }

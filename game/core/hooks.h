@@ -35,7 +35,7 @@ struct core_hooks {
   std::function<void()> count_play_second;
 
   // --- session, platform, settings ------------------------------------------------------
-  std::function<bool(bool in_need_popup)> is_online;
+  std::function<bool(bool in_is_redis)> is_online;
   std::function<bool()> is_session_reset_ing;
   std::function<void()> reset_session;
   std::function<std::string()> str_db_index;

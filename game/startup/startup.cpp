@@ -10,14 +10,18 @@
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
 #include "game/economy/hooks.h"
+#include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
 #include "game/net_save/hooks.h"
+#include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/hooks.h"
 #include "game/scenes/scene/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
+#include "game/ui/setup/ui_install.h"
+#include "game/ui/setup/ui_services.h"
 
 namespace ns_startup {
 
@@ -41,6 +45,9 @@ void install_hooks() {
   ns_scenes::install_hooks();
   ns_economy::install_hooks();
   ns_social::install_hooks();
+  // What the interface asks of the subsystems above it.
+  auto& ui = ns_ui::get_services();
+  ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
 }
 
 // The game's screens are engine scenes that the scene manager loads by the
@@ -50,6 +57,8 @@ void register_scenes(engine::runtime& /*rt*/) {}
 void boot(engine::runtime& rt) {
   install_hooks();
   register_scenes(rt);
+  // The popup templates and the interface's sample screen.
+  ns_ui::install(rt);
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
@@ -69,10 +78,14 @@ void boot(engine::runtime& rt) {
   // low-end option.
   game_info_mgr::instance().refresh_time_scale();
   game_mgr::instance().refresh_framerate();
+  // Saved data and the server connection (channels, address list, session);
+  // files are written in the frame here, on the writer thread in start().
+  ns_net_save::install(rt, {.threaded_writes = false});
 }
 
 bool start(engine::runtime& rt) {
   boot(rt);
+  ns_net_save::install(rt, {.threaded_writes = true});
   return ns_core::load_local_tables(rt);
 }
 

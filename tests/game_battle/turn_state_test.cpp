@@ -34,6 +34,7 @@ struct turn_state : pet_test::tables {
     game_info_mgr::instance().init();
     game_info_mgr::instance().set_is_error(false);
     ns_startup::boot(*rt);
+    install_buff_types();
     auto& info = battle_info_mgr::instance();
     info.current_turn_team_type_start = team::NONE;
     info.current_turn_team_type_attack = team::NONE;

@@ -210,7 +210,9 @@ TEST_F(widgets_fixture, resolution_fitting_of_the_portrait_reference) {
     EXPECT_FLOAT_EQ(rs->ui_resolution(), r.ui) << r.w << "x" << r.h;
     EXPECT_EQ(rs->is_resolution_low(), r.low) << r.w << "x" << r.h;
     EXPECT_EQ(rs->is_resolution_long(), r.is_long) << r.w << "x" << r.h;
-    if (r.low) EXPECT_FLOAT_EQ(rs->ui_resolution_diff() / 2.0f, 120.0f);
+    if (r.low) {
+      EXPECT_FLOAT_EQ(rs->ui_resolution_diff() / 2.0f, 120.0f);
+    }
   }
   lib_resolution_checker::resolution_setting::set_screen_size_override(0, 0);
 }

@@ -46,6 +46,7 @@ class pet_stores : public pet_test::tables {
     game_info_mgr::instance().init();
     game_info_mgr::instance().set_is_error(false);
     ns_startup::boot(*rt_);
+    install_buff_types();
     mgr_ = ns_save_data::save_data_mgr::instance();
     ASSERT_TRUE(mgr_);
     mgr_->init();

@@ -33,7 +33,9 @@ inline const char* PET_ROWS = R"({"infos": [
 inline const char* PET_LV_ROWS = R"({"infos": [{"l": 1, "e": 0}, {"l": 2, "e": 10}, {"l": 3, "e": 30}]})";
 
 // Skills: 1 and 2 fire, 3 normal, 4 a normal buff skill, 6 and 7 water (a
-// slash and a beam), 100 the fire kind's unique skill.
+// slash and a beam), 100 the fire kind's unique skill; buff skills 8 (fire,
+// attack down), 9 (stun), 10 (heal), 12 (attack up without power) and 13
+// (a buff row that does not exist), of types nobody draws from.
 inline const char* SKILL_ROWS = R"({"infos": [
  {"i": 1, "sty": 0, "pp": 1, "g": 0, "mp": 5, "pw": 10, "en": 1},
  {"i": 2, "sty": 1, "pp": 1, "g": 0, "mp": 5, "pw": 12, "en": 1},
@@ -41,7 +43,12 @@ inline const char* SKILL_ROWS = R"({"infos": [
  {"i": 4, "sty": 4, "pp": 0, "g": 0, "mp": 6, "pw": 1, "b_i": 0, "en": 1},
  {"i": 6, "sty": 3, "pp": 2, "g": 0, "mp": 5, "pw": 10, "en": 1},
  {"i": 7, "sty": 2, "pp": 2, "g": 0, "mp": 5, "pw": 10, "en": 1},
- {"i": 100, "sty": 0, "pp": 1, "g": 0, "uq": 1, "mp": 9, "pw": 20, "en": 1}
+ {"i": 100, "sty": 0, "pp": 1, "g": 0, "uq": 1, "mp": 9, "pw": 20, "en": 1},
+ {"i": 8, "sty": 4, "pp": 1, "g": 0, "mp": 5, "pw": 20, "b_i": 3, "en": 1},
+ {"i": 9, "sty": 4, "pp": 7, "g": 0, "mp": 5, "pw": 5, "b_i": 1, "en": 1},
+ {"i": 10, "sty": 4, "pp": 7, "g": 0, "mp": 5, "pw": 40, "b_i": 5, "en": 1},
+ {"i": 12, "sty": 4, "pp": 7, "g": 0, "mp": 5, "pw": 0, "b_i": 2, "en": 1},
+ {"i": 13, "sty": 4, "pp": 7, "g": 0, "mp": 5, "pw": 10, "b_i": 9, "en": 1}
 ]})";
 
 inline const char* SKILL_LV_ROWS = R"({"infos": [{"l": 1, "e": 0}, {"l": 2, "e": 5}, {"l": 3, "e": 15}]})";
@@ -58,9 +65,15 @@ struct tables : ::testing::Test {
     load(ns_unit::pet::local_data_lv::instance(), PET_LV_ROWS);
     load(ns_skill::local_data::instance(), SKILL_ROWS);
     load(ns_skill::local_data_lv::instance(), SKILL_LV_ROWS);
-    // Buff row 0 is a buff (type BUFF 0).
-    ns_skill::skill_data::set_buff_type_source([](int in_buff_index) { return in_buff_index == 0 ? 0 : -1; });
+    install_buff_types();
     game_random::seed(20261227);
+  }
+  // Buff rows 0, 2 and 5 are buffs (type 0), 1, 3 and 4 debuffs (type 1).
+  static void install_buff_types() {
+    ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
+      if (in_buff_index < 0 || in_buff_index > 5) return -1;
+      return (in_buff_index == 1 || in_buff_index == 3 || in_buff_index == 4) ? 1 : 0;
+    });
   }
   void TearDown() override {
     ns_skill::skill_data::set_buff_type_source(nullptr);

@@ -30,6 +30,14 @@ class save_data_interface {
   // The record as bytes; none when no record could be made.
   virtual std::optional<engine::byte_buffer> save_to_data() = 0;
   virtual bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) = 0;
+  // Whether bytes from save_to_data would load, without applying them: the
+  // check a file must pass to be read, and to be kept as the backup. The
+  // default accepts any bytes (the file's own checksum still applies).
+  virtual bool check_data(engine::byte_view in_bytes, std::string& out_why) const {
+    (void)in_bytes;
+    (void)out_why;
+    return true;
+  }
   virtual bool save(bool in_is_direct, bool in_is_force) = 0;
   virtual std::string save_to_log() = 0;
   // A language record: left out of the passes over all records.

@@ -1,12 +1,43 @@
-// The play record: play time and counters of a save.
+// The play record "save_record": play time in seconds and lifetime counters.
+// Its save type (RECORD) is not registered with the saved-data manager, so
+// its saves write nothing and it lives for one run.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/saved_data_converter_abstract.h"
+#include "game/net_save/save_data/saving_manager.h"
 
 namespace ns_record {
 
-class record_info_mgr {
+struct record_saved_data : saved_record_interface {
+  static constexpr const char* RECORD_TYPE = "record_info_mgr.saved_data";
+  int play_time = 0;
+  std::int64_t hunt_monster_count = 0;
+  std::int64_t hunt_boss_count = 0;
+  bool did_buy_iap = false;
+
+  std::string_view record_type() const override { return RECORD_TYPE; }
+  std::uint16_t record_version() const override { return 1; }
+  void write_record(record_writer& out) const override;
+  bool read_record(record_reader& in, std::uint16_t version) override;
+  nlohmann::ordered_json to_json() const;
+  static std::optional<record_saved_data> from_json(const nlohmann::ordered_json& j);
+};
+
+class record_info_mgr : public ns_save_data::saving_manager<record_info_mgr, record_saved_data> {
  public:
   static constexpr const char* TAG = "ns_record.record_info_mgr";
   static constexpr const char* SAVE_ID = "save_record";
+  static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::RECORD;
+  using saved_data = record_saved_data;
+
+  class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
+   public:
+    std::string TAG() const override { return "record_info_mgr.saved_data_converter"; }
+  };
 
   static record_info_mgr& instance();
 
@@ -14,12 +45,33 @@ class record_info_mgr {
   // record on every multiple of 30 and raises play_time_refresh.
   int play_time() const { return play_time_; }
   void set_play_time(int in_value);
+  std::int64_t hunt_monster_count() const { return hunt_monster_count_; }
+  void set_hunt_monster_count(std::int64_t v);
+  std::int64_t hunt_boss_count() const { return hunt_boss_count_; }
+  void set_hunt_boss_count(std::int64_t v);
+  bool did_buy_iap() const { return did_buy_iap_; }
+  void set_did_buy_iap(bool v);
 
-  bool save(bool in_is_direct = false, bool in_is_force = false);
+  void init() override;
+  bool reset() override;
+  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
+    return std::make_unique<saved_data_converter>();
+  }
+  // The record is made empty and nothing is applied on load: the counters
+  // last for one run.
+  saved_data make_save_data() const { return {}; }
+  bool load_from_save_data(const saved_data* in_data) { return in_data != nullptr; }
+
+  bool save(bool in_is_direct = false, bool in_is_force = false) override {
+    return saving_manager::save(in_is_direct, in_is_force);
+  }
 
  private:
-  record_info_mgr() = default;
-  int play_time_ = 0;
+  record_info_mgr() { init(); }
+  int play_time_ = -1;
+  std::int64_t hunt_monster_count_ = 0;
+  std::int64_t hunt_boss_count_ = 0;
+  bool did_buy_iap_ = false;
 };
 
 }  // namespace ns_record

@@ -1,5 +1,9 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
 #include "game/core/delay_timer/delay_timer.h"
@@ -7,9 +11,63 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/util_mgr.h"
+#include "game/net_save/save_data/save_data_info_mgr.h"
+#include "game/net_save/save_data/save_file.h"
 #include "game/net_save/session/session.h"
+#include "game/net_save/setting/setting_info_mgr.h"
+#include "game/net_save/user/user_info_mgr.h"
 
 namespace ns_save_data {
+
+namespace {
+
+std::map<save_data_enum::type, std::function<save_data_interface*()>>& providers() {
+  static std::map<save_data_enum::type, std::function<save_data_interface*()>> p;
+  return p;
+}
+
+std::string file_name_of(save_data_enum::type t) {
+  const char* n = save_data_enum::type_name(t);
+  return n && *n ? "save_data_" + std::string(n) + ".dat" : std::string();
+}
+
+// The check a file's bytes must pass: a whole file of the save format whose
+// record the manager accepts.
+engine::storage::validator file_check(save_data_interface* item) {
+  return [item](std::string_view data, std::string& why) {
+    auto inner = save_file::unwrap(engine::as_bytes(data));
+    if (!inner) {
+      why = inner.error;
+      return false;
+    }
+    return item->check_data(inner.value, why);
+  };
+}
+
+}  // namespace
+
+bool request_save_local(const char* in_save_id, save_data_enum::type in_type, bool in_is_direct, bool in_is_force) {
+  auto* mgr = save_data_mgr::instance();
+  if (!mgr) return false;
+  return mgr->save_local(in_save_id ? in_save_id : "", in_type, in_is_direct, in_is_force);
+}
+
+const std::vector<save_data_enum::type>& save_data_mgr::registration_order() {
+  static const std::vector<type> order = {
+      type::SAVE_DATA_INFO, type::GAME,  type::USER,         type::NOTI_LOCAL,
+      type::TUTORIAL,       type::SETTING, type::PET,        type::PET_DUNGEON_MAZE,
+      type::PET_DUNGEON_MAZE_STARTING, type::PARTY, type::PARTY_PRESET, type::SKILL,
+      type::TRAINER,        type::DUNGEON_MAZE};
+  return order;
+}
+
+void save_data_mgr::set_provider(type in_type, std::function<save_data_interface*()> in_provider) {
+  if (in_provider) {
+    providers()[in_type] = std::move(in_provider);
+  } else {
+    providers().erase(in_type);
+  }
+}
 
 void save_data_mgr::awake() {
   if (instance_ && instance_.get() != this) {
@@ -21,23 +79,39 @@ void save_data_mgr::awake() {
 }
 
 void save_data_mgr::on_destroy() {
-  if (instance_.get() == this) instance_.reset();
+  if (instance_.get() == this) {
+    flush();
+    instance_.reset();
+  }
 }
 
 bool save_data_mgr::init() {
   if (did_init_) return false;
   did_init_ = true;
   init_items();
+  items_enemy_ = std::make_unique<data_struct<type, save_data_interface*>>();
   return true;
 }
 
 bool save_data_mgr::init_items() {
   items_ = std::make_unique<data_struct<type, save_data_interface*>>();
   name_items_ = std::make_unique<data_struct<type, std::string>>();
-  // TODO(saved-data): register the other records (save data info first, then
-  // user, local notifications, tutorial, setting, pets, party, presets, skill,
-  // trainer, maze) as their managers arrive, in that order around GAME.
-  init_item(type::GAME, &game_info_mgr::instance(), "game");
+  for (type t : registration_order()) {
+    save_data_interface* item = nullptr;
+    switch (t) {
+      case type::SAVE_DATA_INFO: item = &save_data_info_mgr::instance(); break;
+      case type::GAME: item = &game_info_mgr::instance(); break;
+      case type::USER: item = &ns_user::user_info_mgr::instance(); break;
+      case type::SETTING: item = &ns_setting::setting_info_mgr::instance(); break;
+      default: {
+        auto it = providers().find(t);
+        if (it != providers().end()) item = it->second();
+        break;
+      }
+    }
+    if (!item) continue;
+    init_item(t, item, t == type::SAVE_DATA_INFO ? std::string() : std::string(save_data_enum::type_name(t)));
+  }
   return true;
 }
 
@@ -45,6 +119,13 @@ bool save_data_mgr::init_item(type in_type, save_data_interface* in_item, std::s
   if (!items_ || !name_items_ || !in_item) return false;
   items_->add(in_type, in_item);
   name_items_->add(in_type, std::move(in_server_name));
+  return true;
+}
+
+bool save_data_mgr::init_item_enemy(type in_type, save_data_interface* in_item) {
+  init();
+  if (!items_enemy_ || !in_item) return false;
+  items_enemy_->add(in_type, in_item);
   return true;
 }
 
@@ -59,10 +140,16 @@ bool save_data_mgr::is_save_local_enable() const {
 bool save_data_mgr::save_local(std::string_view in_id, type in_type, bool in_is_direct, bool in_is_force) {
   if (in_id.empty()) return false;
   if (!in_is_force && !is_save_local_enable()) return false;
+  // A record that is not registered has no file: the request is refused
+  // rather than reported as saved (NONE still runs the delay and writes
+  // nothing, like every request that names no record).
+  if (in_type != type::NONE && !get_item(in_type)) return false;
   obj_list list = util_mgr::instance().make_obj_list({in_type});
   if (in_is_direct) {
-    on_save_local(list);
-    return true;
+    // A direct save is on disk when it returns, with everything queued
+    // before it; its result is the write's.
+    const bool saved = on_save_local(list);
+    return flush() && saved;
   }
   const std::string id(in_id);
   const bool ok = ns_delay_timer::delay_timer_helper::instance().start_using_sec(
@@ -91,41 +178,76 @@ int save_data_mgr::save_local_pending() {
     if (t == type::NONE) continue;
     if (save(t, true)) ++writes;
   }
+  flush();
   return writes;
 }
 
-void save_data_mgr::on_save_local(const obj_list& in_obj_list) {
-  const type t = util_mgr::instance().convert_to_type<type>(in_obj_list, 0, type::GAME);
-  if (t != type::NONE) save(t, true);
+bool save_data_mgr::flush() {
+  const bool ok = save_writer::instance().wait_idle();
+  report_writer_errors();
+  return ok;
 }
 
-bool save_data_mgr::save(type in_type, bool /*in_need_record*/) {
+void save_data_mgr::report_writer_errors() {
+  for (const auto& e : save_writer::instance().take_errors()) log_mgr::instance().log_error(TAG, e);
+}
+
+bool save_data_mgr::on_save_local(const obj_list& in_obj_list) {
+  const type t = util_mgr::instance().convert_to_type<type>(in_obj_list, 0, type::GAME);
+  return t != type::NONE && save(t, true);
+}
+
+bool save_data_mgr::save(type in_type, bool in_need_record) {
   if (!is_process_local_enable()) return false;
   if (in_type == type::NONE) return false;
-  // TODO(saved-data): refuse server-relevant types while the save data info
-  // says the last bracketed write did not complete, and bracket the write.
-  if (is_save_to_server_manual_ing_) return false;
   init();
-  return write(in_type);
+  const bool server = is_server_save_enable_type(in_type);
+  if (server && !save_data_info_mgr::instance().did_save_properly()) return false;
+  if (is_save_to_server_manual_ing_) return false;
+  // util_save.save
+  if (get_path(in_type).empty()) return false;
+  save_data_interface* item = get_item(in_type);
+  if (!item) {
+    // Not registered: the record lives in memory only; nothing is written,
+    // and the caller learns that.
+    return false;
+  }
+  if (in_need_record && server) save_start();
+  const bool ok = save_normal(in_type, item);
+  if (in_need_record && server) save_end();
+  return ok;
 }
 
-bool save_data_mgr::write(type in_type) {
-  if (in_type == type::NONE || get_path(in_type).empty()) return false;
-  save_data_interface* item = get_item(in_type);
-  // A type that is not registered is accepted but writes nothing.
-  if (!item) return true;
-  auto bytes = item->save_to_data();
+void save_data_mgr::save_start() {
+  auto& info = save_data_info_mgr::instance();
+  if (info.did_save_properly()) info.set_did_save_properly(false);
+}
+
+void save_data_mgr::save_end() {
+  auto& info = save_data_info_mgr::instance();
+  if (!info.did_save_properly()) info.set_did_save_properly(true);
+}
+
+bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
+  const std::string name = file_name_of(in_type);
+  auto bytes = in_item->save_to_data();
   if (!bytes) {
     log_mgr::instance().log_error(TAG, "save error : " + std::string(save_data_enum::type_name(in_type)));
-    return true;
+    return false;
   }
   if (get_base_path().empty()) {
     log_mgr::instance().log_error(TAG, "save error : no data folder");
-    return true;
+    return false;
   }
-  const auto result = engine::storage::file_store(get_base_path())
-                          .write("save_data_" + get_filename(in_type) + ".dat", engine::to_string(*bytes));
-  if (!result) log_mgr::instance().log_error(TAG, result.error);
+  report_writer_errors();
+  const engine::byte_buffer file = save_file::wrap(*bytes);
+  auto r = save_writer::instance().submit(
+      {get_base_path(), name, std::string(engine::to_string(file)), file_check(in_item)});
+  if (!r) {
+    report_writer_errors();
+    return false;
+  }
+  if (!save_writer::instance().threaded()) report_writer_errors();
   return true;
 }
 
@@ -133,9 +255,109 @@ bool save_data_mgr::save_local_all() {
   if (!is_process_local_enable()) return false;
   init();
   if (!items_ || items_->count() == 0) return false;
+  save_start();
+  bool ok = true;
   for (type t : std::vector<type>(items_->index_list())) {
     save_data_interface* item = items_->get_item(t);
-    if (item && !item->is_lang()) write(t);
+    if (item && !item->is_lang()) ok = save_normal(t, item) && ok;
+  }
+  save_end();
+  return ok;
+}
+
+bool save_data_mgr::load(type in_type) {
+  if (!is_process_local_enable()) return false;
+  init();
+  if (in_type == type::NONE) return false;
+  save_data_interface* item = get_item(in_type);
+  if (!item) return false;
+  return load_normal(in_type, item);
+}
+
+bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
+  // Reads see every write asked for before them.
+  flush();
+  const std::string name = file_name_of(in_type);
+  if (name.empty() || get_base_path().empty()) return false;
+  const engine::storage::file_store store(get_base_path());
+  auto r = store.read(name, file_check(in_item));
+  auto& log = log_mgr::instance();
+  if (!r) {
+    if (r.status == engine::storage::read_status::missing) return false;
+    // Neither the file nor its backup can be read: keep the file aside so
+    // that the defaults written next do not destroy it.
+    std::string why = r.error;
+    auto main = engine::storage::file_store(get_base_path()).path_of(name);
+    std::string aside;
+    std::error_code ec;
+    if (std::filesystem::exists(main, ec)) {
+      std::ifstream in(main, std::ios::binary);
+      std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      aside = save_file::keep_aside(get_base_path(), name, data);
+      // Kept: the damaged main file may go, so the defaults written next
+      // start a fresh file instead of copying it aside again.
+      if (!aside.empty()) std::filesystem::remove(main, ec);
+    }
+    log.log_error(TAG, "load error : " + name + " cannot be read (" + why + ")" +
+                           (aside.empty() ? std::string() : "; kept aside as " + aside));
+    return false;
+  }
+  if (r.from_backup) log.log_error(TAG, "load : " + name + " read from its backup (" + r.error + ")");
+  auto inner = save_file::unwrap(engine::as_bytes(r.data));
+  if (!inner) return false;
+  return in_item->load_from_data(inner.value, false);
+}
+
+bool save_data_mgr::load_all(const std::vector<type>* in_except) {
+  if (!is_process_local_enable()) return false;
+  init();
+  bool any = false;
+  for (type t : std::vector<type>(items_->index_list())) {
+    if (in_except) {
+      bool skip = false;
+      for (type e : *in_except)
+        if (e != type::NONE && e == t) skip = true;
+      if (skip) continue;
+    }
+    save_data_interface* item = items_->get_item(t);
+    if (!item || item->is_lang()) continue;
+    if (load_normal(t, item)) {
+      any = true;
+    } else {
+      save(t, false);
+    }
+  }
+  flush();
+  return any;
+}
+
+bool save_data_mgr::load_using_server_str(int in_team, const save_table* in_texts) {
+  init();
+  if (in_team != MY_TEAM && in_team != ENEMY_TEAM) return false;
+  if (!in_texts) return false;
+  if (in_team == ENEMY_TEAM) reset_all_enemy();
+  if (in_texts->count() == 0) return false;
+  // Parse every record first; apply only when all of them parse, so that a
+  // bad record never leaves the player with half of a server copy.
+  std::vector<std::pair<save_data_interface*, const std::string*>> ready;
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(in_texts->count()));
+  for (type t : in_texts->index_list()) {
+    if (t == type::NONE) continue;
+    save_data_interface* item = get_item(in_team, t);
+    if (!item) continue;
+    texts.push_back(in_texts->get_item(t));
+    if (texts.back().empty() || !item->load_save_data_from_str(texts.back()).has_value()) {
+      log_mgr::instance().log_error(TAG, "server copy : record " + std::string(save_data_enum::type_name(t)) +
+                                             " does not parse; nothing applied");
+      return false;
+    }
+  }
+  for (type t : in_texts->index_list()) {
+    if (t == type::NONE) continue;
+    save_data_interface* item = get_item(in_team, t);
+    if (!item) continue;
+    if (!item->load_from_str(in_texts->get_item(t), true)) return false;
   }
   return true;
 }
@@ -148,15 +370,77 @@ bool save_data_mgr::reset_all() {
   return true;
 }
 
+bool save_data_mgr::reset_all_enemy() {
+  init();
+  if (!items_enemy_ || items_enemy_->count() == 0) return false;
+  for (type t : std::vector<type>(items_enemy_->index_list()))
+    if (save_data_interface* item = items_enemy_->get_item(t)) item->reset();
+  return true;
+}
+
 save_data_interface* save_data_mgr::get_item(type in_type) {
   init();
   if (in_type == type::NONE || !items_) return nullptr;
   return items_->get_item(in_type);
 }
 
+save_data_interface* save_data_mgr::get_item_enemy(type in_type) {
+  init();
+  if (in_type == type::NONE || !items_enemy_) return nullptr;
+  return items_enemy_->get_item(in_type);
+}
+
+save_data_interface* save_data_mgr::get_item(int in_team, type in_type) {
+  if (in_team == MY_TEAM) return get_item(in_type);
+  if (in_team == ENEMY_TEAM) return get_item_enemy(in_type);
+  return nullptr;
+}
+
+save_data_interface* save_data_mgr::get_item_using_index(int in_index) {
+  init();
+  return items_ ? items_->get_item_using_list_index(in_index) : nullptr;
+}
+
+std::vector<save_data_enum::type> save_data_mgr::index_list() {
+  init();
+  return items_ ? items_->index_list() : std::vector<type>{};
+}
+
+std::vector<save_data_enum::type> save_data_mgr::index_enemy_list() {
+  init();
+  return items_enemy_ ? items_enemy_->index_list() : std::vector<type>{};
+}
+
+bool save_data_mgr::is_server_save_enable_type(type in_type) {
+  if (in_type == type::NONE || in_type == type::SAVE_DATA_INFO) return false;
+  save_data_interface* item = get_item(in_type);
+  return item && !item->is_lang();
+}
+
 std::string save_data_mgr::str_name_for_server(type in_type) const {
   if (in_type == type::NONE || !name_items_) return {};
   return name_items_->get_item(in_type);
+}
+
+save_data_enum::type save_data_mgr::get_type(std::string_view in_name) {
+  init();
+  if (in_name.empty() || !name_items_) return type::NONE;
+  for (type t : name_items_->index_list()) {
+    const std::string n = name_items_->get_item(t);
+    if (!n.empty() && n == in_name) return t;
+  }
+  return type::NONE;
+}
+
+bool save_data_mgr::is_save_enable(type in_type) const {
+  return in_type != type::NONE && !is_save_to_server_manual_ing_;
+}
+
+bool save_data_mgr::is_proper_type(type in_type, const std::vector<type>* in_types) {
+  if (!in_types || in_types->empty()) return true;
+  for (type t : *in_types)
+    if (t == type::NONE || t == in_type) return true;
+  return false;
 }
 
 std::string save_data_mgr::get_filename(type in_type) const { return save_data_enum::type_name(in_type); }

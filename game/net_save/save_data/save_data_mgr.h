@@ -2,8 +2,14 @@
 // each record, and the local files, one per registered save type. A manager
 // asks for its record to be written through save_local, which waits 0.1 s of
 // unscaled time and folds repeated requests of one save id into one write.
+//
+// Files are written atomically (engine::storage) and, once threaded writing
+// is on (save_writer), on a writer thread in the order asked; loads, quit and
+// direct saves wait for what is queued. An unreadable file falls back to its
+// backup; when both fail, the file is copied aside before defaults replace it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,41 +17,85 @@
 
 #include "engine/core/object.h"
 #include "game/core/data_struct.h"
+#include "game/core/logic_enums.h"
 #include "game/core/obj_list.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/save_data_interface.h"
 
+namespace ns_record {
+class record_brief_data;
+}
+
 namespace ns_save_data {
+
+// One record table of the server copy: save type to JSON text (or to the
+// packed server save string), in registration order.
+using save_table = data_struct<save_data_enum::type, std::string>;
 
 class save_data_mgr : public engine::component {
  public:
   static constexpr const char* TAG = "ns_save_data.save_data_mgr";
   using type = save_data_enum::type;
+  // Team values of the registries: the player's (0) and the opponent's (1).
+  static constexpr int MY_TEAM = 0;
+  static constexpr int ENEMY_TEAM = 1;
 
   // The live saved-data manager, or null before the first scene has one.
   static save_data_mgr* instance() { return instance_.get(); }
 
+  // The order in which the records are registered (and every pass runs).
+  static const std::vector<type>& registration_order();
+  // A record owned by a subsystem above this one joins the registry through
+  // a provider (called once, when the registry is built). Only the types of
+  // registration_order() are registered.
+  static void set_provider(type in_type, std::function<save_data_interface*()> in_provider);
+
   // Builds the registry on the first call; later calls do nothing (false).
   bool init();
   bool init_item(type in_type, save_data_interface* in_item, std::string in_server_name);
+  bool init_item_enemy(type in_type, save_data_interface* in_item);
 
   // One record write: at once when direct, else 0.1 s of unscaled time later
   // under a delay keyed by the save id (a new request restarts the wait).
   // Refused for an empty id and, unless forced, while local saving is off.
   bool save_local(std::string_view in_id, type in_type, bool in_is_direct, bool in_is_force);
-  // Writes one record now.
+  // Writes one record now. False when refused, for a type without a manager,
+  // and when the record could not be made or written.
   bool save(type in_type, bool in_need_record);
   // Writes every registered record now.
   bool save_local_all();
   // Writes at once every record whose delayed write is still waiting, so
   // that nothing asked for is lost when the game ends (the wait does not run
-  // while the game is paused). Returns how many writes it made.
+  // while the game is paused), and waits until all of it is on disk.
+  // Returns how many writes it made.
   int save_local_pending();
+  // Waits until every queued write is on disk; false when one failed.
+  bool flush();
+  // Reads one record from its file (or its backup).
+  bool load(type in_type);
+  // Reads every registered record except those listed; a record that does
+  // not load is written with its current (default) state. True when at least
+  // one loaded.
+  bool load_all(const std::vector<type>* in_except = nullptr);
+  // Applies records given as JSON texts: every text is parsed first, then
+  // all are applied, or none when one does not parse.
+  bool load_using_server_str(int in_team, const save_table* in_texts);
   // Every registered manager back to its defaults (each saves at once).
   bool reset_all();
+  bool reset_all_enemy();
 
   save_data_interface* get_item(type in_type);
+  save_data_interface* get_item(int in_team, type in_type);
+  save_data_interface* get_item_enemy(type in_type);
+  save_data_interface* get_item_using_index(int in_index);
+  std::vector<type> index_list();
+  std::vector<type> index_enemy_list();
+
+  bool is_server_save_enable_type(type in_type);
   std::string str_name_for_server(type in_type) const;
+  // The type whose server name is exactly the text; NONE otherwise.
+  type get_type(std::string_view in_name);
+  bool is_save_enable(type in_type) const;
   std::string get_filename(type in_type) const;
   std::string get_path(type in_type) const;
   std::string get_base_path() const;
@@ -59,20 +109,59 @@ class save_data_mgr : public engine::component {
   // Save ids whose delayed write is waiting, in request order.
   const std::vector<std::string>& pending_ids() const { return pending_->index_list(); }
 
+  // --- server copy ---------------------------------------------------------------
+  // Builds the server save table over the next frames (one record per frame)
+  // and calls back with [is_resend_enable, shared save_table].
+  bool make_save_str(logic::enums::callback_with_obj in_callback, bool in_is_resend_enable,
+                     const std::vector<type>* in_types);
+  bool save_to_server(bool in_is_resend_enable, const std::vector<type>* in_types);
+  bool check_save_to_server(const save_table* in_texts, bool in_is_resend_enable, int in_login_count_server,
+                            const std::vector<type>* in_types);
+  bool check_load_from_server(const save_table* in_texts, int in_login_count_server,
+                              const std::string& in_save_time_server, int in_db_state);
+  bool load_from_server(const save_table* in_texts);
+  std::shared_ptr<ns_record::record_brief_data> make_record_data(const save_table* in_texts);
+  save_data_enum::recent_state check_state_login_count(int in_login_count_server, int in_login_count_client) const;
+  // The filter of a server save: no list, an empty list, a NONE in it, or
+  // the type itself.
+  static bool is_proper_type(type in_type, const std::vector<type>* in_types);
+
+  // --- auto-save -----------------------------------------------------------------
+  bool save_auto();
+  bool save_auto(bool in_is_reset_timer, bool in_is_save_client, bool in_is_resend_enable, bool in_is_direct,
+                 bool in_is_force);
+  bool save_auto_timer_start();
+  bool save_auto_timer_stop();
+
   void awake() override;
+  void update() override;
   void on_destroy() override;
 
  private:
+  struct save_str_job;
+
   bool init_items();
-  void on_save_local(const obj_list& in_obj_list);
-  bool write(type in_type);
+  bool step_save_str(const std::shared_ptr<save_str_job>& in_job);
+  bool on_save_local(const obj_list& in_obj_list);
+  // The two brackets around a write of server-relevant records.
+  void save_start();
+  void save_end();
+  // Makes the record's bytes and hands them to the writer.
+  bool save_normal(type in_type, save_data_interface* in_item);
+  bool load_normal(type in_type, save_data_interface* in_item);
+  void report_writer_errors();
 
   static inline engine::ref<save_data_mgr> instance_;
   bool did_init_ = false;
   std::unique_ptr<data_struct<type, save_data_interface*>> items_;
+  std::unique_ptr<data_struct<type, save_data_interface*>> items_enemy_;
   std::unique_ptr<data_struct<type, std::string>> name_items_;
   std::unique_ptr<data_struct<std::string, type>> pending_ = std::make_unique<data_struct<std::string, type>>();
+  std::vector<std::shared_ptr<save_str_job>> save_str_jobs_;
   bool is_save_to_server_manual_ing_ = false;
 };
+
+// Whether the save manager's object exists; the save of every manager.
+bool request_save_local(const char* in_save_id, save_data_enum::type in_type, bool in_is_direct, bool in_is_force);
 
 }  // namespace ns_save_data

@@ -1,11 +1,38 @@
 #include "game/net_save/session/session.h"
 
+#include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/timer/timer_helper.h"
 #include "game/core/util_mgr.h"
+#include "game/net_save/hooks/scene_hooks.h"
+#include "game/net_save/network/http_connect_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 
 namespace ns_network {
+
+namespace {
+
+const char* exception_name(session::exception_type t) {
+  switch (t) {
+    case session::exception_type::NONE: return "NONE";
+    case session::exception_type::MAINTENANCE: return "MAINTENANCE";
+    case session::exception_type::BAN: return "BAN";
+    case session::exception_type::DUPLICATE: return "DUPLICATE";
+    case session::exception_type::MACRO: return "MACRO";
+    case session::exception_type::USER_MAINTENANCE: return "USER_MAINTENANCE";
+    case session::exception_type::RELOGIN: return "RELOGIN";
+  }
+  return "";
+}
+
+bool show_popup(int in_index, obj_arr in_args) {
+  return ns_popup::popup_mgr::instance().show_using_params(static_cast<ns_popup::popup_enum::index>(in_index),
+                                                           std::move(in_args));
+}
+
+}  // namespace
 
 session& session::instance() {
   static session inst;
@@ -17,39 +44,135 @@ session::session() : CustomCallback(true) { complete_construction(); }
 void session::init() {
   db_index_ = -1;
   send_basic_info_count_ = 0;
+  util_server_ = std::make_unique<util_server>();
+}
+
+bool session::add_event() {
+  if (!CustomCallback::add_event()) return false;
+  lib_network::http_connect_mgr::instance().disconnect.add(this, &session::on_disconnect);
+  return true;
+}
+
+bool session::remove_event() {
+  if (!CustomCallback::remove_event()) return false;
+  lib_network::http_connect_mgr::instance().disconnect.remove(this, &session::on_disconnect);
+  return true;
+}
+
+bool session::is_version_ok(logic::enums::VERSION_STATE in_state) {
+  return in_state == logic::enums::VERSION_STATE::SAME || in_state == logic::enums::VERSION_STATE::CLIENT_NEW;
 }
 
 bool session::is_online(bool in_is_redis) const {
-  // TODO(network): ask the main HTTP channel for its error state and the
-  // platform for network reachability once both exist; until then the
-  // channel is never in error and the network counts as reachable.
-  const bool main_channel_error = false;
-  const bool network_reachable = true;
-  return (in_is_redis || !main_channel_error) && network_reachable;
+  // The platform layer has no reachability service: the network counts as
+  // reachable.
+  if (!network_reachable_) return false;
+  return in_is_redis || !lib_network::http_connect_mgr::instance().is_error();
 }
 
 bool session::is_reset_ing() const { return account_reset_type_ == 1 || account_reset_type_ == 2; }
 
 bool session::reset() {
-  // TODO(network): empty the three HTTP channel queues and the waiting
-  // server-exception continuations once they exist.
+  lib_network::http_connect_mgr::instance().reset(false);
   send_basic_info_count_ = 0;
+  reset_server_callback();
+  reset_current_reset_type();
+  return true;
+}
+
+bool session::reset_server_callback() {
+  if (util_server_) util_server_->reset_callback();
+  return true;
+}
+
+bool session::reset_current_reset_type() {
   account_reset_type_ = 0;
   return true;
 }
 
+void session::debug_log(const std::string& in_text) {
+  if (debug_log_) {
+    debug_log_(in_text);
+  } else {
+    log_mgr::instance().log_error(TAG, in_text);
+  }
+}
+
+void session::on_disconnect(const std::string& in_reason) { disconnect(in_reason, true, false, ""); }
+
 bool session::disconnect(std::string_view in_reason, bool in_need_log, bool in_is_show_reason,
                          std::string_view in_str_log_reason) {
+  if (game_info_mgr::instance().is_error()) return false;
+  set_error();
+  if (in_need_log) debug_log("dis : " + std::string(in_str_log_reason.empty() ? in_reason : in_str_log_reason));
+  return show_popup(POPUP_DISCONNECT, {std::string(in_reason), in_is_show_reason});
+}
+
+bool session::set_error() {
   auto& info = game_info_mgr::instance();
-  if (info.is_error()) return false;
+  if (ns_net_save::is_battle_scene()) info.set_is_pause(true);
   info.set_is_error(true);
-  if (in_need_log) {
-    // TODO(network): send as a server log line once the log packets exist.
-    log_mgr::instance().log_error(TAG, "dis : " + std::string(in_str_log_reason.empty() ? in_reason : in_str_log_reason));
-  }
-  ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::DISCONNECT,
-                                       util_mgr::instance().make_obj_list({std::string(in_reason), in_is_show_reason}));
+  lib_network::http_connect_mgr::instance().reset(true);
+  hide_loading(false);
   return true;
 }
+
+bool session::server_exception(exception_type in_type, const std::string& in_text) {
+  if (in_type == exception_type::NONE) return false;
+  set_error();
+  if (in_type != exception_type::MAINTENANCE) debug_log(std::string("exception : ") + exception_name(in_type));
+  return show_popup(POPUP_SERVER_EXCEPTION, {static_cast<std::int32_t>(in_type), in_text});
+}
+
+bool session::check_exception(std::string_view in_type, logic::enums::callback_with_obj in_callback_ok,
+                              obj_list in_obj_list, bool in_is_resend_enable, bool in_is_force) {
+  if (!util_server_) return false;
+  return util_server_->exception_info_get(in_type, std::move(in_callback_ok), std::move(in_obj_list),
+                                          in_is_resend_enable, in_is_force);
+}
+
+bool session::show_loading(bool /*in_is_show_msg*/, bool /*in_is_show_block*/) {
+  // Client-only: no loading indicator.
+  if (game_mgr::instance().is_client_only()) return false;
+  return false;
+}
+
+bool session::hide_loading(bool in_is_direct) {
+  if (in_is_direct) {
+    on_hide_loading();
+    return true;
+  }
+  return ns_timer::timer_helper::instance().start_using_sec(
+             static_cast<ns_timer::timer_enum::type>(TIMER_DELAY_LOADING_HIDE), 0.1f, true,
+             [](const obj_list&) { session::instance().on_hide_loading(); }, nullptr, true) > 0;
+}
+
+void session::on_hide_loading() {
+  ns_timer::timer_helper::instance().remove_items(static_cast<ns_timer::timer_enum::type>(TIMER_DELAY_LOADING_HIDE));
+  if (is_show_loading_msg_) is_show_loading_msg_ = false;
+}
+
+bool session::send_basic_info() {
+  ++send_basic_info_count_;
+  return true;
+}
+
+bool session::receive_basic_info() {
+  --send_basic_info_count_;
+  if (send_basic_info_count_ > 0) return true;
+  send_basic_info_count_ = 0;
+  dispatch_basic_info_get_succ();
+  return true;
+}
+
+bool session::show_update_popup(const std::string& in_version_server, bool in_is_version_error) {
+  return show_popup(POPUP_UPDATE, {in_version_server, in_is_version_error});
+}
+
+bool session::show_update_minor_popup(const std::string& in_version_server) {
+  return show_popup(POPUP_UPDATE_MINOR, {in_version_server});
+}
+
+bool session::show_nickname_make() { return show_popup(POPUP_NICKNAME_MAKE, {}); }
 
 }  // namespace ns_network

@@ -1,24 +1,73 @@
-// The settings record saved as "save_setting".
+// The settings record "save_setting": whether the game runs in landscape
+// mode. It is read first at start-up, before the orientation is set.
 #pragma once
+
+#include <memory>
+
+#include "game/core/records/save_data_enum.h"
+#include "game/core/records/saved_data_converter_abstract.h"
+#include "game/net_save/save_data/saving_manager.h"
 
 namespace ns_setting {
 
-class setting_info_mgr {
+struct setting_saved_data : saved_record_interface {
+  static constexpr const char* RECORD_TYPE = "setting_info_mgr.saved_data";
+  bool is_mode_horizontal = false;
+
+  std::string_view record_type() const override { return RECORD_TYPE; }
+  std::uint16_t record_version() const override { return 1; }
+  void write_record(record_writer& out) const override { out.write_bool(is_mode_horizontal); }
+  bool read_record(record_reader& in, std::uint16_t version) override {
+    if (version != 1) return false;
+    is_mode_horizontal = in.read_bool();
+    return in.ok();
+  }
+  nlohmann::ordered_json to_json() const { return {{"is_mode_horizontal", is_mode_horizontal}}; }
+  static std::optional<setting_saved_data> from_json(const nlohmann::ordered_json& j) {
+    setting_saved_data d;
+    if (j.contains("is_mode_horizontal")) {
+      if (!j["is_mode_horizontal"].is_boolean()) return std::nullopt;
+      d.is_mode_horizontal = j["is_mode_horizontal"].get<bool>();
+    }
+    return d;
+  }
+};
+
+class setting_info_mgr : public ns_save_data::saving_manager<setting_info_mgr, setting_saved_data> {
  public:
-  static constexpr const char* TAG = "ns_setting.setting_info_mgr";
+  static constexpr const char* TAG = "setting_info_mgr";
   static constexpr const char* SAVE_ID = "save_setting";
+  static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::SETTING;
+  using saved_data = setting_saved_data;
+
+  class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
+   public:
+    std::string TAG() const override { return "setting_info_mgr.saved_data_converter"; }
+  };
 
   static setting_info_mgr& instance();
 
   // True off mobile platforms, or when landscape mode was chosen. Setting it
-  // stores the choice and saves when it changed.
+  // stores the choice and saves when it differs from what reading gives.
   bool is_mode_horizontal() const;
   void set_is_mode_horizontal(bool in_value);
+  // Landscape exactly when the platform is not mobile.
+  bool reset_mode_horizontal();
 
-  bool save(bool in_is_direct = false, bool in_is_force = false);
+  void init() override { reset_mode_horizontal(); }
+  bool reset() override;
+  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
+    return std::make_unique<saved_data_converter>();
+  }
+  saved_data make_save_data() const;
+  bool load_from_save_data(const saved_data* in_data);
+
+  bool save(bool in_is_direct = false, bool in_is_force = false) override {
+    return saving_manager::save(in_is_direct, in_is_force);
+  }
 
  private:
-  setting_info_mgr() = default;
+  setting_info_mgr();
   bool is_mode_horizontal_ = false;
 };
 

@@ -7,9 +7,9 @@ class runtime;
 
 namespace ns_ui {
 
-// Registers the popup templates and the interface's sample screen, and makes
-// the resource loader the popup manager loads templates with (when the game
-// has none yet). Calling it again replaces the registrations.
+// Registers the popup templates and the interface's sample screen. (The
+// popup manager makes the resource loader it needs on its first request when
+// the game has none.) Calling it again replaces the registrations.
 void install(engine::runtime& rt);
 
 }  // namespace ns_ui

@@ -1,6 +1,7 @@
 #include "game/ui/templates/popup_templates.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/builtin_sprites.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -117,6 +118,18 @@ engine::ui::button* make_close_button(engine::game_object& panel) {
   return b;
 }
 
+// A dark strip that hides what lies under it: an opaque backing with the
+// skin's dark panel over it.
+engine::ui::image* make_dark_strip(engine::game_object& parent, const std::string& name, const placement& p,
+                                   const char* sprite_name = "panel_dark") {
+  auto* back = factory::make_image(parent, name, p, engine::ui::builtin_sprites::rounded_rect(18),
+                                   {k_night.r, k_night.g, k_night.b, 1.0f}, image_type::sliced);
+  back->raycast_target = false;
+  auto* face = make_panel(back->owner(), "frame", k_full, sprite_name, k_night);
+  face->raycast_target = false;
+  return back;
+}
+
 // --- dialogs ---------------------------------------------------------------------------------
 
 // Two buttons side by side at the panel's bottom, or one in the middle.
@@ -220,7 +233,7 @@ void build_notice(engine::game_object& root) {
   make_root(root, false);
   auto* p = root.add_component<ns_notice::notice>();
   p->game_obj_block = engine::ref<engine::game_object>(&make_block(root));
-  auto* strip = make_panel(root, "bg", {anchor_preset::middle_stretch, {0, -120}, {-60, 84}, true}, "panel_dark", k_night);
+  auto* strip = make_dark_strip(root, "bg", {anchor_preset::middle_stretch, {0, -120}, {-60, 84}, true});
   strip->raycast_target = false;
   p->game_obj_bg = engine::ref<engine::game_object>(&strip->owner());
   auto* t = make_label(root, "txt_desc", {anchor_preset::middle_stretch, {0, -120}, {-110, 70}, true}, 27.0f,
@@ -233,7 +246,7 @@ void build_notice_reward(engine::game_object& root) {
   make_root(root, false);
   auto* p = root.add_component<ns_notice::notice_reward>();
   p->game_obj_block = engine::ref<engine::game_object>(&make_block(root));
-  auto* strip = make_panel(root, "bg", {anchor_preset::middle_center, {0, 180}, {600, 130}, true}, "panel_dark", k_night);
+  auto* strip = make_dark_strip(root, "bg", {anchor_preset::middle_center, {0, 180}, {600, 130}, true});
   strip->raycast_target = false;
   p->game_obj_bg = engine::ref<engine::game_object>(&strip->owner());
   engine::game_object& box = factory::make_rect(root, "contents", {anchor_preset::middle_center, {0, 180}, {600, 130}, true})->owner();
@@ -257,7 +270,7 @@ void build_tooltip(engine::game_object& root) {
   // A clear background catches the click that closes the bubble.
   root.add_component<engine::ui::image>()->set_color({0, 0, 0, 0.001f});
   auto* p = root.add_component<ns_notice::tooltip>();
-  auto* bubble = make_panel(root, "contents", {anchor_preset::middle_center, {0, 0}, {380, 120}, true}, "tooltip_bg", k_night);
+  auto* bubble = make_dark_strip(root, "contents", {anchor_preset::middle_center, {0, 0}, {380, 120}, true}, "tooltip_bg");
   bubble->raycast_target = false;
   p->transform_contents = engine::ref<engine::ui::rect_transform>(engine::ui::rect_of(&bubble->owner()));
   auto* t = make_label(bubble->owner(), "txt_desc", {anchor_preset::stretch_all, {0, 0}, {-36, -28}, true}, 22.0f,

@@ -8,6 +8,7 @@
 #include <vector>
 #include <optional>
 
+#include "game/core/enums/team_enum.h"
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet_util.h"
 
@@ -61,6 +62,10 @@ class pet_mgr {
     return raise(mp_listeners_, in_team, in_mp, in_mp_max);
   }
 
+  // The record of a side's list index in the stores of that battle scene
+  // type: the maze stores for DUNGEON_MAZE (3), the general ones otherwise.
+  std::shared_ptr<pet_info> get_pet_info(int in_scene_type, ns_team::team_enum::team_type in_team,
+                                         int in_list_index) const;
   const util_stat_base& get_util_stat_base() const { return *util_stat_base_; }
   const util_lv& get_util_lv() const { return *util_lv_; }
   const util_stat& get_util_stat() const { return *util_stat_; }

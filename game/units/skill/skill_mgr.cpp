@@ -51,3 +51,25 @@ int skill_mgr::get_skill_index_random(int in_property, skill_enum::grade in_grad
 }
 
 }  // namespace ns_skill
+
+namespace ns_skill {
+
+bool skill_mgr::is_skill_lock(skill_info::team_type in_team, const skill_info* in_skill, int in_slot,
+                              int in_unit_lv) const {
+  using team = skill_info::team_type;
+  if (in_team == team::NONE || !in_skill || in_slot < 0) return true;
+  if (in_skill->is_unique()) return in_team == team::MY_TEAM ? in_unit_lv <= 2 : in_unit_lv < 4;
+  return is_skill_lock_normal(in_team, in_slot, in_unit_lv);
+}
+
+bool skill_mgr::is_skill_lock_normal(skill_info::team_type in_team, int in_slot, int in_unit_lv) const {
+  if (in_team != skill_info::team_type::ENEMY_TEAM) return false;
+  switch (in_slot) {
+    case 0: return false;
+    case 1: return in_unit_lv < 2;
+    case 2: return in_unit_lv < 3;
+    default: return true;
+  }
+}
+
+}  // namespace ns_skill

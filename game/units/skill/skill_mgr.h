@@ -42,6 +42,14 @@ class skill_mgr {
   // A uniformly drawn candidate of that type and grade (see
   // local_data::make_skill_normal_index_list) that none of the held skills
   // has; -1 when none remains.
+  // Whether a held skill cannot be used yet at the unit's level: locked for
+  // no side, no skill or a negative slot; a unique skill opens at level 3
+  // on the player's side and level 4 elsewhere; other skills are open except
+  // on the enemy's side, where slot 1 opens at level 2, slot 2 at level 3 and
+  // later slots stay locked.
+  bool is_skill_lock(skill_info::team_type in_team, const skill_info* in_skill, int in_slot, int in_unit_lv) const;
+  bool is_skill_lock_normal(skill_info::team_type in_team, int in_slot, int in_unit_lv) const;
+
   int get_skill_index_random(int in_property, skill_enum::grade in_grade,
                              const std::vector<std::unique_ptr<skill_info>>* in_except, bool in_is_enable_type_buff,
                              bool in_is_boss) const;

@@ -14,8 +14,16 @@ class scene_query {
   // The chapter of the run's current stage; -1 when it maps to none.
   static int current_chapter();
 
+  // The current scene's type when it is a battle scene (GAME 1,
+  // GAME_CONTROL 2, DUNGEON_MAZE 3), otherwise GAME.
+  static int current_battle_scene_type();
+  // Whether the fighting unit of a side carries a buff of that buff index.
+  static bool has_buff(int in_team, int in_buff_index);
+
   // Null functions restore the defaults.
   static void install(std::function<bool()> in_is_dungeon_maze, std::function<int()> in_current_chapter);
+  static void install_battle(std::function<int()> in_current_battle_scene_type,
+                             std::function<bool(int, int)> in_has_buff);
 };
 
 }  // namespace ns_unit

@@ -1,0 +1,108 @@
+// Buffs: a buff-type skill puts a timed effect on its targets (attack or
+// defence raised or lowered, a stun, or an immediate heal), and every
+// side's buffs age once per turn. The rows come from "data_buff".
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/json/local_data_abstract.h"
+
+namespace ns_skill {
+class skill_info;
+}
+namespace ns_unit {
+class unit_play_data;
+}
+
+namespace ns_buff {
+
+struct buff_enum {
+  enum class index : int { NONE = -1, DEF_ADD = 0, TIE_UP = 1, ATK_ADD = 2, ATK_SUB = 3, DEF_SUB = 4, HP_HEAL = 5, END = 6 };
+  enum class type : int { NONE = -1, BUFF = 0, DEBUFF = 1 };
+  enum class debuff_type : int { NONE = -1 };
+
+  static constexpr float DEBUFF_PROB_SUB_USING_TURN = 0.25f;
+  static constexpr float DEBUFF_PROB_OFFSET_STRONG = 0.15f;
+  static constexpr float DEBUFF_PROB_OFFSET_STRONG_SOME = 0.05f;
+  static constexpr float DEBUFF_PROB_OFFSET_WEAK_SOME = -0.25f;
+  static constexpr float DEBUFF_PROB_OFFSET_WEAK = -0.5f;
+  static constexpr int ID_TYPE_INFINITY = 9992;
+  static constexpr int ID_TYPE_INFINITY_REVISE = 9993;
+  static constexpr int TURN_STAT = 3;
+  static constexpr int TURN_TIE_UP = 4;
+};
+
+// One "data_buff" row as written.
+class json_data {
+ public:
+  int i = -1, t = -1;
+  std::string f;
+  int d_a = -1, d_n = -1, s_p = -1, ac = -1, db_t = -1;
+  void from_json(const nlohmann::json& in_row);
+  nlohmann::json to_json() const;
+};
+
+class buff_data {
+ public:
+  bool load(const json_data* in_row);
+  buff_enum::index index = buff_enum::index::NONE;
+  buff_enum::type buff_type = buff_enum::type::NONE;
+  std::string filename;
+  bool is_dps_attack = false;
+  bool is_duration_need = false;
+  int show_pos = -1;
+  int anchor = -1;
+  buff_enum::debuff_type debuff_type = buff_enum::debuff_type::NONE;
+};
+
+class local_data : public local_json_data::local_data_abstract<buff_data, json_data> {
+ public:
+  static constexpr const char* TABLE_NAME = "data_buff";
+  static local_data& instance();
+  std::string TAG() const override { return "ns_buff.local_data"; }
+  // The buff indexes of the rows of that debuff type in table order; none
+  // for NONE or when no row has it.
+  std::optional<std::vector<int>> get_list_using_debuff(buff_enum::debuff_type in_type) const;
+
+ protected:
+  data_ptr make_data(const json_data& in_data) override;
+
+ private:
+  local_data() : local_data_abstract(TABLE_NAME) {}
+};
+
+class buff_mgr {
+ public:
+  static constexpr const char* TAG = "ns_buff.buff_mgr";
+  static buff_mgr& instance();
+
+  // The row at that position; null without one.
+  const buff_data* get_data(int in_buff_index) const;
+  int get_buff_type(int in_buff_index) const;
+  bool is_dps_attack(int in_buff_index) const;
+
+  // Applies a buff-type skill to the play data of its targets (stat buffs
+  // for 3 turns, a stun for 4, or an immediate heal); false for no skill,
+  // no targets, no row, an unknown effect or a power of 0 or less.
+  bool make_buff(const std::shared_ptr<ns_skill::skill_info>& in_skill,
+                 const std::vector<ns_unit::unit_play_data*>& in_targets) const;
+  // Ages the buffs of a side's fighting member once: a turn less, a debuff
+  // a quarter less likely, then each buff that has run out (or, for a
+  // debuff, fails its chance plus the matchup offset against the member's
+  // creature type) goes, its stat modifiers with it. The ids of the buffs
+  // that went are added to out_removed. False without play data or buffs.
+  bool update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_unit_property,
+                        std::vector<int>* out_removed = nullptr) const;
+  // The offset of a debuff's chance for its skill type against the unit type.
+  static float debuff_prob_offset(int in_skill_type, int in_unit_type);
+
+ private:
+  buff_mgr() = default;
+};
+
+}  // namespace ns_buff

@@ -1,0 +1,21 @@
+// Start-up of saved data and the server connection.
+#pragma once
+
+#include "engine/core/runtime.h"
+
+namespace ns_net_save {
+
+struct install_options {
+  // Writes save files on a writer thread (the frame only makes the bytes).
+  bool threaded_writes = true;
+};
+
+// Call once the core's persistent objects exist (after ns_core::boot):
+// turns on threaded writes, fills the server address list from the
+// configured address (none configured: nothing is ever sent), adds the
+// packet channels, lets the session hear their disconnect, and installs the
+// core's network services (game-channel send, basic-info counting,
+// exception check, auto-save).
+void install(engine::runtime& rt, const install_options& in_options = {});
+
+}  // namespace ns_net_save

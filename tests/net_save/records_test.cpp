@@ -1,0 +1,109 @@
+// The wallet, the settings record and the play record.
+#include "net_save_fixture.h"
+
+#include "game/core/event/game_event_mgr.h"
+
+namespace {
+
+using namespace ns_user;
+
+class records : public net_save_fixture {};
+
+TEST_F(records, wallet_has_every_goods_type_but_cash) {
+  auto& user = user_info_mgr::instance();
+  EXPECT_EQ(user.goods()->items().count(), 13);
+  EXPECT_EQ(user.get_goods(goods_type::CASH), 0);
+  EXPECT_FALSE(user.add_goods(goods_type::CASH, 5, true, "t"));
+  EXPECT_TRUE(user.add_goods(goods_type::PVP_COIN, 5, false, "t"));
+  EXPECT_FALSE(user.add_goods(goods_type::GOLD, 0, false, "t"));
+}
+
+TEST_F(records, wallet_spending_shortage_force_set_and_has) {
+  auto& user = user_info_mgr::instance();
+  int shortage = 0;
+  goods_hooks::instance().show_shortage_popup = [&](int, std::int64_t) { ++shortage; };
+  user.add_goods(goods_type::GOLD, 7, false, "t");
+  EXPECT_FALSE(user.sub_goods(goods_type::GOLD, 10, true, true, "t", false));
+  EXPECT_EQ(user.gold(), 7);
+  EXPECT_EQ(shortage, 1);
+  EXPECT_TRUE(user.sub_goods(goods_type::GOLD, 10, true, false, "t", true));
+  EXPECT_EQ(user.gold(), -3);
+  EXPECT_TRUE(user.set_goods(goods_type::GOLD, 7, "t"));
+  EXPECT_FALSE(user.set_goods(goods_type::GOLD, 7, "t"));
+  EXPECT_FALSE(user.has_goods(goods_type::GOLD, 0));
+  EXPECT_TRUE(user.has_goods(goods_type::GOLD, 7));
+  game_info_mgr::instance().set_is_error(true);
+  EXPECT_FALSE(user.add_goods(goods_type::GOLD, 1, false, "t"));
+  game_info_mgr::instance().set_is_error(false);
+  goods_hooks::instance() = {};
+}
+
+TEST_F(records, wallet_reports_spent_ruby_but_not_gold) {
+  auto& user = user_info_mgr::instance();
+  std::vector<int> reported;
+  goods_hooks::instance().goods_sub_report = [&](int t, std::int64_t, const std::string&) { reported.push_back(t); };
+  user.add_goods(goods_type::GOLD, 5, false, "t");
+  user.add_goods(goods_type::RUBY, 5, false, "t");
+  user.sub_goods(goods_type::GOLD, 1, false, false, "t", false);
+  user.sub_goods(goods_type::RUBY, 1, false, false, "t", false);
+  EXPECT_EQ(reported, std::vector<int>{goods_type::RUBY});
+  goods_hooks::instance() = {};
+}
+
+TEST_F(records, wallet_survives_a_restart) {
+  auto& user = user_info_mgr::instance();
+  user.add_goods(goods_type::GOLD, 120, true, "reward");
+  user.add_goods(goods_type::KEY_DUNGEON_DAY, 3, true, "reward");
+  steps(8);  // the delayed write
+  user.init();  // a new run starts with an empty wallet ...
+  EXPECT_EQ(user.gold(), 0);
+  EXPECT_TRUE(mgr()->load(type::USER));  // ... and reads the saved one
+  EXPECT_EQ(user.gold(), 120);
+  EXPECT_EQ(user.get_goods(goods_type::KEY_DUNGEON_DAY), 3);
+  // The server copy form round-trips too.
+  const std::string json = user.save_to_str();
+  user.init();
+  EXPECT_TRUE(user.load_from_str(json, true));
+  EXPECT_EQ(user.gold(), 120);
+  EXPECT_FALSE(user.load_from_str("{\"goods\":{\"2\":5}}", true)) << "CASH is not held";
+  EXPECT_FALSE(user.load_from_str("{\"goods\":{\"0\":\"5\"}}", true));
+}
+
+TEST_F(records, setting_reads_landscape_on_desktop_and_saves_only_changes) {
+  auto& s = ns_setting::setting_info_mgr::instance();
+  ASSERT_FALSE(game_mgr::instance().is_mobile());
+  EXPECT_TRUE(s.is_mode_horizontal());
+  const std::size_t before = writes();
+  s.set_is_mode_horizontal(true);  // what it reads already
+  steps(6);
+  EXPECT_EQ(writes(), before);
+  EXPECT_TRUE(s.make_save_data().is_mode_horizontal);
+  // Read alone at start-up and never rewritten on a failed read.
+  EXPECT_FALSE(mgr()->load(type::SETTING));
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_setting.dat")));
+}
+
+TEST_F(records, play_time_saves_every_thirtieth_second_and_always_refreshes) {
+  auto& r = ns_record::record_info_mgr::instance();
+  int refreshes = 0;
+  int key = 0;
+  game_event_mgr::instance().event_play_time_refresh.add(&key, [&] { ++refreshes; });
+  const std::size_t before_saves = writes();
+  for (int t : {29, 30, 31}) {
+    r.set_play_time(t);
+    steps(2);  // the refresh is raised on the next frame
+  }
+  EXPECT_EQ(writes(), before_saves);
+  game_event_mgr::instance().event_play_time_refresh.remove(&key);
+  EXPECT_EQ(refreshes, 3);
+  // The play record is not registered: no file, and a new run starts at 0.
+  steps(6);
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_record.dat")));
+  r.init();
+  EXPECT_EQ(r.play_time(), 0);
+  const std::size_t before = writes();
+  r.set_did_buy_iap(false);
+  EXPECT_EQ(writes(), before);
+}
+
+}  // namespace

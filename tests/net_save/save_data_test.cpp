@@ -1,0 +1,257 @@
+// The saved-data framework: debounce and order of writes, the first start,
+// refusals, atomic writes and the handling of damaged files.
+#include "net_save_fixture.h"
+
+#include "game/core/records/saved_record.h"
+
+namespace {
+
+using ns_save_data::save_data_enum;
+using ns_save_data::save_file;
+
+class save_data : public net_save_fixture {};
+
+TEST_F(save_data, three_requests_fold_into_one_write_after_the_last) {
+  auto& user = ns_user::user_info_mgr::instance();
+  const std::size_t before = writes();
+  for (int i = 0; i < 3; ++i) {
+    user.save(false, false);
+    steps(1, 0.05);  // 0.05 s apart
+    EXPECT_EQ(writes(), before) << "written early after request " << i;
+  }
+  // The last request was 0.05 s ago: 0.04 s more is still too early.
+  steps(1, 0.04);
+  EXPECT_EQ(writes(), before);
+  // A bracketed write: the user record now; the info record 0.1 s later.
+  steps(1, 0.02);
+  EXPECT_EQ(writes(), before + 1);
+  EXPECT_TRUE(std::filesystem::exists(file("save_data_user.dat")));
+  steps(4);
+  EXPECT_EQ(writes(), before + 2);
+  EXPECT_TRUE(std::filesystem::exists(file("save_data_save_data_info.dat")));
+}
+
+TEST_F(save_data, two_managers_in_one_frame_write_in_request_order) {
+  std::vector<std::string> order;
+  ns_save_data::save_writer::instance().set_before_commit([&](const std::filesystem::path& p) {
+    order.push_back(p.filename().string());
+    return true;
+  });
+  ns_setting::setting_info_mgr::instance().save(false, false);
+  ns_user::user_info_mgr::instance().save(false, false);
+  steps(4);
+  ASSERT_GE(order.size(), 2u);
+  EXPECT_EQ(order[0], "save_data_setting.dat");
+  EXPECT_EQ(order[1], "save_data_user.dat");
+}
+
+TEST_F(save_data, direct_save_writes_now_and_the_pending_one_still_follows) {
+  auto& user = ns_user::user_info_mgr::instance();
+  user.save(false, false);
+  const std::size_t before = writes();
+  EXPECT_TRUE(user.save(true, false));
+  EXPECT_EQ(writes(), before + 1);
+  steps(4);
+  EXPECT_GE(writes(), before + 2);
+}
+
+TEST_F(save_data, first_start_writes_the_defaults_of_every_record_but_game_and_setting) {
+  const std::vector<save_data_enum::type> except = {type::GAME, type::SETTING};
+  EXPECT_FALSE(mgr()->load_all(&except));
+  EXPECT_TRUE(std::filesystem::exists(file("save_data_save_data_info.dat")));
+  EXPECT_TRUE(std::filesystem::exists(file("save_data_user.dat")));
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_game.dat")));
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_setting.dat")));
+  // Read back: every registered record loads from what was written.
+  EXPECT_TRUE(mgr()->load_all(&except));
+}
+
+TEST_F(save_data, registry_holds_the_records_of_this_subsystem_in_order) {
+  const auto types = mgr()->index_list();
+  ASSERT_GE(types.size(), 4u);
+  EXPECT_EQ(types[0], type::SAVE_DATA_INFO);
+  EXPECT_EQ(types[1], type::GAME);
+  EXPECT_EQ(types[2], type::USER);
+  EXPECT_EQ(types[3], type::SETTING);
+  EXPECT_EQ(mgr()->get_type("user"), type::USER);
+  EXPECT_EQ(mgr()->get_type("USER"), type::NONE);
+  EXPECT_EQ(mgr()->get_type(""), type::NONE);
+  EXPECT_EQ(mgr()->get_type("record"), type::NONE);
+  EXPECT_FALSE(mgr()->is_server_save_enable_type(type::SAVE_DATA_INFO));
+  EXPECT_TRUE(mgr()->is_server_save_enable_type(type::USER));
+}
+
+TEST_F(save_data, unregistered_and_none_requests_write_nothing_and_unregistered_reports_it) {
+  const std::size_t before = writes();
+  EXPECT_FALSE(mgr()->save_local("save_record", type::RECORD, true, false));
+  EXPECT_FALSE(mgr()->save(type::RECORD, true));
+  EXPECT_TRUE(mgr()->save_local("save_skin", type::NONE, false, false));
+  steps(6);
+  EXPECT_EQ(writes(), before);
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_record.dat")));
+}
+
+TEST_F(save_data, refusals_of_error_state_quit_reset_and_an_unfinished_bracket) {
+  auto& info = game_info_mgr::instance();
+  info.set_is_error(true);
+  EXPECT_FALSE(mgr()->save_local("save_user", type::USER, true, true));
+  EXPECT_FALSE(mgr()->save(type::USER, true));
+  info.set_is_error(false);
+
+  // While an account reset runs only forced requests pass.
+  ns_network::session::instance().set_current_reset_type(1);
+  EXPECT_FALSE(mgr()->save_local("save_user", type::USER, true, false));
+  EXPECT_TRUE(mgr()->save_local("save_user", type::USER, true, true));
+  ns_network::session::instance().set_current_reset_type(0);
+
+  // An unfinished bracket refuses server-relevant records but not the info
+  // record itself; a full pass still writes everything.
+  auto& saved = ns_save_data::save_data_info_mgr::instance();
+  saved.set_did_save_properly(false);
+  EXPECT_FALSE(mgr()->save(type::USER, true));
+  EXPECT_TRUE(mgr()->save(type::SAVE_DATA_INFO, true));
+  EXPECT_TRUE(mgr()->save_local_all());
+  EXPECT_TRUE(saved.did_save_properly());
+
+  mgr()->set_is_save_to_server_manual_ing(true);
+  EXPECT_FALSE(mgr()->save(type::SAVE_DATA_INFO, true));
+  mgr()->set_is_save_to_server_manual_ing(false);
+}
+
+// Sets gold, saves the user record at once, and gives back the file.
+std::string save_gold(ns_save_data::save_data_mgr* m, std::int64_t gold) {
+  auto& user = ns_user::user_info_mgr::instance();
+  user.goods()->get_item(ns_user::goods_type::GOLD)->set_value(gold);
+  EXPECT_TRUE(m->save(save_data_enum::type::USER, false));
+  return {};
+}
+
+std::int64_t load_gold(ns_save_data::save_data_mgr* m) {
+  auto& user = ns_user::user_info_mgr::instance();
+  user.init();
+  if (!m->load(save_data_enum::type::USER)) return -1;
+  return user.gold();
+}
+
+TEST_F(save_data, a_crash_before_the_rename_leaves_the_old_record_loadable) {
+  save_gold(mgr(), 10);
+  ns_save_data::save_writer::instance().set_before_commit([](const std::filesystem::path&) { return false; });
+  ns_user::user_info_mgr::instance().goods()->get_item(ns_user::goods_type::GOLD)->set_value(20);
+  mgr()->save(type::USER, false);
+  ns_save_data::save_writer::instance().set_before_commit({});
+  EXPECT_EQ(load_gold(mgr()), 10);
+}
+
+struct damage_case {
+  const char* name;
+  std::function<std::string(std::string)> damage;
+};
+
+class damaged_file : public save_data, public ::testing::WithParamInterface<damage_case> {};
+
+// A record of the user type written by a newer build.
+std::string future_user_file() {
+  struct newer : ns_user::user_saved_data {
+    std::uint16_t record_version() const override { return 2; }
+  } r;
+  const auto bytes = saved_record::encode(r);
+  return engine::to_string(save_file::wrap(bytes));
+}
+
+TEST_P(damaged_file, falls_back_to_the_backup_and_never_rotates_over_it) {
+  save_gold(mgr(), 10);
+  save_gold(mgr(), 20);  // main 20, backup 10
+  write_file("save_data_user.dat", GetParam().damage(read_file("save_data_user.dat")));
+  error_lines errors;
+  EXPECT_EQ(load_gold(mgr()), 10);
+  EXPECT_TRUE(errors.has("read from its backup"));
+  // The next write keeps the damaged main aside; the good backup stays.
+  save_gold(mgr(), 30);
+  EXPECT_TRUE(std::filesystem::exists(file("save_data_user.dat.damaged.1")));
+  std::filesystem::remove(file("save_data_user.dat"));
+  EXPECT_EQ(load_gold(mgr()), 10) << "the backup was replaced by the damaged file";
+}
+
+TEST_P(damaged_file, with_both_copies_bad_the_file_is_kept_aside_before_defaults) {
+  save_gold(mgr(), 10);
+  const std::string good = read_file("save_data_user.dat");
+  write_file("save_data_user.dat", GetParam().damage(good));
+  write_file("save_data_user.dat.bak", GetParam().damage(good));
+  error_lines errors;
+  ns_user::user_info_mgr::instance().init();  // a new start: defaults in memory
+  const std::vector<save_data_enum::type> except = {type::GAME, type::SETTING};
+  mgr()->load_all(&except);
+  EXPECT_TRUE(errors.has("cannot be read")) << GetParam().name;
+  EXPECT_EQ(read_file("save_data_user.dat.damaged.1"), GetParam().damage(good));
+  EXPECT_EQ(load_gold(mgr()), 0);  // the defaults, written fresh
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, damaged_file,
+    ::testing::Values(damage_case{"truncated", [](std::string s) { return s.substr(0, s.size() / 2); }},
+                      damage_case{"corrupted",
+                                  [](std::string s) {
+                                    s[s.size() - 3] = static_cast<char>(s[s.size() - 3] ^ 0x5a);
+                                    return s;
+                                  }},
+                      damage_case{"future_version", [](std::string) { return future_user_file(); }},
+                      damage_case{"not_a_save_file", [](std::string) { return std::string("{\"goods\":{}}"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(save_data, a_newer_record_is_refused_with_a_clear_reason) {
+  ns_user::user_info_mgr::instance();
+  auto inner = save_file::unwrap(engine::as_bytes(future_user_file()));
+  ASSERT_TRUE(inner);
+  std::string why;
+  EXPECT_FALSE(ns_user::user_info_mgr::instance().check_data(inner.value, why));
+  EXPECT_NE(why.find("newer than this build reads"), std::string::npos) << why;
+}
+
+TEST_F(save_data, threaded_writes_keep_order_and_loads_wait_for_them) {
+  auto& w = ns_save_data::save_writer::instance();
+  w.set_threaded(true);
+  std::vector<std::string> order;
+  w.set_before_commit([&](const std::filesystem::path& p) {
+    order.push_back(p.filename().string());
+    return true;
+  });
+  for (int i = 1; i <= 20; ++i) save_gold(mgr(), i);
+  mgr()->save(type::SETTING, false);
+  EXPECT_EQ(load_gold(mgr()), 20);  // the load waited for every queued write
+  ASSERT_EQ(order.size(), 21u);
+  EXPECT_EQ(order.back(), "save_data_setting.dat");
+  // A direct save is on disk when it returns.
+  ns_user::user_info_mgr::instance().goods()->get_item(ns_user::goods_type::GOLD)->set_value(99);
+  EXPECT_TRUE(ns_user::user_info_mgr::instance().save(true, false));
+  EXPECT_EQ(w.queued(), 0u);
+}
+
+TEST_F(save_data, quit_writes_pending_saves_through_the_writer_thread) {
+  EXPECT_EXIT(
+      {
+        ns_save_data::save_writer::instance().set_threaded(true);
+        ns_user::user_info_mgr::instance().add_goods(ns_user::goods_type::GOLD, 7, true, "test");
+        game_mgr::instance().quit();
+        const bool on_disk = ns_save_data::save_writer::instance().queued() == 0 &&
+                             std::filesystem::exists(file("save_data_user.dat"));
+        std::exit(on_disk ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(save_data, server_texts_apply_all_or_none) {
+  auto& user = ns_user::user_info_mgr::instance();
+  ns_save_data::save_table texts;
+  texts.add(type::USER, "{\"goods\":{\"0\":50}}");
+  texts.add(type::SETTING, "not json");
+  EXPECT_FALSE(mgr()->load_using_server_str(0, &texts));
+  EXPECT_EQ(user.gold(), 0) << "a record was applied although another did not parse";
+  ns_save_data::save_table good;
+  good.add(type::USER, "{\"goods\":{\"0\":50}}");
+  EXPECT_TRUE(mgr()->load_using_server_str(0, &good));
+  EXPECT_EQ(user.gold(), 50);
+  EXPECT_FALSE(mgr()->load_using_server_str(-1, &good));
+  EXPECT_FALSE(mgr()->load_using_server_str(0, nullptr));
+}
+
+}  // namespace
