@@ -11,6 +11,7 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit_list.h"
 #include "game/units/unit/unit_mgr.h"
+#include "game/units/unit/unit_play_data_view.h"
 #include "game/units/unit/util_hurt.h"
 #include "unit_fixture.h"
 
@@ -170,6 +171,26 @@ TEST_F(units, the_basic_state_follows_the_scene) {
   b->set_state_stun();
   ns_unit::unit_mgr::instance().battle_start(b);
   EXPECT_EQ(b->current_state_type(), static_cast<int>(st::STUN));
+}
+
+TEST_F(units, the_party_members_battle_state_carries_the_fight) {
+  // The side's own play data behind the enemy, through its view.
+  ns_unit::unit_play_data real(ns_team::team_enum::team_type::ENEMY_TEAM, 0);
+  real.reset_hp(10, 10);
+  real.reset_mp(5, 5);
+  ns_unit::unit_play_data_view view(&real);
+  auto h = ns_unit::unit_hooks::get();
+  auto fallback = h.find_play_data;
+  h.find_play_data = [&](int t, int i) { return t == 1 && i == 0 ? &view : fallback(t, i); };
+  ns_unit::unit_hooks::install(std::move(h));
+  EXPECT_EQ(b->hp(), 10);
+  EXPECT_EQ(hit(4, cmd::DEFENSE, false), res::NORMAL);
+  EXPECT_EQ(real.hp(), 8);
+  EXPECT_EQ(real.hp_prev(), 10);
+  EXPECT_EQ(hit(8, cmd::SKILL, false), res::NORMAL);
+  EXPECT_TRUE(b->is_dead());
+  EXPECT_EQ(a->kill_count(), 1);
+  EXPECT_FALSE(b->sub_mp(1));
 }
 
 TEST_F(units, a_unit_without_play_data_counts_as_dead) {
