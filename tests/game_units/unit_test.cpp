@@ -193,6 +193,30 @@ TEST_F(units, the_party_members_battle_state_carries_the_fight) {
   EXPECT_FALSE(b->sub_mp(1));
 }
 
+TEST_F(units, guarded_operations_refuse_and_change_nothing) {
+  // A second first-time set-up is refused.
+  auto md = my.make_data(0, 0, 1, ns_unit::unit_enum::make_type::NORMAL, -1, 1.0f, -1, nullptr);
+  EXPECT_FALSE(a->init(md.get(), false));
+  EXPECT_FALSE(a->add_event());  // already subscribed: the animation ends arrive once
+  const int refreshes = a->hp_gauge_refresh_count();
+  EXPECT_FALSE(a->add_hp(0));
+  EXPECT_FALSE(a->add_hp(5));  // full
+  EXPECT_EQ(a->hp_gauge_refresh_count(), refreshes);
+  a->data()->set_basic_state(st::HURT);
+  EXPECT_FALSE(a->set_basic_state());
+  a->data()->set_basic_state(st::NONE);
+  EXPECT_FALSE(a->set_basic_state());
+  // The same state again does not re-enter it.
+  a->reset_basic_state(st::IDLE, true, true);
+  EXPECT_FALSE(a->set_state_idle());
+  // A unit never reset in detail cannot be hurt or targeted.
+  a->data()->set_did_reset(false);
+  EXPECT_FALSE(a->is_hurt_enable());
+  EXPECT_FALSE(b->set_target(a));
+  // The world gauge stays hidden in the turn battles.
+  EXPECT_FALSE(a->is_hp_gauge_visible());
+}
+
 TEST_F(units, a_unit_without_play_data_counts_as_dead) {
   plays.erase({1, 0});
   EXPECT_TRUE(b->is_dead());
