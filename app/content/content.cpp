@@ -22,7 +22,9 @@ void register_content(engine::runtime& rt) {
 
 std::vector<std::string> known_scenes() {
   return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet",
-          "ui_popup_sample", "fx_sheet"};
+          "ui_popup_sample", "fx_sheet", "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample",
+          "loading_sample_kr", "loading_dungeon_sample", "bg_sample", "ui_toolkit_sample_filter_kr",
+          "ui_toolkit_sample_badges"};
 }
 
 capture_size preview_size(const std::string& scene) {

@@ -22,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/boot.h"
 
 namespace {
 
@@ -42,8 +43,12 @@ bool parse_int(const std::string& s, int& out) {
   return true;
 }
 
-// Everything the captures can show is what the game registers.
-void register_content(engine::runtime& rt) { app::register_content(rt); }
+// Everything the captures can show is what the game registers, with the
+// data and language tables loaded so that texts read as they do in the game.
+void register_content(engine::runtime& rt) {
+  app::register_content(rt);
+  ns_core::load_local_tables(rt);
+}
 
 // A template is shown the way the game shows interface templates: under a
 // screen-overlay canvas scaled from the 1280x720 reference, with a camera

@@ -19,8 +19,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/startup/startup.h"
 #include "game/core/random/random_source.h"
+#include "game/startup/startup.h"
 #include "game/ui/popup/popup_mgr.h"
 
 namespace app::script {

@@ -303,6 +303,18 @@ int audio::play_sound(const std::string& path, const sound_play& how) {
   return play_sound(r.asset, how);
 }
 
+bool audio::sound_playing(int channel, const sound_clip& clip) const {
+  if (!open_ || channel < 0 || channel >= static_cast<int>(channels_.size())) return false;
+  return channels_[static_cast<std::size_t>(channel)].clip.get() == &clip && channel_busy(channel);
+}
+
+bool audio::set_sound_volume(int channel, const sound_clip& clip, float volume) {
+  if (!sound_playing(channel, clip)) return false;
+  channels_[static_cast<std::size_t>(channel)].volume = clamp01(volume);
+  apply_channel_volume(channel);
+  return true;
+}
+
 void audio::apply_channel_volume(int ch) {
   Mix_Volume(ch, to_mix_volume(channels_[static_cast<std::size_t>(ch)].volume * sound_volume_));
 }

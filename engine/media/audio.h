@@ -131,6 +131,11 @@ class audio {
   int play_sound(const std::shared_ptr<sound_clip>& clip) { return play_sound(clip, sound_play{}); }
   int play_sound(const std::string& path, const sound_play& how);
   void stop_sound(int channel);
+  // Changes the volume of one sounding play (0..1, times the effect volume);
+  // false when the channel no longer plays that clip.
+  bool set_sound_volume(int channel, const sound_clip& clip, float volume);
+  // The channel still plays that clip.
+  bool sound_playing(int channel, const sound_clip& clip) const;
   void stop_all_sounds();
   // Effects sounding now, in all or of one clip.
   int sounds_playing() const;

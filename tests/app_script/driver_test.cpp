@@ -11,7 +11,6 @@
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
-#include "game/core/boot.h"
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -36,8 +35,7 @@ struct driver_fixture : ::testing::Test {
     engine::input::install(*rt).poll_sdl = false;
     engine::ui::event_system::install(*rt);
     app::register_content(*rt);
-    ns_startup::boot(*rt);
-    ns_core::load_local_tables(*rt);
+    ns_startup::start(*rt);
     ASSERT_TRUE(rt->load_scene_now("ui_popup_sample"));
     d = std::make_unique<app::script::driver>(*rt, *clock, out, err);
     d->step();

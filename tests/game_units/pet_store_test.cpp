@@ -17,6 +17,7 @@
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/save_data/save_file.h"
 #include "game/units/pet/pet_stores.h"
 #include "tests/game_units/pet_tables_fixture.h"
 
@@ -240,8 +241,12 @@ TEST_F(pet_stores, save_and_load_round_trip) {
   ASSERT_TRUE(s.save(true, true));
   std::ifstream in(file("pet"), std::ios::binary);
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The file wraps the record with its own checksum.
+  const auto record = ns_save_data::save_file::unwrap(
+      engine::byte_view(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()));
+  ASSERT_TRUE(record) << record.error;
   s.init();
-  ASSERT_TRUE(s.load_from_data(engine::byte_view(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()), false));
+  ASSERT_TRUE(s.load_from_data(record.value, false));
   EXPECT_EQ(snapshot(s), saved);
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/setup/ui_install.h"
 
+#include "game/ui/setup/toolkit_install.h"
+
 #include "engine/core/runtime.h"
 #include "game/ui/sample/popup_sample.h"
 #include "game/ui/templates/popup_templates.h"
@@ -9,6 +11,7 @@ namespace ns_ui {
 void install(engine::runtime& rt) {
   register_popup_templates(rt);
   register_popup_sample_scene(rt);
+  register_toolkit_content(rt);
 }
 
 }  // namespace ns_ui

@@ -1,0 +1,570 @@
+// A list for a scroll view that keeps only as many item views alive as cover
+// the visible window: views leaving one end of the window move to the other
+// end and take the next row. All rows have the size of the template view.
+// Views are made when the window needs more and never destroyed by the list;
+// a view whose row lies outside the data is hidden.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/core/event/event.h"
+#include "game/core/log_mgr.h"
+#include "game/core/scene_helpers/util_rect_transform.h"
+#include "game/core/util_mgr.h"
+
+namespace ns_list_view {
+
+struct margin {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// One item view, bound to one row.
+template <class T>
+class list_view_recycle_item : public engine::component {
+ public:
+  void awake() override { init(); }
+  virtual bool init() {
+    if (did_init_) return false;
+    did_init_ = true;
+    rect_transform_ = engine::ui::rect_of(&owner());
+    return true;
+  }
+  virtual bool refresh(const T* in_data) {
+    if (!in_data) return false;
+    data_ = *in_data;
+    return true;
+  }
+  virtual const char* tag() const = 0;
+  bool reset_data() {
+    data_ = T{};
+    return true;
+  }
+  bool refresh() { return refresh(&data_); }
+
+  int index() const { return index_; }
+  void set_index(int v) { index_ = v; }
+  const T& data() const { return data_; }
+  engine::ui::rect_transform* rect_transform() const { return rect_transform_.get(); }
+
+  float x() const { return r() ? r()->anchored_position().x : 0.0f; }
+  float y() const { return r() ? r()->anchored_position().y : 0.0f; }
+  void set_x(float v) {
+    if (r()) r()->set_anchored_position({v, r()->anchored_position().y});
+  }
+  void set_y(float v) {
+    if (r()) r()->set_anchored_position({r()->anchored_position().x, v});
+  }
+  float width() const { return r() ? r()->size_delta().x : 0.0f; }
+  float height() const { return r() ? r()->size_delta().y : 0.0f; }
+  void set_width(float v) {
+    if (r()) r()->set_size_delta({v, r()->size_delta().y});
+  }
+  void set_height(float v) {
+    if (r()) r()->set_size_delta({r()->size_delta().x, v});
+  }
+  // Corners: 0 lower-left, 1 upper-left, 2 upper-right, 3 lower-right.
+  float top() const { return r() ? y() + corner(1).y : 0.0f; }
+  void set_top(float v) {
+    if (r()) set_y(v - corner(1).y);
+  }
+  float bottom() const { return r() ? y() + corner(3).y : 0.0f; }
+  void set_bottom(float v) {
+    if (r()) set_y(v - corner(3).y);
+  }
+  engine::vec2 left() const { return r() ? engine::vec2{x() + corner(0).x, y()} : engine::vec2{}; }
+  void set_left(engine::vec2 v) {
+    if (r()) r()->set_anchored_position({v.x - corner(0).x, v.y});
+  }
+  engine::vec2 right() const { return r() ? engine::vec2{x() + corner(2).x, y()} : engine::vec2{}; }
+  void set_right(engine::vec2 v) {
+    if (r()) r()->set_anchored_position({v.x - corner(2).x, v.y});
+  }
+
+ private:
+  engine::ui::rect_transform* r() const { return rect_transform_.get(); }
+  engine::vec2 corner(int i) const { return r()->local_corners()[static_cast<std::size_t>(i)]; }
+
+  T data_{};
+  engine::ref<engine::ui::rect_transform> rect_transform_;
+  int index_ = -1;
+  bool did_init_ = false;
+};
+
+template <class T>
+class list_view_recycle_controller_abstract : public engine::component {
+ public:
+  using item = list_view_recycle_item<T>;
+  using delegate_scroll_x_changed = std::function<void(float)>;
+  using delegate_scroll_y_changed = std::function<void(float)>;
+  static constexpr int MAX_MOVES = 5001;
+
+  ns_event::event<float> event_scroll_x_changed;
+  ns_event::event<float> event_scroll_y_changed;
+
+  // Set in the scene: the template view and the registered template copies
+  // are built from, the margins, the content.
+  item* item_base_ = nullptr;
+  std::string item_base_path_;
+  margin padding_;
+  float spacing_ = 0.0f;
+  margin visibleRectPadding_;
+  engine::ui::rect_transform* rect_transform_content_ = nullptr;
+
+  void awake() override { init(); }
+  void on_destroy() override {
+    event_scroll_x_changed.clear();
+    event_scroll_y_changed.clear();
+  }
+
+  virtual bool init() {
+    if (did_init_) return false;
+    did_init_ = true;
+    auto& u = util_mgr::instance();
+    if (!item_base_) log_mgr::instance().log_error(tag(), "item_base is missing");
+    if (!rect_transform_content_) log_mgr::instance().log_error(tag(), "rect_transform_content is missing");
+    if (item_base_) {
+      item_base_->init();  // it may wake after this controller
+      u.set_visible_obj(&item_base_->owner(), false);
+    }
+    rect_transform_ = engine::ui::rect_of(&owner());
+    scroll_rect_ = owner().get_component<engine::ui::scroll_rect>();
+    if (scroll_rect_) {
+      engine::ref<list_view_recycle_controller_abstract> self(this);
+      scroll_rect_->on_value_changed.add_listener([self](engine::vec2 p) {
+        if (self) self->OnScrollPosChanged(p);
+      });
+    }
+    return true;
+  }
+  virtual void OnScrollPosChanged(engine::vec2 in_pos) = 0;
+  virtual bool make_items() = 0;
+  virtual bool update_view_size() = 0;
+  virtual bool update_item_pos(typename std::list<item*>::iterator in_node) = 0;
+  virtual bool update_item_size(item* in_item, int in_index) = 0;
+  virtual bool set_fill_visible_rect() = 0;
+  virtual const char* tag() const = 0;
+
+  bool reset() {
+    data_list_.clear();
+    refresh_view();
+    return true;
+  }
+  bool refresh_view() {
+    update_view_size();
+    update_visible_rect();
+    if (items_.empty()) return make_items();
+    update_item_all();
+    set_fill_visible_rect();
+    return true;
+  }
+  bool refresh_items() {
+    for (item* v : items_)
+      if (v) v->refresh();
+    return true;
+  }
+  bool set_pos_x(float in_pos_x_normalized) {
+    if (!scroll_rect_) return false;
+    did_set_pos_x_ = true;
+    scroll_rect_->set_horizontal_normalized_position(in_pos_x_normalized);
+    restart_flag_reset();
+    return true;
+  }
+  bool set_pos_y(float in_pos_y_normalized) {
+    if (!scroll_rect_) return false;
+    did_set_pos_y_ = true;
+    scroll_rect_->set_vertical_normalized_position(in_pos_y_normalized);
+    restart_flag_reset();
+    refresh_view();
+    return true;
+  }
+  bool refresh_width() {
+    if (!rect_transform_content_ || items_.empty()) return false;
+    return util_rect_transform::instance().set_size(rect_transform_content_, items_.front()->width(), 0.0f);
+  }
+  bool refresh_height() {
+    if (!rect_transform_content_ || items_.empty()) return false;
+    return util_rect_transform::instance().set_size(rect_transform_content_, 0.0f, items_.front()->height());
+  }
+
+  engine::ui::rect_transform* rect_transform() const { return rect_transform_.get(); }
+  engine::ui::scroll_rect* scroll_rect() const { return scroll_rect_.get(); }
+  int item_count() const { return static_cast<int>(items_.size()); }
+  int data_count() const { return static_cast<int>(data_list_.size()); }
+  const std::list<item*>& items() const { return items_; }
+  bool did_set_pos_x() const { return did_set_pos_x_; }
+  bool did_set_pos_y() const { return did_set_pos_y_; }
+  // Views made over the list's life (the benchmark checks it stays put).
+  int created_count() const { return created_count_; }
+  engine::rect rect_visible() const { return rect_visible_; }
+
+ protected:
+  bool add_data(T in_row) {
+    data_list_.push_back(std::move(in_row));
+    return true;
+  }
+  const T* get_data(int in_index) const {
+    if (in_index < 0 || in_index >= data_count()) return nullptr;
+    return &data_list_[static_cast<std::size_t>(in_index)];
+  }
+  item* create_item(int in_index) {
+    if (!item_base_ || in_index < 0) return nullptr;
+    engine::game_object* parent = item_base_->owner().parent();
+    engine::game_object* obj = item_base_path_.empty() ? nullptr : rt().instantiate(item_base_path_, parent);
+    item* copy = obj ? obj->get_component<item>() : nullptr;
+    if (!copy) {
+      if (obj) util_mgr::instance().dispose(obj);
+      return nullptr;
+    }
+    copy->init();
+    if (!copy->rect_transform()) {
+      util_mgr::instance().dispose(obj);
+      return nullptr;
+    }
+    ++created_count_;
+    obj->set_active(true);
+    // A copy carries the template's scale, size and offsets.
+    auto* src = item_base_->rect_transform();
+    auto* dst = copy->rect_transform();
+    if (src && dst) {
+      obj->transform().set_local_scale(item_base_->owner().transform().local_scale());
+      dst->set_anchors(src->anchor_min(), src->anchor_max());
+      dst->set_pivot(src->pivot());
+      dst->set_size_delta(src->size_delta());
+      dst->set_offset_min(src->offset_min());
+      dst->set_offset_max(src->offset_max());
+    }
+    items_.push_back(copy);
+    update_item(copy, in_index);
+    return copy;
+  }
+  bool update_item(item* in_item, int in_index) {
+    if (!in_item) return false;
+    in_item->set_index(in_index);
+    if (in_index < 0 || in_index >= data_count()) {
+      util_mgr::instance().set_visible_obj(&in_item->owner(), false);
+      return true;
+    }
+    if (const T* row = get_data(in_index)) in_item->refresh(row);
+    if (!in_item->owner().active_self()) in_item->owner().set_active(true);
+    update_item_size(in_item, in_index);
+    return true;
+  }
+  bool update_visible_rect() {
+    if (!scroll_rect_ || !rect_transform_content_ || !rect_transform_) return false;
+    const engine::vec2 content = rect_transform_content_->anchored_position();
+    const engine::vec2 own = rect_transform_->size();
+    const margin& m = visibleRectPadding_;
+    rect_visible_ = {content.x + static_cast<float>(m.left), static_cast<float>(m.top) - content.y,
+                     own.x + static_cast<float>(m.left + m.right), own.y + static_cast<float>(m.top + m.bottom)};
+    return true;
+  }
+  float get_item_width(int in_index) const {
+    return (in_index < 0 || !item_base_) ? 0.0f : item_base_->width();
+  }
+  float get_item_height(int in_index) const {
+    return (in_index < 0 || !item_base_) ? 0.0f : item_base_->height();
+  }
+  bool update_item_all() {
+    if (items_.empty()) return false;
+    auto it = items_.begin();
+    update_item(*it, (*it)->index());
+    for (auto prev = it++; it != items_.end(); prev = it++) {
+      update_item(*it, (*prev)->index() + 1);
+      update_item_pos(it);
+    }
+    return true;
+  }
+  static bool approximately(float a, float b) {
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
+  }
+  void restart_flag_reset() {
+    if (flag_routine_) stop_routine(flag_routine_);
+    flag_routine_ = start_routine([](engine::ref<list_view_recycle_controller_abstract> self) -> engine::routine {
+      co_await engine::wait_realtime(0.01);
+      if (!self) co_return;
+      self->did_set_pos_x_ = false;
+      self->did_set_pos_y_ = false;
+    }(engine::ref<list_view_recycle_controller_abstract>(this)));
+  }
+
+  std::list<item*> items_;
+  std::vector<T> data_list_;
+  engine::rect rect_visible_{};
+  engine::vec2 scroll_pos_prev_{};
+  engine::ref<engine::ui::rect_transform> rect_transform_;
+  engine::ref<engine::ui::scroll_rect> scroll_rect_;
+  bool did_set_pos_x_ = false;
+  bool did_set_pos_y_ = false;
+  bool did_init_ = false;
+  engine::routine_id flag_routine_ = 0;
+  int created_count_ = 0;
+};
+
+// Rows top to bottom.
+template <class T>
+class list_view_recycle_controller_v : public list_view_recycle_controller_abstract<T> {
+  using base = list_view_recycle_controller_abstract<T>;
+  using item = typename base::item;
+  using node = typename std::list<item*>::iterator;
+
+ public:
+  void OnScrollPosChanged(engine::vec2 p) override {
+    const bool x_changed = !base::approximately(p.x, this->scroll_pos_prev_.x);
+    const bool y_changed = !base::approximately(p.y, this->scroll_pos_prev_.y);
+    if (x_changed && !this->did_set_pos_x_) this->event_scroll_x_changed.raise(p.x);
+    if (y_changed) {
+      this->update_visible_rect();
+      update_rect(p.y < this->scroll_pos_prev_.y ? 1 : -1);
+    }
+    if (x_changed || y_changed) this->scroll_pos_prev_ = p;
+  }
+
+  bool make_items() override {
+    const float ymin = this->rect_visible_.y, h = this->rect_visible_.h;
+    float top = -static_cast<float>(this->padding_.top);
+    for (int i = 0; i < this->data_count(); ++i) {
+      const float row_h = this->get_item_height(i);
+      const float bottom = top - row_h;
+      if (in_window(top, ymin, h) || in_window(bottom, ymin, h)) {
+        item* v = this->create_item(i);
+        if (!v) return false;
+        v->set_x(static_cast<float>(this->padding_.left));
+        v->set_top(top);
+        break;
+      }
+      top = bottom - this->spacing_;
+    }
+    set_fill_visible_rect();
+    return true;
+  }
+
+  bool update_view_size() override {
+    if (!this->scroll_rect_ || !this->rect_transform_content_) return false;
+    const int n = this->data_count();
+    float total = 0.0f;
+    for (int i = 0; i < n; ++i) total += this->get_item_height(i);
+    if (n > 0) total += this->spacing_ * static_cast<float>(n - 1);
+    const engine::vec2 sd = this->rect_transform_content_->size_delta();
+    this->rect_transform_content_->set_size_delta(
+        {sd.x, total + static_cast<float>(this->padding_.top + this->padding_.bottom)});
+    return true;
+  }
+
+  bool update_item_pos(node in_node) override {
+    if (in_node == this->items_.begin()) return false;
+    item* prev = *std::prev(in_node);
+    (*in_node)->set_x(prev->x());
+    (*in_node)->set_top(prev->bottom() - this->spacing_);
+    return true;
+  }
+
+  bool update_item_size(item* in_item, int in_index) override {
+    if (!in_item || in_index < 0) return false;
+    in_item->set_height(this->get_item_height(in_index));
+    return true;
+  }
+
+  bool set_fill_visible_rect() override {
+    if (this->items_.empty() || !this->items_.back()) return false;
+    const float ymin = this->rect_visible_.y, h = this->rect_visible_.h;
+    item* last = this->items_.back();
+    float next_top = last->bottom() - this->spacing_;
+    float x = last->x();
+    int next = last->index() + 1;
+    while (next < this->data_count() && next_top >= ymin - h) {
+      item* v = this->create_item(next);
+      if (!v) return false;
+      v->set_x(x);
+      v->set_top(next_top);
+      next_top = v->bottom() - this->spacing_;
+      ++next;
+    }
+    return true;
+  }
+
+  bool update_rect(int in_dir) {
+    if (in_dir == 0 || this->items_.empty()) return false;
+    const float ymin = this->rect_visible_.y, h = this->rect_visible_.h;
+    int moves = 0;
+    if (in_dir > 0) {
+      while (this->items_.front()->bottom() > ymin) {
+        if (++moves > base::MAX_MOVES - 1) {
+          log_mgr::instance().log_error(this->tag(), "update_rect error. down");
+          break;
+        }
+        item* first = this->items_.front();
+        item* last = this->items_.back();
+        this->update_item(first, last->index() + 1);
+        first->set_x(last->x());
+        first->set_top(last->bottom() - this->spacing_);
+        this->items_.splice(this->items_.end(), this->items_, this->items_.begin());
+      }
+      set_fill_visible_rect();
+      return true;
+    }
+    while (this->items_.back()->top() < ymin - h) {
+      if (++moves > base::MAX_MOVES - 1) {
+        log_mgr::instance().log_error(this->tag(), "update_rect error. up");
+        break;
+      }
+      item* first = this->items_.front();
+      item* last = this->items_.back();
+      this->update_item(last, first->index() - 1);
+      last->set_x(first->x());
+      last->set_bottom(first->top() + this->spacing_);
+      this->items_.splice(this->items_.begin(), this->items_, std::prev(this->items_.end()));
+    }
+    return true;
+  }
+
+ private:
+  static bool in_window(float y, float ymin, float h) { return y <= ymin && y >= ymin - h; }
+};
+
+// Rows left to right.
+template <class T>
+class list_view_recycle_controller_h : public list_view_recycle_controller_abstract<T> {
+  using base = list_view_recycle_controller_abstract<T>;
+  using item = typename base::item;
+  using node = typename std::list<item*>::iterator;
+
+ public:
+  void OnScrollPosChanged(engine::vec2 p) override {
+    const bool x_changed = !base::approximately(p.x, this->scroll_pos_prev_.x);
+    const bool y_changed = !base::approximately(p.y, this->scroll_pos_prev_.y);
+    if (x_changed) {
+      this->update_visible_rect();
+      update_rect(p.x > this->scroll_pos_prev_.x ? 1 : -1);
+    }
+    if (y_changed && !this->did_set_pos_y_) this->event_scroll_y_changed.raise(p.y);
+    if (x_changed || y_changed) this->scroll_pos_prev_ = p;
+  }
+
+  bool make_items() override {
+    const float lo = -this->rect_visible_.x, hi = -this->rect_visible_.x + this->rect_visible_.w;
+    float left = static_cast<float>(this->padding_.left);
+    for (int i = 0; i < this->data_count(); ++i) {
+      const float right = left + this->get_item_width(i);
+      if ((left >= lo && left <= hi) || (right >= lo && right <= hi)) {
+        item* v = this->create_item(i);
+        if (!v) return false;
+        v->set_left({left, 0.0f});
+        break;
+      }
+      left = right + this->spacing_;
+    }
+    set_fill_visible_rect();
+    return true;
+  }
+
+  bool update_view_size() override {
+    if (!this->scroll_rect_ || !this->rect_transform_content_) return false;
+    const int n = this->data_count();
+    float total = 0.0f;
+    for (int i = 0; i < n; ++i) total += this->get_item_width(i);
+    if (n > 0) total += this->spacing_ * static_cast<float>(n - 1);
+    const engine::vec2 sd = this->rect_transform_content_->size_delta();
+    this->rect_transform_content_->set_size_delta(
+        {total + static_cast<float>(this->padding_.left + this->padding_.right), sd.y});
+    return true;
+  }
+
+  bool update_item_pos(node in_node) override {
+    if (in_node == this->items_.begin()) return false;
+    item* prev = *std::prev(in_node);
+    (*in_node)->set_left({prev->right().x + this->spacing_, prev->y()});
+    return true;
+  }
+
+  bool update_item_size(item* in_item, int in_index) override {
+    if (!in_item || in_index < 0) return false;
+    in_item->set_width(this->get_item_width(in_index));
+    return true;
+  }
+
+  bool set_fill_visible_rect() override {
+    if (this->items_.empty() || !this->items_.back()) return false;
+    const float hi = -this->rect_visible_.x + this->rect_visible_.w;
+    item* last = this->items_.back();
+    float edge = last->right().x + this->spacing_;
+    const float y = last->y();
+    int next = last->index() + 1;
+    while (next < this->data_count() && edge <= hi) {
+      item* v = this->create_item(next);
+      if (!v) return false;
+      v->set_left({edge, y});
+      edge = v->right().x + this->spacing_;
+      ++next;
+    }
+    return true;
+  }
+
+  bool update_rect(int in_dir) {
+    if (in_dir == 0 || this->items_.empty()) return false;
+    const float lo = -this->rect_visible_.x, hi = lo + this->rect_visible_.w;
+    int moves = 0;
+    if (in_dir > 0) {
+      while (this->items_.front()->right().x < lo) {
+        if (++moves > base::MAX_MOVES - 1) {
+          log_mgr::instance().log_error(this->tag(), "update_rect error. right");
+          break;
+        }
+        item* first = this->items_.front();
+        item* last = this->items_.back();
+        this->update_item(first, last->index() + 1);
+        first->set_left({last->right().x + this->spacing_, last->y()});
+        this->items_.splice(this->items_.end(), this->items_, this->items_.begin());
+      }
+      set_fill_visible_rect();
+    } else {
+      while (this->items_.back()->left().x > hi) {
+        if (++moves > base::MAX_MOVES - 1) {
+          log_mgr::instance().log_error(this->tag(), "update_rect error. left");
+          break;
+        }
+        item* first = this->items_.front();
+        item* last = this->items_.back();
+        this->update_item(last, first->index() - 1);
+        last->set_right({first->left().x - this->spacing_, first->y()});
+        this->items_.splice(this->items_.begin(), this->items_, std::prev(this->items_.end()));
+      }
+    }
+    log_mgr::instance().log(this->tag(), "update_rect. loop_count : " + std::to_string(moves));
+    return true;
+  }
+};
+
+// --- the sample list -----------------------------------------------------------------------------------
+
+struct list_view_test_data {
+  int index = 0;
+  std::string name;
+};
+
+class list_view_test : public list_view_recycle_item<list_view_test_data> {
+ public:
+  engine::ui::text* nIndex = nullptr;  // set in the template
+  engine::ui::text* txtName = nullptr;
+  bool refresh(const list_view_test_data* in_data) override;
+  void onClick();
+  const char* tag() const override { return "list_view.list_view_test"; }
+};
+
+class list_view_test_controller : public list_view_recycle_controller_v<list_view_test_data> {
+ public:
+  bool init() override;
+  const char* tag() const override { return "list_view.list_view_test_controller"; }
+};
+
+}  // namespace ns_list_view
