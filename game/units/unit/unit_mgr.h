@@ -10,7 +10,9 @@
 #include "engine/core/math.h"
 #include "engine/motion/ease.h"
 #include "game/core/game_enum.h"
+#include "game/core/logic_enums.h"
 #include "game/units/unit/unit_enum.h"
+#include "game/units/unit/unit_ui_hooks.h"
 #include "game/units/unit/util_skill_find.h"
 
 namespace ns_skill {
@@ -97,6 +99,42 @@ class unit_mgr {
   static std::string get_ghost_file_path(unit_enum::unit_type in_unit_type, const std::string& in_filename) {
     return get_file_path_internal(in_unit_type, "ghost", in_filename);
   }
+
+  // Interface models of a unit, made by the interface layer's maker; null
+  // without the maker or a parent.
+  using anchor_preset = logic::enums::ANCHOR_PRESET;
+  engine::game_object* make_unit_ui_default(unit_enum::unit_type in_unit_type, int in_unit_index,
+                                            engine::game_object* in_parent) const {
+    return make_unit_ui(in_unit_type, in_unit_index, in_parent, anchor_preset::CENTER_TOP, false, -1, -1, 0.0f, 0.0f,
+                        1.0f, 1.0f, 1.0f, unit_enum::model_type::NORMAL);
+  }
+  // Anchors from the preset, rect height -1, maximum scale 1.
+  engine::game_object* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index,
+                                    engine::game_object* in_parent, anchor_preset in_anchor_preset,
+                                    bool in_is_touch_enable, int in_weapon_index, int in_skin_index, float in_pos_x,
+                                    float in_pos_y, float in_scale_x, float in_scale_y, float in_scale_z,
+                                    unit_enum::model_type in_model_type) const;
+  // Every value given.
+  engine::game_object* make_unit_ui(const unit_ui_request& in_request) const;
+  // Anchors (0, 1), no weapon or skin, model NORMAL, scale 1.
+  engine::game_object* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index,
+                                    engine::game_object* in_parent, bool in_is_touch_enable) const {
+    return make_unit_ui(in_unit_type, in_unit_index, in_parent, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, in_is_touch_enable);
+  }
+  engine::game_object* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index,
+                                    engine::game_object* in_parent, float in_pos_x, float in_pos_y,
+                                    bool in_is_touch_enable) const {
+    return make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos_x, in_pos_y, 1.0f, 1.0f, 1.0f,
+                        in_is_touch_enable);
+  }
+  engine::game_object* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index,
+                                    engine::game_object* in_parent, float in_pos_x, float in_pos_y, float in_scale_x,
+                                    float in_scale_y, float in_scale_z, bool in_is_touch_enable) const;
+  // Anchors from the preset, scale 1, no weapon or skin, model NORMAL.
+  engine::game_object* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index,
+                                    engine::game_object* in_parent, float in_pos_x, float in_pos_y,
+                                    anchor_preset in_anchor_preset, bool in_is_touch_enable, float in_rect_height,
+                                    float in_max_scale) const;
 
   const util_skill_find& skill_find() const { return *util_skill_find_; }
 

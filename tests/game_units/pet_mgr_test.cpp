@@ -1,0 +1,368 @@
+// The creature manager: routing of record requests, which kinds may be
+// chosen, names, popups and their refusals, the deferred events, the
+// interface model request, joining and leaving the party, and the team-wide
+// buff refresh.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/runtime.h"
+#include "engine/media/storage.h"
+#include "game/core/core_env.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/hooks.h"
+#include "game/core/text/text_form.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/startup/startup.h"
+#include "game/units/pet/pet_hooks.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_mgr.h"
+#include "game/units/pet/pet_stores.h"
+#include "game/units/unit/unit_ui_hooks.h"
+#include "tests/game_units/pet_tables_fixture.h"
+
+namespace {
+
+using namespace ns_unit::pet;
+using team = ns_team::team_enum::team_type;
+using popup_index = ns_popup::popup_enum::index;
+constexpr int GAME = 1;
+constexpr int MAZE = 3;
+
+struct popup_call {
+  popup_index index;
+  obj_list args;
+};
+
+// A party of one side with one preset of three slots, and a battle side
+// that keeps the list indexes it holds play data for.
+struct fake_party {
+  std::vector<int> slots{-1, -1, -1};
+  std::vector<int> play_data;
+  int fighter = -1;
+  int fighter_removed = 0;
+  int refreshes = 0;
+};
+
+class pet_mgr_test : public pet_test::tables {
+ protected:
+  static constexpr double FRAME = 1.0 / 32.0;
+
+  void SetUp() override {
+    pet_test::tables::SetUp();
+    data_dir_ = std::filesystem::temp_directory_path() /
+                ("cm_pet_mgr_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_dir_);
+    std::filesystem::create_directories(data_dir_);
+    engine::storage::set_data_dir(data_dir_);
+    auto clock = std::make_unique<engine::manual_clock>();
+    clock_ = clock.get();
+    rt_ = std::make_unique<engine::runtime>(std::move(clock));
+    rt_->set_target_frame_rate(32);
+    rt_->set_maximum_delta_time(1.0f);
+    rt_->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
+    game_info_mgr::instance().init();
+    game_info_mgr::instance().set_is_error(false);
+    ns_startup::boot(*rt_);
+    install_buff_types();
+    auto* saves = ns_save_data::save_data_mgr::instance();
+    ASSERT_TRUE(saves);
+    saves->init();
+    ASSERT_TRUE(register_saved_stores([saves](auto t, auto* m, std::string n) { return saves->init_item(t, m, n); }));
+    for (pet_info_mgr_abstract* s : stores()) s->init();
+    saved_show_popup_ = core_hooks::instance().show_popup;
+    core_hooks::instance().show_popup = [this](popup_index in_index, obj_list in_args) {
+      popups_.push_back({in_index, std::move(in_args)});
+      return true;
+    };
+    install_party();
+  }
+  void TearDown() override {
+    core_hooks::instance().show_popup = saved_show_popup_;
+    pet_hooks::install({});
+    ns_unit::unit_ui_hooks::install({});
+    for (pet_info_mgr_abstract* s : stores()) s->init();
+    rt_.reset();
+    engine::storage::set_data_dir({});
+    std::filesystem::remove_all(data_dir_);
+    pet_test::tables::TearDown();
+  }
+
+  void install_party() {
+    pet_hooks h;
+    h.party_preset = [](int in_scene_type, int) { return in_scene_type == -1 ? -1 : 0; };
+    h.has_party = [](int in_team) { return in_team == 0; };
+    h.party_empty_slot = [this](int, int) {
+      for (int i = 0; i < static_cast<int>(party_.slots.size()); ++i)
+        if (party_.slots[i] < 0) return i;
+      return -1;
+    };
+    h.party_slot_of = [this](int, int, int in_list_index) {
+      for (int i = 0; i < static_cast<int>(party_.slots.size()); ++i)
+        if (party_.slots[i] == in_list_index) return i;
+      return -1;
+    };
+    h.party_equip_set = [this](int, int, int in_slot, int in_list_index, bool, bool) {
+      party_.slots.at(in_slot) = in_list_index;
+      return true;
+    };
+    h.party_dispatch_refresh = [this](int, int, int) { ++party_.refreshes; };
+    h.has_battle_side = [](int) { return true; };
+    h.add_play_data = [this](int, int in_list_index) {
+      party_.play_data.push_back(in_list_index);
+      return true;
+    };
+    h.remove_play_data = [this](int, int in_list_index) {
+      std::erase(party_.play_data, in_list_index);
+      return true;
+    };
+    h.fighter_list_index = [this](int) { return party_.fighter; };
+    h.remove_fighter = [this](int) { ++party_.fighter_removed; };
+    h.global_buff_need_refresh = [this] { ++buff_refreshes_; };
+    h.reset_did_refresh_stat = [this] { ++stat_resets_; };
+    h.dispatch_refresh_stat = [this] { ++stat_dispatches_; };
+    pet_hooks::install(std::move(h));
+  }
+
+  static std::vector<pet_info_mgr_abstract*> stores() {
+    return {&pet_info_mgr_my::instance(), &pet_info_mgr_enemy::instance(), &pet_info_mgr_dungeon_maze_my::instance(),
+            &pet_info_mgr_dungeon_maze_enemy::instance(), &pet_info_mgr_dungeon_maze_starting::instance()};
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock_->advance(FRAME);
+      rt_->step();
+    }
+  }
+  static pet_mgr& mgr() { return pet_mgr::instance(); }
+
+  std::filesystem::path data_dir_;
+  engine::manual_clock* clock_ = nullptr;
+  std::unique_ptr<engine::runtime> rt_;
+  std::function<bool(popup_index, obj_list)> saved_show_popup_;
+  std::vector<popup_call> popups_;
+  fake_party party_;
+  int buff_refreshes_ = 0, stat_resets_ = 0, stat_dispatches_ = 0;
+};
+
+TEST_F(pet_mgr_test, records_are_routed_by_scene_type_and_side) {
+  auto general = mgr().add_pet_info(GAME, team::MY_TEAM, 0, false, 2, 1);
+  auto maze = mgr().add_pet_info(MAZE, team::MY_TEAM, 3, false, 1, 1);
+  ASSERT_TRUE(general && maze);
+  EXPECT_EQ(pet_info_mgr_my::instance().get_item(general->list_index()), general);
+  EXPECT_EQ(pet_info_mgr_dungeon_maze_my::instance().get_item(maze->list_index()), maze);
+  EXPECT_EQ(mgr().get_pet_info(GAME, team::MY_TEAM, general->list_index()), general);
+  EXPECT_EQ(mgr().get_pet_info(MAZE, team::MY_TEAM, maze->list_index()), maze);
+  auto copy = mgr().add_pet_info(GAME, team::ENEMY_TEAM, maze.get(), true);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->pet_index(), 3);
+  EXPECT_EQ(pet_info_mgr_enemy::instance().get_item(copy->list_index()), copy);
+
+  // Refusals.
+  EXPECT_FALSE(mgr().add_pet_info(-1, team::MY_TEAM, 0, false, 1, 1));
+  EXPECT_FALSE(mgr().add_pet_info(GAME, team::NONE, 0, false, 1, 1));
+  EXPECT_FALSE(mgr().add_pet_info(GAME, team::MY_TEAM, -1, false, 1, 1));
+  EXPECT_FALSE(mgr().add_pet_info(GAME, team::MY_TEAM, 0, false, 0, 1));
+  EXPECT_FALSE(mgr().add_pet_info(GAME, team::MY_TEAM, 0, false, 1, 0));
+  EXPECT_FALSE(mgr().add_pet_info(GAME, team::MY_TEAM, nullptr, false));
+  EXPECT_FALSE(mgr().get_pet_info(-1, team::MY_TEAM, general->list_index()));
+  EXPECT_FALSE(mgr().get_pet_info(GAME, team::MY_TEAM, -1));
+  EXPECT_FALSE(mgr().remove_pet_info(GAME, team::NONE, general->list_index()));
+
+  EXPECT_TRUE(mgr().remove_pet_info(GAME, team::MY_TEAM, general->list_index()));
+  EXPECT_FALSE(mgr().get_pet_info(GAME, team::MY_TEAM, general->list_index()));
+  EXPECT_EQ(mgr().get_pet_info(MAZE, team::MY_TEAM, maze->list_index()), maze);
+}
+
+TEST_F(pet_mgr_test, maze_kinds_unlock_through_the_starting_store) {
+  EXPECT_FALSE(mgr().is_unlock(MAZE, team::MY_TEAM, 3));
+  EXPECT_TRUE(mgr().is_lock(MAZE, team::MY_TEAM, 3));
+  EXPECT_TRUE(mgr().is_unlock(MAZE, team::ENEMY_TEAM, 3));
+  EXPECT_TRUE(mgr().is_unlock(GAME, team::MY_TEAM, 3));
+  ASSERT_TRUE(pet_info_mgr_dungeon_maze_starting::instance().add_item(3, false, 1, 1));
+  EXPECT_TRUE(mgr().is_unlock(MAZE, team::MY_TEAM, 3));
+  EXPECT_FALSE(mgr().is_unlock(MAZE, team::MY_TEAM, 0));
+  EXPECT_FALSE(mgr().is_unlock(-1, team::MY_TEAM, 3));
+  EXPECT_FALSE(mgr().is_unlock(GAME, team::NONE, 3));
+  EXPECT_FALSE(mgr().is_unlock(GAME, team::MY_TEAM, -1));
+}
+
+TEST_F(pet_mgr_test, selection_records_stay_outside_the_stores) {
+  auto row = mgr().get_data(0);
+  ASSERT_TRUE(row);
+  auto record = mgr().make_pet_info(row.get(), true, 2, team::MY_TEAM);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->pet_index(), 0);
+  EXPECT_EQ(record->list_index(), -1);
+  EXPECT_TRUE(record->is_special());
+  EXPECT_EQ(record->exp(), 0);
+  EXPECT_FALSE(pet_info_mgr_my::instance().get_item_using_pet_index(0));
+  EXPECT_FALSE(mgr().make_pet_info(nullptr, false, 1, team::MY_TEAM));
+  EXPECT_FALSE(mgr().make_pet_info(row.get(), false, 0, team::MY_TEAM));
+  EXPECT_FALSE(mgr().make_pet_info(row.get(), false, 1, team::NONE));
+}
+
+TEST_F(pet_mgr_test, names_with_and_without_level) {
+  auto row = mgr().get_data(0);
+  ASSERT_TRUE(row);
+  const std::string name = mgr().str_name(0);
+  EXPECT_EQ(mgr().str_name(row.get()), name);
+  EXPECT_EQ(mgr().str_name(99), "");
+  EXPECT_EQ(mgr().str_name_with_lv(nullptr, 7), "");
+  EXPECT_EQ(mgr().str_name_with_lv(row.get(), 0), name);
+  EXPECT_EQ(mgr().str_name_with_lv(row.get(), 7),
+            name + " " + core_text::replace_all(core_env::get_text("LV"), "{0}", "7"));
+  EXPECT_EQ(mgr().get_property(0), 1);
+  EXPECT_EQ(mgr().get_property(99), -1);
+  EXPECT_EQ(mgr().get_ui_path(0, 0), "prefab/unit/pet/ui/emberpup");
+  EXPECT_EQ(mgr().get_ui_path(0, 2), "prefab/unit/pet/ui/emberpup_2");
+  EXPECT_EQ(pet_mgr::get_ui_path(std::string(), 2), "");
+  EXPECT_EQ(mgr().get_ui_path(99, 0), "");
+}
+
+TEST_F(pet_mgr_test, popups_carry_their_arguments_and_refuse_bad_ones) {
+  auto mine = mgr().add_pet_info(GAME, team::MY_TEAM, 0, false, 1, 1);
+  auto enemy = mgr().add_pet_info(GAME, team::ENEMY_TEAM, 0, false, 1, 1);
+  ASSERT_TRUE(mine && enemy);
+  EXPECT_FALSE(mgr().show_select(-1));
+  EXPECT_FALSE(mgr().show_dismiss_capture(nullptr));
+  EXPECT_FALSE(mgr().show_capture_succ(nullptr));
+  EXPECT_FALSE(mgr().show_replace_starting(nullptr));
+  EXPECT_FALSE(mgr().show_overview(nullptr));
+  EXPECT_FALSE(mgr().show_overview(enemy));
+  EXPECT_TRUE(popups_.empty());
+
+  EXPECT_TRUE(mgr().show_select(MAZE));
+  EXPECT_TRUE(mgr().show_change(true));
+  EXPECT_TRUE(mgr().show_overview(mine));
+  EXPECT_TRUE(mgr().show_rebirth_select());
+  ASSERT_EQ(popups_.size(), 4u);
+  EXPECT_EQ(popups_[0].index, popup_index::PET_SELECT);
+  EXPECT_EQ(std::get<std::int32_t>(popups_[0].args->at(0).value()), MAZE);
+  EXPECT_EQ(popups_[1].index, popup_index::PET_CHANGE);
+  EXPECT_TRUE(std::get<bool>(popups_[1].args->at(0).value()));
+  EXPECT_EQ(popups_[2].index, popup_index::PET_OVERVIEW);
+  const auto& ref = std::get<obj_ref>(popups_[2].args->at(0).value());
+  EXPECT_EQ(std::any_cast<std::shared_ptr<pet_info>>(ref.value), mine);
+  EXPECT_EQ(popups_[3].index, popup_index::PET_REBIRTH_SELECT);
+}
+
+TEST_F(pet_mgr_test, deferred_events_are_raised_once_a_frame_later) {
+  EXPECT_FALSE(mgr().dispatch_rebirth_succ());  // nobody listens: nothing scheduled
+  int raised = 0;
+  const int key = mgr().event_rebirth_succ.join([&] { ++raised; });
+  EXPECT_TRUE(mgr().dispatch_rebirth_succ());
+  EXPECT_TRUE(mgr().dispatch_rebirth_succ());
+  EXPECT_EQ(raised, 0);
+  frames(3);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(mgr().event_rebirth_succ.leave(key));
+
+  EXPECT_FALSE(mgr().dispatch_select(nullptr));
+  int selected = 0;
+  const int key2 = mgr().event_select.join([&](const std::shared_ptr<pet_info>&) { ++selected; });
+  EXPECT_FALSE(mgr().dispatch_select(nullptr));
+  EXPECT_TRUE(mgr().dispatch_select(std::make_shared<pet_info>(0, team::MY_TEAM, false)));
+  EXPECT_EQ(selected, 1);
+  mgr().event_select.leave(key2);
+}
+
+TEST_F(pet_mgr_test, interface_model_is_asked_at_the_interface_scale) {
+  std::vector<ns_unit::unit_ui_request> asked;
+  ns_unit::unit_ui_hooks h;
+  h.make_unit_ui = [&](const ns_unit::unit_ui_request& r) {
+    asked.push_back(r);
+    return r.parent;
+  };
+  ns_unit::unit_ui_hooks::install(std::move(h));
+  engine::game_object* parent = rt_->create_object("pet_slot");
+  parent->set_active(false);
+  EXPECT_FALSE(mgr().make_unit_ui(-1, 1.0f, parent));
+  EXPECT_FALSE(mgr().make_unit_ui(0, 0.0f, parent));
+  EXPECT_FALSE(mgr().make_unit_ui(0, 1.0f, nullptr));
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(parent->active_self());
+
+  EXPECT_EQ(mgr().make_unit_ui(4, 1.25f, parent), parent);
+  EXPECT_TRUE(parent->active_self());
+  ASSERT_EQ(asked.size(), 1u);
+  const auto& r = asked[0];
+  EXPECT_EQ(r.unit_type, ns_unit::unit_enum::unit_type::PET);
+  EXPECT_EQ(r.unit_index, 4);
+  EXPECT_EQ(r.scale_x, 1.0f);
+  EXPECT_EQ(r.scale_y, 1.0f);
+  EXPECT_EQ(r.scale_z, 1.0f);
+  EXPECT_EQ(r.anchor_min, logic::enums::get_anchor_min(logic::enums::ANCHOR_PRESET::CENTER_TOP));
+  EXPECT_EQ(r.anchor_max, logic::enums::get_anchor_max(logic::enums::ANCHOR_PRESET::CENTER_TOP));
+  EXPECT_FALSE(r.is_touch_enable);
+  EXPECT_EQ(r.weapon_index, -1);
+  EXPECT_EQ(r.rect_height, -1.0f);
+}
+
+TEST_F(pet_mgr_test, a_full_party_refuses_and_changes_nothing) {
+  auto record = mgr().add_pet_info(GAME, team::MY_TEAM, 0, false, 1, 1);
+  ASSERT_TRUE(record);
+  party_.slots = {7, 8, 9};
+  EXPECT_FALSE(mgr().do_add_party_battle(GAME, record.get()));
+  EXPECT_EQ(party_.slots, (std::vector<int>{7, 8, 9}));
+  EXPECT_TRUE(party_.play_data.empty());
+  EXPECT_EQ(party_.refreshes, 0);
+  EXPECT_EQ(mgr().get_pet_info(GAME, team::MY_TEAM, record->list_index()), record);
+  EXPECT_FALSE(mgr().do_add_party_battle(-1, record.get()));
+  EXPECT_FALSE(mgr().do_add_party_battle(GAME, nullptr));
+
+  party_.slots = {7, -1, 9};
+  EXPECT_TRUE(mgr().do_add_party_battle(GAME, record.get()));
+  EXPECT_EQ(party_.slots[1], record->list_index());
+  EXPECT_EQ(party_.play_data, std::vector<int>{record->list_index()});
+  EXPECT_EQ(party_.refreshes, 1);
+
+  // The enemy side has no party store.
+  auto enemy = mgr().add_pet_info(GAME, team::ENEMY_TEAM, 0, false, 1, 1);
+  party_.slots = {-1, -1, -1};
+  EXPECT_FALSE(mgr().do_add_party_battle(GAME, enemy.get()));
+}
+
+TEST_F(pet_mgr_test, leaving_the_battle_clears_slot_play_data_and_record) {
+  auto benched = mgr().add_pet_info(GAME, team::MY_TEAM, 0, false, 1, 1);
+  auto fighter = mgr().add_pet_info(GAME, team::MY_TEAM, 3, false, 1, 1);
+  ASSERT_TRUE(benched && fighter);
+  party_.slots = {fighter->list_index(), benched->list_index(), -1};
+  party_.play_data = {fighter->list_index(), benched->list_index()};
+  party_.fighter = fighter->list_index();
+
+  EXPECT_TRUE(mgr().do_remove_battle(GAME, team::MY_TEAM, benched.get()));
+  EXPECT_EQ(party_.fighter_removed, 0);  // the fighter stays on the field
+  EXPECT_EQ(party_.slots, (std::vector<int>{fighter->list_index(), -1, -1}));
+  EXPECT_EQ(party_.play_data, std::vector<int>{fighter->list_index()});
+  EXPECT_FALSE(mgr().get_pet_info(GAME, team::MY_TEAM, benched->list_index()));
+  EXPECT_EQ(party_.refreshes, 1);
+
+  EXPECT_TRUE(mgr().do_remove_battle(GAME, team::MY_TEAM, fighter.get()));
+  EXPECT_EQ(party_.fighter_removed, 1);
+  EXPECT_TRUE(party_.play_data.empty());
+  EXPECT_FALSE(mgr().do_remove_battle(GAME, team::MY_TEAM, nullptr));
+  EXPECT_FALSE(mgr().do_remove_battle(-1, team::MY_TEAM, fighter.get()));
+}
+
+TEST_F(pet_mgr_test, team_wide_buffs_refresh_once_per_scene_unless_forced) {
+  EXPECT_FALSE(mgr().refresh_global_buff(true, true, false));
+  EXPECT_FALSE(mgr().refresh_global_buff(-1, 0, true, true, false));
+  EXPECT_FALSE(mgr().refresh_global_buff(30, -1, true, true, false));
+  EXPECT_EQ(buff_refreshes_, 0);
+  EXPECT_TRUE(mgr().refresh_global_buff(30, 0, false, false, false));
+  EXPECT_EQ(stat_dispatches_, 0);
+  EXPECT_FALSE(mgr().refresh_global_buff(30, 0, true, false, false));
+  EXPECT_TRUE(mgr().refresh_global_buff(30, 0, true, true, false));
+  EXPECT_EQ(buff_refreshes_, 2);
+  EXPECT_EQ(stat_resets_, 2);
+  EXPECT_EQ(stat_dispatches_, 1);
+}
+
+}  // namespace
