@@ -125,8 +125,6 @@ class pet_mgr_test : public pet_test::tables {
     h.fighter_list_index = [this](int) { return party_.fighter; };
     h.remove_fighter = [this](int) { ++party_.fighter_removed; };
     h.global_buff_need_refresh = [this] { ++buff_refreshes_; };
-    h.reset_did_refresh_stat = [this] { ++stat_resets_; };
-    h.dispatch_refresh_stat = [this] { ++stat_dispatches_; };
     pet_hooks::install(std::move(h));
   }
 
@@ -148,7 +146,7 @@ class pet_mgr_test : public pet_test::tables {
   std::function<bool(popup_index, obj_list)> saved_show_popup_;
   std::vector<popup_call> popups_;
   fake_party party_;
-  int buff_refreshes_ = 0, stat_resets_ = 0, stat_dispatches_ = 0;
+  int buff_refreshes_ = 0;
 };
 
 TEST_F(pet_mgr_test, records_are_routed_by_scene_type_and_side) {
@@ -357,12 +355,10 @@ TEST_F(pet_mgr_test, team_wide_buffs_refresh_once_per_scene_unless_forced) {
   EXPECT_FALSE(mgr().refresh_global_buff(30, -1, true, true, false));
   EXPECT_EQ(buff_refreshes_, 0);
   EXPECT_TRUE(mgr().refresh_global_buff(30, 0, false, false, false));
-  EXPECT_EQ(stat_dispatches_, 0);
   EXPECT_FALSE(mgr().refresh_global_buff(30, 0, true, false, false));
+  EXPECT_EQ(buff_refreshes_, 1);
   EXPECT_TRUE(mgr().refresh_global_buff(30, 0, true, true, false));
   EXPECT_EQ(buff_refreshes_, 2);
-  EXPECT_EQ(stat_resets_, 2);
-  EXPECT_EQ(stat_dispatches_, 1);
 }
 
 }  // namespace

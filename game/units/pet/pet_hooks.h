@@ -42,9 +42,6 @@ struct pet_hooks {
   // --- team-wide buffs ---
   // Marks the team-wide buff manager for a refresh.
   std::function<void()> global_buff_need_refresh;
-  // Every unit's stat is refreshed again; then optionally announced.
-  std::function<void()> reset_did_refresh_stat;
-  std::function<void()> dispatch_refresh_stat;
 
   static pet_hooks& get();
   static void install(pet_hooks in_hooks);

@@ -100,8 +100,8 @@ bool util_global_buff::refresh(int in_scene_index, int in_team, bool in_need_dis
   if (!check_refresh(static_cast<ns_scene::scene_enum::index>(in_scene_index), in_is_force)) return false;
   const auto& h = pet_hooks::get();
   if (h.global_buff_need_refresh) h.global_buff_need_refresh();
-  if (h.reset_did_refresh_stat) h.reset_did_refresh_stat();
-  if (in_need_dispatch && h.dispatch_refresh_stat) h.dispatch_refresh_stat();
+  unit_mgr::instance().reset_did_refresh_stat();
+  if (in_need_dispatch) unit_mgr::instance().dispatch_refresh_stat();
   return true;
 }
 

@@ -5,6 +5,10 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_play_view.h"
+#include "game/core/core_env.h"
+#include "game/core/text/text_form.h"
+#include "game/core/text/util_mgr_format.h"
+#include "game/units/pet/local_data.h"
 
 namespace ns_unit {
 
@@ -226,6 +230,72 @@ engine::game_object* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, i
   r.rect_height = in_rect_height;
   r.max_scale = in_max_scale;
   return make_unit_ui(r);
+}
+
+// --- texts ---
+
+namespace {
+
+std::string key_with_num(const char* in_key, long long in_value) {
+  return core_text::replace_all(core_env::get_text(in_key), "{0}",
+                                util_mgr_format::instance().str_num(static_cast<std::int64_t>(in_value)));
+}
+
+}  // namespace
+
+std::string unit_mgr::str_lv(long long in_lv) { return in_lv < 0 ? std::string() : key_with_num("LV", in_lv); }
+std::string unit_mgr::str_lv2(int in_lv) { return in_lv < 0 ? std::string() : key_with_num("LV3", in_lv); }
+std::string unit_mgr::str_value_max(int in_lv) {
+  return in_lv <= 0 ? std::string() : key_with_num("MAX_LV_VALUE", in_lv);
+}
+std::string unit_mgr::str_lv_max(int in_lv) {
+  return in_lv <= 0 ? std::string() : key_with_num("MAX_LV_VALUE2", in_lv);
+}
+std::string unit_mgr::str_awakening(int in_lv) { return in_lv <= 0 ? std::string() : "+" + std::to_string(in_lv); }
+std::string unit_mgr::str_awakening_max(int in_lv) {
+  return in_lv <= 0 ? std::string() : key_with_num("MAX_AWAKENING", in_lv);
+}
+std::string unit_mgr::str_reinforcement(int in_lv) {
+  return in_lv <= 0 ? std::string() : "+" + util_mgr_format::instance().str_num(in_lv);
+}
+std::string unit_mgr::str_reinforcement_long(int in_lv) {
+  return in_lv < 0 ? std::string() : key_with_num("REINFORCEMENT_LONG", in_lv);
+}
+std::string unit_mgr::str_count(int in_count) { return key_with_num("COUNT_HUMAN", in_count < 0 ? 0 : in_count); }
+
+std::string unit_mgr::str_unit_name(int in_team) const {
+  const unit* u = get_alive_unit(in_team);
+  return u ? u->unit_name() : std::string();
+}
+
+std::string unit_mgr::str_unit_name(unit_enum::unit_type in_unit_type, int in_unit_index) {
+  if (in_unit_type != unit_enum::unit_type::PET || in_unit_index < 0) return {};
+  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  return row ? row->name() : std::string();
+}
+
+std::string unit_mgr::str_team_type_for_log(int in_team) {
+  if (in_team == 0) return "my team";
+  if (in_team == 1) return "enemy team";
+  return {};
+}
+
+std::string unit_mgr::str_unit_type_for_log(unit_enum::unit_type in_unit_type) {
+  if (in_unit_type == unit_enum::unit_type::PET) return "PET";
+  if (in_unit_type == unit_enum::unit_type::TEAM) return "team";
+  return {};
+}
+
+std::string unit_mgr::get_file_path(unit_enum::unit_type in_unit_type, int in_unit_index) {
+  if (in_unit_type != unit_enum::unit_type::PET) return {};
+  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  return row ? get_file_path(in_unit_type, row->filename()) : std::string();
+}
+
+std::string unit_mgr::get_ghost_file_path(unit_enum::unit_type in_unit_type, int in_unit_index) {
+  if (in_unit_type != unit_enum::unit_type::PET) return {};
+  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  return row ? get_ghost_file_path(in_unit_type, row->filename()) : std::string();
 }
 
 }  // namespace ns_unit

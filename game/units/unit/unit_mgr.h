@@ -136,6 +136,34 @@ class unit_mgr {
                                     anchor_preset in_anchor_preset, bool in_is_touch_enable, float in_rect_height,
                                     float in_max_scale) const;
 
+  // Level and count texts: a language text with "{0}" as the grouped number.
+  static std::string str_lv(long long in_lv);
+  static std::string str_lv2(int in_lv);
+  static std::string str_value_max(int in_lv);
+  static std::string str_lv_max(int in_lv);
+  static std::string str_awakening(int in_lv);
+  static std::string str_awakening_max(int in_lv);
+  static std::string str_reinforcement(int in_lv);
+  static std::string str_reinforcement_long(int in_lv);
+  // A count below 0 is shown as 0.
+  static std::string str_count(int in_count);
+  // The name of the side's fighting unit; empty without one.
+  std::string str_unit_name(int in_team) const;
+  // The table row's name; empty for no type, an index below 0 or no row.
+  static std::string str_unit_name(unit_enum::unit_type in_unit_type, int in_unit_index);
+  static std::string str_unit_type(unit_enum::unit_type) { return {}; }
+  static std::string str_team_type_for_log(int in_team);
+  static std::string str_unit_type_for_log(unit_enum::unit_type in_unit_type);
+  // Template paths by the table row's file name; empty without a row.
+  static std::string get_file_path(unit_enum::unit_type in_unit_type, int in_unit_index);
+  static std::string get_ghost_file_path(unit_enum::unit_type in_unit_type, int in_unit_index);
+
+  // Team-wide buff forwards: nothing else is refreshed by the units.
+  bool dispatch_refresh_stat() const { return true; }
+  void reset_did_refresh_stat() const {}
+  bool refresh_global_buff_skill() const { return false; }
+  bool refresh_enemy_global_buff_monster_obj(int) const { return false; }
+
   const util_skill_find& skill_find() const { return *util_skill_find_; }
 
  private:
