@@ -13,6 +13,7 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
+#include "game/net_save/account/account_install.h"
 #include "game/net_save/hooks.h"
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -110,6 +111,9 @@ void boot(engine::runtime& rt) {
 }
 
 bool start(engine::runtime& rt) {
+  // The notification record joins the saved data before its manager starts;
+  // diagnostic lines go to the server log; the sign-in manager listens.
+  ns_net_save::install_account_services();
   boot(rt);
   // Fonts, music and effects, the loading screens, the orientation watch and
   // the sleep-mode watch.
