@@ -18,6 +18,7 @@
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/hooks.h"
+#include "game/units/pet/pet.h"
 #include "game/scenes/scene/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
@@ -117,7 +118,13 @@ bool start(engine::runtime& rt) {
   // the sleep-mode watch.
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
-  return ns_core::load_local_tables(rt);
+  const bool tables = ns_core::load_local_tables(rt);
+  // A creature template for every row of the creature table.
+  ns_unit::pet::register_pet_templates(rt.templates());
+  // The player's records, after the tables they refer to; a record that
+  // does not load is written with its defaults (a first start makes them all).
+  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+  return tables;
 }
 
 }  // namespace ns_startup
