@@ -3,7 +3,6 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
-#include "game/core/game_info_mgr.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/units/skill/skill_data.h"
