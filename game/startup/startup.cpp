@@ -1,6 +1,7 @@
 #include "game/startup/startup.h"
 
 #include "game/battle/hooks.h"
+#include "game/battle/install.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
 #include "game/core/delay_timer/delay_timer.h"
@@ -89,6 +90,8 @@ void boot(engine::runtime& rt) {
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
+  // The battle's templates (the capture capsule).
+  ns_battle::install(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");
