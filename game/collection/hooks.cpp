@@ -1,6 +1,6 @@
 #include "game/collection/hooks.h"
 
-#include "game/collection/trainer/trainer_info_mgr_my.h"
+#include "game/collection/trainer/trainer_info.h"
 #include "game/core/hooks.h"
 
 namespace ns_collection {
