@@ -49,6 +49,9 @@ TEST_F(trainer_levels, level_by_experience_and_the_top_level) {
   EXPECT_EQ(u.get_exp_need(0), 0);
   EXPECT_EQ(u.get_exp_need(9), 0);
   EXPECT_EQ(u.lv_max(), 3);
+  EXPECT_EQ(ns_trainer::trainer_mgr::instance().get_lv(300), 3);
+  EXPECT_EQ(ns_trainer::trainer_mgr::get_icon_name(1), "profile_trainer_1");
+  EXPECT_EQ(ns_trainer::trainer_mgr::get_icon_name(-1), "");
 
   auto& store = trainer_info_mgr_my::instance();
   store.init();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/collection/trainer/trainer_mgr.h"
+#include "game/core/delay_timer/delay_timer.h"
 #include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
@@ -12,6 +13,21 @@ namespace ns_trainer {
 trainer_mgr& trainer_mgr::instance() {
   static trainer_mgr inst;
   return inst;
+}
+
+bool trainer_mgr::dispatch_select_succ() {
+  if (!event_select_succ.has_listener()) return false;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      SELECT_SUCC_KEY, [](const obj_list&) { trainer_mgr::instance().event_select_succ.raise(); });
+}
+
+std::string trainer_mgr::get_icon_name(int in_index) {
+  if (in_index < 0) return {};
+  return "profile_trainer_" + std::to_string(in_index);
+}
+
+bool trainer_mgr::show_select() const {
+  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::TRAINER_SELECT, nullptr);
 }
 
 int trainer_info::lv() const {
