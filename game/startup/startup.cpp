@@ -1,6 +1,7 @@
 #include "game/startup/startup.h"
 
 #include "game/battle/hooks.h"
+#include "game/battle/install.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
 #include "game/core/delay_timer/delay_timer.h"
@@ -13,10 +14,12 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
+#include "game/net_save/account/account_install.h"
 #include "game/net_save/hooks.h"
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/hooks.h"
+#include "game/units/pet/pet.h"
 #include "game/scenes/scene/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
@@ -95,6 +98,8 @@ void boot(engine::runtime& rt) {
   ns_fx::install(rt);
   // The collection's popups (the trainer selection).
   ns_collection::install(rt);
+  // The battle's templates (the capture capsule).
+  ns_battle::install(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");
@@ -117,12 +122,21 @@ void boot(engine::runtime& rt) {
 }
 
 bool start(engine::runtime& rt) {
+  // The notification record joins the saved data before its manager starts;
+  // diagnostic lines go to the server log; the sign-in manager listens.
+  ns_net_save::install_account_services();
   boot(rt);
   // Fonts, music and effects, the loading screens, the orientation watch and
   // the sleep-mode watch.
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
-  return ns_core::load_local_tables(rt);
+  const bool tables = ns_core::load_local_tables(rt);
+  // A creature template for every row of the creature table.
+  ns_unit::pet::register_pet_templates(rt.templates());
+  // The player's records, after the tables they refer to; a record that
+  // does not load is written with its defaults (a first start makes them all).
+  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+  return tables;
 }
 
 }  // namespace ns_startup
