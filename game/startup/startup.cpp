@@ -60,6 +60,12 @@ void install_hooks() {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
     return true;
   });
+  // So are the party, its presets and the trainer.
+  ns_collection::register_saved_stores([](ns_save_data::save_data_enum::type in_type,
+                                          ns_save_data::save_data_interface* in_store, std::string) {
+    ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
+    return true;
+  });
   // The stat rules ask whether the current scene is the maze (the maze's
   // chapter joins when the maze manager exists) and its battle scene type.
   ns_unit::scene_query::install(
@@ -90,6 +96,8 @@ void boot(engine::runtime& rt) {
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
+  // The collection's popups (the trainer selection).
+  ns_collection::install(rt);
   // The battle's templates (the capture capsule).
   ns_battle::install(rt);
   if (time_updater::instance()) return;

@@ -1,16 +1,95 @@
 #include "game/battle/property/property_mgr.h"
 
+#include "game/battle/property/local_data.h"
+#include "game/core/hooks.h"
+#include "game/core/lang/lang_mgr.h"
+
 namespace ns_property {
+
+namespace {
+std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+}  // namespace
 
 property_mgr& property_mgr::instance() {
   static property_mgr inst;
   return inst;
 }
 
+std::shared_ptr<property_data> property_mgr::get_data(int in_type) const {
+  return local_data::instance().get_data_using_index(in_type);
+}
+
+int property_mgr::find_property(result in_result, int in_attack_type) const {
+  if (in_result == result::NONE || in_attack_type == -1) return -1;
+  for (int t = 0; t < property_enum::COUNT; ++t)
+    if (calc_result(in_attack_type, t) == in_result) return t;
+  return -1;
+}
+
+std::string property_mgr::str_name(int in_type) const {
+  auto d = get_data(in_type);
+  if (!d) return text("PROPERTY_NONE");
+  return d->name();
+}
+
+std::string property_mgr::str_name_with_title(int in_type) const {
+  std::string s = text("PROPERTY_NAME");
+  const auto pos = s.find("{0}");
+  if (pos != std::string::npos) s.replace(pos, 3, str_name(in_type));
+  return s;
+}
+
+std::string property_mgr::str_advantage(result in_result, compare_type in_type) const {
+  return in_type == compare_type::PET ? str_advantage_pet(in_result) : str_advantage_skill(in_result);
+}
+
+std::string property_mgr::str_advantage_skill(result in_result) const {
+  switch (in_result) {
+    case result::STRONG: return text("ADVANTAGE_STRONG");
+    case result::STRONG_SOME: return text("ADVANTAGE_STRONG_SOME");
+    case result::DRAW: return text("ADVANTAGE_DRAW");
+    case result::WEAK_SOME: return text("ADVANTAGE_WEAK_SOME");
+    case result::WEAK: return text("ADVANTAGE_WEAK");
+    default: return {};
+  }
+}
+
+std::string property_mgr::str_advantage_pet(result in_result) const {
+  switch (in_result) {
+    case result::STRONG: return text("ADVANTAGE_PET_STRONG");
+    case result::STRONG_SOME: return text("ADVANTAGE_PET_STRONG_SOME");
+    case result::DRAW: return text("ADVANTAGE_PET_DRAW");
+    case result::WEAK_SOME: return text("ADVANTAGE_PET_WEAK_SOME");
+    case result::WEAK: return text("ADVANTAGE_PET_WEAK");
+    default: return {};
+  }
+}
+
+std::string property_mgr::get_pic_name(int in_type) {
+  if (!in_range(in_type)) return {};
+  return "element_icon-Sheet" + std::to_string(in_type + 1);
+}
+
+bool property_mgr::show_matchup(bool in_is_battle) const {
+  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::PROPERTY_MATCHUP,
+                 std::make_shared<obj_arr>(obj_arr{obj(in_is_battle)}));
+}
+
 bool property_mgr::set_row(int in_attack_type, const std::array<result, property_enum::COUNT>& in_cells) {
   if (!in_range(in_attack_type)) return false;
   rows_[static_cast<std::size_t>(in_attack_type)] = row_data{true, in_cells};
   return true;
+}
+
+void property_mgr::refresh_from_table() {
+  reset();
+  for (int a = 0; a < property_enum::COUNT; ++a) {
+    auto d = get_data(a);
+    if (!d) continue;
+    std::array<result, property_enum::COUNT> cells;
+    for (int t = 0; t < property_enum::COUNT; ++t) cells[static_cast<std::size_t>(t)] = d->get_result(t);
+    set_row(a, cells);
+  }
 }
 
 void property_mgr::reset() {

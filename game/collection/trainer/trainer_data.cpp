@@ -1,0 +1,106 @@
+#include "game/collection/trainer/trainer_data.h"
+
+#include "game/core/log_mgr.h"
+
+namespace ns_trainer {
+
+namespace {
+void read_int(const nlohmann::json& in_row, const char* in_key, int& out) {
+  auto it = in_row.find(in_key);
+  if (it != in_row.end() && it->is_number_integer()) out = it->get<int>();
+}
+void read_str(const nlohmann::json& in_row, const char* in_key, std::string& out) {
+  auto it = in_row.find(in_key);
+  if (it != in_row.end() && it->is_string()) out = it->get<std::string>();
+}
+}  // namespace
+
+void json_data::from_json(const nlohmann::json& in_row) {
+  read_int(in_row, "i", i);
+  read_str(in_row, "n", n);
+  read_int(in_row, "n_s_t", n_s_t);
+  read_str(in_row, "f", f);
+  read_int(in_row, "dr", dr);
+}
+
+bool trainer_data::load(const json_data* in_row) {
+  if (!in_row) return false;
+  index_ = in_row->i;
+  name_lang_ = in_row->n;
+  filename_ = in_row->f;
+  dir_ = in_row->dr;
+  return true;
+}
+
+void json_data_lv::from_json(const nlohmann::json& in_row) {
+  read_int(in_row, "l", l);
+  read_int(in_row, "e", e);
+}
+
+bool trainer_data_lv::load(const json_data_lv* in_row) {
+  if (!in_row) return false;
+  lv_ = in_row->l;
+  exp_ = in_row->e;
+  return true;
+}
+
+local_data& local_data::instance() {
+  static local_data inst;
+  return inst;
+}
+
+local_data::data_ptr local_data::make_data(const json_data& in_data) {
+  auto d = std::make_shared<trainer_data>();
+  d->load(&in_data);
+  return d;
+}
+
+local_data::data_ptr local_data::get_data_using_skin_index(int in_index) const {
+  if (in_index < 0 || !index_list()) return nullptr;
+  for (int pos : *index_list())
+    if (auto d = get_data_using_index(pos); d && d->index() == in_index) return d;
+  return nullptr;
+}
+
+local_data_lv& local_data_lv::instance() {
+  static local_data_lv inst;
+  return inst;
+}
+
+local_data_lv::data_ptr local_data_lv::make_data(const json_data_lv& in_data) {
+  auto d = std::make_shared<trainer_data_lv>();
+  d->load(&in_data);
+  return d;
+}
+
+std::optional<level_data> util_lv::make_level_data(std::int64_t in_exp) const {
+  return local_data_lv::instance().curve().make_level_data(in_exp, level_table::past_last_row::last_level);
+}
+
+int util_lv::get_lv(std::int64_t in_exp) const {
+  auto d = make_level_data(in_exp);
+  return d ? d->lv() : 0;
+}
+
+int util_lv::get_exp_need(int in_lv) const { return local_data_lv::instance().curve().get_exp_need(in_lv); }
+
+int util_lv::lv_max() const { return local_data_lv::instance().curve().lv_max(); }
+
+bool load_tables() {
+  constexpr const char* TAG = "ns_trainer.load_tables";
+  bool ok = true;
+  auto load = [&ok](local_json_data::local_data_base& in_table) {
+    if (in_table.item_count() > 0 || in_table.load_data(false)) return;
+    log_mgr::instance().log_error(TAG, "data table \"" + in_table.filename() +
+                                           "\" is missing, malformed or has no rows; the trainer has no level");
+    ok = false;
+  };
+  load(local_data::instance());
+  load(local_data_lv::instance());
+  return ok;
+}
+
+}  // namespace ns_trainer
+
+CM_REGISTER_LOCAL_DATA(ns_trainer::local_data)
+CM_REGISTER_LOCAL_DATA(ns_trainer::local_data_lv)

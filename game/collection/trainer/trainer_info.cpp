@@ -1,0 +1,157 @@
+#include "game/collection/trainer/trainer_info.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/collection/trainer/trainer_mgr.h"
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/hooks.h"
+#include "game/core/log_mgr.h"
+#include "game/core/records/util_serializer.h"
+
+namespace ns_trainer {
+
+trainer_mgr& trainer_mgr::instance() {
+  static trainer_mgr inst;
+  return inst;
+}
+
+bool trainer_mgr::dispatch_select_succ() {
+  if (!event_select_succ.has_listener()) return false;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      SELECT_SUCC_KEY, [](const obj_list&) { trainer_mgr::instance().event_select_succ.raise(); });
+}
+
+std::string trainer_mgr::get_icon_name(int in_index) {
+  if (in_index < 0) return {};
+  return "profile_trainer_" + std::to_string(in_index);
+}
+
+bool trainer_mgr::show_select() const {
+  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::TRAINER_SELECT, nullptr);
+}
+
+int trainer_info::lv() const {
+  const util_lv* u = trainer_mgr::instance().get_util_lv();
+  return u ? u->get_lv(exp_) : 0;
+}
+
+std::optional<::level_data> trainer_info::level_data() const {
+  const util_lv* u = trainer_mgr::instance().get_util_lv();
+  if (!u) return std::nullopt;
+  return u->make_level_data(exp_);
+}
+
+bool trainer_info::is_lv_max() const {
+  if (!trainer_mgr::instance().get_util_lv()) return lv() >= 0;
+  return lv() >= trainer_mgr::instance().lv_max();
+}
+
+void trainer_info_mgr::saved_data::write_record(record_writer& out) const {
+  out.write_bool(item != nullptr);
+  if (item) {
+    out.write_i32(item->index());
+    out.write_i32(item->exp());
+  }
+}
+
+bool trainer_info_mgr::saved_data::read_record(record_reader& in, std::uint16_t version) {
+  if (version != RECORD_VERSION) return false;
+  item.reset();
+  if (in.read_bool()) {
+    item = std::make_shared<trainer_info>();
+    item->set_index(in.read_i32());
+    item->set_exp(in.read_i32());
+  }
+  return in.ok();
+}
+
+trainer_info_mgr* trainer_info_mgr::get_info_mgr(team_type in_team) {
+  switch (in_team) {
+    case team_type::MY_TEAM: return &trainer_info_mgr_my::instance();
+    case team_type::ENEMY_TEAM: return &trainer_info_mgr_enemy::instance();
+    default: return nullptr;
+  }
+}
+
+std::shared_ptr<trainer_info> trainer_info_mgr::get_item(team_type in_team) {
+  trainer_info_mgr* m = get_info_mgr(in_team);
+  return m ? m->item() : nullptr;
+}
+
+void trainer_info_mgr::init() { item_ = std::make_shared<trainer_info>(); }
+
+bool trainer_info_mgr::reset() {
+  init();
+  return save(true, true);
+}
+
+trainer_info_mgr::saved_data trainer_info_mgr::make_save_data() const {
+  saved_data d;
+  d.item = item_;
+  return d;
+}
+
+bool trainer_info_mgr::load_from_save_data(const saved_data* in_saved) {
+  if (!in_saved) return false;
+  item_ = in_saved->item;
+  return true;
+}
+
+std::string trainer_info_mgr::save_to_str() {
+  if (!item_) return {};
+  nlohmann::json j{{"index", item_->index()}, {"exp", item_->exp()}};
+  return j.dump();
+}
+
+std::any trainer_info_mgr::load_save_data_from_str(const std::string& in_str) {
+  if (in_str.empty()) return {};
+  const auto j = nlohmann::json::parse(in_str, nullptr, false);
+  auto is_int = [&j](const char* k) { return j.contains(k) && j[k].is_number_integer(); };
+  if (j.is_discarded() || !j.is_object() || !is_int("index") || !is_int("exp")) {
+    log_mgr::instance().log_error("ns_trainer.trainer_info_mgr", "load_save_data_from_str error : not a trainer record");
+    return {};
+  }
+  saved_data d;
+  d.item = std::make_shared<trainer_info>();
+  d.item->set_index(j["index"].get<int>());
+  d.item->set_exp(j["exp"].get<int>());
+  return d;
+}
+
+bool trainer_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
+  if (in_str.empty()) return false;
+  std::any a = load_save_data_from_str(in_str);
+  const saved_data* d = std::any_cast<saved_data>(&a);
+  return d && load_from_save_data(d);
+}
+
+std::unique_ptr<ns_save_data::saved_data_converter_abstract> trainer_info_mgr::make_converter() {
+  return std::make_unique<saved_data_converter>();
+}
+
+std::optional<engine::byte_buffer> trainer_info_mgr::save_to_data() {
+  const saved_data d = make_save_data();
+  return util_serializer::ObjectToByteArraySerialize(&d);
+}
+
+bool trainer_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
+  if (in_bytes.empty()) return false;
+  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
+  return d && load_from_save_data(d.get());
+}
+
+trainer_info_mgr_my& trainer_info_mgr_my::instance() {
+  static trainer_info_mgr_my inst;
+  return inst;
+}
+
+bool trainer_info_mgr_my::save(bool in_is_direct, bool in_is_force) {
+  return hook_or(core_hooks::instance().save_local, false, std::string(SAVE_ID), SAVE_TYPE, in_is_direct, in_is_force);
+}
+
+trainer_info_mgr_enemy& trainer_info_mgr_enemy::instance() {
+  static trainer_info_mgr_enemy inst;
+  return inst;
+}
+
+}  // namespace ns_trainer
