@@ -25,6 +25,7 @@
 #include "game/ui/setup/ui_install.h"
 #include "game/ui/setup/ui_services.h"
 #include "game/units/pet/pet_stores.h"
+#include "game/units/skill/skill_stores.h"
 #include "game/units/stat/scene_query.h"
 
 namespace ns_startup {
@@ -55,6 +56,12 @@ void install_hooks() {
   // The three player creature stores are saved records.
   ns_unit::pet::register_saved_stores([](ns_save_data::save_data_enum::type in_type,
                                          ns_save_data::save_data_interface* in_store, std::string) {
+    ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
+    return true;
+  });
+  // The player's skill store is a saved record too.
+  ns_skill::register_saved_store([](ns_save_data::save_data_enum::type in_type,
+                                    ns_save_data::save_data_interface* in_store, std::string) {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
     return true;
   });
