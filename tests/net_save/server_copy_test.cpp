@@ -44,11 +44,12 @@ TEST_F(server_copy, save_table_takes_one_record_per_frame_and_never_the_info_rec
     ++frames;
   }
   ASSERT_TRUE(table);
-  // GAME, USER, SETTING and the three player creature stores: one record a
-  // frame, the callback on the sixth frame.
+  // GAME, USER, SETTING, the three player creature stores and the player's
+  // skill store: one record a frame, the callback on the seventh frame.
   EXPECT_EQ(table->index_list(), (std::vector<type>{type::GAME, type::USER, type::SETTING, type::PET,
-                                                    type::PET_DUNGEON_MAZE, type::PET_DUNGEON_MAZE_STARTING}));
-  EXPECT_EQ(frames, 6);
+                                                    type::PET_DUNGEON_MAZE, type::PET_DUNGEON_MAZE_STARTING,
+                                                    type::SKILL}));
+  EXPECT_EQ(frames, 7);
   auto back = util_string::instance().decompress(table->get_item(type::USER));
   ASSERT_TRUE(back);
   EXPECT_EQ(back.value, ns_user::user_info_mgr::instance().save_to_str());
