@@ -27,6 +27,7 @@
 #include "game/ui/setup/ui_install.h"
 #include "game/ui/setup/ui_services.h"
 #include "game/units/pet/pet_stores.h"
+#include "game/units/skill/skill_stores.h"
 #include "game/units/stat/scene_query.h"
 
 namespace ns_startup {
@@ -54,18 +55,17 @@ void install_hooks() {
   // What the interface asks of the subsystems above it.
   auto& ui = ns_ui::get_services();
   ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
-  // The three player creature stores are saved records.
-  ns_unit::pet::register_saved_stores([](ns_save_data::save_data_enum::type in_type,
-                                         ns_save_data::save_data_interface* in_store, std::string) {
+  // The player's records kept by subsystems above the saved data join it:
+  // the three creature stores, the party, its presets and the trainer, and
+  // the skill store.
+  const auto provide = [](ns_save_data::save_data_enum::type in_type, ns_save_data::save_data_interface* in_store,
+                          std::string) {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
     return true;
-  });
-  // So are the party, its presets and the trainer.
-  ns_collection::register_saved_stores([](ns_save_data::save_data_enum::type in_type,
-                                          ns_save_data::save_data_interface* in_store, std::string) {
-    ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
-    return true;
-  });
+  };
+  ns_unit::pet::register_saved_stores(provide);
+  ns_collection::register_saved_stores(provide);
+  ns_skill::register_saved_store(provide);
   // The stat rules ask whether the current scene is the maze (the maze's
   // chapter joins when the maze manager exists) and its battle scene type.
   ns_unit::scene_query::install(

@@ -31,6 +31,8 @@ class skill_info {
   int exp_prev() const { return exp_prev_; }
   void set_exp_prev(int v) { exp_prev_ = v; }
   int exp_add_using_this_battle() const { return exp_add_using_this_battle_; }
+  // For a record read back from its saved form.
+  void set_exp_add_using_this_battle(int v) { exp_add_using_this_battle_ = v; }
 
   // Counts one use (at most six per battle); a skill of the player's side
   // gains one experience per counted use. Always 1.
