@@ -21,6 +21,7 @@
 #include "game/ui/option/option.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/setup/account_services.h"
+#include "game/ui/setup/ui_services.h"
 #include "game/ui/templates/account_templates.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -97,9 +98,26 @@ class account_sample_screen : public engine::component {
 
   void awake() override {
     game_event_mgr::instance().event_nickname_make_succ.add(this, &account_sample_screen::onNickname);
+    game_event_mgr::instance().event_touch_back_btn.add(this, &account_sample_screen::onTouchBack);
   }
   void on_destroy() override {
     game_event_mgr::instance().event_nickname_make_succ.remove(this, &account_sample_screen::onNickname);
+    game_event_mgr::instance().event_touch_back_btn.remove(this, &account_sample_screen::onTouchBack);
+  }
+  // A dialog that hands its close to the scene (terms, server save): the
+  // sample closes the front one placed by hand.
+  void onTouchBack() {
+    for (const char* tag : {"notice", "popup_common"}) {
+      engine::game_object* layer = rt().find_with_tag(tag);
+      if (!layer) continue;
+      for (std::size_t i = layer->child_count(); i-- > 0;) {
+        auto* p = layer->child(i)->get_component<ns_popup::popup>();
+        if (p && p->popup_index() == popup_enum::index::NONE) {
+          p->hide(true);
+          return;
+        }
+      }
+    }
   }
   void onNickname() { set_result(txt("SAMPLE_NICKNAME_SET") + " " + game_info_mgr::instance().nickname()); }
   void set_result(const std::string& in_str) {
@@ -187,6 +205,8 @@ void on_press(engine::ui::button* b, C* s, void (C::*fn)()) {
 // The sample wallet answers the buy buttons' wallet test.
 void install_sample_wallet() {
   auto& s = get_account_services();
+  auto& ui = get_services();
+  if (!ui.goods_pic) ui.goods_pic = [](int) { return skin::sprite("gold"); };
   if (!s.has_goods)
     s.has_goods = [](int, int, std::int64_t amount) { return amount > 0 && amount <= sample_levelup::gold; };
 }
@@ -213,6 +233,7 @@ btn_buy* make_buy(engine::game_object& parent, const char* name, const placement
   buy->txt_cost_ = engine::ref<engine::ui::text>(cost);
   buy->img_cost_ = engine::ref<engine::ui::image>(icon);
   buy->game_obj_disable_ = engine::ref<engine::game_object>(&disable->owner());
+  buy->refresh_state();
   return buy;
 }
 
@@ -236,8 +257,8 @@ void build(engine::runtime& rt) {
   factory::make_image(root, "backdrop", full, nullptr, {0.27f, 0.23f, 0.39f, 1.0f})->raycast_target = false;
   auto* screen = root.add_component<account_sample_screen>();
   const std::string lang = skin::text_language();
-  auto* title = factory::make_text(root, "title", {anchor_preset::top_stretch, {0, -40}, {-60, 60}, true},
-                                   txt("SAMPLE_ACCOUNT_TITLE"), 40.0f, color::white(),
+  auto* title = factory::make_text(root, "title", {anchor_preset::top_stretch, {0, -40}, {-320, 60}, true},
+                                   txt("SAMPLE_ACCOUNT_TITLE"), 30.0f, color::white(),
                                    engine::ui::text_anchor::middle_center, lang);
   title->set_style(engine::ui::font_style::bold);
   title->raycast_target = false;
@@ -246,12 +267,12 @@ void build(engine::runtime& rt) {
   rt.instantiate(PATH_MAINTENANCE_NOTICE, &root);
 
   engine::game_object& grid =
-      factory::make_rect(root, "buttons", {anchor_preset::middle_center, {0, portrait ? 120.0f : 60.0f},
-                                           portrait ? engine::vec2{440, 760} : engine::vec2{900, 400}, true})
+      factory::make_rect(root, "buttons", {anchor_preset::middle_center, {0, portrait ? 120.0f : 40.0f},
+                                           portrait ? engine::vec2{440, 690} : engine::vec2{900, 328}, true})
           ->owner();
   auto* layout = grid.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {420, 64};
-  layout->spacing = {24, 12};
+  layout->cell_size = {420, portrait ? 60.0f : 56.0f};
+  layout->spacing = {24, portrait ? 10.0f : 12.0f};
   layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
   layout->constraint_count = portrait ? 1 : 2;
   struct entry {
@@ -281,28 +302,24 @@ void build(engine::runtime& rt) {
   on_press(opt, opt_c, &ns_etc::btn_option::onClick);
 
   // The level-up row.
-  engine::game_object& row = factory::make_rect(root, "levelup", {anchor_preset::bottom_center, {0, portrait ? 230.0f : 150.0f},
-                                                                  {660, 170}, true})
+  engine::game_object& row = factory::make_rect(root, "levelup", {anchor_preset::bottom_center, {0, portrait ? 230.0f : 100.0f},
+                                                                  {660, 150}, true})
                                  ->owner();
   auto* state = factory::make_text(row, "txt_state", {anchor_preset::top_stretch, {0, -18}, {0, 36}, true}, "", 26.0f,
                                    {1.0f, 0.976f, 0.6f, 1.0f}, engine::ui::text_anchor::middle_center, lang);
   state->raycast_target = false;
-  auto* one = make_buy(row, "btn_levelup", {anchor_preset::bottom_left, {90, 50}, {180, 90}, true}, "btn_green");
+  auto* one = make_buy(row, "btn_levelup", {anchor_preset::bottom_left, {0, 10}, {170, 90}, true}, "btn_green");
   engine::game_object& multi =
-      factory::make_rect(row, "multi", {anchor_preset::bottom_right, {-230, 50}, {440, 90}, true})->owner();
-  auto make_multi = [&](engine::game_object& parent, const char* name, float x) {
-    auto* b = make_buy(parent, name, {anchor_preset::middle_center, {x, 0}, {136, 90}, true}, "btn_blue");
+      factory::make_rect(row, "multi", {anchor_preset::bottom_left, {180, 10}, {320, 90}, true})->owner();
+  auto make_multi = [&](engine::game_object& parent, const char* name, float x, float y) {
+    auto* b = make_buy(parent, name, {anchor_preset::middle_center, {x, y}, {150, 90}, true}, "btn_blue");
     auto* m = b->owner().add_component<btn_levelup_multi>();
     m->btn_buy_ = engine::ref<btn_buy>(b);
     return m;
   };
-  auto* m10 = make_multi(multi, "btn_levelup_10", -148);
-  auto* m100 = make_multi(multi, "btn_levelup_100", 0);
-  auto* mmax = make_multi(row, "btn_levelup_max", 0);
-  if (auto* rr = engine::ui::rect_of(&mmax->owner())) {
-    rr->set_anchor_preset(anchor_preset::bottom_right, false, false);
-    rr->set_anchored_position({-78, 50});
-  }
+  auto* m10 = make_multi(multi, "btn_levelup_10", -82, 0);
+  auto* m100 = make_multi(multi, "btn_levelup_100", 82, 0);
+  auto* mmax = make_multi(row, "btn_levelup_max", 255, -20);
   auto* lv = row.add_component<sample_levelup>();
   lv->txt_state = engine::ref<engine::ui::text>(state);
   lv->btn_levelup_ = engine::ref<btn_buy>(one);

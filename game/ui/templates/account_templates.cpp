@@ -189,7 +189,7 @@ check_box* make_check_row(engine::game_object& in_panel, const char* in_name, fl
   auto* off = factory::make_image(box->owner(), "img_check_off", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true},
                                   nullptr, {0, 0, 0, 0});
   off->raycast_target = false;
-  auto* label = parts::make_label(row->owner(), "txt", {anchor_preset::stretch_all, {40, 0}, {-90, 0}, true}, 24.0f, k_ink,
+  auto* label = parts::make_label(row->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {-170, 0}, true}, 24.0f, k_ink,
                                   text_anchor::middle_left);
   label->set_text(txt(in_key));
   label->set_best_fit(true, 14, 24);
@@ -275,7 +275,7 @@ engine::game_object& option_row(engine::game_object& in_parent, const char* in_n
 template <class T>
 T* make_toggle(engine::game_object& in_parent, const char* in_name, float in_y, const char* in_key) {
   engine::game_object& row = option_row(in_parent, in_name, in_y, in_key);
-  auto* b = factory::make_button(row, "btn_toggle", {anchor_preset::middle_right, {-90, 0}, {160, 54}, true}, "",
+  auto* b = factory::make_button(row, "btn_toggle", {anchor_preset::middle_right, {-20, 0}, {160, 54}, true}, "",
                                  color::white(), color::white(), 20.0f);
   b->owner().get_component<engine::ui::image>()->set_color({1, 1, 1, 0.001f});
   auto face = [&](const char* name, const char* sprite, const char* key) {
@@ -300,7 +300,7 @@ T* make_toggle(engine::game_object& in_parent, const char* in_name, float in_y, 
 template <class T>
 T* make_volume(engine::game_object& in_parent, const char* in_name, float in_y, const char* in_key) {
   engine::game_object& row = option_row(in_parent, in_name, in_y, in_key);
-  auto* sl = factory::make_slider(row, "slider", {anchor_preset::middle_right, {-150, 0}, {280, 36}, true}, 0.0f, 1.0f,
+  auto* sl = factory::make_slider(row, "slider", {anchor_preset::middle_right, {-30, 0}, {240, 36}, true}, 0.0f, 1.0f,
                                   0.5f, {0.37f, 0.78f, 0.45f, 1.0f});
   auto* t = row.add_component<T>();
   t->slider = ref_of(sl);
@@ -345,13 +345,13 @@ void build_option_mini(engine::game_object& root) {
 void build_option(engine::game_object& root) {
   parts::make_root(root, true);
   engine::ui::text* title = nullptr;
-  engine::game_object& panel = parts::make_dialog_panel(root, 600, 660, title);
+  engine::game_object& panel = parts::make_dialog_panel(root, 600, 620, title);
   title->set_text(txt("OPTION"));
   auto* p = root.add_component<ns_option::option>();
 
   // The account line: nickname (opens the name change), platform, user id.
   engine::game_object& account =
-      factory::make_rect(panel, "account_brief", {anchor_preset::top_stretch, {0, -128}, {-60, 76}, true})->owner();
+      factory::make_rect(panel, "account_brief", {anchor_preset::top_stretch, {0, -118}, {-60, 76}, true})->owner();
   auto* brief_back = parts::make_panel(account, "bg", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "panel_inner");
   brief_back->raycast_target = false;
   auto* nick = parts::make_label(account, "txt_nickname", {anchor_preset::stretch_all, {-110, 14}, {-260, -40}, true},
@@ -375,10 +375,10 @@ void build_option(engine::game_object& root) {
 
   // The entries: three to a row.
   engine::game_object& grid =
-      factory::make_rect(panel, "buttons", {anchor_preset::top_center, {0, -380}, {540, 320}, true})->owner();
+      factory::make_rect(panel, "buttons", {anchor_preset::top_center, {0, -218}, {540, 268}, true})->owner();
   auto* layout = grid.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {172, 62};
-  layout->spacing = {12, 14};
+  layout->cell_size = {172, 58};
+  layout->spacing = {12, 12};
   layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
   layout->constraint_count = 3;
   struct entry {
@@ -409,7 +409,7 @@ void build_option(engine::game_object& root) {
   auto* test = skin::make_button(panel, "btn_connect_test", {anchor_preset::bottom_left, {110, 90}, {160, 50}, true},
                                  "btn_square", "Test", 18.0f);
   p->game_obj_btn_connect_test = ref_of(&test->owner());
-  auto* version = parts::make_label(panel, "txt_version", {anchor_preset::bottom_stretch, {0, 40}, {-64, 36}, true}, 20.0f,
+  auto* version = parts::make_label(panel, "txt_version", {anchor_preset::bottom_stretch, {0, 28}, {-64, 36}, true}, 20.0f,
                                     k_muted);
   p->txt_version = ref_of(version);
   bind(parts::make_close_button(panel), static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
