@@ -2,8 +2,11 @@
 
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
+#include "game/battle/property/property_mgr.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/hooks.h"
 #include "game/units/skill/skill_data.h"
+#include "game/units/unit/unit_hooks.h"
 
 namespace ns_battle {
 
@@ -13,6 +16,27 @@ void install_hooks() {
   ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
     return ns_buff::buff_mgr::instance().get_buff_type(in_buff_index);
   });
+  install_unit_rules();
+}
+
+void install_unit_rules() {
+  // The units apply damage and choose skills by the battle's rules; the
+  // battle sides install the play data and unit look-ups when they exist.
+  auto& h = ns_unit::unit_hooks::get();
+  h.calc_damage = [](const ns_unit::unit_stat* in_attack_stat, const ns_unit::unit_stat* in_defence_stat,
+                     const ns_skill::skill_info* in_skill, int in_defence_type, bool in_need_critical) {
+    return battle_mgr::instance().calc_damage(in_attack_stat, in_defence_stat, in_skill, in_defence_type,
+                                              in_need_critical);
+  };
+  h.calc_skill_result = [](const ns_skill::skill_info* in_attack_skill, const ns_skill::skill_info* in_defence_skill,
+                           std::optional<int> in_attack_property, std::optional<int> in_defence_property) {
+    return static_cast<int>(battle_mgr::instance().calc_skill_result(in_attack_skill, in_defence_skill,
+                                                                     in_attack_property, in_defence_property));
+  };
+  h.calc_property_result = [](int in_attack_type, int in_defence_type) {
+    return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
+  };
+  h.is_damage_enable = [] { return game_info_mgr::instance().use_damage(); };
 }
 
 }  // namespace ns_battle

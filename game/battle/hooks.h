@@ -1,10 +1,16 @@
-// What the core asks of the battle.
+// What the core and the units ask of the battle.
 #pragma once
 
 namespace ns_battle {
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h).
-// Start-up calls it once; calling it again installs the same hooks.
+// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
+// the unit rules below. Start-up calls it once; calling it again installs
+// the same hooks.
 void install_hooks();
+
+// The battle rules the units use (ns_unit::unit_hooks): the damage of a
+// skill hit, the clash of two skills, the type matchup and whether damage
+// numbers show.
+void install_unit_rules();
 
 }  // namespace ns_battle

@@ -10,7 +10,7 @@ struct install_options {
   bool threaded_writes = true;
 };
 
-// Call once the core's persistent objects exist (after ns_core::boot):
+// Called by start-up once the persistent objects exist (ns_startup::boot):
 // turns on threaded writes, fills the server address list from the
 // configured address (none configured: nothing is ever sent), adds the
 // packet channels, lets the session hear their disconnect, and installs the

@@ -19,12 +19,16 @@
 #include "game/net_save/session/session.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/hooks.h"
+#include "game/units/pet/pet.h"
 #include "game/scenes/scene/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
+#include "game/ui/setup/toolkit_install.h"
 #include "game/ui/setup/ui_install.h"
 #include "game/ui/setup/ui_services.h"
+#include "game/units/pet/pet_stores.h"
+#include "game/units/stat/scene_query.h"
 
 namespace ns_startup {
 
@@ -79,6 +83,28 @@ void install_hooks() {
   auto& ui = ns_ui::get_services();
   ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
   install_account_services();
+  // The three player creature stores are saved records.
+  ns_unit::pet::register_saved_stores([](ns_save_data::save_data_enum::type in_type,
+                                         ns_save_data::save_data_interface* in_store, std::string) {
+    ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
+    return true;
+  });
+  // The stat rules ask whether the current scene is the maze (the maze's
+  // chapter joins when the maze manager exists) and its battle scene type.
+  ns_unit::scene_query::install(
+      [] {
+        auto* s = ns_scene::scene_mgr::instance();
+        return s && s->current_scene_type() == ns_scene::scene_enum::type::DUNGEON_MAZE;
+      },
+      nullptr);
+  ns_unit::scene_query::install_battle(
+      [] {
+        auto* s = ns_scene::scene_mgr::instance();
+        const auto t = s ? s->current_scene_type() : ns_scene::scene_enum::type::GAME;
+        using type = ns_scene::scene_enum::type;
+        return static_cast<int>(t == type::GAME_CONTROL || t == type::DUNGEON_MAZE ? t : type::GAME);
+      },
+      nullptr);
 }
 
 // The game's screens are engine scenes that the scene manager loads by the
@@ -116,8 +142,17 @@ void boot(engine::runtime& rt) {
 
 bool start(engine::runtime& rt) {
   boot(rt);
+  // Fonts, music and effects, the loading screens, the orientation watch and
+  // the sleep-mode watch.
+  ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
-  return ns_core::load_local_tables(rt);
+  const bool tables = ns_core::load_local_tables(rt);
+  // A creature template for every row of the creature table.
+  ns_unit::pet::register_pet_templates(rt.templates());
+  // The player's records, after the tables they refer to; a record that
+  // does not load is written with its defaults (a first start makes them all).
+  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+  return tables;
 }
 
 }  // namespace ns_startup

@@ -24,7 +24,8 @@ void register_scenes(engine::runtime& rt);
 // channels join at run time. Calling it again adds no object.
 void boot(engine::runtime& rt);
 
-// The executables' entry: boot, then the tables (ns_core::load_local_tables).
+// The executables' entry: boot, the interface toolkit's persistent objects
+// (fonts, sound, loading, orientation and sleep watch), then the tables.
 // True when every table loaded.
 bool start(engine::runtime& rt);
 

@@ -193,3 +193,41 @@ TEST_F(turn_state, refused_dispatches_call_nobody) {
 }
 
 }  // namespace
+
+#include "game/battle/cooltime/countdown.h"
+
+namespace {
+
+// A countdown that writes down what it is told.
+class logged_countdown : public ns_cooltime::cooltime_abstract {
+ public:
+  explicit logged_countdown(timer_type in_type) : cooltime_abstract(in_type, true) { bind(); }
+  void onComplete(timer_type) override { log.push_back("complete"); }
+  void onUpdate(timer_type, float) override { ++updates; }
+  void onUpdateSec(timer_type) override { log.push_back(std::to_string(static_cast<int>(cooltime_remain_sec()))); }
+  std::vector<std::string> log;
+  int updates = 0;
+};
+
+TEST_F(turn_state, a_countdown_reports_whole_seconds_and_its_end) {
+  logged_countdown c(ns_timer::timer_enum::type::RESET_COOLTIME_DAILY);
+  EXPECT_FALSE(c.start_timer(0.5f));
+  EXPECT_FALSE(c.is_playing());
+  EXPECT_TRUE(c.log.empty());
+  ASSERT_TRUE(c.start_timer(3.0f));
+  EXPECT_TRUE(c.is_playing());
+  frames(32 * 3 + 4);
+  EXPECT_EQ(c.log, (std::vector<std::string>{"3", "2", "1", "-1", "complete"}));
+  EXPECT_GT(c.updates, 90);
+  EXPECT_FALSE(c.is_playing());
+  c.log.clear();
+  EXPECT_FALSE(c.stop_timer());  // already stopped: nothing raised
+  EXPECT_TRUE(c.log.empty());
+  // A countdown without a timer type does nothing.
+  logged_countdown none(ns_timer::timer_enum::type::NONE);
+  EXPECT_FALSE(none.start_timer(5.0f));
+  EXPECT_EQ(none.cooltime_remain_sec(), -1.0f);
+  c.dispose();
+}
+
+}  // namespace

@@ -44,9 +44,11 @@ TEST_F(server_copy, save_table_takes_one_record_per_frame_and_never_the_info_rec
     ++frames;
   }
   ASSERT_TRUE(table);
-  // GAME, USER, SETTING: three records, the callback on the third frame.
-  EXPECT_EQ(table->index_list(), (std::vector<type>{type::GAME, type::USER, type::SETTING}));
-  EXPECT_EQ(frames, 3);
+  // GAME, USER, SETTING and the three player creature stores: one record a
+  // frame, the callback on the sixth frame.
+  EXPECT_EQ(table->index_list(), (std::vector<type>{type::GAME, type::USER, type::SETTING, type::PET,
+                                                    type::PET_DUNGEON_MAZE, type::PET_DUNGEON_MAZE_STARTING}));
+  EXPECT_EQ(frames, 6);
   auto back = util_string::instance().decompress(table->get_item(type::USER));
   ASSERT_TRUE(back);
   EXPECT_EQ(back.value, ns_user::user_info_mgr::instance().save_to_str());

@@ -1,7 +1,7 @@
 // What saved data and the server connection need to know of the scenes,
-// which sit above this subsystem: start-up fills these in. Unset, there is no
-// scene manager: no scene is current, none is the login or a battle scene,
-// and a scene change is refused.
+// which sit above this subsystem: start-up fills these in. The current scene
+// falls back to the core's scene hook; otherwise, unset, no scene is the
+// login or a battle scene and a scene change is refused.
 #pragma once
 
 #include <functional>
@@ -23,8 +23,9 @@ struct scene_hooks {
 
 scene_hooks& hooks();
 
-inline int current_scene_index() { return hooks().current_scene_index ? hooks().current_scene_index() : -1; }
-inline bool has_scene_mgr() { return static_cast<bool>(hooks().current_scene_index); }
+// Without a hook of its own, the core's scene hook answers.
+int current_scene_index();
+bool has_scene_mgr();
 inline bool is_login_scene() { return hooks().is_login_scene && hooks().is_login_scene(); }
 inline bool is_battle_scene() { return hooks().is_battle_scene && hooks().is_battle_scene(); }
 

@@ -6,6 +6,7 @@
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/safe_area/safe_area.h"
+#include "game/ui/sleep_mode/sleep_mode.h"
 #include "game/ui/setup/ui_services.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/ui/sample/toolkit_sample.h"
@@ -28,6 +29,7 @@ engine::game_object* persistent(engine::runtime& rt, const char* in_name) {
 void register_toolkit_content(engine::runtime& in_rt) {
   ns_loading::register_loading_templates(in_rt);
   ns_bg::register_bg_templates(in_rt);
+  ns_sleep_mode::register_sleep_mode_template(in_rt);
   ns_ui_sample::register_sample_content(in_rt);
 }
 
@@ -51,6 +53,8 @@ void install_toolkit_objects(engine::runtime& in_rt) {
     engine::game_object* c = in_rt.instantiate(ns_loading::CONTROLLER_PATH);
     if (c) in_rt.dont_destroy_on_load(c);
   }
+  if (!in_rt.find_component<ns_sleep_mode::sleep_mode_checker>())
+    persistent(in_rt, "sleep_mode_checker")->add_component<ns_sleep_mode::sleep_mode_checker>();
   // The popups' busy indicator is the loading controller's.
   auto& svc = get_services();
   if (!svc.show_indicator) svc.show_indicator = [] { loading_helper::instance().show_indicator(); };

@@ -15,7 +15,7 @@ namespace ns_ui {
 void register_toolkit_content(engine::runtime& in_rt);
 // Makes the persistent objects of the first scene once (font managers,
 // music and effect players, the effect loader, the loading controller, the
-// orientation watcher); later calls add nothing.
+// orientation watcher, the sleep-mode idle watch); later calls add nothing.
 void install_toolkit_objects(engine::runtime& in_rt);
 
 }  // namespace ns_ui

@@ -64,6 +64,9 @@ struct services {
   // Hands a new battle background's trainer anchors to the battle manager.
   std::function<void(engine::node_transform* in_my, engine::node_transform* in_enemy)> set_trainer_anchors;
 
+  // The current region of the stage record (the sleep screen's stage line).
+  std::function<int()> current_region;
+
   bool call_is_battle_scene(int in_index) const { return is_battle_scene && is_battle_scene(in_index); }
   std::string call_str_scene_name(int in_index) const {
     return str_scene_name ? str_scene_name(in_index) : std::string{};

@@ -1,0 +1,145 @@
+#include "game/units/pet/pet.h"
+
+#include "engine/core/runtime.h"
+#include "game/units/pet/local_data.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_mgr.h"
+#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_mgr.h"
+#include "game/units/unit/unit_model.h"
+
+namespace ns_unit::pet {
+
+bool pet::init(const unit_make_data* in_make_data, bool in_is_reuse) {
+  if (!unit::init(in_make_data, in_is_reuse)) return false;
+  auto* pmd = dynamic_cast<const pet_make_data*>(in_make_data);
+  if (!pmd) {
+    make_data_.reset();
+    return false;
+  }
+  make_data_ = std::make_unique<pet_make_data>(*pmd);
+  if (!in_is_reuse && !init_internal()) return false;
+  return true;
+}
+
+bool pet::init_internal() {
+  if (!make_data_ || !data()) return false;
+  auto row = pet_mgr::instance().get_data(make_data_->pet_index());
+  if (!row || !row->base_stat()) return false;
+  add_event();
+  data()->set_name_info(row->name(), row->name_sub_type());
+  data()->set_base_stat_info(row->base_stat(), -1);
+  // The body rects: a unit-high box standing on the foot point unless the
+  // template says otherwise.
+  if (!data()->rect()) data()->set_rect(lib_area::rect_center(0.0f, 0.5f, 1.0f, 1.0f));
+  if (!data()->rect_hit()) data()->set_rect_hit(data()->rect());
+  return true;
+}
+
+bool pet::reset_dir() {
+  if (!make_data_ || !pet_mgr::instance().get_data(make_data_->pet_index()) || !data()) return false;
+  const auto facing = team() == 0 ? game_enum::dir::RIGHT : game_enum::dir::LEFT;
+  data()->set_target_dir(facing);
+  set_flip(facing != data()->dir_default());
+  return true;
+}
+
+bool pet::refresh_hp_gauge() {
+  pet_mgr::instance().dispatch_hp_refresh(team(), hp(), hp_prev(), hp_max());
+  return unit::refresh_hp_gauge();
+}
+
+bool pet::refresh_mp_gauge() {
+  pet_mgr::instance().dispatch_mp_refresh(team(), mp(), mp_max());
+  return unit::refresh_mp_gauge();
+}
+
+void pet::dispose() {
+  make_data_.reset();
+  unit::dispose();
+}
+
+unit* pet_factory::make(const unit_make_data* in_make_data) {
+  if (!in_make_data || !in_make_data->is_valid()) return set_fail_log("in_make_data null"), nullptr;
+  auto row = pet_mgr::instance().get_data(in_make_data->unit_index());
+  if (!row) return set_fail_log("unit_data null"), nullptr;
+  const std::string path = unit_mgr::get_file_path(unit_enum::unit_type::PET, row->filename());
+  if (path.empty()) return set_fail_log("file path null"), nullptr;
+  auto* rt = engine::runtime::current_or_null();
+  if (!rt || !rt->templates().has(path)) return set_fail_log("no template at " + path), nullptr;
+  engine::game_object* parent = nullptr;
+  if (auto& f = unit_hooks::get().get_transform_parent) parent = f(static_cast<int>(in_make_data->team()));
+  std::string error;
+  auto* obj = rt->instantiate(path, parent, &error);
+  if (!obj) return set_fail_log("instantiate null"), nullptr;
+  auto* p = obj->get_component<pet>();
+  if (!p) {
+    rt->destroy(obj);
+    return set_fail_log("script null"), nullptr;
+  }
+  if (!p->init(in_make_data, false)) {
+    rt->destroy(obj);
+    return set_fail_log("init failed"), nullptr;
+  }
+  const float s = in_make_data->scale_offset() * pet::SCALE_DEFAULT;
+  obj->transform().set_local_scale(engine::vec3{s, s, 1.0f});
+  return p;
+}
+
+bool pet_list_abstract::init() {
+  unit_list_abstract::init();
+  factory_ = std::make_unique<pet_factory>();
+  return true;
+}
+
+std::unique_ptr<pet_make_data> pet_list_abstract::make_normal_data(const pet_info* in_record) {
+  if (!in_record) return nullptr;
+  return make_data(in_record->pet_index(), in_record->list_index(), in_record->lv(), unit_enum::make_type::NORMAL, -1,
+                   in_record->scale_offset(), -1, nullptr);
+}
+
+std::unique_ptr<pet_make_data> pet_list_abstract::make_data(int in_pet_index, int in_list_index, int in_lv,
+                                                            unit_enum::make_type in_make_type, int in_maker_id,
+                                                            float in_scale_offset, int in_capture_index,
+                                                            std::shared_ptr<void> in_additional_info) {
+  if (in_pet_index < 0 || !factory_) return nullptr;
+  auto row = pet_mgr::instance().get_data(in_pet_index);
+  if (!row) return nullptr;
+  return std::make_unique<pet_make_data>(add_item_id(), in_pet_index, in_list_index, in_lv,
+                                         static_cast<pet_make_data::team_type>(team_), in_make_type, in_maker_id,
+                                         row->property(), in_scale_offset, in_capture_index,
+                                         std::move(in_additional_info));
+}
+
+void register_pet_template(engine::template_registry& in_registry, const std::string& in_filename) {
+  in_registry.add(unit_mgr::get_file_path(unit_enum::unit_type::PET, in_filename), [](engine::game_object& root) {
+    auto* body = root.create_child("transform_parent");
+    auto* model_obj = body->create_child("model");
+    auto* model = model_obj->add_component<unit_model_clip>();
+    // Clip lengths of the generated creature rigs.
+    model->add_clip(unit_model_controller_abstract::ANI_IDLE, 1.0f, true);
+    model->add_clip(unit_model_controller_abstract::ANI_ATTACK, 0.5f);
+    model->add_clip(unit_model_controller_abstract::ANI_SKILL, 0.75f);
+    model->add_clip(unit_model_controller_abstract::ANI_HURT, 0.375f);
+    model->add_clip(unit_model_controller_abstract::ANI_DEAD, 0.625f);
+    model->add_clip(unit_model_controller_abstract::ANI_APPEAR, 0.5f);
+    root.create_child("hurt_pos")->transform().set_local_position(engine::vec3{0.0f, 0.5f, 0.0f});
+    root.create_child("damage_string_pos")->transform().set_local_position(engine::vec3{0.0f, 1.1f, 0.0f});
+    root.create_child("slash_pos")->transform().set_local_position(engine::vec3{0.0f, 0.5f, 0.0f});
+    root.add_component<pet>();
+  });
+}
+
+int register_pet_templates(engine::template_registry& in_registry) {
+  int n = 0;
+  const auto& table = local_data::instance();
+  for (int i = 0; i < table.item_count(); ++i) {
+    auto row = table.get_data_using_index(i);
+    if (!row || row->filename().empty()) continue;
+    register_pet_template(in_registry, row->filename());
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace ns_unit::pet

@@ -1,0 +1,127 @@
+#include "game/units/unit/brain.h"
+
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_play_view.h"
+#include "game/units/unit/unit_states.h"
+
+namespace ns_unit {
+
+bool brain_abstract::init(unit* in_owner) {
+  state_helper_ = std::make_unique<state_helper<unit>>(in_owner);
+  for (int type = 0; type < static_cast<int>(state_type::END); ++type)
+    if (auto s = make_state(type)) state_helper_->add_state(type, std::move(s));
+  data_ = std::make_unique<unit_data>();
+  return true;
+}
+
+std::unique_ptr<state<unit>> brain_abstract::make_state(int in_type) {
+  switch (static_cast<state_type>(in_type)) {
+    case state_type::IDLE: return std::make_unique<state_idle>();
+    case state_type::IDLE_COOLTIME: return std::make_unique<state_idle_cooltime>();
+    case state_type::ATTACK: return std::make_unique<state_attack>();
+    case state_type::DEAD: return std::make_unique<state_dead>();
+    case state_type::DEAD_ANI: return std::make_unique<state_dead_ani>();
+    case state_type::READY: return std::make_unique<state_ready>();
+    case state_type::SKILL: return std::make_unique<state_skill>();
+    case state_type::USE_SKILL: return std::make_unique<state_use_skill>();
+    case state_type::HURT: return std::make_unique<state_hurt>();
+    case state_type::STUN: return std::make_unique<state_stun>();
+    case state_type::APPEAR: return std::make_unique<state_appear>();
+    case state_type::DISAPPEAR: return std::make_unique<state_disappear>();
+    case state_type::WANDERING: return std::make_unique<state_wandering>();
+    default: return nullptr;
+  }
+}
+
+bool brain_abstract::dead(bool in_is_enable_dead_list, unit_enum::dead_reason in_reason) {
+  if (!data_) return false;
+  if (auto* p = unit_play_data()) p->set_hp(0);
+  data_->set_dead_reason(in_reason);
+  data_->set_is_enable_dead_list(in_is_enable_dead_list);
+  return true;
+}
+
+void brain_abstract::dispose() {
+  if (data_) data_->dispose();
+  data_.reset();
+  if (state_helper_) state_helper_->dispose();
+  state_helper_.reset();
+}
+
+bool brain_abstract::is_action_enable_state() const {
+  switch (static_cast<state_type>(current_state_type())) {
+    case state_type::IDLE:
+    case state_type::IDLE_COOLTIME:
+    case state_type::ATTACK:
+    case state_type::READY:
+    case state_type::SKILL:
+    case state_type::USE_SKILL:
+    case state_type::DISAPPEAR:
+    case state_type::WANDERING: return true;
+    default: return false;
+  }
+}
+
+bool brain_abstract::update(float in_time_elapsed, bool in_need_update_cooltime) {
+  if (!data_ || !state_helper_) return false;
+  data_->set_need_update_cooltime(in_need_update_cooltime);
+  state_helper_->update(in_time_elapsed);
+  return true;
+}
+
+unit_play_view* brain_abstract::unit_play_data() const {
+  if (!data_) return nullptr;
+  return unit_hooks::play_data(static_cast<int>(data_->team()), data_->unit_list_index());
+}
+
+unit_stat* brain_abstract::stat() const {
+  auto* p = unit_play_data();
+  return p ? p->stat() : nullptr;
+}
+int brain_abstract::hp() const {
+  auto* p = unit_play_data();
+  return p ? p->hp() : 0;
+}
+int brain_abstract::hp_prev() const {
+  auto* p = unit_play_data();
+  return p ? p->hp_prev() : 0;
+}
+int brain_abstract::hp_max() const {
+  auto* p = unit_play_data();
+  return p ? p->hp_max() : 0;
+}
+int brain_abstract::mp() const {
+  auto* p = unit_play_data();
+  return p ? p->mp() : 0;
+}
+int brain_abstract::mp_max() const {
+  auto* p = unit_play_data();
+  return p ? p->mp_max() : 0;
+}
+bool brain_abstract::is_dead() const {
+  auto* p = unit_play_data();
+  return !p || !p->is_alive();
+}
+bool brain_abstract::add_hp(int in_value) {
+  auto* p = unit_play_data();
+  return p && p->is_alive() && p->add_hp(in_value, false);
+}
+bool brain_abstract::add_hp_ratio(float in_ratio) {
+  auto* p = unit_play_data();
+  return p && p->is_alive() && p->add_hp_ratio(in_ratio, false);
+}
+bool brain_abstract::sub_hp(int in_value) {
+  auto* p = unit_play_data();
+  return p && p->is_alive() && p->sub_hp(in_value);
+}
+bool brain_abstract::add_mp(int in_value) {
+  auto* p = unit_play_data();
+  return p && p->is_alive() && p->add_mp(in_value);
+}
+bool brain_abstract::sub_mp(int in_value) {
+  auto* p = unit_play_data();
+  return p && p->is_alive() && p->sub_mp(in_value);
+}
+
+}  // namespace ns_unit

@@ -1,0 +1,75 @@
+// A unit's brain: its state machine over the thirteen unit states and its
+// identity record. HP, MP and stats are not here: they are the battle
+// side's play data, looked up again through the unit's side and list index
+// on every use.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/core/state/state.h"
+#include "game/units/unit/unit_data.h"
+#include "game/units/unit/unit_enum.h"
+
+namespace ns_unit {
+
+class unit;
+class unit_play_view;
+class unit_stat;
+
+class brain_abstract {
+ public:
+  static constexpr const char* TAG = "ns_unit.brain_abstract";
+  using state_type = unit_enum::state_type;
+
+  explicit brain_abstract(unit* in_owner) { init(in_owner); }
+  virtual ~brain_abstract() = default;
+
+  virtual bool init(unit* in_owner);
+  virtual bool set_unit_info(unit*) { return true; }
+  // HP 0, the reason and the dead-list flag stored.
+  virtual bool dead(bool in_is_enable_dead_list, unit_enum::dead_reason in_reason);
+  virtual void dispose();
+
+  static std::unique_ptr<state<unit>> make_state(int in_type);
+
+  // States.
+  bool reset_state() { return state_helper_ ? state_helper_->reset() : false; }
+  bool change_state(state_type in_type, int in_check_current_type = -1) {
+    return state_helper_ ? state_helper_->change_state(static_cast<int>(in_type), in_check_current_type) : false;
+  }
+  state<unit>* get_state(state_type in_type) const {
+    return state_helper_ ? state_helper_->get_state(static_cast<int>(in_type)) : nullptr;
+  }
+  int current_state_type() const { return state_helper_ ? state_helper_->current_type() : -1; }
+  bool is_state(state_type in_type) const { return current_state_type() == static_cast<int>(in_type); }
+  bool is_action_enable_state() const;
+  // Stores the cooldown flag and steps the machine.
+  bool update(float in_time_elapsed, bool in_need_update_cooltime);
+
+  // Battle state through the play data.
+  unit_play_view* unit_play_data() const;
+  unit_stat* stat() const;
+  int hp() const;
+  int hp_prev() const;
+  int hp_max() const;
+  int mp() const;
+  int mp_max() const;
+  bool is_dead() const;
+  bool add_hp(int in_value);
+  bool add_hp_ratio(float in_ratio);
+  bool sub_hp(int in_value);
+  bool add_mp(int in_value);
+  bool sub_mp(int in_value);
+
+  unit_data* data() const { return data_.get(); }
+  std::string name() const { return data_ ? data_->name() : std::string(); }
+  int team() const { return data_ ? static_cast<int>(data_->team()) : -1; }
+  int unit_list_index() const { return data_ ? data_->unit_list_index() : -1; }
+
+ private:
+  std::unique_ptr<state_helper<unit>> state_helper_;
+  std::unique_ptr<unit_data> data_;
+};
+
+}  // namespace ns_unit

@@ -1,0 +1,76 @@
+// What the units ask of the layers above them. The battle rules, the battle
+// sides and the effects sit above game/units, so they install these answers
+// at start-up (ns_unit::unit_hooks::install); until then every question has
+// a neutral answer: no play data, no damage, no fighting unit, no scene.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "game/units/unit/damage_data.h"
+
+namespace engine {
+class game_object;
+}
+
+namespace ns_skill {
+class skill_info;
+}
+
+namespace ns_unit {
+
+class unit;
+class unit_play_view;
+class unit_stat;
+
+struct unit_hooks {
+  // The battle state of the party member (side, list index), or null.
+  std::function<unit_play_view*(int in_team, int in_list_index)> find_play_data;
+  // The damage of a skill hit (the battle manager's rule); none when a side
+  // has no attack, defence or power.
+  std::function<std::optional<damage_data>(const unit_stat* in_attack_stat, const unit_stat* in_defence_stat,
+                                           const ns_skill::skill_info* in_skill, int in_defence_type,
+                                           bool in_need_critical)>
+      calc_damage;
+  // The clash of two skills (battle_enum::turn_result as int).
+  std::function<int(const ns_skill::skill_info* in_attack_skill, const ns_skill::skill_info* in_defence_skill,
+                    std::optional<int> in_attack_unit_property, std::optional<int> in_defence_unit_property)>
+      calc_skill_result;
+  // The type matchup of a skill type against a creature type
+  // (property_enum::result as int).
+  std::function<int(int in_attack_type, int in_defence_type)> calc_property_result;
+  // The fighting unit of a side, or null.
+  std::function<unit*(int in_team)> get_alive_unit;
+  // The unit of a side with an instance id, or null.
+  std::function<unit*(int in_team, int in_id)> get_unit_using_id;
+  // The current scene's type (scene_enum::type as int).
+  std::function<int()> current_scene_type;
+  // Whether damage numbers are shown.
+  std::function<bool()> is_damage_enable;
+  // A damage number: the attacker's unit type, the hurt unit, the critical
+  // flag and the text; then the hit effect on the hurt unit.
+  std::function<void(int in_attack_unit_type, unit* in_hurt, bool in_is_critical, const std::string& in_text)>
+      show_damage;
+  // The kill sound.
+  std::function<void()> play_kill_sound;
+  // The parent object of a side's units on the field, or null.
+  std::function<engine::game_object*(int in_team)> get_transform_parent;
+  // The base position of a side on the field; none without the side.
+  std::function<std::optional<engine::vec3>(int in_team)> get_pos_base;
+  // A unit was made by a list (the battle event of a new unit).
+  std::function<void(unit* in_unit)> dispatch_unit_add;
+  // The skill objects' buffs of a side are reset when one of its units dies.
+  std::function<void(int in_team)> reset_skill_obj_buff;
+
+  static unit_hooks& get();
+  // Replaces every answer; default-constructed hooks restore the neutral ones.
+  static void install(unit_hooks in_hooks);
+
+  // Neutral wrappers the unit code calls.
+  static unit_play_view* play_data(int in_team, int in_list_index);
+  static int scene_type();
+};
+
+}  // namespace ns_unit

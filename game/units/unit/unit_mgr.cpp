@@ -1,0 +1,156 @@
+#include "game/units/unit/unit_mgr.h"
+
+#include "engine/core/runtime.h"
+#include "engine/motion/tween.h"
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_play_view.h"
+
+namespace ns_unit {
+
+namespace {
+constexpr int SCENE_GAME = 1;
+constexpr int SCENE_DUNGEON_MAZE = 3;
+}  // namespace
+
+unit_mgr& unit_mgr::instance() {
+  static unit_mgr m;
+  return m;
+}
+
+unit_mgr::unit_mgr()
+    : util_basic_state_(std::make_unique<util_basic_state>()),
+      util_skill_find_(std::make_unique<util_skill_find>()),
+      util_move_(std::make_unique<util_move>()) {}
+
+unit* unit_mgr::get_alive_unit(int in_team) const {
+  auto& f = unit_hooks::get().get_alive_unit;
+  return f ? f(in_team) : nullptr;
+}
+
+bool unit_mgr::is_hurt_enable(const unit* in_unit) const { return in_unit && in_unit->is_hurt_enable(); }
+bool unit_mgr::is_boss(const unit* in_unit) const { return in_unit && in_unit->is_boss(); }
+
+unit* unit_mgr::find_target(unit* in_unit) const {
+  if (!in_unit) return nullptr;
+  if (auto* t = in_unit->target_unit()) return t;
+  auto* t = util_attack::find_target(in_unit);
+  if (t) in_unit->set_target(t);
+  return t;
+}
+
+ns_skill::skill_info* unit_mgr::find_skill(unit* in_src, unit* in_target, const ns_skill::skill_info* in_skill_attack,
+                                           int in_team, bool in_is_attack_only) const {
+  return util_skill_find_->find_skill(in_src, in_target, in_skill_attack, in_team, in_is_attack_only);
+}
+
+bool unit_mgr::battle_start(unit* in_unit) const {
+  if (!in_unit) return false;
+  auto* play = in_unit->unit_play_data();
+  if (!play) return false;
+  play->set_did_battle(true);
+  in_unit->refresh_hp_gauge();
+  if (in_unit->current_state_type() == -1 && util_basic_state_) util_basic_state_->reset_basic_state(in_unit, true);
+  return true;
+}
+
+bool unit_mgr::is_enable_attack(const unit* in_unit) const {
+  if (!in_unit) return false;
+  if (unit_hooks::scene_type() != SCENE_GAME) return true;
+  return in_unit->data() && in_unit->team() == 0;
+}
+
+game_enum::dir unit_mgr::find_dir(float in_pos_x, float in_pos_x_target) {
+  if (in_pos_x > in_pos_x_target) return game_enum::dir::LEFT;
+  if (in_pos_x < in_pos_x_target) return game_enum::dir::RIGHT;
+  return game_enum::dir::NONE;
+}
+
+float unit_mgr::calc_stat_ratio(long long in_value, long long in_value_max) {
+  if (in_value_max <= 0) return 0.0f;
+  const float r = static_cast<float>(in_value) / static_cast<float>(in_value_max);
+  return r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
+}
+
+std::string unit_mgr::get_file_path_internal(unit_enum::unit_type in_unit_type, const std::string& in_str_type,
+                                             const std::string& in_filename) {
+  if (in_str_type.empty() || in_filename.empty() || in_unit_type != unit_enum::unit_type::PET) return {};
+  return "prefab/unit/pet/" + in_str_type + "/" + in_filename;
+}
+
+unit_enum::state_type util_basic_state::choose(const unit* in_unit) {
+  using st = unit_enum::state_type;
+  if (unit_hooks::scene_type() == SCENE_DUNGEON_MAZE) return st::IDLE;
+  if (in_unit->is_for_capture()) return st::WANDERING;
+  if (unit_mgr::instance().is_enable_attack(in_unit)) return st::READY;
+  return st::IDLE_COOLTIME;
+}
+
+bool util_basic_state::reset_basic_state(unit* in_unit, bool in_is_change_force) const {
+  if (!in_unit) return false;
+  return in_unit->reset_basic_state(choose(in_unit), true, in_is_change_force);
+}
+
+bool util_move::can_move(const unit* in_unit, engine::vec3 in_target, float in_duration) {
+  if (!(in_duration > 0.0f) || !in_unit) return false;
+  const auto p = in_unit->transform().position();
+  return !(p.x == in_target.x && p.y == in_target.y);
+}
+
+void util_move::on_move_complete(unit* in_unit, engine::vec3 in_target) {
+  if (!in_unit) return;
+  in_unit->transform().set_position(in_target);
+  in_unit->ani_idle(false, true);
+}
+
+bool util_move::move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
+                          float in_delay) const {
+  if (!can_move(in_unit, in_target, in_duration)) return false;
+  auto& obj = in_unit->owner();
+  engine::tween_manager::of(in_unit->rt()).kill_target(&obj);
+  obj.transform().set_rotation(0.0f);
+  engine::ref<unit> self(in_unit);
+  // The tween dies with the unit's object; the handle guards the ending.
+  engine::tween::move(&obj, in_target, in_duration)->set_ease(in_ease).set_delay(in_delay).on_complete(
+      [self, in_target] { on_move_complete(self.get(), in_target); });
+  return true;
+}
+
+bool util_move::move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
+                                   float in_delay) const {
+  if (!can_move(in_unit, in_target, in_duration)) return false;
+  auto& obj = in_unit->owner();
+  const auto s = obj.transform().position();
+  const engine::vec3 mid{(s.x + in_target.x) / 2.0f, (s.y + in_target.y) / 2.0f + in_height, (s.z + in_target.z) / 2.0f};
+  engine::tween_manager::of(in_unit->rt()).kill_target(&obj);
+  obj.transform().set_rotation(0.0f);
+  engine::ref<unit> self(in_unit);
+  engine::tween::path(&obj, {mid, in_target}, in_duration)->set_ease(engine::ease::linear).set_delay(in_delay)
+      .on_complete([self, in_target] { on_move_complete(self.get(), in_target); });
+  return true;
+}
+
+bool util_move::move_unit_base(unit* in_unit, float in_duration, float in_jump_pos, float in_delay) const {
+  if (!in_unit) return false;
+  auto& f = unit_hooks::get().get_pos_base;
+  if (!f) return false;
+  const auto base = f(in_unit->team());
+  if (!base) return false;
+  const auto p = in_unit->transform().position();
+  const float dx = p.x - base->x, dy = p.y - base->y, dz = p.z - base->z;
+  if (dx * dx + dy * dy + dz * dz < 1e-10f) return true;
+  if (in_jump_pos > 0.0f) return move_unit_parabola(in_unit, *base, in_jump_pos, in_duration, in_delay);
+  return move_unit(in_unit, *base, in_duration, engine::ease::linear, in_delay);
+}
+
+bool util_attack::is_target_enable(const unit* in_src, const unit* in_target) {
+  return in_target && in_target != in_src && in_target->is_hurt_enable();
+}
+
+unit* util_attack::find_target(unit* in_src) {
+  if (!in_src) return nullptr;
+  if (auto* t = in_src->target_unit(); is_target_enable(in_src, t)) return t;
+  return unit_mgr::instance().get_alive_unit_opponent(in_src->team());
+}
+
+}  // namespace ns_unit

@@ -1,0 +1,175 @@
+// A headless field for the unit tests: a runtime on a manual clock, the test
+// creature tables, the pet templates, and battle answers installed through
+// the unit hooks (play data per side and list index, a fixed damage rule,
+// the fighting unit of each side).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "game/units/pet/pet.h"
+#include "game/units/skill/skill_info.h"
+#include "game/units/stat/unit_stat.h"
+#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_model.h"
+#include "game/units/unit/unit_play_view.h"
+#include "pet_tables_fixture.h"
+
+namespace unit_test {
+
+// The battle state of one party member, as simple as the rules allow.
+struct play_data : ns_unit::unit_play_view {
+  int hp_ = 20, hp_prev_ = 20, hp_max_ = 20, mp_ = 10, mp_max_ = 10, kills = 0;
+  bool did_battle = false;
+  ns_unit::unit_stat stat_;
+  std::vector<std::unique_ptr<ns_skill::skill_info>> skills;
+
+  int hp() const override { return hp_; }
+  int hp_prev() const override { return hp_prev_; }
+  int hp_max() const override { return hp_max_; }
+  void set_hp(int v) override {
+    hp_prev_ = hp_;
+    hp_ = v;
+  }
+  int mp() const override { return mp_; }
+  int mp_max() const override { return mp_max_; }
+  bool is_alive() const override { return hp_max_ > 0 && hp_ > 0; }
+  bool add_hp(int v, bool) override {
+    set_hp(std::min(hp_max_, hp_ + v));
+    return true;
+  }
+  bool add_hp_ratio(float, bool) override { return false; }
+  bool sub_hp(int v) override {
+    set_hp(std::max(0, hp_ - v));
+    return true;
+  }
+  bool add_mp(int v) override {
+    mp_ = std::min(mp_max_, mp_ + v);
+    return true;
+  }
+  bool sub_mp(int v) override {
+    if (mp_ < v) return false;
+    mp_ -= v;
+    return true;
+  }
+  bool do_kill() override {
+    ++kills;
+    return true;
+  }
+  int kill_count() const override { return kills; }
+  int lv() const override { return 1; }
+  ns_unit::unit_stat* stat() const override { return const_cast<ns_unit::unit_stat*>(&stat_); }
+  void set_did_battle(bool v) override { did_battle = v; }
+  bool has_buff(int) const override { return false; }
+  std::unique_ptr<std::vector<ns_skill::skill_info*>> make_skill_enable_list(bool) const override {
+    auto list = std::make_unique<std::vector<ns_skill::skill_info*>>();
+    for (const auto& s : skills)
+      if (s->is_valid() && s->mp() <= mp_) list->push_back(s.get());
+    if (list->empty()) return nullptr;
+    return list;
+  }
+  ns_skill::skill_info* get_skill_info_using_order(int in_slot) const override {
+    return in_slot >= 0 && in_slot < static_cast<int>(skills.size()) ? skills[in_slot].get() : nullptr;
+  }
+};
+
+struct field : pet_test::tables {
+  static constexpr double FRAME = 1.0 / 32.0;
+  engine::manual_clock* clock = nullptr;
+  std::unique_ptr<engine::runtime> rt;
+  engine::game_object* scene = nullptr;
+  engine::game_object* scene_enemy = nullptr;  // the enemy side's field
+  std::map<std::pair<int, int>, std::unique_ptr<play_data>> plays;
+  std::map<int, engine::ref<ns_unit::unit>> alive;  // the fighting unit of each side
+  std::vector<engine::ref<ns_unit::unit>> units;
+  int damage = 7;
+  int scene_type = 2;  // the stage battle
+  int kill_sounds = 0;
+  std::vector<std::string> damage_texts;
+
+  void SetUp() override {
+    pet_test::tables::SetUp();
+    auto c = std::make_unique<engine::manual_clock>();
+    clock = c.get();
+    rt = std::make_unique<engine::runtime>(std::move(c));
+    rt->set_maximum_delta_time(1.0f);
+    scene = rt->create_object("field");
+    scene_enemy = rt->create_object("field_enemy");
+    ns_unit::pet::register_pet_templates(rt->templates());
+    ns_unit::unit_hooks h;
+    h.find_play_data = [this](int t, int i) -> ns_unit::unit_play_view* {
+      auto it = plays.find({t, i});
+      return it == plays.end() ? nullptr : it->second.get();
+    };
+    h.calc_damage = [this](const ns_unit::unit_stat* a, const ns_unit::unit_stat* d, const ns_skill::skill_info* s,
+                           int, bool) -> std::optional<ns_unit::damage_data> {
+      if (!a || !d || !s) return std::nullopt;
+      return ns_unit::damage_data(damage, false);
+    };
+    h.get_alive_unit = [this](int t) -> ns_unit::unit* {
+      auto it = alive.find(t);
+      return it == alive.end() ? nullptr : it->second.get();
+    };
+    h.get_unit_using_id = [this](int t, int id) -> ns_unit::unit* {
+      for (auto& r : units)
+        if (auto* u = r.get(); u && u->team() == t && u->id() == id) return u;
+      return nullptr;
+    };
+    h.current_scene_type = [this] { return scene_type; };
+    h.get_transform_parent = [this](int t) { return t == 1 ? scene_enemy : scene; };
+    h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
+      if (t < 0) return std::nullopt;
+      return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
+    };
+    h.play_kill_sound = [this] { ++kill_sounds; };
+    h.show_damage = [this](int, ns_unit::unit*, bool, const std::string& t) { damage_texts.push_back(t); };
+    ns_unit::unit_hooks::install(std::move(h));
+  }
+  void TearDown() override {
+    ns_unit::unit_hooks::install({});
+    units.clear();
+    alive.clear();
+    rt.reset();
+    plays.clear();
+    pet_test::tables::TearDown();
+  }
+
+  play_data& play(int team, int list_index) {
+    auto& p = plays[{team, list_index}];
+    if (!p) p = std::make_unique<play_data>();
+    return *p;
+  }
+
+  // A pet of kind 0 on a side, made, reset and entered into battle.
+  ns_unit::unit* make(ns_unit::pet::pet_list_abstract& list, int list_index, int pet_index = 0) {
+    play(list.team(), list_index);
+    auto md = list.make_data(pet_index, list_index, 1, ns_unit::unit_enum::make_type::NORMAL, -1, 1.0f, -1, nullptr);
+    if (!md) return nullptr;
+    ns_unit::unit* u = list.make_item(md.get(), false, true);
+    if (!u) return nullptr;
+    units.emplace_back(u);
+    alive[list.team()] = engine::ref<ns_unit::unit>(u);
+    u->reset_state();
+    return u;
+  }
+
+  static ns_unit::unit_model_clip* model(ns_unit::unit* u) {
+    return dynamic_cast<ns_unit::unit_model_clip*>(u->model_controller());
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock->advance(FRAME);
+      rt->step();
+    }
+  }
+};
+
+}  // namespace unit_test

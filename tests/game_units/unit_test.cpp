@@ -1,0 +1,422 @@
+// The unit on the field: damage application with dodge and defence, death
+// and kill credit, the brain's state transitions, skill and target choice,
+// lists and pool, and units destroyed while others still refer to them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "game/fx/base/fx_unit_adapter.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_mgr.h"
+#include "game/units/unit/unit_list.h"
+#include "game/units/unit/unit_mgr.h"
+#include "game/units/unit/unit_play_data_view.h"
+#include "game/units/unit/util_hurt.h"
+#include "unit_fixture.h"
+
+namespace {
+
+using ns_unit::unit;
+using ns_unit::util_hurt;
+using st = ns_unit::unit_enum::state_type;
+using cmd = ns_battle::battle_enum::command_type;
+using res = ns_battle::battle_enum::hurt_result;
+
+struct units : unit_test::field {
+  ns_unit::pet::pet_list_my my;
+  ns_unit::pet::pet_list_enemy enemy;
+  unit* a = nullptr;  // the player's pet
+  unit* b = nullptr;  // the enemy's pet
+
+  void SetUp() override {
+    field::SetUp();
+    a = make(my, 0);
+    b = make(enemy, 0);
+    ASSERT_TRUE(a && b);
+    ns_unit::unit_mgr::instance().battle_start(a);
+    ns_unit::unit_mgr::instance().battle_start(b);
+  }
+  res hit(int in_damage, cmd in_cmd, bool in_dodge) {
+    return util_hurt::instance().hurt(b, a, in_damage, 1, ns_unit::unit_enum::attack_type::NORMAL,
+                                      ns_unit::unit_enum::damage_type::SKILL, false, in_cmd, in_dodge);
+  }
+};
+
+TEST_F(units, damage_with_dodge_and_defence_on_both_sides_of_the_thresholds) {
+  struct row {
+    cmd command;
+    bool dodge;
+    int damage;
+    res result;
+    int hp_after;  // of 200
+  };
+  const row rows[] = {
+      {cmd::DODGE, true, 50, res::DODGE, 200},     // dodged: nothing applied
+      {cmd::DODGE, false, 50, res::NORMAL, 150},   // a failed dodge takes the full damage
+      {cmd::DEFENSE, false, 1, res::NORMAL, 199},  // never below 1
+      {cmd::DEFENSE, false, 2, res::NORMAL, 199},  // floor(1.4)
+      {cmd::DEFENSE, false, 3, res::NORMAL, 198},
+      {cmd::DEFENSE, false, 10, res::NORMAL, 193},
+      {cmd::DEFENSE, false, 15, res::NORMAL, 190},
+      {cmd::DEFENSE, false, 100, res::NORMAL, 130},
+      {cmd::SKILL, false, 9, res::NORMAL, 191},
+      {cmd::NONE, false, 9, res::NORMAL, 191},
+      {cmd::SKILL, false, 0, res::FAIL, 200},  // no damage
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(r.command) << " damage " << r.damage);
+    auto& p = play(1, 0);
+    p.hp_ = p.hp_max_ = 200;
+    damage_texts.clear();
+    EXPECT_EQ(hit(r.damage, r.command, r.dodge), r.result);
+    EXPECT_EQ(p.hp_, r.hp_after);
+    EXPECT_EQ(damage_texts.size(), r.result == res::NORMAL ? 1u : 0u);
+  }
+  EXPECT_EQ(util_hurt::defended_damage(1), 1);
+  EXPECT_EQ(util_hurt::defended_damage(10), 7);
+}
+
+TEST_F(units, refusals_change_nothing) {
+  auto& p = play(1, 0);
+  EXPECT_EQ(util_hurt::instance().hurt(nullptr, a, 5, 1, {}, {}, false, cmd::SKILL, false), res::FAIL);
+  EXPECT_EQ(util_hurt::instance().hurt(b, nullptr, 5, 1, {}, {}, false, cmd::SKILL, false), res::FAIL);
+  EXPECT_EQ(util_hurt::instance().hurt(b, a, 5, -1, {}, {}, false, cmd::SKILL, false), res::FAIL);
+  EXPECT_EQ(p.hp_, 20);
+  // A dodge that succeeds at 1 HP keeps the creature alive.
+  p.hp_ = 1;
+  EXPECT_EQ(hit(50, cmd::DODGE, true), res::DODGE);
+  EXPECT_FALSE(b->is_dead());
+}
+
+TEST_F(units, a_killing_hit_credits_the_attacker_once_and_ends_in_dead) {
+  auto& p = play(1, 0);
+  p.hp_ = 5;
+  EXPECT_EQ(hit(5, cmd::SKILL, false), res::NORMAL);
+  EXPECT_TRUE(b->is_dead());
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::DEAD_ANI));
+  EXPECT_EQ(a->kill_count(), 1);
+  EXPECT_EQ(kill_sounds, 1);
+  EXPECT_EQ(b->data()->dead_reason(), ns_unit::unit_enum::dead_reason::NORMAL);
+  EXPECT_TRUE(b->data()->is_enable_dead_list());
+  // A second hit on the fallen creature is refused: no second kill.
+  EXPECT_EQ(hit(5, cmd::SKILL, false), res::FAIL);
+  EXPECT_EQ(a->kill_count(), 1);
+  // The turn battle never steps the brain: the hurt and dead animations
+  // carry DEAD_ANI to DEAD.
+  frames(40);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::DEAD));
+  EXPECT_FALSE(b->is_visible());
+}
+
+TEST_F(units, a_killing_hit_without_hurt_animation_is_dead_within_the_call) {
+  model(b)->remove_clip(ns_unit::unit_model_controller_abstract::ANI_HURT);
+  play(1, 0).hp_ = 3;
+  EXPECT_EQ(hit(9, cmd::SKILL, false), res::NORMAL);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::DEAD));
+  EXPECT_FALSE(b->is_visible());
+}
+
+TEST_F(units, a_hit_that_leaves_the_unit_alive_hurts_and_returns_to_rest) {
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::READY));  // stage battle rest
+  EXPECT_EQ(hit(4, cmd::SKILL, false), res::NORMAL);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::HURT));
+  // A second hit while the hurt animation plays restarts it, no new entry.
+  EXPECT_TRUE(b->set_state_hurt(false));
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::HURT));
+  frames(16);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::READY));
+  // Without a hurt animation HURT falls through to rest at once.
+  model(b)->remove_clip(ns_unit::unit_model_controller_abstract::ANI_HURT);
+  EXPECT_EQ(hit(1, cmd::SKILL, false), res::NORMAL);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::READY));
+}
+
+TEST_F(units, hits_in_appear_on_hidden_or_dead_units_do_not_hurt) {
+  ASSERT_TRUE(b->set_state_appear());
+  EXPECT_FALSE(b->is_hurt_enable());
+  hit(1, cmd::SKILL, false);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::APPEAR));
+  // The appear animation's end (or 0.2 s in a stepped brain) brings rest.
+  EXPECT_TRUE(b->update_brain(0.25f, false));
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::READY));
+
+  b->owner().set_active(false);
+  EXPECT_FALSE(b->set_state_hurt(false));
+  b->owner().set_active(true);
+
+  b->dead(true, false, false, ns_unit::unit_enum::dead_reason::NORMAL);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::DEAD));
+  EXPECT_FALSE(b->set_state_hurt(true));
+  EXPECT_FALSE(b->set_basic_state());
+  EXPECT_FALSE(b->dead(true, false, false, ns_unit::unit_enum::dead_reason::NORMAL));
+}
+
+TEST_F(units, the_basic_state_follows_the_scene) {
+  struct row {
+    int scene;
+    int team;
+    st expected;
+  };
+  const row rows[] = {{3, 0, st::IDLE}, {3, 1, st::IDLE}, {2, 0, st::READY}, {2, 1, st::READY},
+                      {1, 0, st::READY}, {1, 1, st::IDLE_COOLTIME}};
+  for (const auto& r : rows) {
+    scene_type = r.scene;
+    unit* u = r.team == 0 ? a : b;
+    u->reset_state();
+    EXPECT_TRUE(ns_unit::unit_mgr::instance().battle_start(u));
+    EXPECT_EQ(u->current_state_type(), static_cast<int>(r.expected)) << "scene " << r.scene << " team " << r.team;
+  }
+  // A unit that has a state keeps it.
+  b->set_state_stun();
+  ns_unit::unit_mgr::instance().battle_start(b);
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::STUN));
+}
+
+TEST_F(units, the_party_members_battle_state_carries_the_fight) {
+  // The side's own play data behind the enemy, through its view.
+  ns_unit::unit_play_data real(ns_team::team_enum::team_type::ENEMY_TEAM, 0);
+  real.reset_hp(10, 10);
+  real.reset_mp(5, 5);
+  ns_unit::unit_play_data_view view(&real);
+  auto h = ns_unit::unit_hooks::get();
+  auto fallback = h.find_play_data;
+  h.find_play_data = [&](int t, int i) { return t == 1 && i == 0 ? &view : fallback(t, i); };
+  ns_unit::unit_hooks::install(std::move(h));
+  EXPECT_EQ(b->hp(), 10);
+  EXPECT_EQ(hit(4, cmd::DEFENSE, false), res::NORMAL);
+  EXPECT_EQ(real.hp(), 8);
+  EXPECT_EQ(real.hp_prev(), 10);
+  EXPECT_EQ(hit(8, cmd::SKILL, false), res::NORMAL);
+  EXPECT_TRUE(b->is_dead());
+  EXPECT_EQ(a->kill_count(), 1);
+  EXPECT_FALSE(b->sub_mp(1));
+}
+
+TEST_F(units, guarded_operations_refuse_and_change_nothing) {
+  // A second first-time set-up is refused.
+  auto md = my.make_data(0, 0, 1, ns_unit::unit_enum::make_type::NORMAL, -1, 1.0f, -1, nullptr);
+  EXPECT_FALSE(a->init(md.get(), false));
+  EXPECT_FALSE(a->add_event());  // already subscribed: the animation ends arrive once
+  const int refreshes = a->hp_gauge_refresh_count();
+  EXPECT_FALSE(a->add_hp(0));
+  EXPECT_FALSE(a->add_hp(5));  // full
+  EXPECT_EQ(a->hp_gauge_refresh_count(), refreshes);
+  a->data()->set_basic_state(st::HURT);
+  EXPECT_FALSE(a->set_basic_state());
+  a->data()->set_basic_state(st::NONE);
+  EXPECT_FALSE(a->set_basic_state());
+  // The same state again does not re-enter it.
+  a->reset_basic_state(st::IDLE, true, true);
+  EXPECT_FALSE(a->set_state_idle());
+  // A unit never reset in detail cannot be hurt or targeted.
+  a->data()->set_did_reset(false);
+  EXPECT_FALSE(a->is_hurt_enable());
+  EXPECT_FALSE(b->set_target(a));
+  // The world gauge stays hidden in the turn battles.
+  EXPECT_FALSE(a->is_hp_gauge_visible());
+}
+
+TEST_F(units, a_unit_without_play_data_counts_as_dead) {
+  plays.erase({1, 0});
+  EXPECT_TRUE(b->is_dead());
+  EXPECT_EQ(b->hp(), 0);
+  EXPECT_FALSE(b->add_hp(5));
+  EXPECT_FALSE(b->sub_mp(1));
+  EXPECT_FALSE(b->is_hurt_enable());
+  EXPECT_EQ(hit(5, cmd::SKILL, false), res::FAIL);
+}
+
+struct skill_choice : units {
+  // Water beats fire, fire against fire is somewhat weak, the rest draws.
+  void SetUp() override {
+    units::SetUp();
+    auto h = ns_unit::unit_hooks::get();
+    h.calc_property_result = [](int s, int t) {
+      if (s == -1 || t == -1) return -1;
+      if (s == 2 && t == 1) return 0;
+      if (s == 1 && t == 1) return 3;
+      return 2;
+    };
+    h.calc_skill_result = [](const ns_skill::skill_info*, const ns_skill::skill_info* d, std::optional<int>,
+                             std::optional<int>) { return d->index() == 3 ? 2 : 1; };
+    ns_unit::unit_hooks::install(std::move(h));
+  }
+  void give(int team, std::initializer_list<int> skills) {
+    auto& p = play(team, 0);
+    p.skills.clear();
+    for (int s : skills) p.skills.push_back(std::make_unique<ns_skill::skill_info>(s, ns_team::team_enum::team_type(team)));
+  }
+};
+
+TEST_F(skill_choice, the_enemy_attacks_with_a_seeded_random_usable_skill) {
+  give(1, {1, 2, 3});
+  std::map<int, int> seen;
+  game_random::seed(7);
+  for (int i = 0; i < 300; ++i) ++seen[ns_unit::unit_mgr::instance().find_skill(b, a, nullptr, 1, false)->index()];
+  EXPECT_EQ(seen.size(), 3u);
+  for (auto& [k, n] : seen) EXPECT_GT(n, 60) << k;
+  // The same seed gives the same choices.
+  game_random::seed(7);
+  std::vector<int> first, second;
+  for (int i = 0; i < 20; ++i) first.push_back(ns_unit::unit_mgr::instance().find_skill(b, a, nullptr, 1, false)->index());
+  game_random::seed(7);
+  for (int i = 0; i < 20; ++i) second.push_back(ns_unit::unit_mgr::instance().find_skill(b, a, nullptr, 1, false)->index());
+  EXPECT_EQ(first, second);
+}
+
+TEST_F(skill_choice, the_recommendation_orders_matchup_then_power_then_mp) {
+  // The enemy is a fire creature (kind 0).
+  give(0, {1, 2, 6});
+  auto* best = ns_unit::unit_mgr::instance().find_skill(a, b, nullptr, 0, true);
+  ASSERT_NE(best, nullptr);
+  EXPECT_EQ(best->index(), 6);  // STRONG beats the stronger fire skills
+  give(0, {1, 2});
+  EXPECT_EQ(ns_unit::unit_mgr::instance().find_skill(a, b, nullptr, 0, true)->index(), 2);  // more power
+  // None usable: none.
+  play(0, 0).mp_ = 0;
+  EXPECT_EQ(ns_unit::unit_mgr::instance().find_skill(a, b, nullptr, 0, true), nullptr);
+}
+
+TEST_F(skill_choice, the_answer_takes_the_skill_that_wins_the_clash) {
+  give(1, {1, 2, 3});
+  ns_skill::skill_info attack(1, ns_team::team_enum::team_type::MY_TEAM);
+  auto* answer = ns_unit::unit_mgr::instance().find_skill(b, a, &attack, 1, true);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->index(), 3);  // WIN_DEF beats the stronger draws
+}
+
+TEST_F(units, target_lookup_keeps_a_living_target_and_replaces_a_fallen_one) {
+  EXPECT_EQ(ns_unit::unit_mgr::instance().find_target(a), b);
+  EXPECT_EQ(a->target_id(), b->id());
+  EXPECT_EQ(ns_unit::util_attack::find_target(a), b);
+  ASSERT_TRUE(b->set_state_appear());
+  EXPECT_FALSE(ns_unit::util_attack::is_target_enable(a, b));
+}
+
+TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
+  ASSERT_NE(ns_unit::unit_mgr::instance().find_target(a), nullptr);
+  engine::ref<unit> held(b);
+  // The effects' view of the unit: id, side, body and damage-number marker.
+  ns_fx::fx_unit_adapter fx_b(b);
+  EXPECT_EQ(fx_b.fx_id(), b->id());
+  EXPECT_EQ(fx_b.fx_team(), 1);
+  EXPECT_FLOAT_EQ(fx_b.fx_height(), 1.0f);
+  EXPECT_FLOAT_EQ(fx_b.fx_damage_string_pos().y, 1.1f);
+  ASSERT_TRUE(ns_unit::unit_pool::instance().push(b));
+  // Mid-move: the enemy walks home while its field is torn down.
+  b->set_pos({5.0f, 0.0f});
+  ASSERT_TRUE(ns_unit::unit_mgr::instance().move_unit_base(1, 0.5f, 0.0f, 0.0f));
+  frames(4);
+  rt->destroy(scene_enemy);
+  frames(20);
+  EXPECT_FALSE(held);
+  EXPECT_EQ(a->target_unit(), nullptr);
+  EXPECT_EQ(ns_unit::unit_mgr::instance().get_alive_unit(1), nullptr);
+  EXPECT_EQ(ns_unit::unit_pool::instance().pop(0, 0), nullptr);
+  EXPECT_EQ(fx_b.fx_id(), -1);
+  EXPECT_EQ(fx_b.fx_transform(), nullptr);
+  EXPECT_FALSE(ns_unit::unit_pool::instance().dispose_units());
+  ns_unit::unit_pool::instance().dispose();
+}
+
+TEST_F(units, moves_end_idle_on_the_exact_target) {
+  auto& mgr = ns_unit::unit_mgr::instance();
+  a->set_pos({0.0f, 0.0f});
+  EXPECT_FALSE(mgr.move_unit(a, {0.0f, 0.0f, 3.0f}, 0.5f, engine::ease::linear, 0.0f));  // already there
+  EXPECT_FALSE(mgr.move_unit(a, {1.0f, 0.0f, 0.0f}, 0.0f, engine::ease::linear, 0.0f));  // no duration
+  ASSERT_TRUE(mgr.move_unit_base(a, 0.3f, 0.5f, 0.0f));                                    // an arc home
+  frames(4);
+  EXPECT_NE(a->pos().x, 0.0f);
+  EXPECT_NE(a->pos().x, -2.0f);
+  frames(16);
+  EXPECT_FLOAT_EQ(a->pos().x, -2.0f);
+  EXPECT_FLOAT_EQ(a->pos().y, 0.0f);
+  EXPECT_TRUE(mgr.move_unit_base(a, 0.3f, 0.0f, 0.0f));  // at home: nothing moves
+  EXPECT_FALSE(mgr.move_unit_base(-1, 0.3f, 0.0f, 0.0f));
+}
+
+TEST_F(units, leaving_wandering_stops_the_sideways_walk_where_it_is) {
+  game_random::seed(3);
+  a->set_pos({0.0f, 0.0f});
+  ASSERT_TRUE(a->set_state_wandering());
+  frames(32);
+  const float x = a->pos().x;
+  EXPECT_NE(x, 0.0f);
+  EXPECT_LE(std::abs(x), 1.5f);
+  ASSERT_TRUE(a->set_state_ready());
+  frames(32);
+  EXPECT_EQ(a->pos().x, x);
+}
+
+TEST_F(units, the_pool_gives_back_the_unit_pushed_last_of_that_kind) {
+  auto& pool = ns_unit::unit_pool::instance();
+  pool.dispose();
+  unit* c = make(enemy, 1);
+  ASSERT_TRUE(pool.push(b));
+  ASSERT_TRUE(pool.push(c));
+  EXPECT_FALSE(pool.push(c));
+  EXPECT_EQ(pool.pop(1, 0), nullptr);  // another unit type
+  EXPECT_EQ(pool.pop(0, 0), c);
+  // A list reuses the pooled unit instead of making a new one.
+  auto md = enemy.make_data(0, 2, 1, ns_unit::unit_enum::make_type::NORMAL, -1, 1.0f, -1, nullptr);
+  play(1, 2);
+  EXPECT_EQ(enemy.make_item(md.get(), false, true), b);
+  EXPECT_EQ(b->unit_list_index(), 2);
+  EXPECT_EQ(pool.count(), 0u);
+}
+
+TEST_F(units, the_pet_scene_object_is_made_from_a_pet_record) {
+  ns_unit::pet::pet_info record(4, 0, ns_team::team_enum::team_type::MY_TEAM, false);
+  auto md = my.make_normal_data(&record);
+  ASSERT_NE(md, nullptr);
+  EXPECT_EQ(md->unit_list_index(), 4);
+  EXPECT_EQ(md->id(), 2002);  // the fixture's pet took 2001
+  EXPECT_EQ(md->capture_index(), -1);
+  play(0, 4);
+  unit* u = my.make_item(md.get(), false, true);
+  ASSERT_NE(u, nullptr);
+  EXPECT_STREQ(u->tag(), "ns_unit.pet.pet");
+  EXPECT_EQ(u->owner().name(), "m_emberpup_2002");
+  EXPECT_EQ(u->unit_list_index(), 4);
+  EXPECT_TRUE(u->did_reset());
+  EXPECT_FALSE(u->is_for_capture());
+  EXPECT_FLOAT_EQ(u->owner().transform().local_scale().x, 1.5f * record.scale_offset());
+  EXPECT_FLOAT_EQ(u->hurt_pos().y, 0.5f);
+  EXPECT_EQ(u->owner().find_child("hurt_pos") == nullptr || u->owner().find_child("hurt_pos")->destroy_pending(), true);
+  // A kind without a template is refused with a reason.
+  auto bad = my.make_data(2, 5, 1, ns_unit::unit_enum::make_type::NORMAL, -1, 1.0f, -1, nullptr);
+  EXPECT_EQ(my.make_item(bad.get(), false, true), nullptr);
+  EXPECT_FALSE(my.factory()->last_fail().empty());
+  // The enemy faces left, flipped from the model's default right.
+  EXPECT_LT(b->transform_parent()->transform().local_scale().x, 0.0f);
+  EXPECT_GT(a->transform_parent()->transform().local_scale().x, 0.0f);
+}
+
+TEST_F(units, the_hud_hears_hp_and_mp_changes_of_the_pet) {
+  std::vector<int> hps;
+  const int key = ns_unit::pet::pet_mgr::instance().join_hp_refresh(
+      [&](int t, int hp, int, int) { hps.push_back(t * 1000 + hp); });
+  hit(4, cmd::SKILL, false);
+  ns_unit::pet::pet_mgr::instance().leave_hp_refresh(key);
+  hit(4, cmd::SKILL, false);
+  ASSERT_FALSE(hps.empty());
+  EXPECT_EQ(hps.back(), 1016);
+}
+
+TEST_F(units, two_pets_fight_a_turn) {
+  ns_skill::skill_info fire(1, ns_team::team_enum::team_type::MY_TEAM);
+  damage = 12;
+  EXPECT_EQ(util_hurt::instance().hurt_skill(a, b, &fire, cmd::DEFENSE, true, false), res::NORMAL);
+  EXPECT_EQ(b->hp(), 20 - 8);
+  ns_skill::skill_info water(6, ns_team::team_enum::team_type::ENEMY_TEAM);
+  damage = 30;
+  EXPECT_EQ(util_hurt::instance().hurt_skill(b, a, &water, cmd::SKILL, false, false), res::NORMAL);
+  EXPECT_TRUE(a->is_dead());
+  EXPECT_EQ(b->kill_count(), 1);
+  frames(40);
+  EXPECT_EQ(a->current_state_type(), static_cast<int>(st::DEAD));
+  EXPECT_EQ(b->current_state_type(), static_cast<int>(st::READY));
+}
+
+}  // namespace
