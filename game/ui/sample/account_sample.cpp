@@ -18,6 +18,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/button/buy_buttons.h"
+#include "game/ui/lang_select/lang_select.h"
 #include "game/ui/option/option.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/setup/account_services.h"
@@ -159,6 +160,10 @@ class account_sample_screen : public engine::component {
     if (!game_mgr::instance().btn_click(true)) return;
     open_direct(std::string(PATH_OPTION) + "option", "popup_common", nullptr);
   }
+  void open_lang() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    open_direct(ns_lang_select::lang_select::PATH, "popup_common", nullptr);
+  }
   void open_update() {
     if (!game_mgr::instance().btn_click(true)) return;
     open_direct(std::string(PATH_SESSION) + "update_minor_popup", "notice",
@@ -268,13 +273,13 @@ void build(engine::runtime& rt) {
 
   engine::game_object& grid =
       factory::make_rect(root, "buttons", {anchor_preset::middle_center, {0, portrait ? 120.0f : 40.0f},
-                                           portrait ? engine::vec2{440, 690} : engine::vec2{900, 328}, true})
+                                           portrait ? engine::vec2{440, 700} : engine::vec2{900, 328}, true})
           ->owner();
   auto* layout = grid.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {420, portrait ? 60.0f : 56.0f};
-  layout->spacing = {24, portrait ? 10.0f : 12.0f};
+  layout->cell_size = {portrait ? 420.0f : 280.0f, portrait ? 56.0f : 56.0f};
+  layout->spacing = {portrait ? 24.0f : 18.0f, portrait ? 8.0f : 12.0f};
   layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
-  layout->constraint_count = portrait ? 1 : 2;
+  layout->constraint_count = portrait ? 1 : 3;
   struct entry {
     const char* name;
     const char* label;
@@ -291,6 +296,7 @@ void build(engine::runtime& rt) {
       {"btn_terms", "SAMPLE_BTN_TERMS", "btn_purple", &account_sample_screen::open_terms},
       {"btn_server_load", "SAMPLE_BTN_SERVER_LOAD", "btn_purple", &account_sample_screen::open_server_load},
       {"btn_save", "SAMPLE_BTN_SAVE", "btn_purple", &account_sample_screen::open_save},
+      {"btn_lang", "SAMPLE_BTN_LANG", "btn_blue", &account_sample_screen::open_lang},
       {"btn_add_gold", "SAMPLE_BTN_ADD_GOLD", "btn_yellow", &account_sample_screen::add_gold},
   };
   for (const entry& e : entries) on_press(skin::make_button(grid, e.name, {}, e.kind, txt(e.label), 26.0f), screen, e.fn);
