@@ -249,7 +249,7 @@ void build_nickname_make(engine::game_object& root) {
   auto* field = factory::make_input_field(*d.panel, "input_nickname", {anchor_preset::middle_center, {0, -10}, {480, 72}, true},
                                           txt("NICKNAME_MAKE_HINT"), 28.0f, skin::text_language());
   field->character_limit = 24;
-  auto* warning = parts::make_label(*d.panel, "txt_warning", {anchor_preset::middle_center, {0, -100}, {520, 80}, true},
+  auto* warning = parts::make_label(*d.panel, "txt_warning", {anchor_preset::middle_center, {0, -86}, {520, 64}, true},
                                     22.0f, k_warn);
   warning->set_best_fit(true, 14, 22);
   auto* confirm = button(*d.panel, "btn_confirm", row_button(0, 1, 600), "btn_green", "CONFIRM");
