@@ -1,5 +1,7 @@
 #include "game/net_save/session/exception_info.h"
 
+#include "game/net_save/maintenance/maintenance_mgr.h"
+
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
@@ -98,12 +100,12 @@ bool util_server::maintenance_retrieve(const fields& in_fields, int& io_index) {
   std::vector<fields> rows;
   read_rows(in_fields, io_index, 1, rows);
   if (rows.empty()) return false;
-  const int type = answer_int(rows.front(), 0);
-  if (type == static_cast<int>(session::exception_type::MAINTENANCE)) {
-    session::instance().server_exception(session::exception_type::MAINTENANCE, "");
-    return false;
-  }
-  return true;
+  // The maintenance state keeps the type; a master account plays on through
+  // a maintenance, and its processing raises the stop for everyone else.
+  auto& maintenance = ns_maintenance::maintenance_mgr::instance();
+  maintenance.set_type(answer_int(rows.front(), 0));
+  maintenance.do_process();
+  return maintenance.type() != ns_maintenance::maintenance_enum::type::MAINTENANCE;
 }
 
 bool util_server::ban_rows(const fields& in_fields, int& io_index) {

@@ -51,6 +51,14 @@ class session : public ns_custom::callback::CustomCallback {
   void set_db_index(int v) { db_index_ = v; }
   std::string str_db_index() const { return std::to_string(db_index_); }
   bool is_new_user_from_guest() const { return is_new_user_from_guest_; }
+  void set_is_new_user_from_guest(bool v) { is_new_user_from_guest_ = v; }
+  // Account ids (made by the account packets' utility): 16 digits online,
+  // "t" and 15 digits offline, from the system's cryptographic generator.
+  static std::string make_uid(bool in_is_offline);
+  static bool is_offline_uid(std::string_view in_uid);
+  // Adopts a server account: the id becomes the player's, the nickname is
+  // cleared and the platform login completes. False for an empty id.
+  bool set_new_user(const std::string& in_uid);
   std::string str_gmt() const { return "GMT+9"; }
   static bool is_version_ok(logic::enums::VERSION_STATE in_state);
 

@@ -1,0 +1,13 @@
+// Start-up of the account side of the server connection: the notification
+// record joins the saved-data registry, the session's diagnostic lines go
+// out as server debug logs, and the sign-in manager starts listening for the
+// platform login.
+#pragma once
+
+namespace ns_net_save {
+
+// Call once before the saved-data manager is created (its registry reads
+// the providers when it starts), e.g. before ns_startup::boot.
+void install_account_services();
+
+}  // namespace ns_net_save
