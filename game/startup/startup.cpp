@@ -16,6 +16,7 @@
 #include "game/net_save/hooks.h"
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/hooks.h"
@@ -63,6 +64,9 @@ void install_account_services() {
     session::instance().nickname_exist.add(key, std::move(fn));
   };
   a.nickname_exist_leave = [](const void* key) { session::instance().nickname_exist.remove(key); };
+  a.nickname_check = [](const std::string& name, std::string& word) {
+    return static_cast<int>(ns_nickname::nickname_mgr::instance().check_exception(name, word));
+  };
   a.set_is_save_to_server_manual_ing = [](bool v) {
     if (auto* m = ns_save_data::save_data_mgr::instance()) m->set_is_save_to_server_manual_ing(v);
   };

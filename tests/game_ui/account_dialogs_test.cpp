@@ -18,7 +18,7 @@ namespace {
 
 using ns_popup::popup_enum;
 using I = popup_enum::index;
-using R = ns_nickname::nickname_enum::CHECK_RESULT;
+using R = ns_account::nickname_rules::nickname_enum::CHECK_RESULT;
 using X = logic::enums::SERVER_EXCEPTION_TYPE;
 
 std::string txt(const char* k) { return lang_mgr::instance().get_text(k); }
@@ -86,16 +86,16 @@ TEST(nickname_rules, each_fault_in_its_order_with_korean_and_other_scripts) {
   };
   for (const row& r : rows) {
     std::string word = "x";
-    EXPECT_EQ(ns_nickname::check_exception_local(r.name, word), r.want) << r.name;
+    EXPECT_EQ(ns_account::nickname_rules::check_exception_local(r.name, word), r.want) << r.name;
     EXPECT_EQ(word, "") << r.name;
   }
 }
 
 TEST_F(account_fixture, a_forbidden_word_is_found_in_any_case_and_returned) {
   std::string word;
-  EXPECT_EQ(ns_nickname::check_exception("superAdmin1", word), R::ERROR_FORBIDDEN);
+  EXPECT_EQ(ns_account::nickname_rules::check_exception("superAdmin1", word), R::ERROR_FORBIDDEN);
   EXPECT_EQ(word, "ADMIN");
-  EXPECT_EQ(ns_nickname::check_exception("나는운영자", word), R::ERROR_FORBIDDEN);
+  EXPECT_EQ(ns_account::nickname_rules::check_exception("나는운영자", word), R::ERROR_FORBIDDEN);
   EXPECT_EQ(word, "운영자");
 }
 
@@ -105,7 +105,7 @@ TEST_F(account_fixture, the_saved_data_rule_answers_once_installed) {
     return 2;
   };
   std::string word;
-  EXPECT_EQ(ns_nickname::check_exception("Bloblet", word), R::ERROR_FORBIDDEN);
+  EXPECT_EQ(ns_account::nickname_rules::check_exception("Bloblet", word), R::ERROR_FORBIDDEN);
   EXPECT_EQ(word, "TAKEN");
 }
 

@@ -13,7 +13,7 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/setup/account_services.h"
 
-namespace ns_nickname {
+namespace ns_account::nickname_rules {
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string str_forbidden(const std::string& in_word) {
 nickname_enum::CHECK_RESULT check_exception_local(std::string_view in_str, std::string& out_word) {
   out_word.clear();
   if (in_str.empty()) return R::ERROR_EMPTY;
-  if (engine::unicode::code_point_count(in_str) > static_cast<std::size_t>(nickname_enum::LENGTH_MAX))
+  if (engine::unicode::utf16_length(in_str) > static_cast<std::size_t>(nickname_enum::LENGTH_MAX))
     return R::ERROR_LENGTH;
   if (in_str.find(' ', 1) != std::string_view::npos) return R::ERROR_SPACE;
   const auto& p = name_pattern();
@@ -77,7 +77,7 @@ bool check_enable(std::string_view in_str) {
   return false;
 }
 
-}  // namespace ns_nickname
+}  // namespace ns_account::nickname_rules
 
 namespace ns_account {
 
@@ -146,8 +146,8 @@ void nickname_make_popup::onInputChanged(const std::string&) {
 
 bool nickname_make_popup::check_exception_input() {
   std::string word;
-  const auto r = ns_nickname::check_exception(str_input(), word);
-  if (r == ns_nickname::nickname_enum::CHECK_RESULT::SUCC) return false;
+  const auto r = ns_account::nickname_rules::check_exception(str_input(), word);
+  if (r == ns_account::nickname_rules::nickname_enum::CHECK_RESULT::SUCC) return false;
   auto& lm = lang_mgr::instance();
   if (!word.empty()) {
     // The toast's text names the word in its place; under the field the word
@@ -164,7 +164,7 @@ bool nickname_make_popup::check_exception_input() {
 void nickname_make_popup::onConfirmClick() {
   if (did_click() || !game_mgr::instance().btn_click(true)) return;
   const std::string name = str_input();
-  if (!ns_nickname::check_enable(name)) return;
+  if (!ns_account::nickname_rules::check_enable(name)) return;
   auto& lm = lang_mgr::instance();
   engine::ref<nickname_make_popup> self(this);
   ns_popup::popup_mgr::instance().show_common_confirm_popup(
@@ -188,7 +188,7 @@ void nickname_make_popup::onNicknameExist(bool in_is_exist) {
   if (!util_mgr::instance().is_active(this)) return;
   hide_warning();
   std::string word;
-  if (ns_nickname::check_exception(str_input(), word) == ns_nickname::nickname_enum::CHECK_RESULT::SUCC && in_is_exist)
+  if (ns_account::nickname_rules::check_exception(str_input(), word) == ns_account::nickname_rules::nickname_enum::CHECK_RESULT::SUCC && in_is_exist)
     set_warning(lang_mgr::instance().get_text("REGISTER_ERROR_NICKNAME_EXIST"));
 }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/popup/popup.h"
 
-namespace ns_nickname {
+namespace ns_account::nickname_rules {
 
 struct nickname_enum {
   enum class CHECK_RESULT : int {
@@ -27,7 +27,8 @@ struct nickname_enum {
   static constexpr int LENGTH_MAX = 16;
 };
 
-// The name rules, tested in this order: empty; more than 16 characters; a
+// The name rules, tested in this order: empty; more than 16 text units
+// (16-bit, as the name field counts); a
 // space after the first character; anything but letters, digits, the Thai
 // block and the combining marks; a forbidden word (returned in out_word).
 // The rules belong to the saved data's nickname manager; when start-up has
@@ -38,7 +39,7 @@ nickname_enum::CHECK_RESULT check_exception_local(std::string_view in_str, std::
 // True for a name that passes; otherwise the red toast of its fault.
 bool check_enable(std::string_view in_str);
 
-}  // namespace ns_nickname
+}  // namespace ns_account::nickname_rules
 
 namespace ns_account {
 
