@@ -1,7 +1,12 @@
 #include "game/battle/battle_info_mgr.h"
 
 #include "game/battle/battle_event_mgr.h"
+#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_mgr.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/fx/effect/effect_mgr.h"
+#include "game/fx/particle/particle_mgr.h"
+#include "game/units/pet/pet_info.h"
 #include "game/units/skill/skill_info.h"
 
 namespace ns_battle {
@@ -70,13 +75,24 @@ bool battle_info_mgr::reset_turn_info(team_type in_attack_team, E::command_turn 
 bool battle_info_mgr::reset_skill() {
   skill_info_attack_.reset();
   skill_info_defense_.reset();
-  // The skill objects of the battle are cleared with them once they exist.
+  battle_hooks::instance().dispatch_reset_skill_battle();
   return true;
 }
 
 bool battle_info_mgr::reset_enemy_index() {
   trainer_index_enemy = -1;
   current_party_slot_enemy = -1;
+  return true;
+}
+
+bool battle_info_mgr::reset_stage() {
+  auto& ev = game_event_mgr::instance();
+  ev.dispatch_part_menu_hide();
+  ev.dispatch_stage_reset();
+  auto& fx = ns_effect::effect_mgr::instance();
+  fx.dispatch_reset_gold_string();
+  fx.dispatch_reset_damage_string();
+  ns_particle::particle_mgr::instance().dispatch_reset(-1);
   return true;
 }
 
@@ -149,6 +165,29 @@ bool battle_info_mgr::set_current_party_slot(team_type in_team, int in_slot) {
     return true;
   }
   return false;
+}
+
+int battle_info_mgr::get_current_party_slot(team_type in_team) const {
+  switch (in_team) {
+    case team_type::MY_TEAM: return current_party_slot_my;
+    case team_type::ENEMY_TEAM: return current_party_slot_enemy;
+    default: return -1;
+  }
+}
+
+std::shared_ptr<ns_unit::pet::pet_info> battle_info_mgr::get_pet_info(team_type in_team) const {
+  if (in_team != team_type::MY_TEAM && in_team != team_type::ENEMY_TEAM) return nullptr;
+  return battle_hooks::instance().get_party_pet_info(in_team, get_current_party_slot(in_team));
+}
+
+int battle_info_mgr::get_pet_list_index(team_type in_team) const {
+  const auto pet = get_pet_info(in_team);
+  return pet ? pet->list_index() : -1;
+}
+
+int battle_info_mgr::get_pet_index(team_type in_team) const {
+  const auto pet = get_pet_info(in_team);
+  return pet ? pet->pet_index() : -1;
 }
 
 }  // namespace ns_battle

@@ -54,6 +54,9 @@ class battle_info_mgr {
   // Both skills leave play.
   bool reset_skill();
   bool reset_enemy_index();
+  // Hides the part menu, resets the stage display and clears gold and
+  // damage numbers and every particle.
+  bool reset_stage();
   bool log_turn_state() const { return false; }
   static int get_skill_index_for_log(const ns_skill::skill_info* in_skill);
 
@@ -73,6 +76,19 @@ class battle_info_mgr {
   team_type current_turn_battle_result_team_type_lose() const;
 
   bool set_current_party_slot(team_type in_team, int in_slot);
+  // The side's current party slot; -1 for NONE.
+  int get_current_party_slot(team_type in_team) const;
+  // The pet in the side's current party slot (null for NONE or an empty
+  // slot), its index in the side's pet list and its table index (-1 then).
+  std::shared_ptr<ns_unit::pet::pet_info> get_pet_info(team_type in_team) const;
+  std::shared_ptr<ns_unit::pet::pet_info> pet_info_my() const { return get_pet_info(team_type::MY_TEAM); }
+  std::shared_ptr<ns_unit::pet::pet_info> pet_info_enemy() const { return get_pet_info(team_type::ENEMY_TEAM); }
+  int get_pet_list_index(team_type in_team) const;
+  int pet_list_index_my() const { return get_pet_list_index(team_type::MY_TEAM); }
+  int pet_list_index_enemy() const { return get_pet_list_index(team_type::ENEMY_TEAM); }
+  int get_pet_index(team_type in_team) const;
+  int pet_index_my() const { return get_pet_index(team_type::MY_TEAM); }
+  int pet_index_enemy() const { return get_pet_index(team_type::ENEMY_TEAM); }
   bool is_trainer_enemy_exist() const { return trainer_index_enemy >= 0; }
   bool is_capture_enable() const { return trainer_index_enemy < 0; }
 

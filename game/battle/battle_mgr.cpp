@@ -1,6 +1,10 @@
 #include "game/battle/battle_mgr.h"
 
+#include "engine/core/runtime.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/random/util_mgr_random.h"
+#include "game/core/util_mgr.h"
+#include "game/units/unit/unit_play_data.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/units/stat/unit_stat.h"
 
@@ -20,6 +24,72 @@ bool battle_mgr::init() {
 bool battle_mgr::is_sleep_ing() const {
   return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::SLEEP_MODE);
 }
+
+bool battle_mgr::is_effect_enable() const { return !is_sleep_ing() && game_info_mgr::instance().use_effect(); }
+
+bool battle_mgr::is_damage_enable() const { return !is_sleep_ing() && game_info_mgr::instance().use_damage(); }
+
+namespace {
+engine::game_object* find_tagged(const char* in_tag) {
+  engine::node_transform* t = util_mgr::instance().find_transform(in_tag);
+  return t ? &t->owner() : nullptr;
+}
+}  // namespace
+
+bool battle_mgr::refresh_transform() {
+  game_obj_root_ = find_tagged("root");
+  transform_contents_ = find_tagged("contents");
+  transform_img_root_ = find_tagged("img_root");
+  transform_team_my_ = find_tagged("team_my");
+  transform_team_enemy_ = find_tagged("team_enemy");
+  return true;
+}
+
+bool battle_mgr::reset_transform() {
+  game_obj_root_.reset();
+  transform_contents_.reset();
+  transform_img_root_.reset();
+  transform_team_my_.reset();
+  transform_team_enemy_.reset();
+  transform_obj_trainer_my_.reset();
+  transform_obj_trainer_enemy_.reset();
+  return true;
+}
+
+engine::node_transform* battle_mgr::transform_root() const {
+  engine::game_object* o = game_obj_root_.get();
+  return o ? &o->transform() : nullptr;
+}
+
+float battle_mgr::calc_root_pos_y() const {
+  const engine::node_transform* t = transform_root();
+  return t ? t->position().y : 0.0f;
+}
+
+float battle_mgr::root_y() const {
+  const engine::node_transform* t = transform_root();
+  return t ? t->local_position().y : 0.0f;
+}
+
+std::string battle_mgr::str_hp(int in_hp, int in_hp_max) {
+  const auto& u = util_mgr::instance();
+  return "HP " + u.str_num(in_hp) + "/" + u.str_num(in_hp_max);
+}
+
+std::string battle_mgr::str_hp(const ns_unit::unit_play_data* in_data) {
+  return in_data ? str_hp(in_data->hp(), in_data->hp_max()) : std::string();
+}
+
+std::string battle_mgr::str_mp(int in_mp, int in_mp_max) {
+  const auto& u = util_mgr::instance();
+  return str_mp_eng() + " " + u.str_num(in_mp) + "/" + u.str_num(in_mp_max);
+}
+
+std::string battle_mgr::str_mp(const ns_unit::unit_play_data* in_data) {
+  return in_data ? str_mp(in_data->mp(), in_data->mp_max()) : std::string();
+}
+
+std::string battle_mgr::str_mp(int in_mp) { return str_mp_eng() + " " + util_mgr::instance().str_num(in_mp); }
 
 battle_enum::turn_result battle_mgr::calc_skill_result(const ns_skill::skill_info* in_attack_skill,
                                                        const ns_skill::skill_info* in_defence_skill,

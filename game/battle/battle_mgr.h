@@ -5,12 +5,17 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
 
 #include "game/battle/battle_rules.h"
 #include "game/core/enums/team_enum.h"
 
 namespace ns_unit {
 class unit_stat;
+class unit_play_data;
 }
 
 namespace ns_battle {
@@ -49,12 +54,57 @@ class battle_mgr {
 
   // The sleep-mode popup is live.
   bool is_sleep_ing() const;
+  // Not sleeping and the effect option is on.
+  bool is_effect_enable() const;
+  // Not sleeping and the damage-number option is on.
+  bool is_damage_enable() const;
+
+  // --- the battle scene's transforms -------------------------------------------------------
+  // Finds the objects tagged "root", "contents", "img_root", "team_my" and
+  // "team_enemy" in the running scene.
+  bool refresh_transform();
+  // Forgets the root, the four tagged transforms and both trainers.
+  bool reset_transform();
+  engine::game_object* game_obj_root() const { return game_obj_root_.get(); }
+  engine::node_transform* transform_root() const;
+  engine::game_object* transform_contents() const { return transform_contents_.get(); }
+  engine::game_object* transform_img_root() const { return transform_img_root_.get(); }
+  engine::game_object* transform_team_my() const { return transform_team_my_.get(); }
+  engine::game_object* transform_team_enemy() const { return transform_team_enemy_.get(); }
+  engine::game_object* transform_obj_trainer_my() const { return transform_obj_trainer_my_.get(); }
+  void set_transform_obj_trainer_my(engine::game_object* in_obj) { transform_obj_trainer_my_ = in_obj; }
+  engine::game_object* transform_obj_trainer_enemy() const { return transform_obj_trainer_enemy_.get(); }
+  void set_transform_obj_trainer_enemy(engine::game_object* in_obj) { transform_obj_trainer_enemy_ = in_obj; }
+  // World y of the root object, 0 without one.
+  float calc_root_pos_y() const;
+  // Local y of the root object, 0 without one.
+  float root_y() const;
+  static constexpr float boss_bg_width() { return 0.0f; }
+  static constexpr float boss_bg_height() { return 0.0f; }
+
+  // --- texts ---------------------------------------------------------------------------
+  // "HP {hp}/{max}" with digit groups; empty without play data.
+  static std::string str_hp(const ns_unit::unit_play_data* in_data);
+  static std::string str_hp(int in_hp, int in_hp_max);
+  // "MP {mp}/{max}"; empty without play data.
+  static std::string str_mp(const ns_unit::unit_play_data* in_data);
+  static std::string str_mp(int in_mp, int in_mp_max);
+  // "MP {mp}": the skill menu's cost label.
+  static std::string str_mp(int in_mp);
+  static std::string str_mp_eng() { return "MP"; }
 
  private:
   battle_mgr() { init(); }
 
   std::unique_ptr<util_damage> util_damage_;
   std::unique_ptr<util_skill_result> util_skill_result_;
+  engine::ref<engine::game_object> game_obj_root_;
+  engine::ref<engine::game_object> transform_contents_;
+  engine::ref<engine::game_object> transform_img_root_;
+  engine::ref<engine::game_object> transform_team_my_;
+  engine::ref<engine::game_object> transform_team_enemy_;
+  engine::ref<engine::game_object> transform_obj_trainer_my_;
+  engine::ref<engine::game_object> transform_obj_trainer_enemy_;
 };
 
 }  // namespace ns_battle

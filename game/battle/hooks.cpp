@@ -3,8 +3,8 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
-#include "game/core/game_info_mgr.h"
 #include "game/core/hooks.h"
+#include "game/fx/base/fx_hooks.h"
 #include "game/units/skill/skill_data.h"
 #include "game/units/unit/unit_hooks.h"
 
@@ -16,6 +16,8 @@ void install_hooks() {
   ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
     return ns_buff::buff_mgr::instance().get_buff_type(in_buff_index);
   });
+  // Effects, damage numbers and capsules are made under the battle contents.
+  ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
   install_unit_rules();
 }
 
@@ -36,7 +38,7 @@ void install_unit_rules() {
   h.calc_property_result = [](int in_attack_type, int in_defence_type) {
     return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
   };
-  h.is_damage_enable = [] { return game_info_mgr::instance().use_damage(); };
+  h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
 }
 
 }  // namespace ns_battle

@@ -1,6 +1,7 @@
 #include "game/startup/startup.h"
 
 #include "game/battle/hooks.h"
+#include "game/battle/install.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
 #include "game/core/delay_timer/delay_timer.h"
@@ -13,6 +14,7 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
+#include "game/net_save/account/account_install.h"
 #include "game/net_save/hooks.h"
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -123,6 +125,8 @@ void boot(engine::runtime& rt) {
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
+  // The battle's templates (the capture capsule).
+  ns_battle::install(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");
@@ -145,6 +149,9 @@ void boot(engine::runtime& rt) {
 }
 
 bool start(engine::runtime& rt) {
+  // The notification record joins the saved data before its manager starts;
+  // diagnostic lines go to the server log; the sign-in manager listens.
+  ns_net_save::install_account_services();
   boot(rt);
   // Fonts, music and effects, the loading screens, the orientation watch and
   // the sleep-mode watch.

@@ -1,6 +1,7 @@
 // Buff-type skills on their targets' play data, and the ageing of buffs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/resources.h"
@@ -20,7 +21,15 @@ const char* BUFF_ROWS = R"({"infos": [
  {"i": 0, "t": 0}, {"i": 1, "t": 1}, {"i": 2, "t": 0}, {"i": 3, "t": 1}, {"i": 4, "t": 1}, {"i": 5, "t": 0},
  {"i": 9, "t": 0}]})";
 
-constexpr int FIRE = 1, NORMAL = 0, GRASS = 4, WATER = 2;
+constexpr int FIRE = 1, NORMAL = 0, GRASS = 4, WATER = 2, ICE = 5, ELECTRIC = 3;
+
+// Every draw gives the same number, so a test decides which side of a
+// chance a roll falls on.
+struct fixed_draw : random_source {
+  float value = 0.0f;
+  int range_int(int a, int) override { return a; }
+  float range_float(float, float) override { return value; }
+};
 
 struct buffs : pet_test::tables {
   void SetUp() override {
@@ -35,11 +44,14 @@ struct buffs : pet_test::tables {
     fire.fill(res::DRAW);
     fire[GRASS] = res::STRONG;
     fire[WATER] = res::WEAK;
+    fire[ICE] = res::STRONG_SOME;
+    fire[ELECTRIC] = res::WEAK_SOME;
     p.set_row(FIRE, fire);
   }
   void TearDown() override {
     ns_unit::pet::pet_info_mgr_my::instance().init();
     ns_property::property_mgr::instance().reset();
+    game_random::seed(1);
     pet_test::tables::TearDown();
   }
   std::unique_ptr<ns_unit::unit_play_data> member() {
@@ -116,6 +128,55 @@ TEST_F(buffs, debuff_chances_follow_the_matchup) {
     }
     EXPECT_TRUE(a->buff_list().empty()) << seed;
   }
+}
+
+TEST_F(buffs, a_debuff_stays_while_the_draw_is_within_its_chance_for_every_grade_and_turn) {
+  struct grade {
+    int unit_type;
+    float offset;
+  };
+  // Fire attack-down against each matchup grade of the defending creature.
+  const grade grades[] = {{GRASS, 0.15f}, {ICE, 0.05f}, {NORMAL, 0.0f}, {ELECTRIC, -0.25f}, {WATER, -0.5f}};
+  auto draw = std::make_shared<fixed_draw>();
+  game_random::set_global(draw);
+  for (const grade& g : grades) {
+    EXPECT_FLOAT_EQ(buff_mgr::debuff_prob_offset(FIRE, g.unit_type), g.offset) << g.unit_type;
+    for (int ageing = 1; ageing <= 2; ++ageing) {
+      const float chance = 1.0f - 0.25f * static_cast<float>(ageing);
+      const float p = chance + buff_mgr::debuff_prob_offset(FIRE, g.unit_type);
+      for (const bool within : {true, false}) {
+        auto a = member();
+        ASSERT_TRUE(buff_mgr::instance().make_buff(skill(8), {a.get()}));
+        // The earlier ageings pass with a draw of 0 (sure for any chance above 0).
+        draw->value = 0.0f;
+        for (int k = 1; k < ageing; ++k) ASSERT_TRUE(buff_mgr::instance().update_buff_turn(a.get(), g.unit_type));
+        if (a->buff_list().empty()) {
+          // Only a chance of 0 or less fails a draw of 0: fire on water at the second ageing.
+          EXPECT_LE(chance + 0.25f + g.offset, 0.0f);
+          continue;
+        }
+        draw->value = within ? p : std::nextafter(p, 2.0f);
+        ASSERT_TRUE(buff_mgr::instance().update_buff_turn(a.get(), g.unit_type));
+        const bool stays = within && p > 0.0f;
+        EXPECT_EQ(a->buff_list().size(), stays ? 1u : 0u)
+            << "type " << g.unit_type << " ageing " << ageing << " draw " << draw->value;
+        if (stays) EXPECT_FLOAT_EQ(a->buff_list()[0]->prob(), chance);
+      }
+    }
+    // The third ageing takes it whatever the draw.
+    auto a = member();
+    ASSERT_TRUE(buff_mgr::instance().make_buff(skill(8), {a.get()}));
+    draw->value = 0.0f;
+    for (int k = 0; k < 3; ++k) buff_mgr::instance().update_buff_turn(a.get(), g.unit_type);
+    EXPECT_TRUE(a->buff_list().empty()) << g.unit_type;
+  }
+  // A buff (not a debuff) is never taken by chance: a draw above any chance.
+  draw->value = 1.0f;
+  auto a = member();
+  ASSERT_TRUE(buff_mgr::instance().make_buff(std::make_shared<ns_skill::skill_info>(4, team::MY_TEAM), {a.get()}));
+  buff_mgr::instance().update_buff_turn(a.get(), WATER);
+  buff_mgr::instance().update_buff_turn(a.get(), WATER);
+  EXPECT_EQ(a->buff_list().size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/battle/property/property_mgr.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/stat/unit_stat.h"
+#include "game/units/unit/unit_play_data.h"
 #include "tests/game_units/pet_tables_fixture.h"
 
 namespace {
@@ -154,6 +155,20 @@ TEST_F(matchups, skills_clash_and_buffs_never_win_the_attack) {
   EXPECT_EQ(m.calc_skill_result(&fire_strong, &normal, FIRE, std::nullopt), turn::WIN_ATK);
   EXPECT_EQ(battle_mgr::get_opponent_team_type(team::NONE), team::MY_TEAM);
   EXPECT_EQ(battle_mgr::get_opponent_team_type(team::MY_TEAM), team::ENEMY_TEAM);
+}
+
+TEST(battle_texts, hp_and_mp_with_digit_groups) {
+  EXPECT_EQ(battle_mgr::str_hp(1234, 56000), "HP 1,234/56,000");
+  EXPECT_EQ(battle_mgr::str_mp(0, 40), "MP 0/40");
+  EXPECT_EQ(battle_mgr::str_mp(12), "MP 12");
+  EXPECT_EQ(battle_mgr::str_mp_eng(), "MP");
+  EXPECT_EQ(battle_mgr::str_hp(nullptr), "");
+  EXPECT_EQ(battle_mgr::str_mp(nullptr), "");
+  ns_unit::unit_play_data d(team::MY_TEAM, 0);
+  d.reset_hp(7, 1500);
+  d.reset_mp(3, 20);
+  EXPECT_EQ(battle_mgr::str_hp(&d), "HP 7/1,500");
+  EXPECT_EQ(battle_mgr::str_mp(&d), "MP 3/20");
 }
 
 }  // namespace

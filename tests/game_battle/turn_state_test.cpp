@@ -8,7 +8,10 @@
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_event_mgr.h"
+#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_stores.h"
 #include "game/units/skill/skill_info.h"
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
@@ -51,6 +54,10 @@ struct turn_state : pet_test::tables {
     ev.event_capture_action_do.clear();
     ev.event_pet_select_succ.clear();
     battle_info_mgr::instance().reset_skill();
+    ns_battle::battle_hooks::instance().reset();
+    auto& info = battle_info_mgr::instance();
+    info.current_party_slot_my = -1;
+    info.current_party_slot_enemy = -1;
     rt.reset();
     pet_test::tables::TearDown();
   }
@@ -228,6 +235,51 @@ TEST_F(turn_state, a_countdown_reports_whole_seconds_and_its_end) {
   EXPECT_FALSE(none.start_timer(5.0f));
   EXPECT_EQ(none.cooltime_remain_sec(), -1.0f);
   c.dispose();
+}
+
+TEST_F(turn_state, party_slot_lookups_and_the_skill_object_reset) {
+  auto& info = battle_info_mgr::instance();
+  auto& hooks = ns_battle::battle_hooks::instance();
+  // Unset, every side has no pet and nothing is cleared.
+  EXPECT_EQ(info.pet_info_my(), nullptr);
+  EXPECT_EQ(info.pet_list_index_enemy(), -1);
+  EXPECT_FALSE(hooks.dispatch_reset_skill_battle());
+
+  ns_unit::pet::pet_info_mgr_my::instance().init();
+  auto mine = ns_unit::pet::pet_info_mgr::add_item(team::MY_TEAM, 0, false, 1, 1);
+  auto theirs = ns_unit::pet::pet_info_mgr::add_item(team::ENEMY_TEAM, 3, false, 1, 1);
+  std::vector<std::pair<int, int>> asked;
+  hooks.party_pet_info = [&](team t, int slot) -> std::shared_ptr<ns_unit::pet::pet_info> {
+    asked.emplace_back(static_cast<int>(t), slot);
+    if (slot != 2) return nullptr;
+    return t == team::MY_TEAM ? mine : theirs;
+  };
+  info.set_current_party_slot(team::MY_TEAM, 2);
+  info.set_current_party_slot(team::ENEMY_TEAM, 2);
+  EXPECT_EQ(info.pet_info_my(), mine);
+  EXPECT_EQ(info.pet_list_index_my(), mine->list_index());
+  EXPECT_EQ(info.pet_index_my(), 0);
+  EXPECT_EQ(info.pet_info_enemy(), theirs);
+  EXPECT_EQ(info.pet_index_enemy(), 3);
+  EXPECT_EQ(info.get_pet_info(team::NONE), nullptr);
+  EXPECT_EQ(info.get_pet_index(team::NONE), -1);
+  EXPECT_FALSE(info.set_current_party_slot(team::NONE, 2));
+  info.set_current_party_slot(team::ENEMY_TEAM, 4);  // an empty slot
+  EXPECT_EQ(info.pet_info_enemy(), nullptr);
+  EXPECT_EQ(info.pet_list_index_enemy(), -1);
+  EXPECT_EQ(info.pet_index_enemy(), -1);
+  EXPECT_EQ(asked.back(), std::make_pair(static_cast<int>(team::ENEMY_TEAM), 4));
+  for (const auto& a : asked) EXPECT_NE(a.first, static_cast<int>(team::NONE)) << "NONE never asks the party";
+
+  // Every way skills leave play clears the battle's skill objects.
+  int resets = 0;
+  hooks.reset_skill_battle = [&] { return ++resets > 0; };
+  info.reset_skill();
+  info.do_turn_start();
+  info.do_turn_next(team::NONE, -1.0f);
+  EXPECT_EQ(resets, 3);
+  ns_unit::pet::pet_info_mgr_my::instance().init();
+  ns_unit::pet::pet_info_mgr_enemy::instance().init();
 }
 
 }  // namespace

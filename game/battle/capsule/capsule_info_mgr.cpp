@@ -1,5 +1,6 @@
 #include "game/battle/capsule/capsule_info_mgr.h"
 
+#include "game/battle/capsule/capsule_mgr.h"
 #include "game/core/game_info_mgr.h"
 
 namespace ns_capsule {
@@ -15,6 +16,8 @@ void capsule_info_mgr::set_count(int in_count) {
   game_info_mgr::instance().set_capsule_count(in_count);
   dispatch_refresh();
 }
+
+bool capsule_info_mgr::dispatch_refresh() { return capsule_mgr::instance().dispatch_refresh(); }
 
 bool capsule_info_mgr::reset() {
   set_count(capsule_enum::COUNT_DEFAULT);

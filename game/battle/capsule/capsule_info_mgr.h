@@ -1,8 +1,7 @@
 // The player's capsules: the count lives in the game record (saved whenever
-// it is set); using one lowers it, a new maze run resets it to seven.
+// it is set, which raises the capsule manager's refresh); using one lowers
+// it, a new maze run resets it to seven.
 #pragma once
-
-#include "game/core/event/event.h"
 
 namespace ns_capsule {
 
@@ -23,9 +22,8 @@ class capsule_info_mgr {
   // One capsule less; false (nothing changed) when none is left.
   bool use_capsule();
 
-  // The capsule count changed.
-  ns_event::event<> event_refresh;
-  bool dispatch_refresh() { return event_refresh.raise(); }
+  // The capsule count changed: the capsule manager's refresh.
+  bool dispatch_refresh();
 
  private:
   capsule_info_mgr() = default;

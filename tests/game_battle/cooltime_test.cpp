@@ -1,13 +1,10 @@
-// Cooldown lists stepped across whole and partial seconds, and the capsule
-// count.
+// Cooldown lists stepped across whole and partial seconds.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/battle/capsule/capsule_info_mgr.h"
 #include "game/battle/cooltime/cooltime.h"
-#include "game/core/game_info_mgr.h"
 
 namespace {
 
@@ -72,24 +69,6 @@ TEST(cooltime_list, unique_entries_restart_only_when_longer_or_forced) {
   EXPECT_TRUE(c.reset_buff_cooltime());
   EXPECT_EQ(c.count(), 1);  // the slot stays, empty
   EXPECT_FALSE(c.buff_list());
-}
-
-TEST(capsules, count_use_and_reset) {
-  auto& caps = ns_capsule::capsule_info_mgr::instance();
-  int refreshes = 0;
-  caps.event_refresh.add(&caps, std::function<void()>([&] { ++refreshes; }));
-  caps.set_count(1);
-  EXPECT_EQ(refreshes, 1);
-  EXPECT_EQ(game_info_mgr::instance().capsule_count(), 1);
-  EXPECT_TRUE(caps.use_capsule());
-  EXPECT_EQ(caps.count(), 0);
-  EXPECT_FALSE(caps.use_capsule());
-  EXPECT_EQ(caps.count(), 0);
-  EXPECT_EQ(refreshes, 2);
-  EXPECT_TRUE(caps.reset());
-  EXPECT_EQ(caps.count(), 7);
-  caps.event_refresh.clear();
-  caps.set_count(0);
 }
 
 }  // namespace

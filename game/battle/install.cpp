@@ -1,0 +1,9 @@
+#include "game/battle/install.h"
+
+#include "game/battle/capsule/capsule_template.h"
+
+namespace ns_battle {
+
+void install(engine::runtime& rt) { ns_capsule::register_templates(rt); }
+
+}  // namespace ns_battle
