@@ -225,34 +225,3 @@ void exit_confirm::dispose() {
   callback_yes_ = nullptr;
   callback_no_ = nullptr;
 }
-
-// --- connection and server-exception dialog ---------------------------------------------------------------
-
-bool session_status_popup::init() {
-  set_is_hide_when_click_dark_layer(false);
-  set_is_hide_using_back_btn(false);
-  return true;
-}
-
-bool session_status_popup::set_info(const obj_list& in_args) {
-  auto& u = util_mgr::instance();
-  auto& lm = lang_mgr::instance();
-  if (!in_args || in_args->empty()) return false;
-  u.set_text(txt_title.get(), lm.get_text("DISCONNECT"));
-  if (is_server_exception) {
-    const std::string text = arg<std::string>(in_args, 1, "");
-    u.set_text(txt_desc.get(), text.empty() ? lm.get_text("DISCONNECT_DESC") : text);
-    return true;
-  }
-  if (in_args->size() < 2) return false;
-  const std::string reason = arg<std::string>(in_args, 0, "");
-  const bool show_reason = arg<bool>(in_args, 1, false);
-  u.set_text(txt_desc.get(), show_reason && !reason.empty() ? reason : lm.get_text("DISCONNECT_DESC"));
-  return true;
-}
-
-void session_status_popup::onExitClick() {
-  // The game is in its error state here, where the click gate refuses.
-  game_mgr::instance().btn_click(true, true);
-  game_mgr::instance().quit();
-}

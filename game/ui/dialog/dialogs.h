@@ -87,21 +87,3 @@ class exit_confirm : public ns_popup::popup {
   logic::enums::callback callback_yes_;
   logic::enums::callback callback_no_;
 };
-
-// The dialog of a lost connection or a server exception: a title, the
-// message and a button that leaves the game. The full dialogs (relogin,
-// exception kinds) build on this.
-class session_status_popup : public ns_popup::popup {
- public:
-  static constexpr const char* TAG = "session_status_popup";
-  engine::ref<engine::ui::text> txt_title;
-  engine::ref<engine::ui::text> txt_desc;
-  // The template of the server-exception dialog sets this: its arguments are
-  // (exception type, text) instead of (reason, show the reason).
-  bool is_server_exception = false;
-
-  bool init() override;
-  bool set_info(const obj_list& in_args) override;
-  bool is_hide_using_back_btn() const override { return false; }
-  void onExitClick();
-};

@@ -208,19 +208,6 @@ void build_exit_confirm(engine::game_object& root) {
   bind(no, p, &exit_confirm::onNoClick);
 }
 
-void build_session_status(engine::game_object& root, bool in_is_exception) {
-  make_root(root, true);
-  auto* p = root.add_component<session_status_popup>();
-  p->is_server_exception = in_is_exception;
-  engine::ui::text* title = nullptr;
-  engine::game_object& panel = make_dialog_panel(root, 600, 420, title);
-  p->txt_title = engine::ref<engine::ui::text>(title);
-  p->txt_desc = engine::ref<engine::ui::text>(make_desc(panel, 72, 150));
-  auto* exit = skin::make_button(panel, "btn_exit", bottom_button(0, 260), "btn_red",
-                                 lang_mgr::instance().get_text("EXIT"));
-  bind(exit, p, &session_status_popup::onExitClick);
-}
-
 // --- toasts and tooltip ------------------------------------------------------------------------
 
 // The full-screen input blocker behind a toast (off unless asked for).
@@ -281,6 +268,30 @@ void build_tooltip(engine::game_object& root) {
 
 }  // namespace
 
+namespace parts {
+
+void make_root(engine::game_object& in_root, bool in_dim) { ns_ui::make_root(in_root, in_dim); }
+engine::game_object& make_dialog_panel(engine::game_object& in_root, float in_w, float in_h,
+                                       engine::ui::text*& out_title) {
+  return ns_ui::make_dialog_panel(in_root, in_w, in_h, out_title);
+}
+engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float in_bottom) {
+  return ns_ui::make_desc(in_panel, in_top, in_bottom);
+}
+engine::ui::text* make_label(engine::game_object& in_parent, const std::string& in_name,
+                             const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
+                             engine::ui::text_anchor in_align) {
+  return ns_ui::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
+}
+engine::ui::text* label_of(engine::ui::button* in_button) { return ns_ui::label_of(in_button); }
+engine::ui::button* make_close_button(engine::game_object& in_panel) { return ns_ui::make_close_button(in_panel); }
+engine::ui::image* make_panel(engine::game_object& in_parent, const std::string& in_name,
+                              const engine::ui::factory::placement& in_p, const char* in_sprite) {
+  return ns_ui::make_panel(in_parent, in_name, in_p, in_sprite);
+}
+
+}  // namespace parts
+
 namespace skin {
 
 std::shared_ptr<const engine::sprite> sprite(const std::string& in_name) {
@@ -331,9 +342,6 @@ void register_popup_templates(engine::runtime& rt) {
   t.add("prefab/ui/popup/common/common_popup", build_common_popup_with_layout);
   t.add("prefab/ui/popup/common/common_confirm_popup", build_common_confirm_popup);
   t.add("prefab/ui/popup/session/exit_confirm", build_exit_confirm);
-  t.add("prefab/ui/popup/session/disconnect_popup", [](engine::game_object& r) { build_session_status(r, false); });
-  t.add("prefab/ui/popup/session/server_exception_popup",
-        [](engine::game_object& r) { build_session_status(r, true); });
   t.add("prefab/ui/popup/notice/notice", build_notice);
   t.add("prefab/ui/popup/notice/notice_reward", build_notice_reward);
   t.add("prefab/ui/popup/notice/tooltip", build_tooltip);

@@ -7,7 +7,10 @@
 
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "engine/core/handle.h"
 #include "engine/ui/factory.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 class runtime;
@@ -29,5 +32,36 @@ engine::ui::button* make_button(engine::game_object& in_parent, const std::strin
                                 const engine::ui::factory::placement& in_place, const std::string& in_kind,
                                 const std::string& in_label, float in_font_size = 28.0f);
 }  // namespace skin
+
+// The pieces of the dialogs, for the templates of other dialogs.
+namespace parts {
+// The popup's full-screen root, with the dark background when `in_dim`.
+void make_root(engine::game_object& in_root, bool in_dim);
+// A centred dialog panel "panel" with its title plate; returns the panel.
+engine::game_object& make_dialog_panel(engine::game_object& in_root, float in_w, float in_h,
+                                       engine::ui::text*& out_title);
+// The message "txt_desc" filling the panel between its title and buttons.
+engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float in_bottom);
+// A text that catches no pointer.
+engine::ui::text* make_label(engine::game_object& in_parent, const std::string& in_name,
+                             const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
+                             engine::ui::text_anchor in_align = engine::ui::text_anchor::middle_center);
+// The label of a skin button.
+engine::ui::text* label_of(engine::ui::button* in_button);
+// The round close button "btn_close" at the panel's top right.
+engine::ui::button* make_close_button(engine::game_object& in_panel);
+// A sliced skin panel.
+engine::ui::image* make_panel(engine::game_object& in_parent, const std::string& in_name,
+                              const engine::ui::factory::placement& in_p, const char* in_sprite = "panel_main");
+
+// A click of the button calls `in_fn` on the component while it lives.
+template <class P>
+void bind(engine::ui::button* in_button, P* in_target, void (P::*in_fn)()) {
+  engine::ref<P> self(in_target);
+  in_button->on_click.add_listener([self, in_fn] {
+    if (auto* s = self.get()) (s->*in_fn)();
+  });
+}
+}  // namespace parts
 
 }  // namespace ns_ui

@@ -1,0 +1,381 @@
+#include "game/ui/sample/account_sample.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/builtin_sprites.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/layout.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/core/util_mgr.h"
+#include "game/ui/button/buy_buttons.h"
+#include "game/ui/lang_select/lang_select.h"
+#include "game/ui/option/option.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/setup/account_services.h"
+#include "game/ui/setup/ui_services.h"
+#include "game/ui/templates/account_templates.h"
+#include "game/ui/templates/popup_templates.h"
+
+namespace ns_ui {
+
+namespace {
+
+using engine::color;
+using engine::ui::anchor_preset;
+using placement = engine::ui::factory::placement;
+namespace factory = engine::ui::factory;
+using ns_popup::popup_enum;
+
+std::string txt(const char* key) { return lang_mgr::instance().get_text(key); }
+
+// The sample's level-up row: a creature level bought with gold from a
+// sample wallet; one level costs 10 gold per level reached.
+class sample_levelup : public btn_container_abstract {
+ public:
+  static inline std::int64_t gold = 0;
+  static inline int level = 1;
+  engine::ref<engine::ui::text> txt_state;
+
+  // Built in code: the references are wired after the component is added.
+  bool init() override { return btn_levelup_.get() ? btn_container_abstract::init() : false; }
+
+  static std::int64_t price(int in_lv, int in_lv_add) {
+    std::int64_t sum = 0;
+    for (int i = 0; i < in_lv_add; ++i) sum += 10LL * (in_lv + i);
+    return sum;
+  }
+  ns_button::cost calc_levelup_cost(int in_lv, int in_lv_add) override {
+    if (in_lv_add <= 0) return std::nullopt;
+    return ns_button::cost_data{ns_button::cost_data::TYPE_GOODS, 0, price(in_lv, in_lv_add)};
+  }
+  int calc_levelup_add_max() override {
+    int n = 0;
+    while (price(level, n + 1) <= gold && n < 10000) ++n;
+    return n;
+  }
+  bool do_levelup_internal(int in_lv_add, bool) override {
+    if (in_lv_add <= 0) return false;
+    const std::int64_t cost = price(level, in_lv_add);
+    if (cost > gold) return false;
+    gold -= cost;
+    level += in_lv_add;
+    return true;
+  }
+  void refresh_all() {
+    set_btn_levelup(level, false);
+    auto& u = util_mgr::instance();
+    u.set_text(txt_state.get(), core_text_state());
+    if (auto* b = btn_levelup_.get()) b->set_cost_text(u.str_num(price(level, 1)));
+    for (auto* m : {btn_levelup_10_.get(), btn_levelup_100_.get(), btn_levelup_max_.get()})
+      if (m && m->lv_add() > 0 && m->btn_buy_.get()) m->btn_buy_->set_cost_text(u.str_num(price(level, m->lv_add())));
+  }
+  std::string core_text_state() const {
+    auto& u = util_mgr::instance();
+    std::string s = txt("SAMPLE_LEVEL_STATE");
+    s = replace(s, "{0}", u.str_num(level));
+    return replace(s, "{1}", u.str_num(gold));
+  }
+  static std::string replace(std::string s, const std::string& from, const std::string& to) {
+    const auto p = s.find(from);
+    if (p != std::string::npos) s.replace(p, from.size(), to);
+    return s;
+  }
+};
+
+class account_sample_screen : public engine::component {
+ public:
+  engine::ref<engine::ui::text> result;
+  engine::ref<sample_levelup> levelup;
+
+  void awake() override {
+    game_event_mgr::instance().event_nickname_make_succ.add(this, &account_sample_screen::onNickname);
+    game_event_mgr::instance().event_touch_back_btn.add(this, &account_sample_screen::onTouchBack);
+  }
+  void on_destroy() override {
+    game_event_mgr::instance().event_nickname_make_succ.remove(this, &account_sample_screen::onNickname);
+    game_event_mgr::instance().event_touch_back_btn.remove(this, &account_sample_screen::onTouchBack);
+  }
+  // A dialog that hands its close to the scene (terms, server save): the
+  // sample closes the front one placed by hand.
+  void onTouchBack() {
+    for (const char* tag : {"notice", "popup_common"}) {
+      engine::game_object* layer = rt().find_with_tag(tag);
+      if (!layer) continue;
+      for (std::size_t i = layer->child_count(); i-- > 0;) {
+        auto* p = layer->child(i)->get_component<ns_popup::popup>();
+        if (p && p->popup_index() == popup_enum::index::NONE) {
+          p->hide(true);
+          return;
+        }
+      }
+    }
+  }
+  void onNickname() { set_result(txt("SAMPLE_NICKNAME_SET") + " " + game_info_mgr::instance().nickname()); }
+  void set_result(const std::string& in_str) {
+    if (auto* r = result.get()) r->set_text(in_str);
+  }
+
+  // A dialog the popup table has no row for is placed on its layer directly.
+  void open_direct(const std::string& in_path, const char* in_layer, obj_list in_args) {
+    engine::game_object* layer = rt().find_with_tag(in_layer);
+    if (!layer) return;
+    engine::game_object* o = rt().instantiate(in_path, layer);
+    auto* p = o ? o->get_component<ns_popup::popup>() : nullptr;
+    if (!p || !p->set_info(in_args)) {
+      if (o) util_mgr::instance().dispose(o);
+      return;
+    }
+    p->show(true);
+  }
+
+  void open_disconnect() {
+    game_mgr::instance().btn_click(true);
+    ns_popup::popup_mgr::instance().show_using_params(popup_enum::index::DISCONNECT, {std::string(), false});
+  }
+  void open_ban() {
+    game_mgr::instance().btn_click(true);
+    ns_popup::popup_mgr::instance().show_using_params(
+        popup_enum::index::SERVER_EXCEPTION, {logic::enums::SERVER_EXCEPTION_TYPE::BAN, std::string()});
+  }
+  void open_maintenance() {
+    game_mgr::instance().btn_click(true);
+    ns_popup::popup_mgr::instance().show_using_params(
+        popup_enum::index::SERVER_EXCEPTION, {logic::enums::SERVER_EXCEPTION_TYPE::MAINTENANCE, std::string()});
+  }
+  void open_nickname() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    ns_popup::popup_mgr::instance().show(popup_enum::index::NICKNAME_MAKE, nullptr);
+  }
+  void open_option_full() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    open_direct(std::string(PATH_OPTION) + "option", "popup_common", nullptr);
+  }
+  void open_lang() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    open_direct(ns_lang_select::lang_select::PATH, "popup_common", nullptr);
+  }
+  void open_update() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    open_direct(std::string(PATH_SESSION) + "update_minor_popup", "notice",
+                util_mgr::instance().make_obj_list({std::string("1.2.0")}));
+  }
+  void open_terms() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    open_direct(std::string(PATH_SESSION) + "service_terms_popup", "notice", nullptr);
+  }
+  void open_save() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    open_direct(std::string(PATH_SESSION) + "save_ing", "notice", nullptr);
+  }
+  void open_server_load() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    auto items = std::make_shared<std::map<int, std::string>>();
+    open_direct(std::string(PATH_SESSION) + "server_load_confirm", "notice",
+                util_mgr::instance().make_obj_list({std::string("brief"), items, std::string("2026-12-27 18:00")}));
+  }
+  void add_gold() {
+    if (!game_mgr::instance().btn_click(true)) return;
+    sample_levelup::gold += 5000;
+    if (auto* l = levelup.get()) l->refresh_all();
+  }
+
+  void update() override {
+    auto* in = engine::input::find(rt());
+    if (!in || !in->back_pressed()) return;
+    auto& pm = ns_popup::popup_mgr::instance();
+    const auto& list = pm.showing_index_list();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if (pm.is_hide_using_back_btn(*it) && pm.hide(*it, true, true)) return;
+  }
+};
+
+template <class C>
+void on_press(engine::ui::button* b, C* s, void (C::*fn)()) {
+  engine::ref<C> self(s);
+  b->on_click.add_listener([self, fn] {
+    if (auto* p = self.get()) (p->*fn)();
+  });
+}
+
+// The sample wallet answers the buy buttons' wallet test.
+void install_sample_wallet() {
+  auto& s = get_account_services();
+  auto& ui = get_services();
+  if (!ui.goods_pic) ui.goods_pic = [](int) { return skin::sprite("gold"); };
+  if (!s.has_goods)
+    s.has_goods = [](int, int, std::int64_t amount) { return amount > 0 && amount <= sample_levelup::gold; };
+}
+
+btn_buy* make_buy(engine::game_object& parent, const char* name, const placement& p, const char* kind) {
+  auto* b = skin::make_button(parent, name, p, kind, "", 22.0f);
+  auto* label = parts::label_of(b);
+  if (auto* r = engine::ui::rect_of(&label->owner())) {
+    r->set_offset_min({14, 30});
+    r->set_offset_max({-14, -4});
+  }
+  auto* cost = factory::make_text(b->owner(), "txt_cost", {anchor_preset::bottom_stretch, {14, 22}, {-60, 28}, true}, "",
+                                  20.0f, color::white(), engine::ui::text_anchor::middle_center, skin::text_language());
+  cost->raycast_target = false;
+  auto* icon = factory::make_image(b->owner(), "img_cost", {anchor_preset::bottom_left, {24, 22}, {26, 26}, true},
+                                   skin::sprite("gold"));
+  icon->raycast_target = false;
+  auto* disable = factory::make_image(b->owner(), "disable", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true},
+                                      engine::ui::builtin_sprites::rounded_rect(16), {0.1f, 0.1f, 0.15f, 0.45f},
+                                      engine::ui::image_type::sliced);
+  disable->raycast_target = false;
+  auto* buy = b->owner().add_component<btn_buy>();
+  buy->txt_title_ = engine::ref<engine::ui::text>(label);
+  buy->txt_cost_ = engine::ref<engine::ui::text>(cost);
+  buy->img_cost_ = engine::ref<engine::ui::image>(icon);
+  buy->game_obj_disable_ = engine::ref<engine::game_object>(&disable->owner());
+  buy->refresh_state();
+  return buy;
+}
+
+void build(engine::runtime& rt) {
+  if (!engine::camera::main(rt)) {
+    engine::game_object* cam = rt.create_object("Main Camera");
+    cam->set_tag("MainCamera");
+    cam->add_component<engine::camera>()->background = {0.17f, 0.14f, 0.25f, 1.0f};
+  }
+  engine::ui::event_system::install(rt);
+  ns_popup::popup_mgr::instance().reset();
+  install_sample_wallet();
+  sample_levelup::gold = 300;
+  sample_levelup::level = 1;
+  auto* r = engine::renderer::find(rt);
+  const bool portrait = r && r->height() > r->width();
+  const engine::vec2 ref = portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};
+  engine::ui::canvas* cv = factory::make_canvas(rt, "ui_account_sample", ref, 0.5f);
+  engine::game_object& root = cv->owner();
+  const placement full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
+  factory::make_image(root, "backdrop", full, nullptr, {0.27f, 0.23f, 0.39f, 1.0f})->raycast_target = false;
+  auto* screen = root.add_component<account_sample_screen>();
+  const std::string lang = skin::text_language();
+  auto* title = factory::make_text(root, "title", {anchor_preset::top_stretch, {0, -40}, {-320, 60}, true},
+                                   txt("SAMPLE_ACCOUNT_TITLE"), 30.0f, color::white(),
+                                   engine::ui::text_anchor::middle_center, lang);
+  title->set_style(engine::ui::font_style::bold);
+  title->raycast_target = false;
+
+  // The maintenance banner under the title (hidden without an announcement).
+  rt.instantiate(PATH_MAINTENANCE_NOTICE, &root);
+
+  engine::game_object& grid =
+      factory::make_rect(root, "buttons", {anchor_preset::middle_center, {0, portrait ? 120.0f : 40.0f},
+                                           portrait ? engine::vec2{440, 700} : engine::vec2{900, 328}, true})
+          ->owner();
+  auto* layout = grid.add_component<engine::ui::grid_layout_group>();
+  layout->cell_size = {portrait ? 420.0f : 280.0f, portrait ? 56.0f : 56.0f};
+  layout->spacing = {portrait ? 24.0f : 18.0f, portrait ? 8.0f : 12.0f};
+  layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
+  layout->constraint_count = portrait ? 1 : 3;
+  struct entry {
+    const char* name;
+    const char* label;
+    const char* kind;
+    void (account_sample_screen::*fn)();
+  };
+  const entry entries[] = {
+      {"btn_nickname", "SAMPLE_BTN_NICKNAME", "btn_green", &account_sample_screen::open_nickname},
+      {"btn_option_full", "SAMPLE_BTN_OPTION_FULL", "btn_blue", &account_sample_screen::open_option_full},
+      {"btn_disconnect", "SAMPLE_BTN_DISCONNECT", "btn_red", &account_sample_screen::open_disconnect},
+      {"btn_ban", "SAMPLE_BTN_BAN", "btn_red", &account_sample_screen::open_ban},
+      {"btn_maintenance", "SAMPLE_BTN_MAINTENANCE", "btn_yellow", &account_sample_screen::open_maintenance},
+      {"btn_update", "SAMPLE_BTN_UPDATE", "btn_yellow", &account_sample_screen::open_update},
+      {"btn_terms", "SAMPLE_BTN_TERMS", "btn_purple", &account_sample_screen::open_terms},
+      {"btn_server_load", "SAMPLE_BTN_SERVER_LOAD", "btn_purple", &account_sample_screen::open_server_load},
+      {"btn_save", "SAMPLE_BTN_SAVE", "btn_purple", &account_sample_screen::open_save},
+      {"btn_lang", "SAMPLE_BTN_LANG", "btn_blue", &account_sample_screen::open_lang},
+      {"btn_add_gold", "SAMPLE_BTN_ADD_GOLD", "btn_yellow", &account_sample_screen::add_gold},
+  };
+  for (const entry& e : entries) on_press(skin::make_button(grid, e.name, {}, e.kind, txt(e.label), 26.0f), screen, e.fn);
+
+  // The options button at the top right.
+  auto* opt = skin::make_button(root, "btn_option", {anchor_preset::top_right, {-80, -40}, {110, 60}, true}, "btn_blue",
+                                txt("OPTION"), 22.0f);
+  auto* opt_c = opt->owner().add_component<ns_etc::btn_option>();
+  on_press(opt, opt_c, &ns_etc::btn_option::onClick);
+
+  // The level-up row.
+  engine::game_object& row = factory::make_rect(root, "levelup", {anchor_preset::bottom_center, {0, portrait ? 230.0f : 100.0f},
+                                                                  {660, 150}, true})
+                                 ->owner();
+  auto* state = factory::make_text(row, "txt_state", {anchor_preset::top_stretch, {0, -18}, {0, 36}, true}, "", 26.0f,
+                                   {1.0f, 0.976f, 0.6f, 1.0f}, engine::ui::text_anchor::middle_center, lang);
+  state->raycast_target = false;
+  auto* one = make_buy(row, "btn_levelup", {anchor_preset::bottom_left, {0, 10}, {170, 90}, true}, "btn_green");
+  engine::game_object& multi =
+      factory::make_rect(row, "multi", {anchor_preset::bottom_left, {180, 10}, {320, 90}, true})->owner();
+  auto make_multi = [&](engine::game_object& parent, const char* name, float x, float y) {
+    auto* b = make_buy(parent, name, {anchor_preset::middle_center, {x, y}, {150, 90}, true}, "btn_blue");
+    auto* m = b->owner().add_component<btn_levelup_multi>();
+    m->btn_buy_ = engine::ref<btn_buy>(b);
+    return m;
+  };
+  auto* m10 = make_multi(multi, "btn_levelup_10", -82, 0);
+  auto* m100 = make_multi(multi, "btn_levelup_100", 82, 0);
+  auto* mmax = make_multi(row, "btn_levelup_max", 255, -20);
+  auto* lv = row.add_component<sample_levelup>();
+  lv->txt_state = engine::ref<engine::ui::text>(state);
+  lv->btn_levelup_ = engine::ref<btn_buy>(one);
+  lv->btn_levelup_10_ = engine::ref<btn_levelup_multi>(m10);
+  lv->btn_levelup_100_ = engine::ref<btn_levelup_multi>(m100);
+  lv->btn_levelup_max_ = engine::ref<btn_levelup_multi>(mmax);
+  lv->game_obj_container_multi_ = engine::ref<engine::game_object>(&multi);
+  lv->init();
+  screen->levelup = engine::ref<sample_levelup>(lv);
+  auto refresh_after = [lvr = engine::ref<sample_levelup>(lv)](void (btn_container_abstract::*fn)()) {
+    return [lvr, fn] {
+      if (auto* l = lvr.get()) {
+        (l->*fn)();
+        l->refresh_all();
+      }
+    };
+  };
+  one->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelupClick));
+  m10->btn_buy_->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelup10Click));
+  m100->btn_buy_->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelup100Click));
+  mmax->btn_buy_->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelupMaxClick));
+
+  auto* result = factory::make_text(root, "result", {anchor_preset::bottom_stretch, {0, 50}, {-60, 50}, true},
+                                    txt("SAMPLE_RESULT_NONE"), 26.0f, {1.0f, 0.976f, 0.6f, 1.0f},
+                                    engine::ui::text_anchor::middle_center, lang);
+  result->raycast_target = false;
+  screen->result = engine::ref<engine::ui::text>(result);
+
+  for (const char* tag : {"popup_btm", "popup", "popup_top", "popup_full", "result", "popup_common", "popup_reward",
+                          "menu", "notice", "sleep"}) {
+    engine::game_object& layer = factory::make_rect(root, tag, full)->owner();
+    layer.set_tag(tag);
+  }
+}
+
+// The level-up row shows its offer once the scene is built.
+class sample_levelup_starter : public engine::component {
+ public:
+  void start() override {
+    if (auto* l = owner().get_component<sample_levelup>()) l->refresh_all();
+  }
+};
+
+}  // namespace
+
+void register_account_sample_scene(engine::runtime& rt) {
+  rt.register_scene("ui_account_sample", [](engine::runtime& r) {
+    build(r);
+    if (auto* c = r.find_component<sample_levelup>()) c->owner().add_component<sample_levelup_starter>();
+  });
+}
+
+}  // namespace ns_ui

@@ -1,0 +1,209 @@
+#include "game/ui/session/nickname_make_popup.h"
+
+#include "engine/codec/unicode.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/lang/lang_forbidden.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/core/scene_helpers/util_input.h"
+#include "game/core/text/text_form.h"
+#include "game/core/util_mgr.h"
+#include "game/ui/notice/notice.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/setup/account_services.h"
+
+namespace ns_account::nickname_rules {
+
+namespace {
+
+using R = nickname_enum::CHECK_RESULT;
+
+// Letters, decimal digits, the Thai block and the combining diacritical marks.
+const engine::unicode::pattern& name_pattern() {
+  static const engine::unicode::pattern p = [] {
+    auto r = engine::unicode::pattern::compile("[\\p{L}\\p{Nd}\\u0E00-\\u0E7F\\u0300-\\u036F]+");
+    return r ? std::move(r.value) : engine::unicode::pattern();
+  }();
+  return p;
+}
+
+std::string str_forbidden(const std::string& in_word) {
+  return core_text::replace_all(lang_mgr::instance().get_text("NICKNAME_ERROR_FORBIDDEN"), "{0}",
+                                util_mgr::instance().str_color(in_word, "#FFF999"));
+}
+
+}  // namespace
+
+nickname_enum::CHECK_RESULT check_exception_local(std::string_view in_str, std::string& out_word) {
+  out_word.clear();
+  if (in_str.empty()) return R::ERROR_EMPTY;
+  if (engine::unicode::utf16_length(in_str) > static_cast<std::size_t>(nickname_enum::LENGTH_MAX))
+    return R::ERROR_LENGTH;
+  if (in_str.find(' ', 1) != std::string_view::npos) return R::ERROR_SPACE;
+  const auto& p = name_pattern();
+  if (!engine::unicode::is_valid_utf8(in_str) || !p.valid() || !p.match_whole(in_str))
+    return R::ERROR_SPECIAL_CHARACTER;
+  std::string word = ns_lang_forbidden::lang_forbidden_mgr::instance().find_str(in_str);
+  if (!word.empty()) {
+    out_word = std::move(word);
+    return R::ERROR_FORBIDDEN;
+  }
+  return R::SUCC;
+}
+
+nickname_enum::CHECK_RESULT check_exception(std::string_view in_str, std::string& out_word) {
+  auto& s = ns_ui::get_account_services();
+  if (s.nickname_check) {
+    out_word.clear();
+    const int r = s.nickname_check(std::string(in_str), out_word);
+    if (r >= 0 && r <= static_cast<int>(R::ERROR_SPECIAL_CHARACTER)) return static_cast<R>(r);
+    return R::ERROR_SPECIAL_CHARACTER;
+  }
+  return check_exception_local(in_str, out_word);
+}
+
+bool check_enable(std::string_view in_str) {
+  std::string word;
+  auto& n = ns_notice::notice_mgr::instance();
+  switch (check_exception(in_str, word)) {
+    case R::SUCC: return true;
+    case R::ERROR_EMPTY: n.show_error_notice("NICKNAME_CHANGE_HELP"); break;
+    case R::ERROR_SPACE: n.show_error_notice("NICKNAME_ERROR_SPACE"); break;
+    case R::ERROR_LENGTH: n.show_error_notice_using_str(lang_mgr::instance().get_text("ERROR_NONE")); break;
+    case R::ERROR_SPECIAL_CHARACTER: n.show_error_notice("NICKNAME_ERROR_SPECIAL"); break;
+    case R::ERROR_FORBIDDEN: n.show_error_notice_using_str(str_forbidden(word)); break;
+  }
+  return false;
+}
+
+}  // namespace ns_account::nickname_rules
+
+namespace ns_account {
+
+bool nickname_make_popup::init() {
+  set_is_hide_using_back_btn(false);
+  set_is_hide_when_click_dark_layer(false);
+  if (auto* f = input_nickname.get()) {
+    engine::ref<nickname_make_popup> self(this);
+    f->on_value_changed.add_listener([self](const std::string& s) {
+      if (auto* p = self.get()) p->onInputChanged(s);
+    });
+  }
+  return true;
+}
+
+bool nickname_make_popup::reset() {
+  hide_warning();
+  if (auto* f = input_nickname.get()) f->set_text_without_notify("");
+  return true;
+}
+
+bool nickname_make_popup::add_event() {
+  if (!popup::add_event()) return false;
+  auto& s = ns_ui::get_account_services();
+  if (s.nickname_exist_join) {
+    engine::ref<nickname_make_popup> self(this);
+    s.nickname_exist_join(this, [self](bool exist) {
+      if (auto* p = self.get()) p->onNicknameExist(exist);
+    });
+  }
+  game_event_mgr::instance().event_click_reset.add(this, &nickname_make_popup::onClickReset);
+  return true;
+}
+
+bool nickname_make_popup::remove_event() {
+  if (!popup::remove_event()) return false;
+  auto& s = ns_ui::get_account_services();
+  if (s.nickname_exist_leave) s.nickname_exist_leave(this);
+  game_event_mgr::instance().event_click_reset.remove(this, &nickname_make_popup::onClickReset);
+  return true;
+}
+
+bool nickname_make_popup::set_info(const obj_list&) {
+  reset();
+  return true;
+}
+
+std::string nickname_make_popup::str_input() const {
+  return input_nickname.get() ? input_nickname->get_text() : std::string();
+}
+
+bool nickname_make_popup::set_warning(const std::string& in_str) {
+  if (in_str.empty() || !txt_warning.get()) return false;
+  auto& u = util_mgr::instance();
+  u.set_text(txt_warning.get(), in_str);
+  u.set_visible_obj(txt_warning.get(), true);
+  return true;
+}
+
+bool nickname_make_popup::hide_warning() { return util_mgr::instance().set_visible_obj(txt_warning.get(), false); }
+
+void nickname_make_popup::onInputChanged(const std::string&) {
+  hide_warning();
+  check_exception_input();
+}
+
+bool nickname_make_popup::check_exception_input() {
+  std::string word;
+  const auto r = ns_account::nickname_rules::check_exception(str_input(), word);
+  if (r == ns_account::nickname_rules::nickname_enum::CHECK_RESULT::SUCC) return false;
+  auto& lm = lang_mgr::instance();
+  if (!word.empty()) {
+    // The toast's text names the word in its place; under the field the word
+    // has a line of its own, so the place is left out.
+    std::string head = core_text::replace_all(lm.get_text("NICKNAME_ERROR_FORBIDDEN"), "{0}", "");
+    while (!head.empty() && (head.back() == ' ' || head.back() == ':')) head.pop_back();
+    set_warning(core_text::format("{0}\n{1}", {head, word}));
+  } else {
+    set_warning(lm.get_text("NICKNAME_ERROR_SPACE"));
+  }
+  return true;
+}
+
+void nickname_make_popup::onConfirmClick() {
+  if (did_click() || !game_mgr::instance().btn_click(true)) return;
+  const std::string name = str_input();
+  if (!ns_account::nickname_rules::check_enable(name)) return;
+  auto& lm = lang_mgr::instance();
+  engine::ref<nickname_make_popup> self(this);
+  ns_popup::popup_mgr::instance().show_common_confirm_popup(
+      lm.get_text("NICKNAME"),
+      core_text::format("{0}\n\n{1}",
+                        {lm.get_text("NICKNAME_MAKE_CONFIRM"), util_mgr::instance().str_color(name, "#FFF999")}),
+      [self](const obj_list&) {
+        if (auto* p = self.get()) p->onNicknameChange();
+      },
+      nullptr, nullptr, nullptr, lm.get_text("CONFIRM"), true);
+}
+
+void nickname_make_popup::onNicknameChange() {
+  if (did_click()) return;
+  game_info_mgr::instance().set_nickname(str_input());
+  game_event_mgr::instance().dispatch_nickname_make_succ();
+  hide(true);
+}
+
+void nickname_make_popup::onNicknameExist(bool in_is_exist) {
+  if (!util_mgr::instance().is_active(this)) return;
+  hide_warning();
+  std::string word;
+  if (ns_account::nickname_rules::check_exception(str_input(), word) == ns_account::nickname_rules::nickname_enum::CHECK_RESULT::SUCC && in_is_exist)
+    set_warning(lang_mgr::instance().get_text("REGISTER_ERROR_NICKNAME_EXIST"));
+}
+
+void nickname_make_popup::onClickReset() {
+  if (util_mgr::instance().is_active(this)) set_did_click(false);
+}
+
+void nickname_make_popup::update() {
+  if (did_click() || !input_nickname.get()) return;
+  if (ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::COMMON_CONFIRM_POPUP)) return;
+  auto& in = util_input::instance();
+  if (in.is_enter_click())
+    onConfirmClick();
+  else if (in.is_tab_click())
+    input_nickname->activate_input_field();
+}
+
+}  // namespace ns_account

@@ -1,0 +1,74 @@
+// The dialog in which a new player types a nickname: the name is checked
+// while it is typed and again on confirmation, confirmed once more in the
+// confirmation dialog, then stored; the start-up flow goes on at the
+// nickname event. It closes neither by the back key nor by its background.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/ui/popup/popup.h"
+
+namespace ns_account::nickname_rules {
+
+struct nickname_enum {
+  enum class CHECK_RESULT : int {
+    SUCC = 0,
+    ERROR_EMPTY = 1,
+    ERROR_FORBIDDEN = 2,
+    ERROR_SPACE = 3,
+    ERROR_LENGTH = 4,
+    ERROR_SPECIAL_CHARACTER = 5,
+  };
+  static constexpr int LENGTH_MIN = 1;
+  static constexpr int LENGTH_MAX = 16;
+};
+
+// The name rules, tested in this order: empty; more than 16 text units
+// (16-bit, as the name field counts); a
+// space after the first character; anything but letters, digits, the Thai
+// block and the combining marks; a forbidden word (returned in out_word).
+// The rules belong to the saved data's nickname manager; when start-up has
+// installed it (account services), that answers, else this copy does.
+nickname_enum::CHECK_RESULT check_exception(std::string_view in_str, std::string& out_word);
+// The interface's own copy of the rules.
+nickname_enum::CHECK_RESULT check_exception_local(std::string_view in_str, std::string& out_word);
+// True for a name that passes; otherwise the red toast of its fault.
+bool check_enable(std::string_view in_str);
+
+}  // namespace ns_account::nickname_rules
+
+namespace ns_account {
+
+class nickname_make_popup : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "ns_account.nickname_make_popup";
+  engine::ref<engine::ui::input_field> input_nickname;
+  engine::ref<engine::ui::text> txt_warning;
+
+  bool init() override;
+  bool reset() override;
+  bool add_event() override;
+  bool remove_event() override;
+  bool set_info(const obj_list& in_args) override;
+  void update() override;
+
+  std::string str_input() const;
+  // Bound to the field's value-changed notification.
+  void onInputChanged(const std::string& in_str);
+  // The live check: true when the name has a problem (and the warning says so).
+  bool check_exception_input();
+  void onConfirmClick();
+  void onNicknameChange();
+  void onNicknameExist(bool in_is_exist);
+  void onClickReset();
+
+ private:
+  bool set_warning(const std::string& in_str);
+  bool hide_warning();
+};
+
+}  // namespace ns_account
