@@ -48,7 +48,7 @@ bool common_popup::set_info(const obj_list& in_args) {
   return true;
 }
 
-bool common_popup::do_callback_ok() {
+bool dialog_callbacks::do_callback_ok() {
   if (!callback_ok_ || did_callback_) return false;
   did_callback_ = true;
   auto cb = callback_ok_;
@@ -56,7 +56,7 @@ bool common_popup::do_callback_ok() {
   return true;
 }
 
-bool common_popup::do_callback_cancel() {
+bool dialog_callbacks::do_callback_cancel() {
   if (!callback_cancel_ || did_callback_) return false;
   did_callback_ = true;
   auto cb = callback_cancel_;
@@ -127,22 +127,6 @@ bool common_confirm_popup::set_info(const obj_list& in_args) {
   if (!btn.empty()) u.set_text(txt_btn_confirm.get(), btn);
   set_is_hide_using_back_btn(arg<bool>(in_args, 7, true));
   layout_refresh::dispatch_refresh();
-  return true;
-}
-
-bool common_confirm_popup::do_callback_ok() {
-  if (!callback_ok_ || did_callback_) return false;
-  did_callback_ = true;
-  auto cb = callback_ok_;
-  cb(obj_ok_);
-  return true;
-}
-
-bool common_confirm_popup::do_callback_cancel() {
-  if (!callback_cancel_ || did_callback_) return false;
-  did_callback_ = true;
-  auto cb = callback_cancel_;
-  cb(obj_cancel_);
   return true;
 }
 

@@ -10,7 +10,22 @@
 #include "game/ui/button/buttons.h"
 #include "game/ui/popup/popup.h"
 
-class common_popup : public ns_popup::popup {
+// The two callbacks of a dialog, of which at most one ever runs.
+class dialog_callbacks {
+ public:
+  bool do_callback_ok();
+  bool do_callback_cancel();
+  bool did_callback() const { return did_callback_; }
+
+ protected:
+  logic::enums::callback_with_obj callback_ok_;
+  obj_list obj_ok_;
+  logic::enums::callback_with_obj callback_cancel_;
+  obj_list obj_cancel_;
+  bool did_callback_ = false;
+};
+
+class common_popup : public ns_popup::popup, public dialog_callbacks {
  public:
   static constexpr const char* TAG = "common_popup";
   engine::ref<engine::ui::text> txt_title;
@@ -29,19 +44,9 @@ class common_popup : public ns_popup::popup {
 
   void onYesClick();
   void onNoClick();
-  bool do_callback_ok();
-  bool do_callback_cancel();
-  bool did_callback() const { return did_callback_; }
-
- private:
-  logic::enums::callback_with_obj callback_ok_;
-  obj_list obj_ok_;
-  logic::enums::callback_with_obj callback_cancel_;
-  obj_list obj_cancel_;
-  bool did_callback_ = false;
 };
 
-class common_confirm_popup : public ns_popup::popup {
+class common_confirm_popup : public ns_popup::popup, public dialog_callbacks {
  public:
   static constexpr const char* TAG = "common_confirm_popup";
   engine::ref<engine::ui::text> txt_title;
@@ -56,15 +61,6 @@ class common_confirm_popup : public ns_popup::popup {
   void update() override;
 
   void onConfirmClick();
-  bool do_callback_ok();
-  bool do_callback_cancel();
-
- private:
-  logic::enums::callback_with_obj callback_ok_;
-  obj_list obj_ok_;
-  logic::enums::callback_with_obj callback_cancel_;
-  obj_list obj_cancel_;
-  bool did_callback_ = false;
 };
 
 class exit_confirm : public ns_popup::popup {
