@@ -56,6 +56,13 @@ bool dialog_callbacks::do_callback_ok() {
   return true;
 }
 
+void dialog_callbacks::clear_callbacks() {
+  callback_ok_ = nullptr;
+  callback_cancel_ = nullptr;
+  obj_ok_ = nullptr;
+  obj_cancel_ = nullptr;
+}
+
 bool dialog_callbacks::do_callback_cancel() {
   if (!callback_cancel_ || did_callback_) return false;
   did_callback_ = true;
@@ -100,10 +107,7 @@ bool common_popup::hide_internal() {
 
 void common_popup::dispose() {
   popup::dispose();
-  callback_ok_ = nullptr;
-  callback_cancel_ = nullptr;
-  obj_ok_ = nullptr;
-  obj_cancel_ = nullptr;
+  clear_callbacks();
 }
 
 // --- confirmation dialog --------------------------------------------------------------------------------
@@ -153,10 +157,7 @@ bool common_confirm_popup::hide_internal() {
 
 void common_confirm_popup::dispose() {
   popup::dispose();
-  callback_ok_ = nullptr;
-  callback_cancel_ = nullptr;
-  obj_ok_ = nullptr;
-  obj_cancel_ = nullptr;
+  clear_callbacks();
 }
 
 // --- exit confirmation ------------------------------------------------------------------------------------

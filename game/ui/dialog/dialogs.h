@@ -18,6 +18,9 @@ class dialog_callbacks {
   bool did_callback() const { return did_callback_; }
 
  protected:
+  // Drops both callbacks and their arguments (the dialog is going away).
+  void clear_callbacks();
+
   logic::enums::callback_with_obj callback_ok_;
   obj_list obj_ok_;
   logic::enums::callback_with_obj callback_cancel_;
