@@ -4,19 +4,16 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
 #include "engine/media/storage.h"
-#include "game/core/game_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
-#include "game/startup/startup.h"
 #include "game/units/pet/pet_stores.h"
 #include "tests/game_units/pet_tables_fixture.h"
+#include "tests/support/game_runtime.h"
 #include "tests/support/temp_dir.h"
 
 namespace pet_test {
@@ -37,15 +34,7 @@ class saved_world : public tables {
     temp_ = std::make_unique<cm_test::unique_temp_dir>("cm_units");
     data_dir_ = temp_->path();
     engine::storage::set_data_dir(data_dir_);
-    auto clock = std::make_unique<engine::manual_clock>();
-    clock_ = clock.get();
-    rt_ = std::make_unique<engine::runtime>(std::move(clock));
-    rt_->set_target_frame_rate(32);
-    rt_->set_maximum_delta_time(1.0f);
-    rt_->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt_);
+    rt_ = cm_test::make_game_runtime(clock_);
     install_buff_types();
     mgr_ = ns_save_data::save_data_mgr::instance();
     ASSERT_TRUE(mgr_);
