@@ -9,9 +9,11 @@
 #include "game/battle/property/property_mgr.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_hooks.h"
-#include "game/units/skill/skill_data.h"
+#include "game/ui/sound/sound_helper.h"
 #include "game/units/pet/pet_hooks.h"
+#include "game/units/skill/skill_data.h"
 #include "game/units/unit/unit.h"
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data_view.h"
@@ -28,6 +30,10 @@ void install_hooks() {
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
   install_unit_rules();
   install_team_hooks();
+  // Units play their sounds through the interface's sound helper.
+  ns_unit::unit_fx_hooks::get().play_sound_effect = [](int in_sound) {
+    ns_sound::sound_helper::instance().play_effect(static_cast<ns_sound::sound_enum::effect_type>(in_sound));
+  };
 }
 
 void install_unit_rules() {
