@@ -3,10 +3,12 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/team/team.h"
-#include "game/battle/team/util_team.h"
+#include "game/battle/battle_hooks.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
+#include "game/battle/skill_obj/skill_obj_mgr.h"
+#include "game/battle/team/team.h"
+#include "game/battle/team/util_team.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/ui/sound/sound_helper.h"
@@ -28,6 +30,10 @@ void install_hooks() {
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
+  // The battle's skill objects are cleared through the skill object manager.
+  battle_hooks::instance().reset_skill_battle = [] {
+    return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
+  };
   install_unit_rules();
   install_team_hooks();
   // Units play their sounds through the interface's sound helper.
@@ -54,6 +60,8 @@ void install_unit_rules() {
     return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
   };
   h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
+  // A unit's death clears its side's buff marks.
+  h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
 }
 
 void install_team_hooks() {
