@@ -2,6 +2,7 @@
 
 #include "game/battle/hooks.h"
 #include "game/battle/install.h"
+#include "game/fx/unit/unit_templates.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
 #include "game/core/delay_timer/delay_timer.h"
@@ -131,6 +132,8 @@ void boot(engine::runtime& rt) {
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
+  // The units' looks: their world display and interface models.
+  ns_fx::install_unit_view();
   // The collection's popups (the trainer selection).
   ns_collection::install(rt);
   // The battle's templates (the capture capsule).
@@ -168,6 +171,8 @@ bool start(engine::runtime& rt) {
   const bool tables = ns_core::load_local_tables(rt);
   // A creature template for every row of the creature table.
   ns_unit::pet::register_pet_templates(rt.templates());
+  // The same creatures drawn with their rigs, and their interface models.
+  ns_fx::register_pet_templates(rt);
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();

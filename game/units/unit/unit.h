@@ -17,6 +17,7 @@
 #include "engine/motion/tween.h"
 #include "game/units/unit/brain.h"
 #include "game/units/unit/unit_enum.h"
+#include "game/units/unit/unit_view.h"
 
 namespace ns_skill {
 class skill_info;
@@ -90,8 +91,11 @@ class unit : public engine::component {
   int mp_max() const { return brain_ ? brain_->mp_max() : 0; }
   virtual bool refresh_hp_gauge() {
     ++hp_gauge_refresh_count_;
+    if (ui_) ui_->refresh_hp_gauge(hp(), hp_prev(), hp_max());
     return true;
   }
+  // The world bar of the template ("hp_gauge") joins the display by side.
+  bool init_hp_gauge();
   virtual bool refresh_mp_gauge() { return true; }
   bool set_hp_gauge_visible(bool in_is_visible);
   bool is_hp_gauge_visible() const { return hp_gauge_visible_; }
@@ -133,8 +137,14 @@ class unit : public engine::component {
   void set_move_sequence(engine::tween_ptr in_sequence) { move_sequence_ = std::move(in_sequence); }
   bool set_flip(bool in_is_flip);
   bool look_at(const unit* in_target);
-  bool do_knock_back(float) { return true; }
-  bool set_twinkle() { return true; }
+  // Seconds of the hurt and the appear flash.
+  static constexpr float TWINKLE_SEC = 0.7f;
+  static constexpr float TWINKLE_APPEAR_SEC = 1.3f;
+  bool do_knock_back(float in_offset);
+  bool set_twinkle();
+  bool set_twinkle_appear();
+  bool reset_twinkle() { return model_obj_ && model_obj_->reset_twinkle(); }
+  bool reset_twinkle_appear() { return model_obj_ && model_obj_->reset_twinkle_appear(); }
 
   // Identity.
   int id() const { return data() ? data()->id() : -1; }
@@ -157,6 +167,8 @@ class unit : public engine::component {
   engine::vec2 damage_string_pos() const { return damage_string_pos_; }
   engine::vec2 slash_pos() const { return slash_pos_; }
   unit_model_controller_abstract* model_controller() const { return model_controller_.get(); }
+  model_obj_abstract* model_obj() const { return model_obj_.get(); }
+  ui_scene_abstract* ui_scene() const { return ui_.get(); }
   engine::game_object* transform_parent() const { return transform_parent_; }
 
   // Animation ends from the model.
@@ -176,6 +188,8 @@ class unit : public engine::component {
 
   engine::game_object* transform_parent_ = nullptr;
   engine::ref<unit_model_controller_abstract> model_controller_;
+  engine::ref<model_obj_abstract> model_obj_;
+  std::unique_ptr<ui_scene_abstract> ui_;
   engine::vec2 hurt_pos_{};
   engine::vec2 damage_string_pos_{};
   engine::vec2 slash_pos_{};
