@@ -83,12 +83,14 @@ bool property_badge::set_info(int in_property) {
   const std::string pic = ns_property::property_mgr::get_pic_name(in_property);
   if (pic.empty()) {
     property_ = -1;
+    if (auto* i = img_icon_back.get()) i->owner().set_active(false);
     return false;
   }
+  if (auto* i = img_icon_back.get()) i->owner().set_active(true);
   property_ = in_property;
-  if (auto* i = img_icon.get()) {
-    if (auto s = ns_skin::sprite(pic)) i->set_sprite(s);
-  }
+  for (auto* i : {img_icon.get(), img_icon_back.get()})
+    if (i)
+      if (auto s = ns_skin::sprite(pic)) i->set_sprite(s);
   set_text(txt_name, ns_property::property_mgr::instance().str_name(in_property));
   return true;
 }

@@ -36,6 +36,8 @@ class property_badge : public engine::component {
  public:
   engine::ref<engine::ui::image> img_icon;
   engine::ref<engine::ui::text> txt_name;
+  // A large faint copy of the icon behind the pet's model (optional).
+  engine::ref<engine::ui::image> img_icon_back;
   // False (nothing shown) for a type outside the table.
   bool set_info(int in_property);
   int property() const { return property_; }

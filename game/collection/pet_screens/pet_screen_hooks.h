@@ -15,6 +15,9 @@
 namespace ns_unit {
 class unit_play_data;
 }
+namespace ns_unit::pet {
+class pet_info;
+}
 namespace ns_skill {
 class skill_info;
 }
@@ -22,6 +25,7 @@ class skill_info;
 namespace ns_pet {
 
 using play_data_ptr = std::shared_ptr<ns_unit::unit_play_data>;
+using pet_info_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
 
 struct pet_screen_hooks {
   using team_type = ns_team::team_enum::team_type;

@@ -106,6 +106,8 @@ property_badge* make_property(engine::game_object& in_parent, const placement& i
   return g;
 }
 
+void add_type_back(property_badge* in_badge, engine::game_object& in_holder, float in_size);
+
 // --- rows ---
 
 void build_skill_item(engine::game_object& root) {
@@ -118,10 +120,12 @@ void build_skill_item(engine::game_object& root) {
   auto* it = root.add_component<overview_brief::skill_item>();
   clickable(bg->owner(), it, &overview_brief::skill_item::onClick);
   it->img_icon = engine::ref<engine::ui::image>(
-      img(root, "img_icon", {anchor_preset::middle_left, {20, 0}, {30, 30}, true}, "icon_skill", k_soft, false));
+      img(root, "img_icon", {anchor_preset::middle_left, {6, 0}, {26, 26}, true}, "icon_skill", k_soft, false));
   it->txt_title = engine::ref<engine::ui::text>(
-      label(root, "txt_title", {anchor_preset::stretch_all, {20, 0}, {-80, 0}, true}, 20, k_ink, text_anchor::middle_left));
-  auto* lock = img(root, "game_obj_lock", {anchor_preset::middle_right, {-20, 0}, {28, 28}, true}, "badge_lock", k_soft,
+      label(root, "txt_title", {anchor_preset::stretch_all, {10, 0}, {-48, 0}, true}, 17, k_ink, text_anchor::middle_left));
+  it->txt_title->set_best_fit(true, 11, 17);
+  it->txt_title->set_horizontal_overflow(engine::ui::horizontal_wrap::overflow);
+  auto* lock = img(root, "game_obj_lock", {anchor_preset::middle_right, {-6, 0}, {24, 24}, true}, "badge_lock", k_soft,
                    false);
   it->game_obj_lock = engine::ref<engine::game_object>(&lock->owner());
 }
@@ -154,6 +158,7 @@ row_parts build_row_common(engine::game_object& root, float in_h) {
   label(root, "lbl_lv", {anchor_preset::top_left, {x, -10}, {60, 30}, true}, 20, k_soft, text_anchor::middle_left, lv_prefix());
   p.lv = label(root, "txt_lv", {anchor_preset::top_left, {x + 40, -10}, {80, 30}, true}, 24, k_ink, text_anchor::middle_left);
   p.property = make_property(root, {anchor_preset::top_left, {x + 120, -10}, {160, 30}, true}, true);
+  add_type_back(p.property, slot->owner(), in_h - 36);
   label(root, "lbl_hp", {anchor_preset::top_left, {x, -46}, {50, 28}, true}, 20, k_soft, text_anchor::middle_left, "HP");
   p.hp = label(root, "txt_hp", {anchor_preset::top_left, {x + 44, -46}, {150, 28}, true}, 20, k_ink, text_anchor::middle_left);
   label(root, "lbl_mp", {anchor_preset::top_left, {x + 180, -46}, {50, 28}, true}, 20, k_soft, text_anchor::middle_left, "MP");
@@ -222,6 +227,18 @@ void build_select_item(engine::game_object& root) {
 
 // --- the brief card ---
 
+// A faint type icon behind a model, filled by the type badge.
+void add_type_back(property_badge* in_badge, engine::game_object& in_holder, float in_size) {
+  auto* back = img(in_holder, "img_type_back", {anchor_preset::middle_center, {0, 0}, {in_size, in_size}, true},
+                   "element_icon-Sheet1", k_soft, false);
+  back->set_color({1.0f, 1.0f, 1.0f, 0.35f});
+  back->owner().set_sibling_index(0);
+  in_badge->img_icon_back = engine::ref<engine::ui::image>(back);
+}
+
+// The card is laid out from its bottom: two rows of skills, the MP and HP
+// gauges, the level and type line; the model's stage takes what is left
+// under the name.
 overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, const std::string& in_name,
                                               const placement& in_p, bool in_with_info, bool in_lock_show) {
   auto* bg = factory::make_image(in_parent, in_name, in_p, engine::ui::builtin_sprites::rounded_rect(18), k_card,
@@ -231,37 +248,46 @@ overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, co
   auto* c = o.add_component<overview_brief::pet_overview_brief>();
   c->is_skill_lock_show = in_lock_show;
   c->txt_title = engine::ref<engine::ui::text>(
-      label(o, "txt_title", {anchor_preset::top_stretch, {0, -12}, {-110, 40}, true}, 28, k_ink));
+      label(o, "txt_title", in_with_info ? placement{anchor_preset::top_stretch, {-50, -10}, {-140, 40}, true}
+                                         : placement{anchor_preset::top_stretch, {0, -10}, {-40, 40}, true},
+            28, k_ink));
   c->txt_title->set_best_fit(true, 16, 28);
-  const float model_h = in_p.size.y >= 520 ? 170.0f : 120.0f;
-  auto* stage = img(o, "stage", {anchor_preset::top_center, {0, -56}, {in_p.size.x - 40, model_h}, true}, "panel_inner",
+  const float skills_h = 84, gauge_h = 30;
+  float y = 12 + skills_h + 8;  // from the bottom
+  const float mp_y = y;
+  y += gauge_h + 6;
+  const float hp_y = y;
+  y += gauge_h + 8;
+  const float lv_y = y;
+  y += 34 + 8;
+  auto* stage = img(o, "stage", {anchor_preset::stretch_all, {0, (y - 56) / 2.0f}, {-40, -(y + 56)}, true}, "panel_inner",
                     {0.9f, 0.86f, 0.8f, 1.0f});
   c->obj_unit = engine::ref<engine::game_object>(
       &factory::make_rect(stage->owner(), "obj_unit", {anchor_preset::bottom_center, {0, 10}, {10, 10}, true})->owner());
-  float y = -56 - model_h - 8;
-  label(o, "lbl_lv", {anchor_preset::top_left, {22, y}, {50, 34}, true}, 20, k_soft, text_anchor::middle_left, lv_prefix());
+  label(o, "lbl_lv", {anchor_preset::bottom_left, {22, lv_y}, {50, 34}, true}, 20, k_soft, text_anchor::middle_left,
+        lv_prefix());
   c->txt_lv = engine::ref<engine::ui::text>(
-      label(o, "txt_lv", {anchor_preset::top_left, {62, y}, {70, 34}, true}, 26, k_ink, text_anchor::middle_left));
-  c->obj_property = engine::ref<property_badge>(make_property(o, {anchor_preset::top_right, {-20, y}, {150, 32}, true}, true));
-  y -= 42;
+      label(o, "txt_lv", {anchor_preset::bottom_left, {62, lv_y}, {70, 34}, true}, 26, k_ink, text_anchor::middle_left));
+  auto* badge = make_property(o, {anchor_preset::bottom_right, {-20, lv_y + 1}, {150, 32}, true}, true);
+  add_type_back(badge, stage->owner(), 96);
+  c->obj_property = engine::ref<property_badge>(badge);
   c->hp_gauge = engine::ref<::gauge>(
-      make_gauge(o, "hp_gauge", {anchor_preset::top_stretch, {0, y}, {-40, 32}, true}, "gauge_fill_hp", "HP"));
-  y -= 38;
+      make_gauge(o, "hp_gauge", {anchor_preset::bottom_stretch, {0, hp_y}, {-40, gauge_h}, true}, "gauge_fill_hp", "HP"));
   c->mp_gauge = engine::ref<::gauge>(
-      make_gauge(o, "mp_gauge", {anchor_preset::top_stretch, {0, y}, {-40, 32}, true}, "gauge_fill_mp", "MP"));
-  y -= 42;
-  auto* sk = factory::make_rect(o, "skill_list", {anchor_preset::stretch_all, {0, (y - (in_with_info ? 64 : 12)) / 2.0f},
-                                                  {-40, y - (in_with_info ? 64 : 12)}, true});
-  auto* vl = sk->owner().add_component<engine::ui::vertical_layout_group>();
-  vl->spacing = 4;
-  vl->child_force_expand_height = false;
+      make_gauge(o, "mp_gauge", {anchor_preset::bottom_stretch, {0, mp_y}, {-40, gauge_h}, true}, "gauge_fill_mp", "MP"));
+  auto* sk = factory::make_rect(o, "skill_list", {anchor_preset::bottom_stretch, {0, 12}, {-40, skills_h}, true});
+  auto* grid = sk->owner().add_component<engine::ui::grid_layout_group>();
+  grid->cell_size = {(in_p.size.x - 40 - 6) / 2.0f, 39};
+  grid->spacing = {6, 6};
+  grid->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
+  grid->constraint_count = 2;
   auto* list = sk->owner().add_component<overview_brief::skill_list>();
   list->template_path = ROW_SKILL;
   list->transform_parent = engine::ref<engine::game_object>(&sk->owner());
   c->skill_list_ref = engine::ref<overview_brief::skill_list>(list);
   if (in_with_info) {
-    auto* info = ns_ui::skin::make_button(o, "btn_info", {anchor_preset::bottom_center, {0, 12}, {200, 48}, true},
-                                          "btn_blue", txt("PET_INFO"), 22);
+    auto* info = ns_ui::skin::make_button(o, "btn_info", {anchor_preset::top_right, {-10, -8}, {96, 44}, true}, "btn_blue",
+                                          txt("PET_INFO"), 18);
     parts::bind(info, c, &overview_brief::pet_overview_brief::onInfoClick);
   }
   return c;
@@ -297,7 +323,7 @@ struct frame {
   bool landscape;
   float w, h;
 };
-constexpr frame k_land{true, 1200, 660};
+constexpr frame k_land{true, 1200, 610};
 constexpr frame k_port{false, 680, 1180};
 
 void build_select_starting(engine::game_object& root, frame f) {
@@ -307,22 +333,23 @@ void build_select_starting(engine::game_object& root, frame f) {
   title_of(root, f.w, f.h, panel, "SELECT_GHOST");
   select_starting::pet_list* l = nullptr;
   if (f.landscape) {
-    l = make_list<select_starting::pet_list>(*panel, {anchor_preset::stretch_all, {-190, -30}, {-460, -180}, true}, ROW_SELECT);
+    l = make_list<select_starting::pet_list>(*panel, {anchor_preset::stretch_all, {-190, -22}, {-460, -156}, true}, ROW_SELECT);
     p->overview = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview", {anchor_preset::top_right, {-30, -90}, {340, 470}, true}, true, false));
+        make_card(*panel, "overview", {anchor_preset::top_right, {-30, -78}, {360, 398}, true}, true, false));
   } else {
     p->overview = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview", {anchor_preset::top_center, {0, -100}, {620, 470}, true}, true, false));
-    l = make_list<select_starting::pet_list>(*panel, {anchor_preset::stretch_all, {0, -150}, {-60, -800}, true}, ROW_SELECT);
+        make_card(*panel, "overview", {anchor_preset::top_center, {0, -84}, {620, 430}, true}, true, false));
+    l = make_list<select_starting::pet_list>(*panel, {anchor_preset::stretch_all, {0, -200}, {-60, -660}, true}, ROW_SELECT);
   }
   p->pet_list_ref = engine::ref<select_starting::pet_list>(l);
-  const float bx = f.landscape ? (f.w / 2 - 200) : 110;
-  auto* sel = ns_ui::skin::make_button(*panel, "btn_select", {anchor_preset::bottom_center, {bx, 36}, {260, 84}, true},
+  const float sx = f.landscape ? f.w / 2 - 135 : 110;
+  const float rx = f.landscape ? f.w / 2 - 320 : -180;
+  auto* sel = ns_ui::skin::make_button(*panel, "btn_select", {anchor_preset::bottom_center, {sx, 36}, {f.landscape ? 210.0f : 260.0f, 84}, true},
                                        "btn_green", txt("SELECT2"), 24);
   p->txt_btn_select = engine::ref<engine::ui::text>(parts::label_of(sel));
   p->txt_btn_select->set_rich_text(true);
   parts::bind(sel, p, &select_starting::pet_select_starting::onSelectClick);
-  auto* reset = ns_ui::skin::make_button(*panel, "btn_reset", {anchor_preset::bottom_center, {bx - 290, 36}, {220, 84}, true},
+  auto* reset = ns_ui::skin::make_button(*panel, "btn_reset", {anchor_preset::bottom_center, {rx, 36}, {f.landscape ? 150.0f : 220.0f, 84}, true},
                                          "btn_red", txt("PET_SELECT_RESET"), 24);
   p->game_obj_btn_reset = engine::ref<engine::game_object>(&reset->owner());
   parts::bind(reset, p, &select_starting::pet_select_starting::onResetClick);
@@ -335,14 +362,14 @@ void build_list_and_card(engine::game_object& root, frame f, P* p, const char* i
   title_of(root, f.w, f.h, panel, in_title);
   if (f.landscape) {
     p->list_ref = engine::ref<list_have::list>(
-        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {-190, -30}, {-460, -180}, true}, ROW_LIST_HAVE));
+        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {-190, -22}, {-460, -156}, true}, ROW_LIST_HAVE));
     p->overview = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview", {anchor_preset::top_right, {-30, -90}, {340, 470}, true}, true, true));
+        make_card(*panel, "overview", {anchor_preset::top_right, {-30, -78}, {360, 398}, true}, true, true));
   } else {
     p->overview = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview", {anchor_preset::top_center, {0, -100}, {620, 470}, true}, true, true));
+        make_card(*panel, "overview", {anchor_preset::top_center, {0, -84}, {620, 430}, true}, true, true));
     p->list_ref = engine::ref<list_have::list>(
-        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {0, -150}, {-60, -800}, true}, ROW_LIST_HAVE));
+        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {0, -200}, {-60, -660}, true}, ROW_LIST_HAVE));
   }
 }
 
@@ -351,7 +378,7 @@ void build_change(engine::game_object& root, frame f) {
   auto* p = root.add_component<change::pet_change>();
   build_list_and_card(root, f, p, "GHOST_CHANGE");
   auto* panel = root.find_child("panel");
-  auto* b = ns_ui::skin::make_button(*panel, "btn_change", {anchor_preset::bottom_center, {f.landscape ? f.w / 2 - 200 : 0, 36}, {260, 84}, true},
+  auto* b = ns_ui::skin::make_button(*panel, "btn_change", {anchor_preset::bottom_center, {f.landscape ? f.w / 2 - 210 : 0, 36}, {260, 84}, true},
                                      "btn_green", txt("PET_CHANGE_BTN"), 26);
   parts::bind(b, p, &change::pet_change::onChangeClick);
   auto* close = parts::make_close_button(*panel);
@@ -364,7 +391,7 @@ void build_rebirth(engine::game_object& root, frame f) {
   auto* p = root.add_component<rebirth_select::pet_rebirth_select>();
   build_list_and_card(root, f, p, "SELECT_GHOST");
   auto* panel = root.find_child("panel");
-  auto* b = ns_ui::skin::make_button(*panel, "btn_select", {anchor_preset::bottom_center, {f.landscape ? f.w / 2 - 200 : 0, 36}, {260, 84}, true},
+  auto* b = ns_ui::skin::make_button(*panel, "btn_select", {anchor_preset::bottom_center, {f.landscape ? f.w / 2 - 210 : 0, 36}, {260, 84}, true},
                                      "btn_green", txt("PET_REBIRTH_BTN"), 26);
   parts::bind(b, p, &rebirth_select::pet_rebirth_select::onSelectClick);
   auto* close = parts::make_close_button(*panel);
@@ -378,25 +405,25 @@ void build_dismiss(engine::game_object& root, frame f) {
   title_of(root, f.w, f.h, panel, "GHOST_CHANGE");
   if (f.landscape) {
     p->list_ref = engine::ref<list_have::list>(
-        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {-300, -30}, {-560, -180}, true}, ROW_LIST_HAVE));
+        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {-280, -22}, {-600, -156}, true}, ROW_LIST_HAVE));
     p->overview_select = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview_select", {anchor_preset::top_right, {-300, -90}, {250, 470}, true}, false, true));
+        make_card(*panel, "overview_select", {anchor_preset::top_right, {-290, -96}, {250, 380}, true}, false, true));
     p->overview_new = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -90}, {250, 470}, true}, false, true));
+        make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -96}, {250, 380}, true}, false, true));
   } else {
     p->overview_select = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview_select", {anchor_preset::top_left, {30, -100}, {300, 470}, true}, false, true));
+        make_card(*panel, "overview_select", {anchor_preset::top_left, {30, -102}, {300, 412}, true}, false, true));
     p->overview_new = engine::ref<overview_brief::pet_overview_brief>(
-        make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -100}, {300, 470}, true}, false, true));
+        make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -102}, {300, 412}, true}, false, true));
     p->list_ref = engine::ref<list_have::list>(
-        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {0, -150}, {-60, -800}, true}, ROW_LIST_HAVE));
+        make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {0, -205}, {-60, -670}, true}, ROW_LIST_HAVE));
   }
-  auto* sel_tag = label(*panel, "lbl_select", {anchor_preset::top_right, {f.landscape ? -300 : -380, -62}, {f.landscape ? 250 : 300, 28}, true}, 20,
-                        k_soft, text_anchor::middle_center, txt("PET_RELEASE_SELECTED"));
-  (void)sel_tag;
-  label(*panel, "lbl_new", {anchor_preset::top_right, {-30 - (f.landscape ? 0 : 0), -62}, {f.landscape ? 250 : 300, 28}, true}, 20, k_soft,
-        text_anchor::middle_center, txt("PET_NEW"));
-  const float bx = f.landscape ? f.w / 2 - 300 : 0;
+  const float card_w = f.landscape ? 250.0f : 300.0f;
+  label(*panel, "lbl_select", {anchor_preset::top_right, {f.landscape ? -290.0f : -350.0f, -64}, {card_w, 28}, true}, 20, k_soft,
+        text_anchor::middle_center, txt("PET_RELEASE_SELECTED"));
+  label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -64}, {card_w, 28}, true}, 20, k_soft, text_anchor::middle_center,
+        txt("PET_NEW"));
+  const float bx = f.landscape ? f.w / 2 - 310 : 0;
   auto* rel = ns_ui::skin::make_button(*panel, "btn_replace", {anchor_preset::bottom_center, {bx - 140, 36}, {260, 84}, true},
                                        "btn_red", txt("REPLACE"), 24);
   parts::bind(rel, p, &dismiss_capture::pet_dismiss_capture::onReplaceClick);
@@ -442,10 +469,10 @@ void build_overview(engine::game_object& root) {
   parts::make_root(root, true);
   auto* p = root.add_component<overview::pet_overview>();
   engine::game_object* panel = nullptr;
-  title_of(root, 700, 680, panel, "PET_INFO");
+  title_of(root, 700, 630, panel, "PET_INFO");
   p->brief = engine::ref<overview_brief::pet_overview_brief>(
-      make_card(*panel, "brief", {anchor_preset::top_left, {30, -90}, {320, 560}, true}, false, true));
-  auto* side = img(*panel, "side", {anchor_preset::top_right, {-30, -90}, {300, 560}, true}, "panel_inner",
+      make_card(*panel, "brief", {anchor_preset::top_left, {30, -84}, {320, 516}, true}, false, true));
+  auto* side = img(*panel, "side", {anchor_preset::top_right, {-30, -84}, {300, 516}, true}, "panel_inner",
                    {0.9f, 0.86f, 0.8f, 1.0f});
   auto& s = side->owner();
   label(s, "lbl_exp", {anchor_preset::top_stretch, {0, -14}, {-30, 30}, true}, 20, k_soft, text_anchor::middle_left,
@@ -455,10 +482,10 @@ void build_overview(engine::game_object& root) {
   label(s, "lbl_stat", {anchor_preset::top_stretch, {0, -100}, {-30, 30}, true}, 20, k_soft, text_anchor::middle_left,
         txt("PET_STAT"));
   p->txt_stat = engine::ref<engine::ui::text>(
-      label(s, "txt_stat", {anchor_preset::top_stretch, {0, -190}, {-30, 140}, true}, 22, k_ink, text_anchor::upper_left));
+      label(s, "txt_stat", {anchor_preset::top_stretch, {0, -130}, {-30, 120}, true}, 22, k_ink, text_anchor::upper_left));
   p->txt_stat->set_line_spacing(1.2f);
   p->txt_appear = engine::ref<engine::ui::text>(
-      label(s, "txt_appear", {anchor_preset::top_stretch, {0, -320}, {-30, 90}, true}, 20, k_ink, text_anchor::upper_left));
+      label(s, "txt_appear", {anchor_preset::top_stretch, {0, -266}, {-30, 90}, true}, 20, k_ink, text_anchor::upper_left));
   auto* close = parts::make_close_button(*panel);
   parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
 }
