@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
@@ -25,6 +26,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sample/sample_screen.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_info.h"
@@ -245,64 +247,35 @@ class pet_screens_sample_screen : public engine::component {
 };
 
 void build(engine::runtime& rt) {
-  if (!engine::camera::main(rt)) {
-    engine::game_object* cam = rt.create_object("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->add_component<engine::camera>()->background = {0.17f, 0.14f, 0.25f, 1.0f};
-  }
-  engine::ui::event_system::install(rt);
-  ns_popup::popup_mgr::instance().reset();
-  auto* r = engine::renderer::find(rt);
-  const bool portrait = r && r->height() > r->width();
-  const engine::vec2 ref = portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};
-  engine::ui::canvas* cv = factory::make_canvas(rt, "pet_screens_sample", ref, 0.5f);
-  engine::game_object& root = cv->owner();
-  const placement full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
-  factory::make_image(root, "backdrop", full, nullptr, {0.27f, 0.23f, 0.39f, 1.0f})->raycast_target = false;
+  namespace sample = ns_ui::sample;
+  const sample::screen_root sr = sample::make_screen_root(rt, "pet_screens_sample");
+  engine::game_object& root = *sr.root;
   auto* screen = root.add_component<pet_screens_sample_screen>();
-  auto* title = ns_ui::parts::make_label(root, "title", {anchor_preset::top_stretch, {0, -40}, {-60, 60}, true}, 40.0f,
-                                         color::white());
-  title->set_text(txt("PET_SAMPLE_TITLE"));
-  title->set_style(engine::ui::font_style::bold);
-
-  engine::game_object& grid =
-      factory::make_rect(root, "buttons", {anchor_preset::middle_center, {0, portrait ? 40.0f : 10.0f},
-                                           portrait ? engine::vec2{440, 820} : engine::vec2{900, 420}, true})
-          ->owner();
-  auto* layout = grid.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {420, 76};
-  layout->spacing = {24, 16};
-  layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
-  layout->constraint_count = portrait ? 1 : 2;
-  struct entry {
-    const char* name;
-    const char* label;
-    const char* kind;
-    void (pet_screens_sample_screen::*fn)();
+  sample::make_title(root, "PET_SAMPLE_TITLE", 60.0f, 40.0f);
+  engine::game_object& grid = sample::make_grid(
+      root,
+      {anchor_preset::middle_center, {0, sr.portrait ? 40.0f : 10.0f},
+       sr.portrait ? engine::vec2{440, 820} : engine::vec2{900, 420}, true},
+      {420, 76}, {24, 16}, sr.portrait ? 1 : 2);
+  using S = pet_screens_sample_screen;
+  static constexpr sample::grid_button<S> buttons[] = {
+      {"btn_select", "PET_SAMPLE_BTN_SELECT", "btn_green", &S::open_select},
+      {"btn_overview", "PET_SAMPLE_BTN_OVERVIEW", "btn_green", &S::open_overview},
+      {"btn_change", "PET_SAMPLE_BTN_CHANGE", "btn_blue", &S::open_change},
+      {"btn_change_force", "PET_SAMPLE_BTN_CHANGE_FORCE", "btn_blue", &S::open_change_force},
+      {"btn_capture", "PET_SAMPLE_BTN_CAPTURE", "btn_yellow", &S::open_capture},
+      {"btn_dismiss", "PET_SAMPLE_BTN_DISMISS", "btn_yellow", &S::open_dismiss},
+      {"btn_replace", "PET_SAMPLE_BTN_REPLACE", "btn_purple", &S::open_replace},
+      {"btn_rebirth", "PET_SAMPLE_BTN_REBIRTH", "btn_purple", &S::open_rebirth},
   };
-  const entry entries[] = {
-      {"btn_select", "PET_SAMPLE_BTN_SELECT", "btn_green", &pet_screens_sample_screen::open_select},
-      {"btn_overview", "PET_SAMPLE_BTN_OVERVIEW", "btn_green", &pet_screens_sample_screen::open_overview},
-      {"btn_change", "PET_SAMPLE_BTN_CHANGE", "btn_blue", &pet_screens_sample_screen::open_change},
-      {"btn_change_force", "PET_SAMPLE_BTN_CHANGE_FORCE", "btn_blue", &pet_screens_sample_screen::open_change_force},
-      {"btn_capture", "PET_SAMPLE_BTN_CAPTURE", "btn_yellow", &pet_screens_sample_screen::open_capture},
-      {"btn_dismiss", "PET_SAMPLE_BTN_DISMISS", "btn_yellow", &pet_screens_sample_screen::open_dismiss},
-      {"btn_replace", "PET_SAMPLE_BTN_REPLACE", "btn_purple", &pet_screens_sample_screen::open_replace},
-      {"btn_rebirth", "PET_SAMPLE_BTN_REBIRTH", "btn_purple", &pet_screens_sample_screen::open_rebirth},
-  };
-  for (const entry& e : entries) {
-    auto* b = ns_ui::skin::make_button(grid, e.name, {}, e.kind, txt(e.label), 28.0f);
-    ns_ui::parts::bind(b, screen, e.fn);
-  }
-  auto* result = ns_ui::parts::make_label(root, "result", {anchor_preset::bottom_stretch, {0, 60}, {-60, 90}, true}, 24.0f,
-                                          {1.0f, 0.976f, 0.6f, 1.0f});
+  sample::add_grid_buttons<S>(grid, screen, buttons, 28.0f);
+  auto* result = sample::make_result_line(root, 60.0f);
   result->set_text(txt("PET_SAMPLE_RESULT_NONE"));
+  // The party line may take two lines.
+  engine::ui::rect_of(&result->owner())->set_size_delta({-60, 90});
+  result->set_best_fit(true, 16, 26);
   screen->result = engine::ref<engine::ui::text>(result);
-  for (const char* tag : {"popup_btm", "popup", "popup_top", "popup_full", "result", "popup_common", "popup_reward",
-                          "menu", "notice", "sleep"}) {
-    engine::game_object& layer = factory::make_rect(root, tag, full)->owner();
-    layer.set_tag(tag);
-  }
+  sample::make_popup_layers(root);
 }
 
 // The screen in a language: the texts and the tables' names follow it.
