@@ -199,7 +199,8 @@ void build_list_have_item(engine::game_object& root) {
                                    {0.12f, 0.1f, 0.16f, 0.55f}, image_type::sliced);
   dead->raycast_target = false;
   img(dead->owner(), "icon", {anchor_preset::middle_left, {26, 0}, {48, 48}, true}, "party_icon_dead", k_soft, false);
-  label(dead->owner(), "txt", {anchor_preset::middle_right, {-10, 0}, {160, 36}, true}, 22, color::white(),
+  // Left of the tags at the row's right edge (in battle, advantage).
+  label(dead->owner(), "txt", {anchor_preset::middle_right, {-140, 0}, {160, 36}, true}, 22, color::white(),
         text_anchor::middle_right, txt("PET_DEAD"));
   it->game_obj_dead = engine::ref<engine::game_object>(&dead->owner());
 }
