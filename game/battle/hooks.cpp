@@ -3,15 +3,19 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/team/team.h"
-#include "game/battle/team/util_team.h"
+#include "game/battle/battle_hooks.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
+#include "game/battle/skill_obj/skill_obj_mgr.h"
+#include "game/battle/team/team.h"
+#include "game/battle/team/util_team.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_hooks.h"
-#include "game/units/skill/skill_data.h"
+#include "game/ui/sound/sound_helper.h"
 #include "game/units/pet/pet_hooks.h"
+#include "game/units/skill/skill_data.h"
 #include "game/units/unit/unit.h"
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data_view.h"
@@ -26,8 +30,16 @@ void install_hooks() {
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
+  // The battle's skill objects are cleared through the skill object manager.
+  battle_hooks::instance().reset_skill_battle = [] {
+    return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
+  };
   install_unit_rules();
   install_team_hooks();
+  // Units play their sounds through the interface's sound helper.
+  ns_unit::unit_fx_hooks::get().play_sound_effect = [](int in_sound) {
+    ns_sound::sound_helper::instance().play_effect(static_cast<ns_sound::sound_enum::effect_type>(in_sound));
+  };
 }
 
 void install_unit_rules() {
@@ -48,6 +60,8 @@ void install_unit_rules() {
     return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
   };
   h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
+  // A unit's death clears its side's buff marks.
+  h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
 }
 
 void install_team_hooks() {
@@ -77,6 +91,14 @@ void install_team_hooks() {
     return util->pos_base();
   };
   h.dispatch_unit_add = [](ns_unit::unit* in_unit) { battle_event_mgr::instance().dispatch_unit_add(in_unit); };
+  // A hurt unit is knocked back away from the point its side faces.
+  ns_fx::fx_hooks::instance().pos_other_side = [](int in_team) -> std::optional<engine::vec2> {
+    if (in_team < 0) return std::nullopt;
+    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
+    if (!util) return std::nullopt;
+    const engine::vec3 p = util->pos_other_side();
+    return engine::vec2{p.x, p.y};
+  };
 
   // The creature manager's questions about the battle sides.
   auto& p = ns_unit::pet::pet_hooks::get();

@@ -211,7 +211,7 @@ namespace {
 void set_enemy_party(int in_list_index) {
   const auto& hooks = ns_battle::battle_hooks::instance();
   if (hooks.reset_party) hooks.reset_party(team_type::ENEMY_TEAM);
-  if (hooks.party_equip_set) hooks.party_equip_set(team_type::ENEMY_TEAM, 0, in_list_index);
+  if (hooks.party_slot_set) hooks.party_slot_set(team_type::ENEMY_TEAM, 0, in_list_index);
   ns_battle::battle_info_mgr::instance().current_party_slot_enemy = 0;
 }
 }  // namespace
