@@ -6,7 +6,9 @@
 #include "game/battle/battle_hooks.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
+#include "game/battle/skill_obj/skill_obj_hooks.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
+#include "game/battle/team/util_team.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
 #include "game/core/hooks.h"
@@ -33,6 +35,12 @@ void install_hooks() {
   // The battle's skill objects are cleared through the skill object manager.
   battle_hooks::instance().reset_skill_battle = [] {
     return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
+  };
+  // Skill objects fly between the sides' positions.
+  ns_skill_obj::skill_obj_hooks::get().team_position = [](int in_team) -> std::optional<ns_skill_obj::team_pos> {
+    const auto* u = battle_mgr::instance().get_util_team(static_cast<battle_mgr::team_type>(in_team));
+    if (!u) return std::nullopt;
+    return ns_skill_obj::team_pos{u->pos_unit_base(), u->pos_unit_base_skill()};
   };
   install_unit_rules();
   install_team_hooks();

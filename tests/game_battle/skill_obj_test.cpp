@@ -204,7 +204,8 @@ TEST_F(skill_obj_field, every_kind_is_made_from_its_template_placed_on_the_caste
     EXPECT_EQ(my()->skill_index_battle(), r.skill);
     EXPECT_EQ(my()->unit_target_battle(), unit_of(1));
     if (r.type != kind::UNIT) {
-      EXPECT_LT(dist(my()->position_battle(), unit_center(unit_of(0))), 0.001f) << "placed on the caster";
+      EXPECT_LT(dist(my()->position_battle(), find_skill_pos(unit_of(0), my()->style_battle(), false)), 0.001f)
+          << "placed on the caster";
       EXPECT_EQ(my()->item_battle()->owner().layer(), layer_mgr::instance().name_to_layer("skill_my"));
     }
     frames(10);

@@ -14,6 +14,7 @@
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
+#include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
 #include "team_fixture.h"
 
