@@ -11,6 +11,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
+#include "engine/render/draw.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/hooks.h"
@@ -372,8 +373,12 @@ TEST_F(skill_obj_field, a_second_request_replaces_the_first_object) {
 
 TEST_F(skill_obj_field, the_unit_kind_moves_the_caster_and_sends_it_home_when_it_loses) {
   ns_unit::unit* caster = unit_of(0);
+  auto parts = caster->owner().get_components_in_children<engine::drawable>(true);
+  ASSERT_FALSE(parts.empty());
+  const std::string before = parts[0]->sorting_layer();
   ASSERT_TRUE(request(SKILL_BOOSTER));
   frames(3);
+  EXPECT_EQ(parts[0]->sorting_layer(), skill_obj_item_unit::SORTING_LAYER_SKILL) << "the caster draws over the field";
   ASSERT_TRUE(my()->is_style_unit_battle());
   EXPECT_EQ(my()->get_move_offset(), -0.1f);
   ASSERT_TRUE(my()->do_battle(1.0f));
@@ -384,6 +389,7 @@ TEST_F(skill_obj_field, the_unit_kind_moves_the_caster_and_sends_it_home_when_it
   EXPECT_TRUE(skill_obj_mgr::instance().dispatch_battle_lose(0));
   seconds(0.5);
   EXPECT_LT(dist(caster->transform().position(), {-4.0f, 0.0f, 0.0f}), 1e-4f) << "back at its base";
+  EXPECT_EQ(parts[0]->sorting_layer(), before) << "and gets its own layer back";
 }
 
 TEST_F(skill_obj_field, the_flight_turns_the_object_but_never_upside_down_and_flips_keep_the_size) {

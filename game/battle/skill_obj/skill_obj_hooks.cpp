@@ -1,6 +1,5 @@
 #include "game/battle/skill_obj/skill_obj_hooks.h"
 
-#include "engine/render/draw.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -21,13 +20,9 @@ engine::vec3 find_skill_pos(const ns_unit::unit* in_unit, int in_style, bool in_
 }
 
 bool set_unit_sorting_layer(ns_unit::unit* in_unit, const std::string& in_layer) {
-  if (!in_unit) return false;
   const auto& h = skill_obj_hooks::get();
-  if (h.set_unit_sorting_layer) {
-    h.set_unit_sorting_layer(in_unit, in_layer);
-    return true;
-  }
-  for (auto* d : in_unit->owner().get_components_in_children<engine::drawable>(true)) d->set_sorting_layer(in_layer);
+  if (!in_unit || !h.set_unit_sorting_layer) return false;
+  h.set_unit_sorting_layer(in_unit, in_layer);
   return true;
 }
 
