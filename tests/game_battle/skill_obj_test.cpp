@@ -422,6 +422,54 @@ TEST_F(skill_obj_field, the_flight_turns_the_object_but_never_upside_down_and_fl
   EXPECT_EQ(item->transform().local_scale().y, 1.0f);
 }
 
+TEST_F(skill_obj_field, requests_wait_their_frames_and_wrong_sides_are_refused) {
+  auto& mgr = skill_obj_mgr::instance();
+  std::vector<int> made;
+  mgr.event_make.add(this, [&](const skill_obj_data_ptr& d) { made.push_back(d->skill_index()); });
+  EXPECT_FALSE(mgr.make_skill(unit_of(0), {}, skill(SKILL_SPRITE), -1)) << "no target";
+  EXPECT_FALSE(mgr.make_skill(nullptr, {unit_of(1)}, skill(SKILL_SPRITE), -1)) << "no caster";
+  EXPECT_TRUE(made.empty());
+  // A delay of two frames; a second request within them replaces the first.
+  ASSERT_TRUE(mgr.make_skill(unit_of(0), {unit_of(1)}, skill(SKILL_SPRITE), 2));
+  frames(1);
+  ASSERT_TRUE(mgr.make_skill(unit_of(0), {unit_of(1)}, skill(SKILL_LINE), 2));
+  frames(1);
+  EXPECT_TRUE(made.empty());
+  frames(1);
+  EXPECT_EQ(made, (std::vector<int>{SKILL_LINE}));
+  mgr.event_make.remove(this);
+  frames(3);
+  EXPECT_EQ(make_complete, 1);
+  EXPECT_EQ(my()->skill_index_battle(), SKILL_LINE);
+
+  EXPECT_EQ(mgr.get_skill_obj_controller(2), nullptr);
+  EXPECT_FALSE(mgr.reset_skill_obj_buff(-1));
+  EXPECT_FALSE(mgr.is_skill_obj_controller_valid_battle(-1));
+  // The enemy's request on the player's controller.
+  auto theirs = std::make_shared<skill_obj_data>(skill(SKILL_SPRITE, 1), unit_of(1), skill_obj_data::unit_list{});
+  EXPECT_FALSE(my()->make_item(theirs, -1));
+
+  // A status request has the caster as its target only for a buff skill.
+  const skill_obj_data buff(skill(SKILL_BUFF), unit_of(0));
+  EXPECT_EQ(buff.unit_target(), unit_of(0));
+  const skill_obj_data plain(skill(SKILL_SPRITE), unit_of(0));
+  EXPECT_EQ(plain.unit_target(), nullptr);
+  EXPECT_EQ(plain.team_target(), -1);
+}
+
+TEST_F(skill_obj_field, a_buff_skill_used_in_battle_shows_its_mark_with_the_last_buff_and_ends_once) {
+  plays[0]->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(3, skill(SKILL_BUFF), 2, 1.0f));
+  plays[0]->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(9, skill(SKILL_BUFF), 2, 1.0f));
+  ASSERT_TRUE(skill_obj_mgr::instance().make_skill(unit_of(0), {unit_of(0)}, skill(SKILL_BUFF), -1));
+  frames(3);
+  EXPECT_EQ(make_complete, 1);
+  EXPECT_FALSE(my()->has_item_battle());
+  ASSERT_EQ(my()->items_status().size(), 1u);
+  EXPECT_EQ(my()->items_status()[0]->buff_id(), 9);
+  EXPECT_EQ(my()->items_status()[0]->owner().layer(), layer_mgr::instance().name_to_layer("team_my"));
+  EXPECT_TRUE(my()->items_status()[0]->move({1.0f, 1.0f, 0.0f}, 0.5f, true)) << "a mark does not move";
+}
+
 TEST_F(skill_obj_field, a_particle_spray_is_aimed_and_its_speed_covers_the_distance) {
   ASSERT_TRUE(request(SKILL_PARTICLE));
   frames(3);
