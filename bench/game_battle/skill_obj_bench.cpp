@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/motion/particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/battle/skill_obj/skill_obj_item.h"
@@ -44,6 +45,7 @@ struct flight_field {
       engine::renderer::install(*rt, cfg);
     }
     game_info_mgr::instance().init();
+    game_info_mgr::instance().set_is_error(false);
     ns_startup::boot(*rt);
     game_random::seed(7);
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();
@@ -75,6 +77,7 @@ struct flight_field {
         it->move({3.5f, p.y + 0.4f, 0.0f}, k_flight, true);
       }
     }
+    if (auto* r = engine::renderer::find(*rt)) r->request_draw();
     clock->advance(k_frame);
     rt->step();
     ++frame;
@@ -85,6 +88,11 @@ void BM_four_skill_objects_in_flight_without_drawing(benchmark::State& state) {
   flight_field f(false);
   for (auto _ : state) f.step();
   state.counters["objects"] = static_cast<double>(f.rt->object_count());
+  std::size_t particles = 0;
+  for (auto* it : f.items)
+    for (auto* ps : it->owner().get_components_in_children<engine::particle_system>(true)) particles += ps->particle_count();
+  state.counters["particles"] = static_cast<double>(particles);
+  state.counters["time_scale"] = f.rt->time().time_scale;
 }
 void BM_four_skill_objects_in_flight_with_software_drawing(benchmark::State& state) {
   flight_field f(true);
