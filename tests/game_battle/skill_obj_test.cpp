@@ -373,6 +373,20 @@ TEST_F(skill_obj_field, a_second_request_replaces_the_first_object) {
 
 TEST_F(skill_obj_field, the_unit_kind_moves_the_caster_and_sends_it_home_when_it_loses) {
   ns_unit::unit* caster = unit_of(0);
+  // Through the model's hook: the skill layer while the object lives, the
+  // creatures' layer after it.
+  std::vector<std::string> layers;
+  skill_obj_hooks::get().set_unit_sorting_layer = [&](ns_unit::unit* u, const std::string& l) {
+    if (u == caster) layers.push_back(l);
+  };
+  ASSERT_TRUE(request(SKILL_SLASH));
+  frames(3);
+  EXPECT_TRUE(skill_obj_mgr::instance().dispatch_reset_skill_battle());
+  EXPECT_FALSE(layers.empty());
+  EXPECT_EQ(layers.front(), skill_obj_item_unit::SORTING_LAYER_SKILL);
+  EXPECT_EQ(layers.back(), skill_obj_item_unit::SORTING_LAYER_DEFAULT);
+  // Without the hook the caster's drawing parts move and get their layers back.
+  skill_obj_hooks::get().set_unit_sorting_layer = nullptr;
   auto parts = caster->owner().get_components_in_children<engine::drawable>(true);
   ASSERT_FALSE(parts.empty());
   const std::string before = parts[0]->sorting_layer();
