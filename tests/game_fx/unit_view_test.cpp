@@ -11,6 +11,7 @@
 #include "game/fx/unit/gauges.h"
 #include "game/fx/unit/model_obj.h"
 #include "game/fx/unit/unit_model_controller_skeleton.h"
+#include "game/fx/unit/unit_model_controller_sprite.h"
 #include "game/fx/unit/unit_ui.h"
 #include "game/units/unit/unit.h"
 
@@ -274,6 +275,48 @@ TEST_F(unit_view_fixture, a_skeletal_interface_model_can_be_mirrored_before_and_
   frames(40);
   EXPECT_EQ(ui->model()->current_ani_name(), "idle");
   EXPECT_EQ(ready, 1);
+}
+
+// A frame-animated body whose clips end by calling onAniEnd.
+engine::animator* add_states(engine::game_object* in_obj, std::initializer_list<const char*> in_names) {
+  auto* a = in_obj->add_component<engine::animator>();
+  for (const char* n : in_names) {
+    auto clip = std::make_shared<engine::animation_clip>();
+    clip->name = n;
+    clip->length = 0.25f;
+    clip->loop = false;
+    clip->events.push_back({0.25f, "onAniEnd", {}});
+    a->add_state(n, clip);
+  }
+  return a;
+}
+
+TEST_F(unit_view_fixture, a_hero_alternates_its_attacks_and_a_missing_state_reserves_nothing) {
+  engine::game_object* o = rt->create_object("hero", contents);
+  auto* u = o->add_component<ns_unit::unit>();
+  o->add_component<engine::sprite_renderer>();
+  add_states(o, {"idle1", "idle2", "attack1", "attack2", "hurt"});
+  auto* hero = o->add_component<ns_unit::unit_model_controller_sprite_hero>();
+  ASSERT_TRUE(hero->init(u));
+  int attacks = 0, ends = 0;
+  hero->event_attack.add(&attacks, [&](bool, const ns_unit::unit_model_controller_abstract::pos_list&) { ++attacks; });
+  hero->event_attack_ani_end.add(&ends, [&] { ++ends; });
+  std::vector<std::string> played;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(hero->ani_attack(false));
+    played.push_back(hero->ani_name_current());
+    frames(12);
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"attack1", "attack2", "attack1"}));
+  EXPECT_EQ(attacks, 3);  // each raised at its clip's end, before its end event
+  EXPECT_EQ(ends, 3);
+  // No "attack3": the critical cannot start and nothing is reserved.
+  EXPECT_FALSE(hero->ani_attack(true));
+  EXPECT_FALSE(hero->do_attack_reserved());
+  EXPECT_TRUE(hero->set_flip(true));
+  EXPECT_TRUE(o->get_component<engine::sprite_renderer>()->flip_x);
+  EXPECT_FALSE(hero->set_color(engine::color::white()));
+  EXPECT_FALSE(hero->is_ani_ing_hurt());
 }
 
 }  // namespace
