@@ -69,7 +69,9 @@ struct moment {
   std::vector<engine::game_object*> orbs;
   int frame = 0;
 
-  moment(bool with_renderer, int w, int h) {
+  bool flash = true;
+
+  moment(bool with_renderer, int w, int h, bool in_show_units = true, bool in_flash = true) : flash(in_flash) {
     auto c = std::make_unique<engine::manual_clock>();
     clock = c.get();
     rt = std::make_unique<engine::runtime>(std::move(c));
@@ -127,6 +129,7 @@ struct moment {
       cr.fx->id = 2001 + i;
       cr.fx->team = side < 0 ? 0 : 1;
       cr.fx->height = ns_fx::creature_height(*rt, file) * 0.6f;
+      if (!in_show_units) o->find_child("transform_parent")->set_active(false);
       units.push_back(std::move(cr));
     }
     // Four skill objects in flight: glowing orbs flown back and forth
@@ -164,7 +167,7 @@ struct moment {
       const int prev = hurt.hp;
       hurt.hp = hurt.hp > 20 ? hurt.hp - 7 : 100;
       hurt.ui->refresh_hp_gauge(hurt.hp, prev, 100);
-      hurt.obj->set_twinkle(0.7f);
+      if (flash) hurt.obj->set_twinkle(0.7f);
       hurt.ctrl->ani_hurt();
     }
     if (frame % 7 == 0) units[static_cast<std::size_t>(frame / 7 % 12)].ctrl->ani_attack(frame % 14 == 0);
@@ -180,8 +183,8 @@ struct moment {
   }
 };
 
-void run(benchmark::State& state, bool with_renderer, int w, int h) {
-  moment m(with_renderer, w, h);
+void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_units = true, bool flash = true) {
+  moment m(with_renderer, w, h, show_units, flash);
   for (auto _ : state) m.step();
   state.counters["objects"] = static_cast<double>(m.rt->object_count());
   if (m.renderer) {
@@ -193,8 +196,14 @@ void run(benchmark::State& state, bool with_renderer, int w, int h) {
 void BM_unit_moment_without_drawing(benchmark::State& state) { run(state, false, 1280, 720); }
 void BM_unit_moment_with_software_drawing_landscape(benchmark::State& state) { run(state, true, 1280, 720); }
 void BM_unit_moment_with_software_drawing_portrait(benchmark::State& state) { run(state, true, 720, 1280); }
+// Where the drawing goes: the same moment without the creatures' bodies
+// (bars, effects and background stay), and with bodies but no red flashes.
+void BM_unit_moment_drawing_without_bodies(benchmark::State& state) { run(state, true, 1280, 720, false, true); }
+void BM_unit_moment_drawing_without_flashes(benchmark::State& state) { run(state, true, 1280, 720, true, false); }
 BENCHMARK(BM_unit_moment_without_drawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_drawing_without_bodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_drawing_without_flashes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
