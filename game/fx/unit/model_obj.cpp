@@ -192,7 +192,9 @@ bool model_obj::knock_back_real(unit* in_unit, float in_offset) {
   const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
   dir = len > 1e-5f ? engine::vec2{dir.x / len, dir.y / len} : engine::vec2{0.0f, 0.0f};
   engine::tween_manager::of(rt()).kill_target(obj);
-  const engine::vec3 to{p.x - dir.x * in_offset, p.y - dir.y * in_offset, p.z};
+  // Depth follows height, as where the unit is placed.
+  const float to_y = p.y - dir.y * in_offset;
+  const engine::vec3 to{p.x - dir.x * in_offset, to_y, to_y};
   engine::ref<model_obj> self(this);
   engine::tween::move(obj, to, KNOCK_BACK_SEC)->on_complete([self] {
     if (self) self->current_move_state_ = move_state::NONE;
