@@ -1,9 +1,15 @@
 #include "game/battle/install.h"
 
 #include "game/battle/capsule/capsule_template.h"
+#include "game/battle/skill_view/skill_widgets.h"
 
 namespace ns_battle {
 
-void install(engine::runtime& rt) { ns_capsule::register_templates(rt); }
+// The capture capsule, the skill widgets with the skill overview popup, and
+// the matchup table popup.
+void install(engine::runtime& rt) {
+  ns_capsule::register_templates(rt);
+  ns_skill::register_templates(rt);
+}
 
 }  // namespace ns_battle
