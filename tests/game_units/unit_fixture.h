@@ -17,6 +17,7 @@
 #include "game/units/pet/pet.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/stat/unit_stat.h"
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_play_view.h"
@@ -131,8 +132,11 @@ struct field : pet_test::tables {
     h.play_kill_sound = [this] { ++kill_sounds; };
     h.show_damage = [this](int, ns_unit::unit*, bool, const std::string& t) { damage_texts.push_back(t); };
     ns_unit::unit_hooks::install(std::move(h));
+    // No model object or camera unless a test gives one.
+    ns_unit::unit_fx_hooks::reset();
   }
   void TearDown() override {
+    ns_unit::unit_fx_hooks::reset();
     ns_unit::unit_hooks::install({});
     units.clear();
     alive.clear();

@@ -3,6 +3,8 @@
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
 #include "game/units/skill/skill_info.h"
+#include "game/units/stat/unit_stat.h"
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_make_data.h"
 #include "game/units/unit/unit_mgr.h"
@@ -77,6 +79,11 @@ bool unit::add_event() {
     if (self) self->on_appear_ani_end();
   };
   model_controller_->set_events(std::move(ev));
+  if (auto* c = brain_->cooltime()) {
+    c->event_cooltime_end.add(this, &unit::on_cooltime_end);
+    c->event_cooltime_1sec_passed.add(this, &unit::on_cooltime_1sec_passed);
+    c->event_cooltime_passed.add(this, &unit::on_cooltime_passed);
+  }
   return true;
 }
 
@@ -84,7 +91,41 @@ bool unit::remove_event() {
   if (!did_add_event_) return false;
   did_add_event_ = false;
   if (model_controller_) model_controller_->clear_events();
+  if (auto* c = brain_ ? brain_->cooltime() : nullptr) {
+    c->event_cooltime_end.remove(this, &unit::on_cooltime_end);
+    c->event_cooltime_1sec_passed.remove(this, &unit::on_cooltime_1sec_passed);
+    c->event_cooltime_passed.remove(this, &unit::on_cooltime_passed);
+  }
   return true;
+}
+
+void unit::on_cooltime_end(cooltime_type in_type, int, const obj_list&) {
+  switch (in_type) {
+    case cooltime_type::NONE:
+    case cooltime_type::ATTACK: return;
+    case cooltime_type::TWINKLE: reset_twinkle(); return;
+    case cooltime_type::SKILL_ANI_END_FORCE:
+      if (is_state_skill_use()) set_basic_state();
+      return;
+    case cooltime_type::STATE_CHANGE_IDLE_COOLTIME_TO_BASIC:
+      if (is_state(state_type::IDLE_COOLTIME)) set_basic_state();
+      return;
+    default:
+      // The cooldowns of abilities (the appear tint's among the rest) end
+      // with their ability; the tint times itself out.
+      return;
+  }
+}
+
+bool unit::is_attack_cooltime_ok() const {
+  const auto* s = stat();
+  return s && s->attack_speed() >= 0.01f && !is_exist_cooltime(cooltime_type::ATTACK);
+}
+
+bool unit::is_stun_ing() const {
+  constexpr int BUFF_TIE_UP = 1;  // the tie-up buff row
+  auto* p = unit_play_data();
+  return p && p->has_buff(BUFF_TIE_UP);
 }
 
 bool unit::reset(bool in_need_reset_detail) {
@@ -93,11 +134,16 @@ bool unit::reset(bool in_need_reset_detail) {
   stop_move();
   reset_dir();
   if (model_controller_) model_controller_->reset();
+  reset_twinkle();
+  reset_twinkle_appear();
   ani_idle(true, true);
   set_hp_gauge_visible(true);
+  reset_cooltime();
+  reset_buff();
   data()->reset();
   if (!in_need_reset_detail) return true;
   if (!reset_stat()) return false;
+  add_attack_cooltime();
   refresh_hp_gauge();
   data()->set_did_reset(true);
   return true;
@@ -216,7 +262,57 @@ bool unit::do_after_hurt(unit*) {
   if (is_dead()) return false;
   set_state_hurt(false);
   set_twinkle();
-  do_knock_back(1.0f);
+  do_knock_back(KNOCK_BACK_HURT);
+  return true;
+}
+
+bool unit::do_after_attack() {
+  if (is_boss()) {
+    if (auto& f = unit_fx_hooks::get().camera_shake) f(0.2f, 0.2f, 60, 0.0f);
+  }
+  return true;
+}
+
+bool unit::reset_buff() {
+  auto* s = stat();
+  return s && s->reset_buff(true, true);
+}
+
+bool unit::do_knock_back(float in_offset) {
+  auto& f = unit_fx_hooks::get().knock_back;
+  return f ? f(this, in_offset) : false;
+}
+
+bool unit::set_twinkle() {
+  auto& h = unit_fx_hooks::get();
+  if (!h.set_twinkle) return false;
+  // A hurt ends the appear tint; a second hurt restarts the hurt tint.
+  if (auto removed = remove_cooltime(cooltime_type::TWINKLE_APPEAR); removed && !removed->empty()) reset_twinkle_appear();
+  if (!add_cooltime_bool(cooltime_type::TWINKLE, TWINKLE_DURATION, false, true, false, true, true)) return false;
+  return h.set_twinkle(this, TWINKLE_DURATION);
+}
+
+bool unit::set_twinkle_appear() {
+  auto& h = unit_fx_hooks::get();
+  if (!h.set_twinkle_appear) return false;
+  if (!add_cooltime_bool(cooltime_type::TWINKLE_APPEAR, TWINKLE_APPEAR_DURATION, false, true, false, true, true))
+    return false;
+  return h.set_twinkle_appear(this, TWINKLE_APPEAR_DURATION);
+}
+
+bool unit::reset_twinkle() {
+  auto& f = unit_fx_hooks::get().reset_twinkle;
+  return f ? f(this) : false;
+}
+
+bool unit::reset_twinkle_appear() {
+  auto& f = unit_fx_hooks::get().reset_twinkle_appear;
+  return f ? f(this) : false;
+}
+
+bool unit::set_scale(float in_scale) {
+  const float s = in_scale < 0.0f ? 0.0f : in_scale;
+  transform().set_local_scale(engine::vec3{s, s, s});
   return true;
 }
 
@@ -254,8 +350,18 @@ unit* unit::target_unit() const {
   return f ? f(opponent, tid) : nullptr;
 }
 
+bool unit::reset_effect() {
+  set_effect_idle_visible(false);
+  set_effect_heal_visible(false);
+  set_effect_defense_visible(false);
+  set_effect_charge_visible(false);
+  return true;
+}
+
 bool unit::ani_idle(bool in_is_force, bool in_use_blending) {
   if (!model_controller_ || (!in_is_force && is_dead())) return false;
+  reset_effect();
+  set_effect_idle_visible(true);
   return model_controller_->ani_idle(in_is_force, in_use_blending);
 }
 bool unit::ani_hurt() { return model_controller_ ? model_controller_->ani_hurt() : false; }
