@@ -183,6 +183,14 @@ TEST_F(skill_matchup_fixture, the_defenders_view_mirrors_each_grade) {
   EXPECT_TRUE(cell->set_info(0, result::NONE));
   EXPECT_FALSE(cell->obj_advantage_.get()->owner().active_self());
   EXPECT_FALSE(cell->set_info(-1, result::DRAW));
+
+  // A type icon keeps its picture when asked for no type.
+  ns_property::obj_property* icon = row->obj_property_.get();
+  const auto before = icon->img_property_.get()->get_sprite();
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(icon->set_info(-1));
+  EXPECT_EQ(icon->property(), 1);
+  EXPECT_EQ(icon->img_property_.get()->get_sprite(), before);
 }
 
 TEST_F(skill_matchup_fixture, the_advice_follows_the_matchup_of_the_two_types) {

@@ -20,7 +20,9 @@
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_status.h"
 #include "game/collection/pet_view/pet_view_templates.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/json/local_data_registry.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/templates/popup_templates.h"
@@ -290,7 +292,15 @@ void on_press(engine::ui::button* b, sample_battle* s, F fn) {
   });
 }
 
-void build(engine::runtime& rt) {
+void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
+  // The screen in the asked language (texts and table rows follow it).
+  auto& game_info = game_info_mgr::instance();
+  if (game_info.lang_type() != in_lang) {
+    game_info.set_lang_type(in_lang);
+    lang_mgr::instance().init_base(true, in_lang);
+    lang_mgr::instance().init_asset_using_resource(in_lang);
+    local_json_data::local_data_registry::instance().reset_str_all();
+  }
   if (!engine::camera::main(rt)) {
     engine::game_object* cam = rt.create_object("Main Camera");
     cam->set_tag("MainCamera");
@@ -428,6 +438,9 @@ void build(engine::runtime& rt) {
 
 }  // namespace
 
-void register_pet_widgets_sample(engine::runtime& rt) { rt.register_scene(SCENE_NAME, build); }
+void register_pet_widgets_sample(engine::runtime& rt) {
+  rt.register_scene(SCENE_NAME, [](engine::runtime& r) { build(r, lang_enum::lang_type::ENG); });
+  rt.register_scene(SCENE_NAME_KR, [](engine::runtime& r) { build(r, lang_enum::lang_type::KR); });
+}
 
 }  // namespace ns_collection_sample

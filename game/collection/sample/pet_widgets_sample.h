@@ -11,6 +11,8 @@ class runtime;
 namespace ns_collection_sample {
 
 inline constexpr const char* SCENE_NAME = "pet_widgets_sample";
+// The same screen in Korean.
+inline constexpr const char* SCENE_NAME_KR = "pet_widgets_sample_kr";
 void register_pet_widgets_sample(engine::runtime& rt);
 
 }  // namespace ns_collection_sample
