@@ -326,7 +326,7 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
   battle->setup();
   auto* title = ns_ui::parts::make_label(root, "title", {anchor_preset::top_stretch, {0, -14}, {-40, 50}, true}, 34.0f,
                                          color::white(), text_anchor::middle_center);
-  title->set_text(txt("PET_SAMPLE_TITLE"));
+  title->set_text(txt("PET_WIDGETS_SAMPLE_TITLE"));
   title->set_style(engine::ui::font_style::bold);
 
   // Where each group goes in the two layouts.
@@ -385,7 +385,7 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
   caption(root, "txt_exp", gauge_caption.get(portrait), txt("SKILL_EXP"));
   auto* g = ns_skill::make_exp_gauge(root, gauge.get(portrait));
   if (const ns_skill::skill_info* s = battle->mine[0]->get_skill(0)) g->set_info(s->get_level_data());
-  caption(root, "txt_strip", strip_caption.get(portrait), txt("PET_SAMPLE_STRIP"));
+  caption(root, "txt_strip", strip_caption.get(portrait), txt("PET_WIDGETS_SAMPLE_STRIP"));
   ns_skill::make_list(root, strip.get(portrait), team_type::MY_TEAM);
   ns_property::view::make_obj_property(root, type_my.get(portrait), true)->set_info(battle->mine[0]->property());
   ns_property::view::make_obj_property(root, type_enemy.get(portrait), true)->set_info(battle->wild[0]->property());
@@ -416,16 +416,16 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
   layout->constraint_count = 2;
   layout->child_alignment = text_anchor::middle_center;
   ns_property::view::make_btn_matchup(grid, {}, false);
-  auto* b_battle = ns_ui::skin::make_button(grid, "btn_matchup_battle", {}, "btn_purple", txt("PET_SAMPLE_BTN_MATCHUP_BATTLE"), 24.0f);
+  auto* b_battle = ns_ui::skin::make_button(grid, "btn_matchup_battle", {}, "btn_purple", txt("PET_WIDGETS_SAMPLE_BTN_MATCHUP_BATTLE"), 24.0f);
   on_press(b_battle, battle, &sample_battle::open_matchup_battle);
   ns_property::view::make_btn_matchup_advice(grid, {});
-  auto* b_turn = ns_ui::skin::make_button(grid, "btn_turn", {}, "btn_blue", txt("PET_SAMPLE_BTN_TURN"), 24.0f);
+  auto* b_turn = ns_ui::skin::make_button(grid, "btn_turn", {}, "btn_blue", txt("PET_WIDGETS_SAMPLE_BTN_TURN"), 24.0f);
   on_press(b_turn, battle, &sample_battle::switch_attacker);
-  auto* b_use = ns_ui::skin::make_button(grid, "btn_use_skill", {}, "btn_green", txt("PET_SAMPLE_BTN_USE_SKILL"), 24.0f);
+  auto* b_use = ns_ui::skin::make_button(grid, "btn_use_skill", {}, "btn_green", txt("PET_WIDGETS_SAMPLE_BTN_USE_SKILL"), 24.0f);
   on_press(b_use, battle, &sample_battle::use_skill);
-  auto* b_faint = ns_ui::skin::make_button(grid, "btn_faint", {}, "btn_red", txt("PET_SAMPLE_BTN_FAINT"), 24.0f);
+  auto* b_faint = ns_ui::skin::make_button(grid, "btn_faint", {}, "btn_red", txt("PET_WIDGETS_SAMPLE_BTN_FAINT"), 24.0f);
   on_press(b_faint, battle, &sample_battle::faint);
-  auto* b_next = ns_ui::skin::make_button(grid, "btn_next_enemy", {}, "btn_blue", txt("PET_SAMPLE_BTN_NEXT_ENEMY"), 24.0f);
+  auto* b_next = ns_ui::skin::make_button(grid, "btn_next_enemy", {}, "btn_blue", txt("PET_WIDGETS_SAMPLE_BTN_NEXT_ENEMY"), 24.0f);
   on_press(b_next, battle, &sample_battle::next_enemy);
 
   // The popup layers, back to front.
