@@ -5,13 +5,18 @@
 #include "game/battle/trainer/trainer.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
+#include "game/collection/party/party_status.h"
+#include "game/collection/pet_view/pet_view_templates.h"
+#include "game/collection/sample/pet_widgets_sample.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
+#include "game/collection/pet_screens/pet_screen_hooks.h"
 #include "game/collection/pet_screens/pet_screen_templates.h"
 #include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
 #include "game/units/pet/pet_hooks.h"
+#include "game/units/skill/skill_mgr.h"
 
 namespace ns_collection {
 
@@ -80,6 +85,10 @@ void install_hooks() {
   install_battle_side_hooks();
   install_battle_hooks();
   install_pet_party_hooks();
+  // The pet screens' skill items open the skill overview popup.
+  ns_pet::pet_screen_hooks::get().show_skill_overview = [](const ns_skill::skill_info* in_skill) {
+    return ns_skill::skill_mgr::instance().show_overview(in_skill);
+  };
 }
 
 void install_battle_side_hooks() {
@@ -129,6 +138,9 @@ int register_trainer_templates(engine::runtime& rt) {
 
 void install(engine::runtime& rt) {
   ns_trainer::select::register_template(rt);
+  ns_pet::view::register_templates(rt);
+  ns_party::register_status_templates(rt);
+  ns_collection_sample::register_pet_widgets_sample(rt);
   ns_pet::register_pet_screen_templates(rt);
   ns_pet::register_pet_screens_sample_scene(rt);
 }
