@@ -7,6 +7,9 @@
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
+#include "game/collection/pet_screens/pet_screen_hooks.h"
 #include "game/collection/pet_screens/pet_screen_templates.h"
 #include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/trainer/trainer_select.h"
@@ -73,6 +76,22 @@ void install_pet_party_hooks() {
     ns_party::party_mgr::instance().dispatch_refresh(static_cast<team_type>(in_team), in_preset, in_slot);
   };
 }
+// The pet screens list the battle team's members.
+void install_pet_screen_hooks() {
+  auto& s = ns_pet::pet_screen_hooks::get();
+  s.battle_play_data = [](team_type in_team) {
+    std::vector<ns_unit::unit_play_data*> out;
+    auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
+    if (!t) return out;
+    for (int i = 0; i < t->unit_play_data_count(); ++i)
+      if (auto* d = t->get_unit_play_data_using_order(i)) out.push_back(d);
+    return out;
+  };
+  s.find_play_data = [](team_type in_team, int in_list_index) -> ns_unit::unit_play_data* {
+    auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
+    return t ? t->get_unit_play_data(in_list_index) : nullptr;
+  };
+}
 }  // namespace
 
 void install_hooks() {
@@ -80,6 +99,7 @@ void install_hooks() {
   install_battle_side_hooks();
   install_battle_hooks();
   install_pet_party_hooks();
+  install_pet_screen_hooks();
 }
 
 void install_battle_side_hooks() {

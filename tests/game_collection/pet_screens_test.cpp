@@ -31,7 +31,8 @@ constexpr int GAME = 1;
 constexpr int MAZE = 3;
 
 struct pet_screen_fixture : ui_fixture {
-  std::vector<ns_pet::play_data_ptr> play;
+  std::vector<std::shared_ptr<ns_unit::unit_play_data>> play;
+  ns_unit::pet::pet_hooks saved_pet_hooks;
   bool fail_add_play_data = false;
 
   void SetUp() override {
@@ -44,7 +45,18 @@ struct pet_screen_fixture : ui_fixture {
     ns_trainer::trainer_info_mgr_my::instance().init();
     ns_battle::battle_info_mgr::instance().current_party_slot_my = -1;
     ns_pet::pet_screen_hooks::reset();
-    ns_pet::pet_screen_hooks::get().battle_play_data = [this](team_type) { return play; };
+    auto& s = ns_pet::pet_screen_hooks::get();
+    s.battle_play_data = [this](team_type) {
+      std::vector<ns_unit::unit_play_data*> out;
+      for (const auto& d : play) out.push_back(d.get());
+      return out;
+    };
+    s.find_play_data = [this](team_type, int in_list_index) -> ns_unit::unit_play_data* {
+      for (const auto& d : play)
+        if (d->list_index() == in_list_index) return d.get();
+      return nullptr;
+    };
+    saved_pet_hooks = ns_unit::pet::pet_hooks::get();
     auto& h = ns_unit::pet::pet_hooks::get();
     h.has_battle_side = [](int) { return true; };
     h.add_play_data = [this](int in_team, int in_list_index) {
@@ -60,18 +72,14 @@ struct pet_screen_fixture : ui_fixture {
 
   void TearDown() override {
     ns_pet::pet_screen_hooks::reset();
-    auto& h = ns_unit::pet::pet_hooks::get();
-    h.has_battle_side = nullptr;
-    h.add_play_data = nullptr;
-    h.remove_play_data = nullptr;
-    h.fighter_list_index = nullptr;
+    ns_unit::pet::pet_hooks::get() = saved_pet_hooks;
     pet_mgr::instance().event_select_starting_succ.clear();
     pet_mgr::instance().event_change_state_start.clear();
     game_event_mgr::instance().event_action_reset.remove(this);
     ui_fixture::TearDown();
   }
 
-  ns_pet::play_data_ptr add_play(team_type in_team, int in_list_index) {
+  std::shared_ptr<ns_unit::unit_play_data> add_play(team_type in_team, int in_list_index) {
     auto d = std::make_shared<ns_unit::unit_play_data>(in_team, in_list_index);
     d->reset_stat(true);
     play.push_back(d);
