@@ -13,4 +13,9 @@ void install_hooks();
 // numbers show.
 void install_unit_rules();
 
+// What the units and the creature manager ask of the battle sides (play
+// data, fighting units, unit parents and base positions, the unit-added
+// event, party members joining and leaving a side).
+void install_team_hooks();
+
 }  // namespace ns_battle

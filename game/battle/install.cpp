@@ -1,9 +1,13 @@
 #include "game/battle/install.h"
 
 #include "game/battle/capsule/capsule_template.h"
+#include "game/battle/skill_obj/skill_obj_template.h"
 
 namespace ns_battle {
 
-void install(engine::runtime& rt) { ns_capsule::register_templates(rt); }
+void install(engine::runtime& rt) {
+  ns_capsule::register_templates(rt);
+  ns_skill_obj::register_templates(rt);
+}
 
 }  // namespace ns_battle

@@ -1,6 +1,8 @@
 #include "game/collection/hooks.h"
 
+#include "engine/core/runtime.h"
 #include "game/battle/battle_hooks.h"
+#include "game/battle/trainer/trainer.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"
@@ -73,8 +75,54 @@ void install_pet_party_hooks() {
 
 void install_hooks() {
   core_hooks::instance().trainer_exp = [] { return ns_trainer::trainer_info_mgr_my::instance().exp(); };
+  install_battle_side_hooks();
   install_battle_hooks();
   install_pet_party_hooks();
+}
+
+void install_battle_side_hooks() {
+  using team_type = ns_team::team_enum::team_type;
+  auto& b = ns_battle::battle_hooks::instance();
+  b.current_party_slots = [](team_type in_team) -> std::optional<std::vector<std::pair<int, int>>> {
+    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
+    auto party = store ? store->party_info_current() : nullptr;
+    if (!party) return std::nullopt;
+    std::vector<std::pair<int, int>> out;
+    for (int slot : party->index_list()) out.emplace_back(slot, party->get_item(slot));
+    return out;
+  };
+  b.reset_party = [](team_type in_team) {
+    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
+    return store && store->reset();
+  };
+  b.party_slot_set = [](team_type in_team, int in_slot, int in_list_index) {
+    if (in_team == team_type::ENEMY_TEAM)
+      return ns_party::party_info_mgr_enemy::instance().equip_set(in_slot, in_list_index);
+    return ns_party::party_mgr::instance().equip_set(in_team, in_slot, in_list_index, false, false);
+  };
+  b.trainer_index = [](team_type in_team) {
+    auto* store = ns_trainer::trainer_info_mgr::get_info_mgr(in_team);
+    return store ? store->index() : -1;
+  };
+  b.get_trainer_row = [](int in_index) -> std::optional<ns_battle::battle_hooks::trainer_row> {
+    auto row = ns_trainer::trainer_mgr::instance().get_data(in_index);
+    if (!row) return std::nullopt;
+    return ns_battle::battle_hooks::trainer_row{row->filename(), row->dir()};
+  };
+}
+
+int register_trainer_templates(engine::runtime& rt) {
+  const auto& table = ns_trainer::local_data::instance();
+  const std::vector<int>* positions = table.index_list();
+  if (!positions) return 0;
+  int n = 0;
+  for (int i : *positions) {
+    auto row = table.get_data_using_index(i);
+    if (!row || row->filename().empty()) continue;
+    ns_trainer::register_trainer_template(rt, row->filename(), row->index());
+    ++n;
+  }
+  return n;
 }
 
 void install(engine::runtime& rt) { ns_trainer::select::register_template(rt); }

@@ -1,5 +1,6 @@
 #include "game/startup/startup.h"
 
+#include "game/battle/battle_hooks.h"
 #include "game/battle/hooks.h"
 #include "game/battle/install.h"
 #include "game/collection/hooks.h"
@@ -90,6 +91,12 @@ void install_hooks() {
   auto& ui = ns_ui::get_services();
   ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
   install_interface_account_services();
+  // The battle's scene changes show the server's loading indicator.
+  auto& battle = ns_battle::battle_hooks::instance();
+  battle.show_loading = [](bool in_is_show, bool in_is_block) {
+    ns_network::session::instance().show_loading(in_is_show, in_is_block);
+  };
+  battle.hide_loading = [](bool in_is_force) { ns_network::session::instance().hide_loading(in_is_force); };
   // The player's records kept by subsystems above the saved data join it:
   // the three creature stores, the party, its presets and the trainer, and
   // the skill store.
@@ -166,8 +173,10 @@ bool start(engine::runtime& rt) {
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
   const bool tables = ns_core::load_local_tables(rt);
-  // A creature template for every row of the creature table.
+  // A creature template for every row of the creature table, a field
+  // figure for every trainer row.
   ns_unit::pet::register_pet_templates(rt.templates());
+  ns_collection::register_trainer_templates(rt);
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
