@@ -10,6 +10,7 @@
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
 #include "game/units/pet/pet_hooks.h"
+#include "game/units/unit/unit_hooks.h"
 
 namespace ns_collection {
 
@@ -42,6 +43,10 @@ void install_battle_hooks() {
   };
   h.current_party_preset = current_preset;
   h.trainer_lv = [](std::int64_t in_exp) { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); };
+  // The battle results of the units read the same levels.
+  ns_unit::unit_hooks::get().trainer_lv = [](long long in_exp) {
+    return ns_trainer::trainer_mgr::instance().get_lv(in_exp);
+  };
 }
 
 // The creature manager puts pets into the party and takes them out through
