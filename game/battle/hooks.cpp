@@ -107,6 +107,14 @@ void install_team_hooks() {
     return util->pos_base();
   };
   h.dispatch_unit_add = [](ns_unit::unit* in_unit) { battle_event_mgr::instance().dispatch_unit_add(in_unit); };
+  // A hurt unit is knocked back away from the point its side faces.
+  ns_fx::fx_hooks::instance().pos_other_side = [](int in_team) -> std::optional<engine::vec2> {
+    if (in_team < 0) return std::nullopt;
+    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
+    if (!util) return std::nullopt;
+    const engine::vec3 p = util->pos_other_side();
+    return engine::vec2{p.x, p.y};
+  };
 
   // The creature manager's questions about the battle sides.
   auto& p = ns_unit::pet::pet_hooks::get();

@@ -7,6 +7,8 @@
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
+#include "game/collection/pet_screens/pet_screen_templates.h"
+#include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
 #include "game/units/pet/pet_hooks.h"
@@ -130,7 +132,11 @@ int register_trainer_templates(engine::runtime& rt) {
   return n;
 }
 
-void install(engine::runtime& rt) { ns_trainer::select::register_template(rt); }
+void install(engine::runtime& rt) {
+  ns_trainer::select::register_template(rt);
+  ns_pet::register_pet_screen_templates(rt);
+  ns_pet::register_pet_screens_sample_scene(rt);
+}
 
 bool register_saved_stores(const saved_store_registrar& in_init_item) {
   if (!in_init_item) return false;

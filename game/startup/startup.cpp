@@ -15,6 +15,7 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
+#include "game/fx/unit/unit_templates.h"
 #include "game/net_save/account/account_install.h"
 #include "game/net_save/hooks.h"
 #include "game/net_save/install.h"
@@ -138,6 +139,8 @@ void boot(engine::runtime& rt) {
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
+  // The units' looks: their world display and interface models.
+  ns_fx::install_unit_view();
   // The collection's popups (the trainer selection).
   ns_collection::install(rt);
   // The battle's templates (the capture capsule).
@@ -177,6 +180,8 @@ bool start(engine::runtime& rt) {
   // figure for every trainer row.
   ns_unit::pet::register_pet_templates(rt.templates());
   ns_collection::register_trainer_templates(rt);
+  // The same creatures drawn with their rigs, and their interface models.
+  ns_fx::register_pet_templates(rt);
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();

@@ -14,6 +14,7 @@
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
+#include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
 #include "team_fixture.h"
 
@@ -82,9 +83,9 @@ TEST_F(maze_makers, the_enemy_is_chosen_by_chapter_stage_and_matchup) {
   };
   const auto& types = ns_property::property_mgr::instance();
   for (const row& r : table) {
-    game_random::seed(static_cast<std::uint64_t>(r.stage * 100 + r.my_pet));
     ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().reset();
     set_my_pet(r.my_pet);
+    game_random::seed(static_cast<std::uint64_t>(r.stage * 100 + r.my_pet));
     const int enemy = choose(r.stage);
     ASSERT_GE(enemy, 0) << r.stage;
     if (r.want == BOSS_11) {
@@ -96,10 +97,13 @@ TEST_F(maze_makers, the_enemy_is_chosen_by_chapter_stage_and_matchup) {
     EXPECT_FALSE(row_enemy->is_boss()) << r.stage;
     int chapter = 0, k = 0;
     util_dungeon_maze_stage::convert_to_chapter(r.stage, chapter, k);
-    if (chapter <= 8) EXPECT_TRUE(row_enemy->is_appear_chapter(chapter)) << r.stage << " pet " << enemy;
-    if (r.want != ANY)
+    if (chapter <= 8) {
+      EXPECT_TRUE(row_enemy->is_appear_chapter(chapter)) << r.stage << " pet " << enemy;
+    }
+    if (r.want != ANY) {
       EXPECT_EQ(static_cast<int>(types.calc_result(type_of(r.my_pet), type_of(enemy))), r.want)
           << "stage " << r.stage << " my " << r.my_pet << " enemy " << enemy;
+    }
     // The same seed chooses the same creature.
     game_random::seed(static_cast<std::uint64_t>(r.stage * 100 + r.my_pet));
     EXPECT_EQ(choose(r.stage), enemy) << r.stage;

@@ -3,7 +3,6 @@
 // cleared by death.
 #include <gtest/gtest.h>
 
-#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "unit_fixture.h"
 
@@ -18,7 +17,6 @@ constexpr int SCENE_GAME = 1;
 struct unit_cooltimes : unit_test::field {
   ns_unit::pet::pet_list_my my;
   unit* u = nullptr;
-  int twinkles = 0, twinkle_resets = 0, appear_twinkles = 0, appear_resets = 0;
 
   void SetUp() override {
     field::SetUp();
@@ -27,11 +25,6 @@ struct unit_cooltimes : unit_test::field {
     u = make(my, 0);
     ASSERT_TRUE(u);
     ns_unit::unit_mgr::instance().battle_start(u);
-    auto& fx = ns_unit::unit_fx_hooks::get();
-    fx.set_twinkle = [this](unit*, float) { return ++twinkles > 0; };
-    fx.reset_twinkle = [this](unit*) { return ++twinkle_resets > 0; };
-    fx.set_twinkle_appear = [this](unit*, float) { return ++appear_twinkles > 0; };
-    fx.reset_twinkle_appear = [this](unit*) { return ++appear_resets > 0; };
   }
   bool in(st s) const { return u->current_state_type() == static_cast<int>(s); }
 };
@@ -93,6 +86,12 @@ TEST_F(unit_cooltimes, stun_freezes_all_but_buff_cooldowns_and_restarts_the_atta
 }
 
 TEST_F(unit_cooltimes, a_second_hurt_restarts_the_tint_and_its_end_stops_it) {
+  auto* r = render(u);
+  ASSERT_TRUE(r);
+  const int& twinkles = r->twinkles;
+  const int& twinkle_resets = r->twinkle_resets;
+  const int& appear_twinkles = r->appear_twinkles;
+  const int& appear_resets = r->appear_resets;
   ASSERT_TRUE(u->set_twinkle_appear());
   EXPECT_EQ(appear_twinkles, 1);
   ASSERT_TRUE(u->set_twinkle());
@@ -107,8 +106,10 @@ TEST_F(unit_cooltimes, a_second_hurt_restarts_the_tint_and_its_end_stops_it) {
   EXPECT_EQ(twinkle_resets, 0);
   u->update_brain(0.25f, true);
   EXPECT_EQ(twinkle_resets, 1);
-  // Without a model object there is no tint and no cooldown.
-  ns_unit::unit_fx_hooks::reset();
+  // Without a render object there is no tint and no cooldown.
+  u->owner().remove_component<unit_test::recording_model_obj>();
+  frames(1);
+  u->remove_cooltime(ct::TWINKLE);
   EXPECT_FALSE(u->set_twinkle());
   EXPECT_FALSE(u->is_exist_cooltime(ct::TWINKLE));
 }

@@ -1,9 +1,8 @@
-// What a unit shows through the layers above it: the knock-back away from
-// the opposing side, the charge effect by creature type, the anchors its
+// What a unit shows through the layers above it: the knock-back of a hurt
+// and a death, the charge effect by creature type, the anchors its
 // skills start from, and the classification helpers of the manager.
 #include <gtest/gtest.h>
 
-#include "game/fx/hooks.h"
 #include "game/units/skill/skill_enum.h"
 #include "game/units/unit/ability_container.h"
 #include "game/units/unit/unit_fx_hooks.h"
@@ -26,37 +25,14 @@ struct unit_presentation : unit_test::field {
   }
 };
 
-TEST_F(unit_presentation, knock_back_slides_away_from_the_opposing_side_over_half_a_second) {
-  ns_unit::unit_fx_hooks::get().knock_back = ns_fx::knock_back_real;
-  u->set_pos({0.0f, 1.0f});
-  ASSERT_TRUE(u->do_knock_back(1.5f));  // the enemy's base is at (2, 0)
-  frames(8);
-  const auto half = u->pos();
-  EXPECT_LT(half.x, 0.0f);
-  EXPECT_GT(half.x, -1.5f);
-  frames(10);
-  const auto p = u->transform().position();
-  // Straight away from (2, 0): along (-2, 1) normalised, depth following height.
-  const float len = std::sqrt(5.0f);
-  EXPECT_NEAR(p.x, -2.0f / len * 1.5f, 1e-5f);
-  EXPECT_NEAR(p.y, 1.0f + 1.0f / len * 1.5f, 1e-5f);
-  EXPECT_FLOAT_EQ(p.z, p.y);
-  // Without a side to slide from nothing moves.
-  ns_unit::unit_hooks::get().get_pos_base = nullptr;
-  EXPECT_FALSE(u->do_knock_back(1.0f));
-  EXPECT_FALSE(ns_fx::knock_back_real(nullptr, 1.0f));
-}
-
 TEST_F(unit_presentation, a_hurt_and_a_death_knock_back_by_their_offsets) {
-  std::vector<float> offsets;
-  ns_unit::unit_fx_hooks::get().knock_back = [&](unit*, float in_offset) {
-    offsets.push_back(in_offset);
-    return true;
-  };
+  auto* r = render(u);
+  ASSERT_TRUE(r);
   ASSERT_TRUE(u->do_after_hurt(nullptr));
+  EXPECT_EQ(r->twinkles, 1);
   play(0, 0).hp_ = 0;
   ASSERT_TRUE(u->dead(false, true, true, ns_unit::unit_enum::dead_reason::NORMAL));
-  EXPECT_EQ(offsets, (std::vector<float>{1.0f, 2.0f}));
+  EXPECT_EQ(r->knock_backs, (std::vector<float>{1.0f, 2.0f}));
 }
 
 TEST_F(unit_presentation, the_charge_effect_sits_by_creature_type) {

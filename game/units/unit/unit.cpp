@@ -47,16 +47,29 @@ bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
     transform_parent_ = owner().find_child("transform_parent");
     if (!transform_parent_) transform_parent_ = &owner();
     model_controller_ = owner().get_component_in_children<unit_model_controller_abstract>(true);
+    model_obj_ = owner().get_component_in_children<model_obj_abstract>(true);
     init_brain();
     if (model_controller_) model_controller_->init(this);
+    // The render object is bound here, so hurt flashes and fades show.
+    if (model_obj_ && !model_obj_->did_init()) model_obj_->init(&owner());
+    if (auto& make = unit_view_hooks::get().make_ui_scene) ui_ = make();
     init_markers();
     add_event();
   }
   if (!brain_ || !data()->set_base_info(in_make_data)) return false;
   brain_->set_unit_info(this);
   data()->set_did_init(true);
+  if (!in_is_reuse) init_hp_gauge();
   return true;
 }
+
+bool unit::init_hp_gauge() {
+  engine::game_object* bar = owner().find_child("hp_gauge");
+  if (!ui_ || !bar) return false;
+  return ui_->init_hp_gauge(team() == 0 ? 0 : 1, bar);
+}
+
+bool unit::do_knock_back(float in_offset) { return model_obj_ && model_obj_->knock_back_real(this, in_offset); }
 
 bool unit::add_event() {
   if (did_add_event_ || !brain_ || !model_controller_ || !model_controller_->did_init()) return false;
@@ -134,8 +147,7 @@ bool unit::reset(bool in_need_reset_detail) {
   stop_move();
   reset_dir();
   if (model_controller_) model_controller_->reset();
-  reset_twinkle();
-  reset_twinkle_appear();
+  if (model_obj_) model_obj_->reset();
   ani_idle(true, true);
   set_hp_gauge_visible(true);
   reset_cooltime();
@@ -173,6 +185,9 @@ void unit::dispose() {
   stop_move();
   if (brain_) brain_->dispose();
   brain_.reset();
+  if (ui_) ui_->dispose();
+  ui_.reset();
+  model_obj_.reset();
   model_controller_.reset();
 }
 
@@ -255,6 +270,7 @@ bool unit::set_hp_gauge_visible(bool in_is_visible) {
   const int scene = unit_hooks::scene_type();
   bool enable = !is_for_capture() && (scene != SCENE_GAME || team() == 1);
   hp_gauge_visible_ = in_is_visible && enable && scene != SCENE_GAME_CONTROL && scene != SCENE_DUNGEON_MAZE;
+  if (ui_) ui_->set_hp_gauge_visible(hp_gauge_visible_);
   return true;
 }
 
@@ -278,36 +294,19 @@ bool unit::reset_buff() {
   return s && s->reset_buff(true, true);
 }
 
-bool unit::do_knock_back(float in_offset) {
-  auto& f = unit_fx_hooks::get().knock_back;
-  return f ? f(this, in_offset) : false;
-}
-
 bool unit::set_twinkle() {
-  auto& h = unit_fx_hooks::get();
-  if (!h.set_twinkle) return false;
+  if (!model_obj_) return false;
   // A hurt ends the appear tint; a second hurt restarts the hurt tint.
   if (auto removed = remove_cooltime(cooltime_type::TWINKLE_APPEAR); removed && !removed->empty()) reset_twinkle_appear();
   if (!add_cooltime_bool(cooltime_type::TWINKLE, TWINKLE_DURATION, false, true, false, true, true)) return false;
-  return h.set_twinkle(this, TWINKLE_DURATION);
+  return model_obj_->set_twinkle(TWINKLE_DURATION);
 }
 
 bool unit::set_twinkle_appear() {
-  auto& h = unit_fx_hooks::get();
-  if (!h.set_twinkle_appear) return false;
+  if (!model_obj_) return false;
   if (!add_cooltime_bool(cooltime_type::TWINKLE_APPEAR, TWINKLE_APPEAR_DURATION, false, true, false, true, true))
     return false;
-  return h.set_twinkle_appear(this, TWINKLE_APPEAR_DURATION);
-}
-
-bool unit::reset_twinkle() {
-  auto& f = unit_fx_hooks::get().reset_twinkle;
-  return f ? f(this) : false;
-}
-
-bool unit::reset_twinkle_appear() {
-  auto& f = unit_fx_hooks::get().reset_twinkle_appear;
-  return f ? f(this) : false;
+  return model_obj_->set_twinkle_appear(TWINKLE_APPEAR_DURATION);
 }
 
 bool unit::set_scale(float in_scale) {
@@ -371,7 +370,7 @@ bool unit::ani_skill() {
   return model_controller_->ani_skill();
 }
 bool unit::is_playing_hurt() const {
-  return model_controller_ && model_controller_->is_playing(unit_model_controller_abstract::ANI_HURT);
+  return model_controller_ && model_controller_->is_ani_ing_hurt();
 }
 bool unit::stop_ani() { return model_controller_ ? model_controller_->stop() : false; }
 bool unit::resume_ani() { return model_controller_ ? model_controller_->resume() : false; }

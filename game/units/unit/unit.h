@@ -19,6 +19,7 @@
 #include "game/core/obj_list.h"
 #include "game/units/unit/brain.h"
 #include "game/units/unit/unit_enum.h"
+#include "game/units/unit/unit_view.h"
 
 namespace ns_skill {
 class skill_info;
@@ -137,8 +138,11 @@ class unit : public engine::component {
   int mp_max() const { return brain_ ? brain_->mp_max() : 0; }
   virtual bool refresh_hp_gauge() {
     ++hp_gauge_refresh_count_;
+    if (ui_) ui_->refresh_hp_gauge(hp(), hp_prev(), hp_max());
     return true;
   }
+  // The world bar of the template ("hp_gauge") joins the display by side.
+  bool init_hp_gauge();
   virtual bool refresh_mp_gauge() { return true; }
   bool set_hp_gauge_visible(bool in_is_visible);
   bool is_hp_gauge_visible() const { return hp_gauge_visible_; }
@@ -188,8 +192,8 @@ class unit : public engine::component {
   bool do_knock_back(float in_offset);
   bool set_twinkle();
   bool set_twinkle_appear();
-  bool reset_twinkle();
-  bool reset_twinkle_appear();
+  bool reset_twinkle() { return model_obj_ && model_obj_->reset_twinkle(); }
+  bool reset_twinkle_appear() { return model_obj_ && model_obj_->reset_twinkle_appear(); }
   // The scale the states hold the unit at (the scale it was made at).
   float target_scale() const { return target_scale_; }
   void set_target_scale(float in_scale) { target_scale_ = in_scale < 0.0f ? 0.0f : in_scale; }
@@ -227,6 +231,8 @@ class unit : public engine::component {
   engine::vec2 damage_string_pos() const { return damage_string_pos_; }
   engine::vec2 slash_pos() const { return slash_pos_; }
   unit_model_controller_abstract* model_controller() const { return model_controller_.get(); }
+  model_obj_abstract* model_obj() const { return model_obj_.get(); }
+  ui_scene_abstract* ui_scene() const { return ui_.get(); }
   engine::game_object* transform_parent() const { return transform_parent_; }
 
   // Animation ends from the model.
@@ -249,6 +255,8 @@ class unit : public engine::component {
 
   engine::game_object* transform_parent_ = nullptr;
   engine::ref<unit_model_controller_abstract> model_controller_;
+  engine::ref<model_obj_abstract> model_obj_;
+  std::unique_ptr<ui_scene_abstract> ui_;
   engine::vec2 hurt_pos_{};
   engine::vec2 damage_string_pos_{};
   engine::vec2 slash_pos_{};
