@@ -12,6 +12,8 @@
 #include "game/battle/team/util_team.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_hooks.h"
+#include "game/fx/base/fx_unit_adapter.h"
+#include "game/fx/effect/effect_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/skill/skill_data.h"
@@ -73,6 +75,20 @@ void install_unit_rules() {
     return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
   };
   h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
+  // The damage number over the hurt creature, then the explosion of the hit.
+  h.show_damage = [](int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical, const std::string& in_text) {
+    if (!in_hurt) return;
+    ns_fx::fx_unit_adapter view(in_hurt);
+    auto& effects = ns_effect::effect_mgr::instance();
+    using damage_type = ns_effect::effect_mgr::damage_type;
+    effects.dispatch_make_damage_string(in_attack_unit_type, &view,
+                                        in_is_critical ? damage_type::CRITICAL : damage_type::NORMAL, in_text);
+    effects.show_explosion(&view);
+  };
+  // The kill sound, with the battle effects on.
+  h.play_kill_sound = [] {
+    if (battle_mgr::instance().is_effect_enable()) ns_sound::sound_helper::instance().play_effect_monster_kill();
+  };
   // A unit's death clears its side's buff marks.
   h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
 }

@@ -8,17 +8,18 @@
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/party/party_status.h"
+#include "game/collection/pet_screens/pet_screen_hooks.h"
+#include "game/collection/pet_screens/pet_screen_templates.h"
+#include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/collection/sample/pet_widgets_sample.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
-#include "game/collection/pet_screens/pet_screen_hooks.h"
-#include "game/collection/pet_screens/pet_screen_templates.h"
-#include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/skill/skill_mgr.h"
+#include "game/units/unit/unit_hooks.h"
 
 namespace ns_collection {
 
@@ -51,6 +52,10 @@ void install_battle_hooks() {
   };
   h.current_party_preset = current_preset;
   h.trainer_lv = [](std::int64_t in_exp) { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); };
+  // The battle results of the units read the same levels.
+  ns_unit::unit_hooks::get().trainer_lv = [](long long in_exp) {
+    return ns_trainer::trainer_mgr::instance().get_lv(in_exp);
+  };
 }
 
 // The creature manager puts pets into the party and takes them out through
