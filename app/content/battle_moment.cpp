@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/skill_obj/skill_obj_item.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit.h"
@@ -40,7 +41,7 @@ class moment_unit : public engine::component, public ns_fx::fx_unit {
   vec3 fx_position() const override { return transform().position(); }
   lib_area::rect_center fx_rect() const override { return {0.0f, height * 0.5f, 1.0f, height}; }
   engine::game_object* fx_transform() const override { return &owner(); }
-  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.5f}; }
+  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.7f}; }
 };
 
 // Six creatures share the field: a little under their full size.
@@ -110,6 +111,11 @@ class moment_director : public engine::component {
     moment_creature* b = enemy.empty() ? nullptr : enemy.front().get();
     if (!a || !b) return;
     if (frame_ == 2 && a->ctrl()) a->ctrl()->ani_attack(false);
+    // The back row's skills fly at each other towards their clash.
+    if (frame_ == 1 && my.size() > 1 && enemy.size() > 1) {
+      launch("prefab/skill/skill_weapon_water", my[1]->fx(), false);
+      launch("prefab/skill/skill_weapon_fire", enemy[1]->fx(), true);
+    }
     if (frame_ == 14) {
       fx.dispatch_hit_effect_make(ns_fx::team_enum::MY_TEAM, 1, clash);
       fx.dispatch_hit_effect_make(ns_fx::team_enum::ENEMY_TEAM, 4, clash);
@@ -126,7 +132,21 @@ class moment_director : public engine::component {
   }
 
  private:
+  void launch(const char* in_path, moment_unit* in_caster, bool in_is_enemy) {
+    engine::game_object* o = rt().instantiate(in_path, owner().parent());
+    auto* item = o ? o->get_component<ns_skill_obj::skill_obj_item_abstract>() : nullptr;
+    if (!item || !in_caster) return;
+    const vec3 p = in_caster->fx_position();
+    const float dir = in_is_enemy ? -1.0f : 1.0f;
+    item->set_position({p.x + dir * 0.75f, p.y + in_caster->height * 0.5f, 0.0f});
+    item->set_flip(in_is_enemy);
+    item->move({dir * -0.15f, skill_clash_y, 0.0f}, 0.8f, true);
+  }
+
   int frame_ = 0;
+
+ public:
+  float skill_clash_y = 0.55f;
 };
 
 void build_battle_moment(engine::runtime& rt) {
@@ -160,7 +180,7 @@ void build_battle_moment(engine::runtime& rt) {
   bgr->set_sorting_layer("bg");
 
   ns_fx::make_effect_lists(rt, nullptr);
-  auto* d = rt.create_object("director")->add_component<moment_director>();
+  auto* d = rt.create_object("director", contents)->add_component<moment_director>();
   // Front, upper back and lower back of each side.
   const placed mine[] = {{"emberpup", -1.2f, -1.3f, 96, 110}, {"finnow", -2.45f, -0.35f, 60, 100},
                          {"budling", -2.6f, -2.0f, 131, 140}};
