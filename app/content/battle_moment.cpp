@@ -102,6 +102,8 @@ class moment_director : public engine::component {
  public:
   std::vector<std::unique_ptr<moment_creature>> my, enemy;
   vec3 clash{};
+  // The two sides' skill objects, flown to the clash from frame 3.
+  std::vector<std::pair<engine::ref<ns_skill_obj::skill_obj_item_abstract>, vec3>> skills;
 
   void update() override {
     ++frame_;
@@ -111,11 +113,13 @@ class moment_director : public engine::component {
     moment_creature* b = enemy.empty() ? nullptr : enemy.front().get();
     if (!a || !b) return;
     if (frame_ == 2 && a->ctrl()) a->ctrl()->ani_attack(false);
-    // The back row's skills fly at each other towards their clash.
-    if (frame_ == 1 && my.size() > 1 && enemy.size() > 1) {
-      launch("prefab/skill/skill_weapon_water", my[1]->fx(), false);
-      launch("prefab/skill/skill_weapon_fire", enemy[1]->fx(), true);
-    }
+    if (frame_ == 3)
+      for (auto& [item, to] : skills)
+        if (item) {
+          item->move(to, 0.6f, false);
+          item->set_need_udpate_rotation(true);
+          item->move(to, 0.6f, true);
+        }
     if (frame_ == 14) {
       fx.dispatch_hit_effect_make(ns_fx::team_enum::MY_TEAM, 1, clash);
       fx.dispatch_hit_effect_make(ns_fx::team_enum::ENEMY_TEAM, 4, clash);
@@ -132,21 +136,7 @@ class moment_director : public engine::component {
   }
 
  private:
-  void launch(const char* in_path, moment_unit* in_caster, bool in_is_enemy) {
-    engine::game_object* o = rt().instantiate(in_path, owner().parent());
-    auto* item = o ? o->get_component<ns_skill_obj::skill_obj_item_abstract>() : nullptr;
-    if (!item || !in_caster) return;
-    const vec3 p = in_caster->fx_position();
-    const float dir = in_is_enemy ? -1.0f : 1.0f;
-    item->set_position({p.x + dir * 0.75f, p.y + in_caster->height * 0.5f, 0.0f});
-    item->set_flip(in_is_enemy);
-    item->move({dir * -0.15f, skill_clash_y, 0.0f}, 0.8f, true);
-  }
-
   int frame_ = 0;
-
- public:
-  float skill_clash_y = 0.55f;
 };
 
 void build_battle_moment(engine::runtime& rt) {
@@ -180,7 +170,7 @@ void build_battle_moment(engine::runtime& rt) {
   bgr->set_sorting_layer("bg");
 
   ns_fx::make_effect_lists(rt, nullptr);
-  auto* d = rt.create_object("director", contents)->add_component<moment_director>();
+  auto* d = rt.create_object("director")->add_component<moment_director>();
   // Front, upper back and lower back of each side.
   const placed mine[] = {{"emberpup", -1.2f, -1.3f, 96, 110}, {"finnow", -2.45f, -0.35f, 60, 100},
                          {"budling", -2.6f, -2.0f, 131, 140}};
@@ -193,6 +183,21 @@ void build_battle_moment(engine::runtime& rt) {
   for (const placed& p : theirs)
     d->enemy.push_back(std::make_unique<moment_creature>(rt, contents, p, ns_fx::team_enum::ENEMY_TEAM, id++));
   d->clash = {0.0f, -0.55f, 0.0f};
+  // A fire beam and a water bolt on their way to the clash.
+  const struct {
+    const char* file;
+    vec3 from;
+    bool is_enemy;
+  } skills[] = {{"skill_beam_fire", {-0.6f, -0.8f, 0.0f}, false}, {"skill_weapon_water", {0.75f, -0.8f, 0.0f}, true}};
+  for (const auto& k : skills) {
+    engine::game_object* o = rt.instantiate(std::string("prefab/skill/") + k.file, contents);
+    auto* item = o ? o->get_component<ns_skill_obj::skill_obj_item_abstract>() : nullptr;
+    if (!item) continue;
+    item->reset_pos(k.from);
+    item->set_flip(k.is_enemy);
+    d->skills.emplace_back(engine::ref<ns_skill_obj::skill_obj_item_abstract>(item),
+                           vec3{d->clash.x + (k.is_enemy ? 0.15f : -0.15f), d->clash.y - 0.2f, 0.0f});
+  }
 }
 
 }  // namespace
