@@ -95,6 +95,10 @@ bool property_badge::set_info(int in_property) {
   return true;
 }
 
+void property_badge::show_back(bool in_show) {
+  if (auto* i = img_icon_back.get()) i->owner().set_active(in_show && property_ >= 0);
+}
+
 bool advantage_badge::set_info(int in_result) {
   using R = ns_property::property_enum::result;
   const auto r = static_cast<R>(in_result);
@@ -229,8 +233,11 @@ bool pet_overview_brief::fill_common(const pet_info_ptr& in_record) {
   pet_info_ = in_record;
   set_text(txt_title, in_record->name());
   set_text(txt_lv, num(in_record->lv()));
-  if (auto* b = obj_property.get()) b->owner().set_active(b->set_info(in_record->property()));
   set_unit(in_record->pet_index(), in_record->scale_offset());
+  if (auto* b = obj_property.get()) {
+    b->owner().set_active(b->set_info(in_record->property()));
+    b->show_back(unit_.get() == nullptr);
+  }
   make_skill_list();
   return true;
 }
@@ -313,7 +320,10 @@ bool item::set_info(const ns_unit::unit_play_data* in_data, int in_target_proper
   set_text(txt_lv, num(record->lv()));
   set_hp(in_data->hp(), in_data->hp_max());
   set_mp(in_data->mp(), in_data->mp_max());
-  if (auto* b = obj_property.get()) b->owner().set_active(b->set_info(record->property()));
+  if (auto* b = obj_property.get()) {
+    b->owner().set_active(b->set_info(record->property()));
+    b->show_back(unit_.get() == nullptr);
+  }
   show_current(false);
   set_advantage(record->property(), in_target_property);
   unselect();

@@ -40,6 +40,8 @@ class property_badge : public engine::component {
   engine::ref<engine::ui::image> img_icon_back;
   // False (nothing shown) for a type outside the table.
   bool set_info(int in_property);
+  // The faint icon stands in for a model that could not be shown.
+  void show_back(bool in_show);
   int property() const { return property_; }
 
  private:
