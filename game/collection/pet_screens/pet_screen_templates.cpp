@@ -440,9 +440,9 @@ void build_capture_succ(engine::game_object& root) {
   parts::make_root(root, true);
   auto* p = root.add_component<capture_succ::pet_capture_succ>();
   engine::game_object* panel = nullptr;
-  title_of(root, 460, 700, panel, "PET_CAPTURE_SUCC");
+  title_of(root, 460, 640, panel, "PET_CAPTURE_SUCC");
   p->brief = engine::ref<overview_brief::pet_overview_brief>(
-      make_card(*panel, "brief", {anchor_preset::top_center, {0, -90}, {380, 480}, true}, false, false));
+      make_card(*panel, "brief", {anchor_preset::top_center, {0, -84}, {380, 420}, true}, false, false));
   auto* ok = ns_ui::skin::make_button(*panel, "btn_ok", {anchor_preset::bottom_center, {0, 36}, {240, 84}, true}, "btn_green",
                                       txt("CONFIRM"), 26);
   parts::bind(ok, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
@@ -452,15 +452,15 @@ void build_replace_starting(engine::game_object& root) {
   parts::make_root(root, true);
   auto* p = root.add_component<replace_starting::pet_replace_starting>();
   engine::game_object* panel = nullptr;
-  title_of(root, 700, 700, panel, "GHOST_REPLACE_STARTING");
-  label(*panel, "lbl_current", {anchor_preset::top_left, {30, -70}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
+  title_of(root, 700, 640, panel, "GHOST_REPLACE_STARTING");
+  label(*panel, "lbl_current", {anchor_preset::top_left, {30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
         txt("PET_STARTING_CURRENT"));
-  label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -70}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
+  label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
         txt("PET_NEW"));
   p->overview_current = engine::ref<overview_brief::pet_overview_brief>(
-      make_card(*panel, "overview_current", {anchor_preset::top_left, {30, -100}, {300, 460}, true}, false, false));
+      make_card(*panel, "overview_current", {anchor_preset::top_left, {30, -96}, {300, 410}, true}, false, false));
   p->overview_new = engine::ref<overview_brief::pet_overview_brief>(
-      make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -100}, {300, 460}, true}, false, false));
+      make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -96}, {300, 410}, true}, false, false));
   auto* rep = ns_ui::skin::make_button(*panel, "btn_replace", {anchor_preset::bottom_center, {-140, 36}, {250, 84}, true},
                                        "btn_green", txt("REPLACE"), 24);
   parts::bind(rep, p, &replace_starting::pet_replace_starting::onReplaceClick);
