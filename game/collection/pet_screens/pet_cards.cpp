@@ -143,8 +143,13 @@ bool skill_item::set_info(const ns_skill::skill_info* in_skill, bool in_is_lock_
   if (!in_skill) return false;
   skill_info_ = in_skill;
   if (auto* i = img_icon.get()) {
-    const std::string pic = ns_property::property_mgr::get_pic_name(in_skill->property());
-    if (auto s = pic.empty() ? nullptr : ns_skin::sprite(pic)) i->set_sprite(s);
+    auto& sm = ns_skill::skill_mgr::instance();
+    if (auto pic = sm.get_pic(in_skill->index())) {
+      i->set_sprite(pic);
+    } else {
+      const std::string type_pic = ns_property::property_mgr::get_pic_name(in_skill->property());
+      if (auto s = type_pic.empty() ? nullptr : ns_skin::sprite(type_pic)) i->set_sprite(s);
+    }
   }
   set_text(txt_title, in_skill->name());
   set_active(game_obj_lock,
@@ -156,8 +161,7 @@ bool skill_item::is_lock_shown() const { return is_active(game_obj_lock); }
 
 void skill_item::onClick() {
   if (!game_mgr::instance().btn_click(true)) return;
-  auto& h = pet_screen_hooks::get();
-  if (h.show_skill_overview && skill_info_) h.show_skill_overview(skill_info_);
+  ns_skill::skill_mgr::instance().show_overview(skill_info_);
 }
 
 bool skill_list::init() {

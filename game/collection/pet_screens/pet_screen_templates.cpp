@@ -14,6 +14,7 @@
 #include "game/collection/pet_screens/pet_change.h"
 #include "game/collection/pet_screens/pet_overview.h"
 #include "game/collection/pet_screens/pet_select_starting.h"
+#include "game/collection/pet_view/pet_view_templates.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -476,20 +477,19 @@ void build_overview(engine::game_object& root) {
   title_of(root, 700, 630, panel, "PET_INFO");
   p->brief = engine::ref<overview_brief::pet_overview_brief>(
       make_card(*panel, "brief", {anchor_preset::top_left, {30, -84}, {320, 516}, true}, false, true));
-  auto* side = img(*panel, "side", {anchor_preset::top_right, {-30, -84}, {300, 516}, true}, "panel_inner",
-                   {0.9f, 0.86f, 0.8f, 1.0f});
-  auto& s = side->owner();
-  label(s, "lbl_exp", {anchor_preset::top_stretch, {0, -14}, {-30, 30}, true}, 20, k_soft, text_anchor::middle_left,
-        txt("PET_EXP"));
-  p->txt_exp = engine::ref<engine::ui::text>(
-      label(s, "txt_exp", {anchor_preset::top_stretch, {0, -46}, {-30, 34}, true}, 24, k_ink, text_anchor::middle_left, "0/0"));
-  label(s, "lbl_stat", {anchor_preset::top_stretch, {0, -100}, {-30, 30}, true}, 20, k_soft, text_anchor::middle_left,
-        txt("PET_STAT"));
-  p->txt_stat = engine::ref<engine::ui::text>(
-      label(s, "txt_stat", {anchor_preset::top_stretch, {0, -130}, {-30, 120}, true}, 22, k_ink, text_anchor::upper_left));
-  p->txt_stat->set_line_spacing(1.2f);
-  p->txt_appear = engine::ref<engine::ui::text>(
-      label(s, "txt_appear", {anchor_preset::top_stretch, {0, -266}, {-30, 90}, true}, 20, k_ink, text_anchor::upper_left));
+  // The right column: experience, the stat table and the chapters.
+  auto* exp = img(*panel, "exp", {anchor_preset::top_right, {-30, -84}, {300, 84}, true}, "panel_inner",
+                  {0.9f, 0.86f, 0.8f, 1.0f});
+  label(exp->owner(), "lbl_exp", {anchor_preset::top_stretch, {0, -8}, {-32, 32}, true}, 22, k_soft,
+        text_anchor::middle_left, txt("PET_EXP"));
+  p->txt_exp = engine::ref<engine::ui::text>(label(exp->owner(), "txt_exp", {anchor_preset::top_stretch, {0, -40}, {-32, 34}, true},
+                                                   24, k_ink, text_anchor::middle_left, "0/0"));
+  p->stat_list_ref = engine::ref<ns_pet::stat_list>(
+      ns_pet::view::make_stat_list(*panel, {anchor_preset::top_right, {-30, -176}, {300, 286}, true}));
+  p->appear_info_ref = engine::ref<ns_pet::appear_info>(
+      ns_pet::view::make_appear_info(*panel, {anchor_preset::top_right, {-30, -470}, {300, 130}, true}));
+  // Two or three chapters fit the block in every language.
+  if (auto* t = p->appear_info_ref->txt_.get()) t->set_best_fit(true, 14, 24);
   auto* close = parts::make_close_button(*panel);
   parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
 }
