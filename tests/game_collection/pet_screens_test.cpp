@@ -422,7 +422,7 @@ TEST_F(pet_screen_fixture, the_advantage_mark_follows_the_matchup_and_hides_with
     const bool shown = rows[0]->set_advantage(own, target);
     EXPECT_EQ(shown, grade != ns_property::property_enum::result::NONE);
     EXPECT_EQ(rows[0]->obj_advantage->owner().active_self(), shown);
-    if (shown) EXPECT_EQ(rows[0]->obj_advantage->result(), static_cast<int>(grade));
+    if (shown) EXPECT_EQ(rows[0]->obj_advantage->get_result(), grade);
     graded += shown ? 1 : 0;
   }
   EXPECT_EQ(graded, ns_property::property_enum::COUNT);  // every pairing has a grade

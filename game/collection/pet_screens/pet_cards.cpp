@@ -99,34 +99,6 @@ void property_badge::show_back(bool in_show) {
   if (auto* i = img_icon_back.get()) i->owner().set_active(in_show && property_ >= 0);
 }
 
-bool advantage_badge::set_info(int in_result) {
-  using R = ns_property::property_enum::result;
-  const auto r = static_cast<R>(in_result);
-  if (in_result < static_cast<int>(R::STRONG) || in_result > static_cast<int>(R::WEAK)) {
-    result_ = -1;
-    return false;
-  }
-  result_ = in_result;
-  const char* pic = r == R::STRONG        ? "advantage_strong"
-                    : r == R::STRONG_SOME ? "advantage_strong_some"
-                    : r == R::WEAK        ? "advantage_weak"
-                    : r == R::WEAK_SOME   ? "advantage_weak_some"
-                                          : "";
-  if (auto* i = img_mark.get()) {
-    auto sp = *pic ? ns_skin::sprite(pic) : nullptr;
-    i->owner().set_active(sp != nullptr);
-    if (sp) i->set_sprite(sp);
-  }
-  if (auto* t = txt_mark.get()) {
-    const char* key = (r == R::STRONG || r == R::STRONG_SOME) ? "PET_ADVANTAGE_STRONG"
-                      : (r == R::WEAK || r == R::WEAK_SOME)   ? "PET_ADVANTAGE_WEAK"
-                                                              : "";
-    t->owner().set_active(*key != 0);
-    t->set_text(*key ? lang_mgr::instance().get_text(key) : std::string());
-  }
-  return true;
-}
-
 namespace overview_brief {
 
 // --- skill rows ---
@@ -307,7 +279,7 @@ bool item::set_advantage(int in_property, int in_target_property) {
   if (!a) return false;
   a->owner().set_active(true);
   const auto r = ns_property::property_mgr::instance().calc_result(in_property, in_target_property);
-  if (!a->set_info(static_cast<int>(r))) {
+  if (!a->set_info(r, ns_property::property_mgr::compare_type::PET)) {
     a->owner().set_active(false);
     return false;
   }

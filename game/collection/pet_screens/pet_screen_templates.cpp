@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "game/battle/property_view/property_templates.h"
 #include "game/collection/pet_screens/pet_capture_popups.h"
 #include "game/collection/pet_screens/pet_change.h"
 #include "game/collection/pet_screens/pet_overview.h"
@@ -190,13 +191,8 @@ void build_list_have_item(engine::game_object& root) {
   it->obj_property = engine::ref<property_badge>(p.property);
   it->game_obj_current = engine::ref<engine::game_object>(
       make_tag(root, "game_obj_current", "PET_IN_BATTLE", {0.36f, 0.55f, 0.85f, 1.0f}, -10));
-  auto* adv = factory::make_rect(root, "obj_advantage", {anchor_preset::bottom_right, {-10, 8}, {120, 30}, true});
-  auto* ab = adv->owner().add_component<advantage_badge>();
-  ab->img_mark = engine::ref<engine::ui::image>(
-      img(adv->owner(), "img_mark", {anchor_preset::middle_left, {0, 0}, {30, 30}, true}, "advantage_normal", k_soft, false));
-  ab->txt_mark = engine::ref<engine::ui::text>(
-      label(adv->owner(), "txt_mark", {anchor_preset::stretch_all, {18, 0}, {-36, 0}, true}, 18, k_ink, text_anchor::middle_left));
-  it->obj_advantage = engine::ref<advantage_badge>(ab);
+  it->obj_advantage = engine::ref<ns_property::obj_advantage>(
+      ns_property::view::make_obj_advantage(root, {anchor_preset::bottom_right, {-14, 8}, {34, 34}, true}));
   auto* dead = factory::make_image(root, "game_obj_dead", k_full, engine::ui::builtin_sprites::rounded_rect(14),
                                    {0.12f, 0.1f, 0.16f, 0.55f}, image_type::sliced);
   dead->raycast_target = false;
