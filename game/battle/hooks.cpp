@@ -6,6 +6,7 @@
 #include "game/battle/battle_hooks.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
+#include "game/battle/skill_obj/skill_obj_hooks.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
@@ -20,6 +21,7 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data_view.h"
 
@@ -36,6 +38,17 @@ void install_hooks() {
   // The battle's skill objects are cleared through the skill object manager.
   battle_hooks::instance().reset_skill_battle = [] {
     return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
+  };
+  // Skill objects fly between the sides' positions.
+  ns_skill_obj::skill_obj_hooks::get().team_position = [](int in_team) -> std::optional<ns_skill_obj::team_pos> {
+    const auto* u = battle_mgr::instance().get_util_team(static_cast<battle_mgr::team_type>(in_team));
+    if (!u) return std::nullopt;
+    return ns_skill_obj::team_pos{u->pos_unit_base(), u->pos_unit_base_skill()};
+  };
+  // The unit kind moves its caster's model onto the skill layer and back.
+  ns_skill_obj::skill_obj_hooks::get().set_unit_sorting_layer = [](ns_unit::unit* in_unit,
+                                                                   const std::string& in_layer) {
+    if (auto* m = in_unit ? in_unit->model_controller() : nullptr) m->set_sorting_layer(in_layer);
   };
   install_unit_rules();
   install_team_hooks();

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/enums/popup_enum.h"
+#include "game/core/hooks.h"
 #include "game/core/random/util_mgr_random.h"
+#include "game/core/scene_helpers/atlas_material.h"
+#include "game/core/util_mgr.h"
 #include "game/core/records/level_table.h"
 
 namespace ns_skill {
@@ -69,6 +74,54 @@ bool skill_mgr::is_skill_lock_normal(skill_info::team_type in_team, int in_slot,
     case 2: return in_unit_lv < 3;
     default: return true;
   }
+}
+
+}  // namespace ns_skill
+
+namespace ns_skill {
+
+std::string skill_mgr::get_pic_name(int in_skill_index) {
+  if (in_skill_index < 0) return {};
+  std::string digits = std::to_string(in_skill_index);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return "skill_" + digits;
+}
+
+std::shared_ptr<engine::sprite> skill_mgr::get_pic(int in_skill_index) const {
+  if (in_skill_index < 0) return nullptr;
+  using ns_atlas::atlas_enum;
+  auto& atlases = ns_atlas::atlas_mgr::instance();
+  atlases.load(atlas_enum::type::SKILL_PIC);
+  return atlases.get_sprite(atlas_enum::type::SKILL_PIC, get_pic_name(in_skill_index));
+}
+
+bool skill_mgr::show_overview(const skill_info* in_skill) const {
+  if (!in_skill) return false;
+  auto copy = std::make_shared<skill_info>(*in_skill);
+  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::SKILL_OVERVIEW,
+                 std::make_shared<obj_arr>(obj_arr{obj(copy)}));
+}
+
+std::string skill_mgr::str_power(int in_value) const {
+  if (in_value < 0) return {};
+  return "Pw " + util_mgr::instance().str_num(in_value);
+}
+
+std::string skill_mgr::str_name(int in_skill_index) const {
+  const skill_data* row = find_data(in_skill_index);
+  return row ? row->name() : std::string();
+}
+
+bool skill_mgr::dispatch_skill_use_after(skill_info::team_type in_team) {
+  if (in_team == skill_info::team_type::NONE || !event_skill_use_after.has_listener()) return false;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      "skill_use_after", [in_team](const obj_list&) { skill_mgr::instance().event_skill_use_after.raise(in_team); });
+}
+
+bool skill_mgr::dispatch_refresh(int in_skill_index) {
+  if (in_skill_index < 0 || !event_refresh.has_listener()) return false;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      "refresh_skill", [in_skill_index](const obj_list&) { skill_mgr::instance().event_refresh.raise(in_skill_index); });
 }
 
 }  // namespace ns_skill

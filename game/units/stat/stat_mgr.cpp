@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/lang/lang_mgr.h"
+
 namespace ns_unit {
 
 stat_mgr& stat_mgr::instance() {
@@ -44,6 +46,24 @@ bool stat_mgr::stat_buff_add(std::map<stat_enum::index, float>* in_dict, stat_en
   if (!in_dict || in_index == stat_enum::index::NONE || in_amount == 0.0f) return false;
   (*in_dict)[in_index] += in_amount;
   return true;
+}
+
+std::string stat_mgr::str_name(stat_enum::index in_index) const {
+  using idx = stat_enum::index;
+  const char* key = nullptr;
+  switch (in_index) {
+    case idx::ATTACK: key = "ATK"; break;
+    case idx::DEFENSE: key = "DEF"; break;
+    case idx::HP: key = "HP_BRIEF"; break;
+    case idx::MP: key = "MP"; break;
+    case idx::AGILITY: key = "AGILITY"; break;
+    case idx::ATTACK_SPEED: key = "ATK_SPEED"; break;
+    case idx::CRITICAL_RATIO: key = "CRITICAL_RATIO"; break;
+    case idx::CRITICAL_PROB: key = "CRITICAL_PROB"; break;
+    case idx::DPS: key = "DPS"; break;
+    default: break;
+  }
+  return key ? lang_mgr::instance().get_text(key) : std::string();
 }
 
 }  // namespace ns_unit

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "game/units/stat/util_stat.h"
 
@@ -36,6 +37,9 @@ class stat_mgr {
                           int /*in_unit_type*/, int /*in_unit_index*/) const {
     return in_stat && in_container;
   }
+  // The display name of a stat (a language text); empty for the stats
+  // that have none.
+  std::string str_name(stat_enum::index in_index) const;
   // Stats have no icon.
   const void* get_stat_icon(stat_enum::index /*in_index*/) const { return nullptr; }
 
