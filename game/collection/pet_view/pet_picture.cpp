@@ -55,8 +55,9 @@ engine::game_object* make_rig_picture(int in_pet_index, float in_scale, engine::
 
 engine::game_object* make(int in_pet_index, float in_scale_offset, engine::game_object* in_holder) {
   if (in_pet_index < 0 || in_scale_offset <= 0.0f || !in_holder) return nullptr;
+  // The creature's interface model when there is one, else its rig drawn flat.
   if (ns_unit::unit_ui_hooks::get().make_unit_ui)
-    return ns_unit::pet::pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, in_holder);
+    if (auto* ui = ns_unit::pet::pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, in_holder)) return ui;
   in_holder->set_active(true);
   return make_rig_picture(in_pet_index, in_scale_offset, in_holder);
 }
