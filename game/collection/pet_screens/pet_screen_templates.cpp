@@ -154,9 +154,8 @@ row_parts build_row_common(engine::game_object& root, float in_h) {
   p.select = img(root, "game_obj_select", k_full, "frame_select", {1.0f, 0.8f, 0.3f, 1.0f});
   auto* slot = img(root, "frame_slot", {anchor_preset::middle_left, {10, 0}, {in_h - 16, in_h - 16}, true}, "frame_slot",
                    {0.9f, 0.86f, 0.8f, 1.0f});
-  // The model stands on the slot's floor at a little over half its size.
-  p.unit = &factory::make_rect(slot->owner(), "obj_unit", {anchor_preset::bottom_center, {0, 6}, {10, 10}, true})->owner();
-  p.unit->transform().set_local_scale({0.55f, 0.55f, 1.0f});
+  // The model fits inside the slot, standing on its floor.
+  p.unit = &factory::make_rect(slot->owner(), "obj_unit", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true})->owner();
   const float x = in_h + 4;
   label(root, "lbl_lv", {anchor_preset::top_left, {x, -10}, {60, 30}, true}, 20, k_soft, text_anchor::middle_left, lv_prefix());
   p.lv = label(root, "txt_lv", {anchor_preset::top_left, {x + 40, -10}, {80, 30}, true}, 24, k_ink, text_anchor::middle_left);
@@ -261,9 +260,9 @@ overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, co
   y += 34 + 8;
   auto* stage = img(o, "stage", {anchor_preset::stretch_all, {0, (y - 56) / 2.0f}, {-40, -(y + 56)}, true}, "panel_inner",
                     {0.9f, 0.86f, 0.8f, 1.0f});
+  // The model fits inside the stage, below the name.
   auto& unit_holder =
-      factory::make_rect(stage->owner(), "obj_unit", {anchor_preset::bottom_center, {0, 8}, {10, 10}, true})->owner();
-  unit_holder.transform().set_local_scale({0.85f, 0.85f, 1.0f});
+      factory::make_rect(stage->owner(), "obj_unit", {anchor_preset::stretch_all, {0, 0}, {-16, -12}, true})->owner();
   c->obj_unit = engine::ref<engine::game_object>(&unit_holder);
   label(o, "lbl_lv", {anchor_preset::bottom_left, {22, lv_y}, {50, 34}, true}, 20, k_soft, text_anchor::middle_left,
         lv_prefix());

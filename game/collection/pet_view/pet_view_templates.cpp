@@ -92,8 +92,10 @@ obj_icon* make_obj_icon(engine::game_object& in_parent, const placement& in_p, t
   engine::game_object& root = frame->owner();
   auto* b = root.add_component<engine::ui::button>();
   b->set_target_graphic(frame);
+  // The portrait fits the square inside the round frame.
   engine::game_object& holder =
-      factory::make_rect(root, "obj_unit", {anchor_preset::stretch_all, {0, 0}, {-16, -16}, true})->owner();
+      factory::make_rect(root, "obj_unit", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true})->owner();
+  if (auto* hr = engine::ui::rect_of(&holder)) hr->set_anchors({0.16f, 0.16f}, {0.84f, 0.84f});
   root.set_active(false);
   auto* icon = root.add_component<obj_icon>();
   icon->obj_unit_ = engine::ref<engine::game_object>(&holder);

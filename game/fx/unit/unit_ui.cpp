@@ -1,6 +1,8 @@
 #include "game/fx/unit/unit_ui.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
@@ -68,6 +70,37 @@ bool unit_ui::set_flip(bool in_is_flip) {
   }
   is_flip_reserved_ = in_is_flip;
   mirror(r->owner().transform(), in_is_flip);
+  // An off-centre figure moves when mirrored: place it again.
+  refresh_scale();
+  return true;
+}
+
+engine::rect unit_ui::model_bounds() const {
+  if (const auto* r = rect_transform_.get()) return r->local_rect();
+  return {};
+}
+
+bool unit_ui::refresh_scale() {
+  auto* root = rect_transform_.get();
+  if (!root) return false;
+  const engine::ui::rect_transform* holder = engine::ui::rect_of(owner().parent());
+  if (!holder) return false;
+  const engine::rect b = model_bounds();
+  if (!(b.w > 0.0f) || !(b.h > 0.0f)) return false;
+  const engine::vec2 room = holder->size();
+  const float room_h = rect_height_reserved_ > 0.0f && (room.y <= 0.0f || rect_height_reserved_ < room.y)
+                           ? rect_height_reserved_
+                           : room.y;
+  float s = scale_asked_;
+  if (max_scale_reserved_ > 0.0f) s = std::min(s, max_scale_reserved_);
+  if (room.x > 0.0f) s = std::min(s, room.x / b.w);
+  if (room_h > 0.0f) s = std::min(s, room_h / b.h);
+  if (!(s > 0.0f)) return false;
+  owner().transform().set_local_scale(engine::vec3{s, s, s});
+  // The root's pivot is the figure's origin: put the outline's bottom on the
+  // holder's bottom edge and its middle on the holder's middle.
+  root->set_anchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  root->set_anchored_position({-(b.x + b.w * 0.5f) * s, -b.y * s});
   return true;
 }
 
@@ -88,8 +121,8 @@ void unit_ui::set_info(unit_enum::unit_type in_type, int in_weapon, int in_skin,
   weapon_index_ = in_weapon;
   skin_index_ = in_skin;
   unit_local_data_ = std::move(in_row);
-  rect_height_reserved_ = in_rect_height;
-  max_scale_reserved_ = in_max_scale;
+  scale_asked_ = std::fabs(scale().y) > 0.0f ? std::fabs(scale().y) : 1.0f;
+  set_scale_info(in_rect_height, in_max_scale);
 }
 
 int unit_ui::unit_index() const { return unit_local_data_ ? unit_local_data_->index() : -1; }
@@ -108,6 +141,7 @@ void unit_ui::set_origin_y(float v) {
 
 void unit_ui::do_process_after_init() {
   is_init_complete_ = true;
+  refresh_scale();
   if (btn_) btn_->owner().set_active(is_btn_interactable_reserved_);
   set_speed(speed_reserved_);
   set_color(color_reserved_);
@@ -225,6 +259,37 @@ void unit_ui_skeleton::set_alpha(float a) {
   if (model_sub_) model_sub_->set_alpha(a);
 }
 float unit_ui_skeleton::alpha() const { return model_ ? model_->alpha() : 0.0f; }
+
+engine::rect unit_ui_skeleton::model_bounds() const {
+  const engine::skeleton_graphic* g = model_obj_.get();
+  const engine::skeleton* sk = g ? g->get_skeleton() : nullptr;
+  if (!sk) return unit_ui::model_bounds();
+  std::vector<engine::skeleton::draw_batch> batches;
+  std::size_t count = 0;
+  sk->build_draw_batches(batches, count);
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  float x0 = inf, y0 = inf, x1 = -inf, y1 = -inf;
+  // The mesh is drawn in the model's space; the model sits on the root's
+  // origin, mirrored and scaled by its own transform.
+  const engine::vec3 ms = g->transform().local_scale();
+  const engine::vec3 mp = g->transform().local_position();
+  for (std::size_t i = 0; i < count; ++i)
+    for (const auto& v : batches[i].verts) {
+      const float x = v.pos.x * g->units_per_skeleton_unit * ms.x + mp.x;
+      const float y = v.pos.y * g->units_per_skeleton_unit * ms.y + mp.y;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  if (!(x1 > x0) || !(y1 > y0)) return unit_ui::model_bounds();
+  // Even about the origin, so the figure stays inside when it is mirrored
+  // later (by its own flip or the rig's), plus a little room for the idle
+  // motion.
+  const float half = std::max(std::fabs(x0), std::fabs(x1)) * 1.04f;
+  const float pad_y = (y1 - y0) * 0.04f;
+  return {-half, y0 - pad_y, half * 2.0f, y1 - y0 + pad_y * 2.0f};
+}
 
 engine::ui::rect_transform* unit_ui_skeleton::model_rect_transform() const {
   if (!model_ || !model_->graphic()) return nullptr;

@@ -58,12 +58,21 @@ class unit_ui : public ns_custom::callback::SceneObjectCustomCallback {
 
   bool set_dir(int in_dir);
   virtual bool set_flip(bool in_is_flip);
+  // The room the picture may take: a height (<= 0: the holder's height) and
+  // a largest scale (<= 0: no cap). Applied at once.
   bool set_scale_info(float in_rect_height, float in_max_scale) {
     rect_height_reserved_ = in_rect_height;
     max_scale_reserved_ = in_max_scale;
-    return true;
+    return refresh_scale();
   }
-  bool refresh_scale() { return true; }
+  // Fits the picture into its holder (the parent's rectangle): scaled down
+  // (aspect kept) to the holder's width and to the reserved height, never
+  // above the asked scale or the maximum scale, centred across, feet on the
+  // holder's bottom edge. A holder side of zero size leaves that side free.
+  bool refresh_scale();
+  // The drawn figure in the picture root's own units (before its scale):
+  // the pose's outline, or the template's rectangle before the rig is set.
+  virtual engine::rect model_bounds() const;
   void set_btn_interactable(bool v);
   bool btn_interactable() const { return btn_ && btn_->owner().active_self(); }
   bool dispatch_click() { return event_click.raise(this); }
@@ -112,6 +121,8 @@ class unit_ui : public ns_custom::callback::SceneObjectCustomCallback {
   bool is_flip_reserved_ = false;
   float rect_height_reserved_ = 0.0f;
   float max_scale_reserved_ = 1.0f;
+  // The scale the maker asked for; fitting only ever scales below it.
+  float scale_asked_ = 1.0f;
   float speed_reserved_ = 1.0f;
   engine::color color_reserved_ = engine::color::white();
   float alpha_reserved_ = -1.0f;
@@ -149,6 +160,7 @@ class unit_ui_skeleton : public unit_ui {
   // The main skeleton's own rectangle: the one that is mirrored.
   engine::ui::rect_transform* model_parent_rect_transform() const override { return model_rect_transform(); }
   bool set_flip(bool in_is_flip) override;
+  engine::rect model_bounds() const override;
 
   ns_model::model_skeleton_ui* model() const { return model_.get(); }
   ns_model::model_skeleton_ui* model_sub() const { return model_sub_.get(); }
