@@ -195,10 +195,12 @@ void build_list_have_item(engine::game_object& root) {
   auto* dead = factory::make_image(root, "game_obj_dead", k_full, engine::ui::builtin_sprites::rounded_rect(14),
                                    {0.12f, 0.1f, 0.16f, 0.55f}, image_type::sliced);
   dead->raycast_target = false;
-  img(dead->owner(), "icon", {anchor_preset::middle_left, {26, 0}, {48, 48}, true}, "party_icon_dead", k_soft, false);
-  // Left of the tags at the row's right edge (in battle, advantage).
-  label(dead->owner(), "txt", {anchor_preset::middle_right, {-140, 0}, {160, 36}, true}, 22, color::white(),
-        text_anchor::middle_right, txt("PET_DEAD"));
+  img(dead->owner(), "icon", {anchor_preset::middle_left, {26, 10}, {48, 48}, true}, "party_icon_dead", k_soft, false);
+  // A caption under the mark, inside the picture's slot: clear of the
+  // numbers however narrow the row, and of the tags at its right edge.
+  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_left, {12, 10}, {76, 26}, true}, 18, color::white(),
+                         text_anchor::middle_center, txt("PET_DEAD"));
+  dead_txt->set_best_fit(true, 11, 18);
   it->game_obj_dead = engine::ref<engine::game_object>(&dead->owner());
 }
 
