@@ -11,6 +11,8 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/collection/pet_view/pet_picture.h"
 #include "game/core/hooks.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/fx/unit/unit_ui.h"
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
@@ -101,6 +103,25 @@ TEST_F(pet_widgets_fixture, the_chapter_line_names_each_maze_chapter_on_its_own_
   EXPECT_TRUE(info->set_info(&row));
   EXPECT_EQ(info->txt_.get()->get_text(), "Dungeon Maze 2\nDungeon Maze 5");
   EXPECT_FALSE(info->set_info(nullptr));
+}
+
+// With the species' interface models registered (as the game starts), the
+// icon shows the interface model, turned the same way.
+TEST_F(pet_widgets_fixture, the_profile_icon_shows_the_interface_model_when_there_is_one) {
+  ASSERT_GT(ns_fx::register_pet_templates(*rt_), 0);
+  std::vector<record_ptr> wild = {make_record(0, 4, team_type::ENEMY_TEAM, 5)};
+  ns_battle::battle_hooks::instance().party_pet_info = [&](team_type t, int slot) -> record_ptr {
+    return t == team_type::ENEMY_TEAM && slot == 0 ? wild[0] : nullptr;
+  };
+  ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::ENEMY_TEAM, 0);
+  auto* enemy = ns_pet::view::make_obj_icon(*screen(), {engine::ui::anchor_preset::middle_center, {0, 0}, {180, 180}, true},
+                                            team_type::ENEMY_TEAM);
+  step();
+  ASSERT_NE(enemy->unit(), nullptr);
+  auto* model = enemy->unit()->get_component<ns_unit::unit_ui>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->is_flip_reserved());
+  EXPECT_TRUE(ns_pet::picture::is_flipped(enemy->unit()));
 }
 
 TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
