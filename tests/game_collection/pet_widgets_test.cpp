@@ -14,6 +14,7 @@
 #include "game/fx/unit/unit_templates.h"
 #include "game/fx/unit/unit_ui.h"
 #include "game/collection/pet_view/pet_view_templates.h"
+#include "game/collection/pet_view/stat_display.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/stat/base_stat.h"
@@ -203,6 +204,31 @@ TEST_F(pet_widgets_fixture, clicking_the_players_icon_opens_the_overview_and_the
   step(3);
   hooks.show_popup = saved;
   EXPECT_EQ(asked, std::vector<ns_popup::popup_enum::index>{ns_popup::popup_enum::index::PET_OVERVIEW});
+}
+
+TEST_F(pet_widgets_fixture, the_min_max_stat_item_outlines_its_texts) {
+  engine::game_object* o = rt_->create_object("minmax", screen());
+  auto* name = engine::ui::factory::make_text(*o, "txt_name", {}, "Attack");
+  auto* value = engine::ui::factory::make_text(*o, "txt_value", {}, "10~20");
+  o->set_active(false);
+  auto* item = o->add_component<ns_stat::stat_item_minmax>();
+  item->txt_name_ = engine::ref<engine::ui::text>(name);
+  item->txt_value_ = engine::ref<engine::ui::text>(value);
+  o->set_active(true);
+  // Removing an outline that is not there fails; adding makes one.
+  EXPECT_FALSE(item->set_value_outline(false));
+  EXPECT_TRUE(item->set_value_outline(true));
+  auto* line = value->owner().get_component<engine::ui::outline>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->enabled());
+  EXPECT_TRUE(item->set_value_outline(false));
+  EXPECT_FALSE(line->enabled());
+  EXPECT_TRUE(item->set_value_outline(true));
+  EXPECT_EQ(value->owner().get_components<engine::ui::outline>().size(), 1u);
+  EXPECT_FALSE(ns_stat::stat_item_minmax::set_outline(nullptr, true));
+  item->set_name_color(engine::color{1, 0, 0, 1});
+  EXPECT_EQ(name->color().r, 1.0f);
+  EXPECT_TRUE(item->reset());
 }
 
 }  // namespace
