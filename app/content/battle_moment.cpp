@@ -41,7 +41,7 @@ class moment_unit : public engine::component, public ns_fx::fx_unit {
   vec3 fx_position() const override { return transform().position(); }
   lib_area::rect_center fx_rect() const override { return {0.0f, height * 0.5f, 1.0f, height}; }
   engine::game_object* fx_transform() const override { return &owner(); }
-  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.5f}; }
+  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.7f}; }
 };
 
 // Six creatures share the field: a little under their full size.

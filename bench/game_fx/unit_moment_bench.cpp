@@ -1,8 +1,8 @@
 // Frame cost of a full battle moment with the units' own looks: twelve
 // rigged creatures animated by their skeletal controllers (attacks and hurts
 // coming and going, red flashes on their render objects), each with its
-// world HP bar falling and refilling, four skill objects in flight (glowing
-// orbs flown between the sides as stand-ins), about twenty damage numbers,
+// world HP bar falling and refilling, four skill objects in flight (the
+// battle's weapon templates flown between the sides), about twenty damage numbers,
 // hit glows, explosions and particle bursts, on the battle background.
 // Measured without a renderer (the game and engine work apart from drawing)
 // and with the software renderer drawing every frame at 1280x720 and at
@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/skill_obj/skill_obj_item.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
@@ -47,7 +48,7 @@ struct bench_unit : engine::component, ns_fx::fx_unit {
   engine::vec3 fx_position() const override { return transform().position(); }
   lib_area::rect_center fx_rect() const override { return {0.0f, height * 0.5f, 1.0f, height}; }
   engine::game_object* fx_transform() const override { return &owner(); }
-  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.5f}; }
+  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.7f}; }
 };
 
 struct creature {
@@ -66,7 +67,7 @@ struct moment {
   std::unique_ptr<engine::runtime> rt;
   engine::renderer* renderer = nullptr;
   std::vector<creature> units;
-  std::vector<engine::game_object*> orbs;
+  std::vector<ns_skill_obj::skill_obj_item_abstract*> skills;
   int frame = 0;
 
   bool flash = true;
@@ -132,21 +133,16 @@ struct moment {
       if (!in_show_units) o->find_child("transform_parent")->set_active(false);
       units.push_back(std::move(cr));
     }
-    // Four skill objects in flight: glowing orbs flown back and forth
-    // between the sides.
+    // Four skill objects in flight: the battle's own skeletal orbs and
+    // sprite weapons, flown back and forth between the sides.
+    const char* k_skills[] = {"prefab/skill/skill_weapon_fire", "prefab/skill/skill_weapon_water",
+                              "prefab/skill/skill_weapon_electric", "prefab/skill/skill_weapon_grass"};
     for (int i = 0; i < 4; ++i) {
-      engine::game_object* orb = rt->create_object("skill_obj", contents);
-      auto* sr = orb->add_component<engine::sprite_renderer>();
-      if (auto s = rt->resources().load<engine::sprite>("atlas/fx/fx_dot")) sr->spr = s.asset;
-      sr->tint = ns_fx::type_color(i * 3);
-      sr->blend = engine::blend_mode::additive;
-      sr->set_sorting_layer(i % 2 ? "skill_enemy" : "skill_my");
-      const float y = -1.0f + static_cast<float>(i) * 0.35f;
-      orb->transform().set_position({-2.5f, y, 0.0f});
-      orb->transform().set_local_scale({2.0f, 2.0f, 1.0f});
-      engine::tween::move(orb, {2.5f, y, 0.0f}, 0.8f + 0.1f * static_cast<float>(i))
-          ->set_loops(-1, engine::loop_type::yoyo);
-      orbs.push_back(orb);
+      engine::game_object* o = rt->instantiate(k_skills[i], contents);
+      auto* item = o ? o->get_component<ns_skill_obj::skill_obj_item_abstract>() : nullptr;
+      if (!item) continue;
+      item->set_position({-2.5f, -1.0f + static_cast<float>(i) * 0.35f, 0.0f});
+      skills.push_back(item);
     }
     ns_fx::make_effect_lists(*rt, nullptr);
     auto& fx = ns_effect::effect_mgr::instance();
@@ -176,6 +172,14 @@ struct moment {
       particles.show_particle(frame % 20 ? ns_particle::particle_enum::type::FIRE_D
                                          : ns_particle::particle_enum::type::WATER_D,
                               units[static_cast<std::size_t>(frame / 10 % 12)].fx, false);
+    // Each skill object crosses the field in 0.75 s, then turns back.
+    if (frame % 45 == 0) {
+      const float x = frame / 45 % 2 ? -2.5f : 2.5f;
+      for (std::size_t i = 0; i < skills.size(); ++i) {
+        skills[i]->set_flip(x < 0.0f);
+        skills[i]->move({x, -1.0f + static_cast<float>(i) * 0.35f, 0.0f}, 0.75f, true);
+      }
+    }
     if (frame % 15 == 0) fx.dispatch_hit_effect_move({static_cast<float>(frame % 30) * 0.01f, -0.6f, 0.0f}, 0.2f);
     clock->advance(k_frame);
     rt->step();

@@ -28,7 +28,9 @@ std::optional<level_data> util_lv::make_level_data_internal(const skill_data_lv*
   return level_table::level_curve::make_level_data_internal(in_row ? &r : nullptr, in_next ? &n : nullptr, in_exp);
 }
 
-int util_lv::get_lv(int in_exp) const { return local_data_lv::instance().curve().get_lv(in_exp); }
+int util_lv::get_lv(int in_exp) const {
+  return local_data_lv::instance().curve().get_lv(in_exp, level_table::past_last_row::last_level);
+}
 
 skill_mgr& skill_mgr::instance() {
   static skill_mgr inst;
