@@ -13,4 +13,9 @@ void install_hooks();
 // numbers show.
 void install_unit_rules();
 
+// The ability rows, team-wide buffs and projectiles the units reach: the
+// ability table's rows, the team-wide buff store's refresh, the skill
+// duration and target rules, and the projectile manager for hit requests.
+void install_ability_rules();
+
 }  // namespace ns_battle

@@ -1,9 +1,15 @@
 #include "game/battle/install.h"
 
+#include "game/battle/buff/buff_icon.h"
+#include "game/battle/bullet/bullet_template.h"
 #include "game/battle/capsule/capsule_template.h"
 
 namespace ns_battle {
 
-void install(engine::runtime& rt) { ns_capsule::register_templates(rt); }
+void install(engine::runtime& rt) {
+  ns_capsule::register_templates(rt);
+  ns_bullet::register_templates(rt);
+  ns_buff::register_templates(rt);
+}
 
 }  // namespace ns_battle

@@ -33,6 +33,8 @@ bool pet::init_internal() {
   // template says otherwise.
   if (!data()->rect()) data()->set_rect(lib_area::rect_center(0.0f, 0.5f, 1.0f, 1.0f));
   if (!data()->rect_hit()) data()->set_rect_hit(data()->rect());
+  // The real-time attack object, made once the pet is set up.
+  if (brain()) brain()->init_after(this);
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/motion/ease.h"
@@ -19,9 +20,14 @@ namespace ns_skill {
 class skill_info;
 }
 
+namespace ns_ability {
+class ability_container;
+}
+
 namespace ns_unit {
 
 class unit;
+class unit_target_data;
 
 class util_basic_state {
  public:
@@ -158,6 +164,14 @@ class unit_mgr {
   static std::string get_file_path(unit_enum::unit_type in_unit_type, int in_unit_index);
   static std::string get_ghost_file_path(unit_enum::unit_type in_unit_type, int in_unit_index);
 
+  // Fills an ability container from the team-wide buffs: the player's
+  // side's store, then the enemy's; false without a container.
+  bool refresh_global_buff_ability(ns_ability::ability_container* in_container, int in_team, int in_unit_type,
+                                   int in_unit_index, int in_scene_index,
+                                   const std::vector<const unit*>* in_target_unit_list) const;
+  // The same for a unit's own container.
+  bool refresh_global_buff_ability(unit* in_unit, int in_scene_index) const;
+
   // Team-wide buff forwards: nothing else is refreshed by the units.
   bool dispatch_refresh_stat() const { return true; }
   void reset_did_refresh_stat() const {}
@@ -180,6 +194,13 @@ class util_attack {
  public:
   static unit* find_target(unit* in_src);
   static bool is_target_enable(const unit* in_src, const unit* in_target);
+  // A hit request for the projectile manager: from the unit's centre when
+  // both bullet coordinates are zero, else from them (less the root
+  // height). False for no unit, a unit that is not a pet, or when the
+  // projectile manager refuses.
+  static bool make_bullet(unit* in_unit, std::shared_ptr<const unit_target_data> in_target_data, int in_bullet_index,
+                          bool in_use_hurt_ani, int in_delay_frame, bool in_is_sub_attack, bool in_is_critical,
+                          float in_delay, float in_shake_time, float in_bullet_x, float in_bullet_y, bool in_is_real);
 };
 
 }  // namespace ns_unit
