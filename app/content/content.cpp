@@ -1,5 +1,6 @@
 #include "app/content/content.h"
 
+#include "app/content/battle_moment.h"
 #include "app/content/creature_sheet.h"
 #include "app/content/demo_scenes.h"
 #include "app/content/fx_sheet.h"
@@ -18,13 +19,14 @@ void register_content(engine::runtime& rt) {
   register_skin_sheet(rt);
   ns_ui::install(rt);
   register_fx_sheet(rt);
+  register_battle_moment(rt);
 }
 
 std::vector<std::string> known_scenes() {
   return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet",
           "ui_popup_sample", "fx_sheet", "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample",
           "loading_sample_kr", "loading_dungeon_sample", "bg_sample", "ui_toolkit_sample_filter_kr",
-          "ui_toolkit_sample_badges"};
+          "ui_toolkit_sample_badges", "battle_moment"};
 }
 
 capture_size preview_size(const std::string& scene) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -347,10 +348,19 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (cmd == "type") {
       auto* inp = engine::input::find(rt_);
       if (!inp) return fail("no input");
-      SDL_Event e{};
-      e.type = SDL_TEXTINPUT;
-      std::strncpy(e.text.text, typed.c_str(), sizeof(e.text.text) - 1);
-      engine::push_event(*inp, e);
+      // A text event holds a few bytes only: send longer text in pieces
+      // that end on whole characters.
+      const std::size_t cap = sizeof(SDL_Event{}.text.text) - 1;
+      std::size_t at = 0;
+      while (at < typed.size()) {
+        std::size_t end = std::min(typed.size(), at + cap);
+        while (end < typed.size() && end > at && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::memcpy(e.text.text, typed.data() + at, end - at);
+        engine::push_event(*inp, e);
+        at = end;
+      }
       step();
     }
     return true;

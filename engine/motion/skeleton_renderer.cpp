@@ -80,8 +80,12 @@ void skeleton_renderer::draw(draw_list& list) {
   const mat2d& xf = transform().local_to_world();
   for (std::size_t i = 0; i < batch_count_; ++i) {
     const auto& b = batches_[i];
-    list.mesh(b.tex, b.verts, b.indices, b.blend == slot_blend::additive ? blend_mode::additive : blend_mode::normal,
-              xf);
+    const blend_mode blend = b.blend == slot_blend::additive ? blend_mode::additive : blend_mode::normal;
+    if (mat.is_plain()) {
+      list.mesh(b.tex, b.verts, b.indices, blend, xf);
+    } else {
+      list.mesh(b.tex, b.verts, b.indices, blend, xf, mat);
+    }
   }
 }
 

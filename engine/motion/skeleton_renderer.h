@@ -70,6 +70,10 @@ class skeleton_player {
 
 class skeleton_renderer : public drawable, public skeleton_player {
  public:
+  // Effects applied to every slot (strong tint, dissolve, ...); plain draws
+  // the slots as they are.
+  material mat;
+
   // World position of a bone's origin.
   std::optional<vec2> bone_world_position(const std::string& bone) const;
 

@@ -1,11 +1,17 @@
-// What the battle asks of the subsystems above it (the party stores and the
-// skill objects), installed by them at start-up. Unset, each question has
-// its "none" answer.
+// What the battle asks of the subsystems above it (the party stores, the
+// trainer and the skill objects), installed by them at start-up. Unset,
+// each question has its "none" answer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "game/core/enums/scene_enum.h"
 #include "game/core/enums/team_enum.h"
 
 namespace ns_unit::pet {
@@ -17,18 +23,87 @@ namespace ns_battle {
 class battle_hooks {
  public:
   using team_type = ns_team::team_enum::team_type;
+  using scene_type = ns_scene::scene_enum::type;
   static battle_hooks& instance();
 
   // The pet in that slot of the side's current party preset of the current
   // battle scene type; null for an empty slot.
   std::function<std::shared_ptr<ns_unit::pet::pet_info>(team_type, int)> party_pet_info;
+  // The party refresh one frame later (keyed, a repeated request restarts
+  // the wait); -1, -1, -1 when whole parties changed. False when nobody
+  // listens.
+  std::function<bool(team_type, int in_preset, int in_slot)> party_dispatch_refresh;
+  // Puts a list index into a party slot (-1 empties it); false when refused.
+  std::function<bool(team_type, int in_preset, int in_slot, int in_list_index, bool in_need_notice,
+                     bool in_need_dispatch)>
+      party_equip_set;
+  // The side's current party preset for a battle scene type; -1 without.
+  std::function<int(team_type, scene_type)> current_party_preset;
+  // The trainer level reached with a total experience.
+  std::function<int(std::int64_t in_exp)> trainer_lv;
   // Clears the battle's skill objects; false when nobody listens.
   std::function<bool()> reset_skill_battle;
+
+  // --- scenes ---
+  // Whether the current scene is a battle scene (the sides exist only there).
+  std::function<bool()> is_current_scene_battle;
+  // Whether the scene table's scene of that type is a battle scene.
+  std::function<bool(int in_scene_type)> is_battle_scene;
+  // The scene index of a scene type for the current platform; -1 without.
+  std::function<int(int in_scene_type)> get_scene_index;
+  // Keeps a scene index for the pass-through scene to load next.
+  std::function<void(int in_scene_index)> set_scene_index_reserved;
+  // The maze run's current 1-based stage; 0 without a run.
+  std::function<int()> dungeon_maze_current_stage;
+  // The stage battle's current stage, and whether the current region has a
+  // stage record.
+  std::function<int()> stage_current_stage;
+  std::function<bool()> stage_current_region_exists;
+  // The server's loading indicator.
+  std::function<void(bool in_is_show, bool in_is_block)> show_loading;
+  std::function<void(bool in_is_force)> hide_loading;
+
+  // --- party and trainer (collection) ---
+  // The (slot, pet list index) pairs of the side's current party of the
+  // current battle scene type, in slot order; none without a party.
+  std::function<std::optional<std::vector<std::pair<int, int>>>(team_type)> current_party_slots;
+  // Empties every party record of the side.
+  std::function<bool(team_type)> reset_party;
+  // Writes a slot of the side's current party (no check, save or notice).
+  std::function<bool(team_type, int in_slot, int in_list_index)> party_slot_set;
+  // The trainer index of the side's trainer record; -1 without.
+  std::function<int(team_type)> trainer_index;
+  // A trainer row: its figure's file name and the facing it is drawn with.
+  struct trainer_row {
+    std::string file_name;
+    int dir = -1;
+  };
+  std::function<std::optional<trainer_row>(int in_trainer_index)> get_trainer_row;
 
   std::shared_ptr<ns_unit::pet::pet_info> get_party_pet_info(team_type in_team, int in_slot) const {
     return party_pet_info ? party_pet_info(in_team, in_slot) : nullptr;
   }
+  bool dispatch_party_refresh(team_type in_team, int in_preset, int in_slot) const {
+    return party_dispatch_refresh ? party_dispatch_refresh(in_team, in_preset, in_slot) : false;
+  }
+  bool equip_set(team_type in_team, int in_preset, int in_slot, int in_list_index, bool in_need_notice,
+                 bool in_need_dispatch) const {
+    return party_equip_set ? party_equip_set(in_team, in_preset, in_slot, in_list_index, in_need_notice,
+                                             in_need_dispatch)
+                           : false;
+  }
+  int get_current_preset(team_type in_team, scene_type in_scene) const {
+    return current_party_preset ? current_party_preset(in_team, in_scene) : -1;
+  }
+  int get_trainer_lv(std::int64_t in_exp) const { return trainer_lv ? trainer_lv(in_exp) : 0; }
   bool dispatch_reset_skill_battle() const { return reset_skill_battle ? reset_skill_battle() : false; }
+  bool call_is_current_scene_battle() const { return is_current_scene_battle && is_current_scene_battle(); }
+  bool call_is_battle_scene(int in_type) const { return is_battle_scene && is_battle_scene(in_type); }
+  int call_dungeon_maze_current_stage() const { return dungeon_maze_current_stage ? dungeon_maze_current_stage() : 0; }
+  int call_trainer_index(team_type in_team) const { return trainer_index ? trainer_index(in_team) : -1; }
+  std::optional<trainer_row> call_get_trainer_row(int in_index) const {
+    return get_trainer_row && in_index >= 0 ? get_trainer_row(in_index) : std::nullopt;
+  }
 
   // Back to unset (tests).
   void reset() { *this = battle_hooks(); }

@@ -3,6 +3,7 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_mgr.h"
+#include "game/battle/team/util_team.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/fx/effect/effect_mgr.h"
 #include "game/fx/particle/particle_mgr.h"
@@ -153,6 +154,13 @@ battle_info_mgr::team_type battle_info_mgr::current_turn_battle_result_team_type
     case E::turn_result::WIN_DEF: return current_turn_team_type_attack;
     default: return team_type::NONE;
   }
+}
+
+bool battle_info_mgr::reset_units_state() {
+  auto& mgr = battle_mgr::instance();
+  if (auto* u = mgr.get_util_team(team_type::MY_TEAM)) u->set_state_idle(true);
+  if (auto* u = mgr.get_util_team(team_type::ENEMY_TEAM)) u->set_state_idle(true);
+  return true;
 }
 
 bool battle_info_mgr::set_current_party_slot(team_type in_team, int in_slot) {

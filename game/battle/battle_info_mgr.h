@@ -57,6 +57,8 @@ class battle_info_mgr {
   // Hides the part menu, resets the stage display and clears gold and
   // damage numbers and every particle.
   bool reset_stage();
+  // Every unit of both sides rests idle.
+  bool reset_units_state();
   bool log_turn_state() const { return false; }
   static int get_skill_index_for_log(const ns_skill::skill_info* in_skill);
 

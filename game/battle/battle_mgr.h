@@ -12,13 +12,36 @@
 
 #include "game/battle/battle_rules.h"
 #include "game/core/enums/team_enum.h"
+#include "game/core/obj_list.h"
 
 namespace ns_unit {
+class unit;
 class unit_stat;
 class unit_play_data;
+namespace pet {
+class pet_info_mgr;
 }
+}  // namespace ns_unit
+namespace ns_team {
+class team_abstract;
+class util_team_abstract;
+}  // namespace ns_team
 
 namespace ns_battle {
+
+// The win, draw, lose and dodge visuals of a clash.
+class util_battle_ani {
+ public:
+  static constexpr float EFFECT_DELAY = 0.3f;
+  bool do_battle_ani_win(ns_unit::unit* in_attack, ns_unit::unit* in_defence, bool in_is_after_battle,
+                         const ns_skill::skill_info* in_attack_skill, const ns_skill::skill_info* in_defence_skill) const;
+  bool do_battle_ani_draw(ns_unit::unit* in_attack, ns_unit::unit* in_defence,
+                          const ns_skill::skill_info* in_attack_skill,
+                          const ns_skill::skill_info* in_defence_skill) const;
+  bool do_battle_ani_lose(ns_unit::unit* in_attack, const ns_skill::skill_info* in_attack_skill) const;
+  bool do_battle_ani_dodge(ns_unit::unit* in_attack, ns_unit::unit* in_defence,
+                           const ns_skill::skill_info* in_attack_skill) const;
+};
 
 class battle_mgr {
  public:
@@ -45,6 +68,48 @@ class battle_mgr {
                                                   bool in_is_critical) const;
   std::optional<ns_unit::damage_data> calc_damage(int in_attack, int in_defence, int in_power, int in_attack_type,
                                                   int in_defence_type, bool in_is_critical) const;
+
+  // --- the two sides of a battle -------------------------------------------------------
+  // Makes both sides when neither exists; false otherwise.
+  bool init_team();
+  // Disposes both sides and forgets them.
+  bool dispose_team();
+  // The sides exist for callers only while the current scene is a battle
+  // scene. MY_TEAM gives the player's side, every other value the enemy's.
+  ns_team::team_abstract* get_team(team_type in_team) const;
+  ns_team::team_abstract* get_opponent_team(team_type in_team) const;
+  ns_team::team_abstract* team_my() const;
+  ns_team::team_abstract* team_enemy() const;
+  // The side's utility; null for NONE or outside a battle scene.
+  ns_team::util_team_abstract* get_util_team(team_type in_team) const;
+  ns_team::util_team_abstract* get_opponent_util_team(team_type in_team) const;
+  // The general pet store of a side; null for NONE.
+  static ns_unit::pet::pet_info_mgr* get_pet_info_mgr(team_type in_team);
+  // The parent of a side's units on the field; null for other values.
+  engine::game_object* get_transform_parent(team_type in_team) const;
+  // The current scene's type when it is a battle scene, else GAME.
+  static int current_battle_scene_type();
+  static bool is_current_scene_battle();
+
+  // Readies a battle at its start: turn count, game state, both sides'
+  // battle start, the HUD, the split camera and the party display.
+  bool set_battle_ready();
+  // Moves into a battle scene (one request at a time); false while one is
+  // pending or for a scene type that is no battle scene.
+  bool next_battle_scene(int in_scene_type, bool in_is_show_loading);
+  bool is_scene_packet_send() const { return is_scene_packet_send_; }
+  // Back to the login scene; the scene manager's answer.
+  bool go_login() const;
+
+  // Win, draw, lose and dodge visuals of a clash.
+  bool do_battle_ani_win(ns_unit::unit* in_attack, ns_unit::unit* in_defence, bool in_is_after_battle,
+                         const ns_skill::skill_info* in_attack_skill, const ns_skill::skill_info* in_defence_skill) const;
+  bool do_battle_ani_draw(ns_unit::unit* in_attack, ns_unit::unit* in_defence,
+                          const ns_skill::skill_info* in_attack_skill,
+                          const ns_skill::skill_info* in_defence_skill) const;
+  bool do_battle_ani_lose(ns_unit::unit* in_attack, const ns_skill::skill_info* in_attack_skill) const;
+  bool do_battle_ani_dodge(ns_unit::unit* in_attack, ns_unit::unit* in_defence,
+                           const ns_skill::skill_info* in_attack_skill) const;
 
   // ENEMY_TEAM for MY_TEAM, MY_TEAM for every other value.
   static team_type get_opponent_team_type(team_type in_team) {
@@ -94,10 +159,16 @@ class battle_mgr {
   static std::string str_mp_eng() { return "MP"; }
 
  private:
-  battle_mgr() { init(); }
+  battle_mgr();
+  ~battle_mgr();
+  void onNextBattleScene(const obj_list& in_list);
 
   std::unique_ptr<util_damage> util_damage_;
   std::unique_ptr<util_skill_result> util_skill_result_;
+  std::unique_ptr<util_battle_ani> util_battle_ani_;
+  std::unique_ptr<ns_team::team_abstract> team_my_;
+  std::unique_ptr<ns_team::team_abstract> team_enemy_;
+  bool is_scene_packet_send_ = false;
   engine::ref<engine::game_object> game_obj_root_;
   engine::ref<engine::game_object> transform_contents_;
   engine::ref<engine::game_object> transform_img_root_;

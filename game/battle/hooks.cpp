@@ -1,19 +1,30 @@
 #include "game/battle/hooks.h"
 
 #include "game/battle/ability/ability_mgr.h"
+#include "game/battle/battle_event_mgr.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/bullet/bullet_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
+#include "game/battle/skill_obj/skill_obj_mgr.h"
+#include "game/battle/team/team.h"
+#include "game/battle/team/util_team.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
+#include "game/units/pet/pet_hooks.h"
 #include "game/units/skill/skill_data.h"
 #include "game/units/skill/skill_mgr.h"
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_mgr.h"
+#include "game/units/unit/unit_play_data_view.h"
 
 namespace ns_battle {
 
@@ -25,7 +36,16 @@ void install_hooks() {
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
+  // The battle's skill objects are cleared through the skill object manager.
+  battle_hooks::instance().reset_skill_battle = [] {
+    return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
+  };
   install_unit_rules();
+  install_team_hooks();
+  // Units play their sounds through the interface's sound helper.
+  ns_unit::unit_fx_hooks::get().play_sound_effect = [](int in_sound) {
+    ns_sound::sound_helper::instance().play_effect(static_cast<ns_sound::sound_enum::effect_type>(in_sound));
+  };
   install_ability_rules();
 }
 
@@ -34,12 +54,12 @@ void install_ability_rules() {
   // and take team-wide buffs from the store.
   ns_ability::ability_rows::set_source(
       [](int in_index) { return ns_ability::ability_mgr::instance().get_data(in_index); });
-  ns_ability::team_buff_source::set([](int in_store_team, int in_scene_index, int in_team_type, int in_unit_type,
-                                       int in_unit_index, ns_ability::ability_container* in_container,
-                                       const ns_ability::ability_container::unit_list* in_target_unit_list) {
-    return ns_global_buff::global_buff_ability_mgr::instance().refresh_unit(
-        in_store_team, in_scene_index, in_team_type, in_unit_type, in_unit_index, in_container, in_target_unit_list);
-  });
+  ns_unit::unit_hooks::get().refresh_global_buff_unit =
+      [](int in_source_team, int in_scene_index, int in_team, int in_unit_type, int in_unit_index,
+         ns_ability::ability_container* in_container, const std::vector<ns_unit::unit*>* in_target_unit_list) {
+        return ns_global_buff::global_buff_ability_mgr::instance().refresh_unit(
+            in_source_team, in_scene_index, in_team, in_unit_type, in_unit_index, in_container, in_target_unit_list);
+      };
   ns_skill::skill_mgr::set_team_rules(
       [](int in_ability_index, int in_team) {
         return ns_global_buff::global_buff_mgr::instance().get_team_buff_ratio_infinity(in_ability_index, in_team,
@@ -90,6 +110,72 @@ void install_unit_rules() {
     return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
   };
   h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
+  // A unit's death clears its side's buff marks.
+  h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
+}
+
+void install_team_hooks() {
+  using team_type = ns_team::team_enum::team_type;
+  auto& h = ns_unit::unit_hooks::get();
+  // A party member's battle state and the side's units live on its side.
+  h.find_play_data = [](int in_team, int in_list_index) -> ns_unit::unit_play_view* {
+    auto* t = battle_mgr::instance().get_team(static_cast<team_type>(in_team));
+    return t ? t->get_unit_play_view(in_list_index) : nullptr;
+  };
+  h.get_alive_unit = [](int in_team) -> ns_unit::unit* {
+    if (in_team < 0) return nullptr;
+    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
+    ns_unit::unit* u = util ? util->get_alive_unit() : nullptr;
+    return u && !u->is_dead() ? u : nullptr;
+  };
+  h.get_unit_using_id = [](int in_team, int in_id) -> ns_unit::unit* {
+    auto* t = battle_mgr::instance().get_team(static_cast<team_type>(in_team));
+    return t ? t->get_unit(in_id) : nullptr;
+  };
+  h.get_transform_parent = [](int in_team) {
+    return battle_mgr::instance().get_transform_parent(static_cast<team_type>(in_team));
+  };
+  h.get_pos_base = [](int in_team) -> std::optional<engine::vec3> {
+    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
+    if (!util) return std::nullopt;
+    return util->pos_base();
+  };
+  h.dispatch_unit_add = [](ns_unit::unit* in_unit) { battle_event_mgr::instance().dispatch_unit_add(in_unit); };
+  // A hurt unit is knocked back away from the point its side faces.
+  ns_fx::fx_hooks::instance().pos_other_side = [](int in_team) -> std::optional<engine::vec2> {
+    if (in_team < 0) return std::nullopt;
+    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
+    if (!util) return std::nullopt;
+    const engine::vec3 p = util->pos_other_side();
+    return engine::vec2{p.x, p.y};
+  };
+
+  // The creature manager's questions about the battle sides.
+  auto& p = ns_unit::pet::pet_hooks::get();
+  p.has_battle_side = [](int in_team) {
+    return in_team >= 0 && battle_mgr::instance().get_team(static_cast<team_type>(in_team)) != nullptr;
+  };
+  p.add_play_data = [](int in_team, int in_list_index) {
+    auto* t = in_team >= 0 ? battle_mgr::instance().get_team(static_cast<team_type>(in_team)) : nullptr;
+    return t && t->add_unit_play_data(in_list_index) != nullptr;
+  };
+  p.remove_play_data = [](int in_team, int in_list_index) {
+    auto* t = in_team >= 0 ? battle_mgr::instance().get_team(static_cast<team_type>(in_team)) : nullptr;
+    return t && t->remove_unit_play_data(in_list_index);
+  };
+  p.fighter_list_index = [](int in_team) {
+    if (in_team < 0) return -1;
+    return battle_info_mgr::instance().get_pet_list_index(static_cast<team_type>(in_team));
+  };
+  p.remove_fighter = [](int in_team) {
+    if (in_team < 0) return;
+    const auto side = static_cast<team_type>(in_team);
+    auto* util = battle_mgr::instance().get_util_team(side);
+    auto* t = battle_mgr::instance().get_team(side);
+    if (util && t)
+      if (ns_unit::unit* u = util->get_alive_unit()) t->remove_unit(u);
+    battle_info_mgr::instance().set_current_party_slot(side, -1);
+  };
 }
 
 }  // namespace ns_battle

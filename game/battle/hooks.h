@@ -17,5 +17,9 @@ void install_unit_rules();
 // ability table's rows, the team-wide buff store's refresh, the skill
 // duration and target rules, and the projectile manager for hit requests.
 void install_ability_rules();
+// What the units and the creature manager ask of the battle sides (play
+// data, fighting units, unit parents and base positions, the unit-added
+// event, party members joining and leaving a side).
+void install_team_hooks();
 
 }  // namespace ns_battle

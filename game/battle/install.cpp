@@ -3,6 +3,7 @@
 #include "game/battle/buff/buff_icon.h"
 #include "game/battle/bullet/bullet_template.h"
 #include "game/battle/capsule/capsule_template.h"
+#include "game/battle/skill_obj/skill_obj_template.h"
 
 namespace ns_battle {
 
@@ -10,6 +11,7 @@ void install(engine::runtime& rt) {
   ns_capsule::register_templates(rt);
   ns_bullet::register_templates(rt);
   ns_buff::register_templates(rt);
+  ns_skill_obj::register_templates(rt);
 }
 
 }  // namespace ns_battle

@@ -1,18 +1,137 @@
 #include "game/collection/hooks.h"
 
+#include "engine/core/runtime.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/trainer/trainer.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"
+#include "game/collection/trainer/trainer_mgr.h"
+#include "game/collection/pet_screens/pet_screen_templates.h"
+#include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
+#include "game/units/pet/pet_hooks.h"
 
 namespace ns_collection {
 
-void install_hooks() {
-  core_hooks::instance().trainer_exp = [] { return ns_trainer::trainer_info_mgr_my::instance().exp(); };
+namespace {
+using team_type = ns_team::team_enum::team_type;
+using scene_type = ns_scene::scene_enum::type;
+
+bool is_side(team_type in_team) { return in_team == team_type::MY_TEAM || in_team == team_type::ENEMY_TEAM; }
+
+int current_preset(team_type in_team, scene_type in_scene) {
+  if (!is_side(in_team)) return -1;
+  return ns_party_preset::party_preset_info_mgr::get_current_preset(in_team, in_scene);
 }
 
-void install(engine::runtime& rt) { ns_trainer::select::register_template(rt); }
+// The battle reads the party stores, the preset stores and the trainer's
+// levels through its own hooks.
+void install_battle_hooks() {
+  auto& h = ns_battle::battle_hooks::instance();
+  h.party_pet_info = [](team_type in_team, int in_slot) -> std::shared_ptr<ns_unit::pet::pet_info> {
+    if (in_slot < 0) return nullptr;
+    return ns_party::party_info_mgr::get_pet_info(in_team, in_slot);
+  };
+  h.party_dispatch_refresh = [](team_type in_team, int in_preset, int in_slot) {
+    return ns_party::party_mgr::instance().dispatch_refresh(in_team, in_preset, in_slot);
+  };
+  h.party_equip_set = [](team_type in_team, int in_preset, int in_slot, int in_list_index, bool in_need_notice,
+                         bool in_need_dispatch) {
+    return ns_party::party_mgr::instance().equip_set(in_team, in_preset, in_slot, in_list_index, in_need_notice,
+                                                     in_need_dispatch);
+  };
+  h.current_party_preset = current_preset;
+  h.trainer_lv = [](std::int64_t in_exp) { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); };
+}
+
+// The creature manager puts pets into the party and takes them out through
+// the party stores. Only the party's answers are set here: the battle sides
+// and the team-wide buffs install theirs.
+void install_pet_party_hooks() {
+  auto& h = ns_unit::pet::pet_hooks::get();
+  h.party_preset = [](int in_scene_type, int in_team) {
+    return current_preset(static_cast<team_type>(in_team), static_cast<scene_type>(in_scene_type));
+  };
+  h.has_party = [](int in_team) {
+    return ns_party::party_info_mgr::get_info_mgr(static_cast<team_type>(in_team)) != nullptr;
+  };
+  h.party_empty_slot = [](int in_team, int in_preset) {
+    auto* m = ns_party::party_info_mgr::get_info_mgr(static_cast<team_type>(in_team));
+    return m ? m->get_slot_empty(in_preset) : -1;
+  };
+  h.party_slot_of = [](int in_team, int in_preset, int in_list_index) {
+    return ns_party::party_info_mgr::get_slot(static_cast<team_type>(in_team), in_preset, in_list_index);
+  };
+  h.party_equip_set = [](int in_team, int in_preset, int in_slot, int in_list_index, bool in_is_notice,
+                         bool in_need_refresh) {
+    return ns_party::party_mgr::instance().equip_set(static_cast<team_type>(in_team), in_preset, in_slot,
+                                                     in_list_index, in_is_notice, in_need_refresh);
+  };
+  h.party_dispatch_refresh = [](int in_team, int in_preset, int in_slot) {
+    ns_party::party_mgr::instance().dispatch_refresh(static_cast<team_type>(in_team), in_preset, in_slot);
+  };
+}
+}  // namespace
+
+void install_hooks() {
+  core_hooks::instance().trainer_exp = [] { return ns_trainer::trainer_info_mgr_my::instance().exp(); };
+  install_battle_side_hooks();
+  install_battle_hooks();
+  install_pet_party_hooks();
+}
+
+void install_battle_side_hooks() {
+  using team_type = ns_team::team_enum::team_type;
+  auto& b = ns_battle::battle_hooks::instance();
+  b.current_party_slots = [](team_type in_team) -> std::optional<std::vector<std::pair<int, int>>> {
+    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
+    auto party = store ? store->party_info_current() : nullptr;
+    if (!party) return std::nullopt;
+    std::vector<std::pair<int, int>> out;
+    for (int slot : party->index_list()) out.emplace_back(slot, party->get_item(slot));
+    return out;
+  };
+  b.reset_party = [](team_type in_team) {
+    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
+    return store && store->reset();
+  };
+  b.party_slot_set = [](team_type in_team, int in_slot, int in_list_index) {
+    if (in_team == team_type::ENEMY_TEAM)
+      return ns_party::party_info_mgr_enemy::instance().equip_set(in_slot, in_list_index);
+    return ns_party::party_mgr::instance().equip_set(in_team, in_slot, in_list_index, false, false);
+  };
+  b.trainer_index = [](team_type in_team) {
+    auto* store = ns_trainer::trainer_info_mgr::get_info_mgr(in_team);
+    return store ? store->index() : -1;
+  };
+  b.get_trainer_row = [](int in_index) -> std::optional<ns_battle::battle_hooks::trainer_row> {
+    auto row = ns_trainer::trainer_mgr::instance().get_data(in_index);
+    if (!row) return std::nullopt;
+    return ns_battle::battle_hooks::trainer_row{row->filename(), row->dir()};
+  };
+}
+
+int register_trainer_templates(engine::runtime& rt) {
+  const auto& table = ns_trainer::local_data::instance();
+  const std::vector<int>* positions = table.index_list();
+  if (!positions) return 0;
+  int n = 0;
+  for (int i : *positions) {
+    auto row = table.get_data_using_index(i);
+    if (!row || row->filename().empty()) continue;
+    ns_trainer::register_trainer_template(rt, row->filename(), row->index());
+    ++n;
+  }
+  return n;
+}
+
+void install(engine::runtime& rt) {
+  ns_trainer::select::register_template(rt);
+  ns_pet::register_pet_screen_templates(rt);
+  ns_pet::register_pet_screens_sample_scene(rt);
+}
 
 bool register_saved_stores(const saved_store_registrar& in_init_item) {
   if (!in_init_item) return false;

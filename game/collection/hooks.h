@@ -21,6 +21,15 @@ void install(engine::runtime& rt);
 // Start-up calls it once; calling it again installs the same hooks.
 void install_hooks();
 
+// What the battle sides ask of the parties and trainers: the current party's
+// slots, the enemy's party, the party refresh, a side's trainer index and
+// the trainer rows (battle_hooks). Part of install_hooks.
+void install_battle_side_hooks();
+
+// The field figure template of every "data_trainer" row (after the table
+// loads); how many were registered.
+int register_trainer_templates(engine::runtime& rt);
+
 // Registers the player's party (PARTY), party presets (PARTY_PRESET) and
 // trainer (TRAINER) records, in that order, through the saved-data
 // manager's registration (save type, manager, server name).

@@ -223,42 +223,13 @@ bool game_info_mgr::load_from_save_data(const saved_data* in_save_data) {
 // The server copy is the record's JSON form; the local file its binary form.
 std::string game_info_mgr::save_to_str() { return make_save_data().to_json(); }
 
-bool game_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
-  if (in_str.empty()) return false;
-  auto d = saved_data::from_json(in_str);
-  if (!d) return false;
-  return load_from_save_data(&*d);
-}
-
 std::any game_info_mgr::load_save_data_from_str(const std::string& in_str) {
   auto d = saved_data::from_json(in_str);
   return d ? std::any(*d) : std::any();
 }
 
-std::unique_ptr<ns_save_data::saved_data_converter_abstract> game_info_mgr::make_converter() {
-  return std::make_unique<saved_data_converter>();
-}
-
-std::optional<engine::byte_buffer> game_info_mgr::save_to_data() {
-  const saved_data d = make_save_data();
-  return util_serializer::ObjectToByteArraySerialize(&d);
-}
-
 // Bytes of another record, another version, or damaged bytes are refused
 // (util_serializer logs why) and the state stays as it was.
-bool game_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
-  if (in_bytes.empty()) return false;
-  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
-  if (!d) return false;
-  return load_from_save_data(d.get());
-}
-
-bool game_info_mgr::check_data(engine::byte_view in_bytes, std::string& out_why) const {
-  saved_data d;
-  auto r = saved_record::decode(in_bytes, d);
-  if (!r) out_why = r.error;
-  return r.ok();
-}
 
 bool game_info_mgr::save(bool in_is_direct, bool in_is_force) {
   if (constructing_) return false;

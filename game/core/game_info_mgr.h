@@ -14,11 +14,11 @@
 #include "game/core/lang/lang_enum.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 #include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/enums/chat_enum.h"
 
-class game_info_mgr : public ns_save_data::save_data_interface {
+class game_info_mgr : public ns_save_data::saved_store<game_info_mgr> {
  public:
   static constexpr const char* TAG = "game_info_mgr";
   static constexpr const char* SAVE_ID = "save_game";
@@ -72,6 +72,7 @@ class game_info_mgr : public ns_save_data::save_data_interface {
    public:
     std::string TAG() const override { return "game_info_mgr.saved_data_converter"; }
   };
+  using converter_type = saved_data_converter;
 
   static game_info_mgr& instance();
 
@@ -79,12 +80,7 @@ class game_info_mgr : public ns_save_data::save_data_interface {
   void init() override;
   bool reset() override;
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
-  bool check_data(engine::byte_view in_bytes, std::string& out_why) const override;
   bool save(bool in_is_direct, bool in_is_force) override;
   bool save() { return save(false, false); }
   std::string save_to_log() override { return {}; }

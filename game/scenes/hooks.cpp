@@ -1,6 +1,8 @@
 #include "game/scenes/hooks.h"
 
+#include "game/battle/battle_hooks.h"
 #include "game/core/hooks.h"
+#include "game/units/unit/unit_hooks.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
 #include "game/scenes/scene/scene_mgr.h"
 
@@ -32,6 +34,32 @@ void install_hooks() {
     return scenes ? scenes->str_name(index) : std::string();
   };
   h.reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
+  install_battle_scene_hooks();
+}
+
+void install_battle_scene_hooks() {
+  using ns_scene::scene_enum;
+  using ns_scene::scene_mgr;
+  auto& b = ns_battle::battle_hooks::instance();
+  b.is_current_scene_battle = [] {
+    auto* scenes = scene_mgr::instance();
+    return scenes && scenes->is_battle_scene(scenes->current_scene_type());
+  };
+  b.is_battle_scene = [](int in_type) {
+    auto* scenes = scene_mgr::instance();
+    return scenes && scenes->is_battle_scene(static_cast<scene_enum::type>(in_type));
+  };
+  b.get_scene_index = [](int in_type) {
+    auto* scenes = scene_mgr::instance();
+    return scenes ? static_cast<int>(scenes->get_scene_index(static_cast<scene_enum::type>(in_type))) : -1;
+  };
+  b.set_scene_index_reserved = [](int in_index) {
+    if (auto* scenes = scene_mgr::instance()) scenes->set_scene_index_reserved(static_cast<scene_enum::index>(in_index));
+  };
+  ns_unit::unit_hooks::get().current_scene_type = [] {
+    auto* scenes = scene_mgr::instance();
+    return scenes ? static_cast<int>(scenes->current_scene_type()) : -1;
+  };
 }
 
 }  // namespace ns_scenes

@@ -7,4 +7,9 @@ namespace ns_scenes {
 // Start-up calls it once; calling it again installs the same hooks.
 void install_hooks();
 
+// What the battle asks of the scenes: whether the current scene (or a scene
+// type) is a battle scene, scene indexes by type, the pass-through scene's
+// reserved index; and the units' current scene type. Part of install_hooks.
+void install_battle_scene_hooks();
+
 }  // namespace ns_scenes

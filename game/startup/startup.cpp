@@ -1,5 +1,6 @@
 #include "game/startup/startup.h"
 
+#include "game/battle/battle_hooks.h"
 #include "game/battle/hooks.h"
 #include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/install.h"
@@ -15,6 +16,7 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
+#include "game/fx/unit/unit_templates.h"
 #include "game/net_save/account/account_install.h"
 #include "game/net_save/hooks.h"
 #include "game/net_save/install.h"
@@ -91,6 +93,12 @@ void install_hooks() {
   auto& ui = ns_ui::get_services();
   ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
   install_interface_account_services();
+  // The battle's scene changes show the server's loading indicator.
+  auto& battle = ns_battle::battle_hooks::instance();
+  battle.show_loading = [](bool in_is_show, bool in_is_block) {
+    ns_network::session::instance().show_loading(in_is_show, in_is_block);
+  };
+  battle.hide_loading = [](bool in_is_force) { ns_network::session::instance().hide_loading(in_is_force); };
   // The player's records kept by subsystems above the saved data join it:
   // the three creature stores, the party, its presets and the trainer, and
   // the skill store.
@@ -137,6 +145,8 @@ void boot(engine::runtime& rt) {
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
+  // The units' looks: their world display and interface models.
+  ns_fx::install_unit_view();
   // The collection's popups (the trainer selection).
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).
@@ -172,8 +182,12 @@ bool start(engine::runtime& rt) {
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
   const bool tables = ns_core::load_local_tables(rt);
-  // A creature template for every row of the creature table.
+  // A creature template for every row of the creature table, a field
+  // figure for every trainer row.
   ns_unit::pet::register_pet_templates(rt.templates());
+  ns_collection::register_trainer_templates(rt);
+  // The same creatures drawn with their rigs, and their interface models.
+  ns_fx::register_pet_templates(rt);
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();

@@ -11,6 +11,8 @@
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/input_field.h"
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -94,6 +96,19 @@ TEST_F(driver_fixture, paths_name_same_named_siblings_by_position_and_dump_is_on
   EXPECT_EQ(o.front(), '{');
   EXPECT_EQ(o.find('\n'), o.size() - 1);
   EXPECT_NE(o.find("\"popups\":[]"), std::string::npos);
+}
+
+TEST_F(driver_fixture, typed_text_longer_than_one_text_event_arrives_whole) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* field = engine::ui::factory::make_input_field(
+      *root, "long_field", {engine::ui::anchor_preset::middle_center, {0, 0}, {600, 80}, true}, "", 24.0f, "ko");
+  d->step();
+  // 14 Korean letters of three bytes each, then Latin letters: more than a
+  // text event holds, with a piece boundary inside a letter's bytes.
+  const std::string typed = "가나다라마바사아자차카타파하 abcdefghij";
+  EXPECT_EQ(run("type ui_popup_sample/long_field " + typed + "\nwait 1\n"), 0) << err.str();
+  EXPECT_EQ(field->get_text(), typed);
 }
 
 TEST_F(driver_fixture, orientation_commands_resize_the_screen_and_enter_the_scene_again) {

@@ -13,6 +13,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
+#include "game/units/unit/unit_hooks.h"
 #include "game/units/skill/skill_mgr.h"
 
 namespace ability_test {
@@ -58,7 +59,7 @@ struct tables : ::testing::Test {
   }
   void TearDown() override {
     ns_ability::ability_rows::set_source(nullptr);
-    ns_ability::team_buff_source::set(nullptr);
+    ns_unit::unit_hooks::get().refresh_global_buff_unit = nullptr;
     ns_skill::skill_mgr::set_team_rules(nullptr, nullptr);
     ns_unit::attack_hooks::install({});
     ns_ability::local_data::instance().dispose();

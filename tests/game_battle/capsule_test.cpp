@@ -16,6 +16,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"
+#include "tests/support/game_runtime.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ struct capsule_field : ::testing::Test {
   engine::game_object* contents = nullptr;
 
   void SetUp() override {
-    auto c = std::make_unique<engine::manual_clock>();
-    clock = c.get();
-    rt = std::make_unique<engine::runtime>(std::move(c));
-    rt->set_target_frame_rate(32);
-    rt->set_maximum_delta_time(1.0f);
-    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt);
-    rt->set_target_frame_rate(32);
+    rt = cm_test::make_game_runtime(clock);
     game_random::seed(99);
     contents = rt->create_object("contents");
     contents->set_tag("contents");

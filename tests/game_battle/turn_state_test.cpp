@@ -16,6 +16,7 @@
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "tests/game_units/pet_tables_fixture.h"
+#include "tests/support/game_runtime.h"
 
 namespace {
 
@@ -28,15 +29,7 @@ struct turn_state : pet_test::tables {
   static constexpr double FRAME = 1.0 / 32.0;
   void SetUp() override {
     pet_test::tables::SetUp();
-    auto c = std::make_unique<engine::manual_clock>();
-    clock = c.get();
-    rt = std::make_unique<engine::runtime>(std::move(c));
-    rt->set_target_frame_rate(32);
-    rt->set_maximum_delta_time(1.0f);
-    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt);
+    rt = cm_test::make_game_runtime(clock);
     install_buff_types();
     auto& info = battle_info_mgr::instance();
     info.current_turn_team_type_start = team::NONE;

@@ -123,18 +123,19 @@ TEST_F(popup_mgr_fixture, a_refused_argument_list_destroys_the_new_popup) {
 }
 
 TEST_F(popup_mgr_fixture, a_failed_template_load_clears_the_loading_mark_so_a_later_request_opens) {
-  // PET_OVERVIEW has a row but no template yet.
-  pm().show_using_params(I::PET_OVERVIEW, {"x"});
+  // The maze ranking has a row but no template yet.
+  pm().show_using_params(I::RANKING_MAZE, {"x"});
   step(5);
-  EXPECT_FALSE(pm().is_show(I::PET_OVERVIEW));
+  EXPECT_FALSE(pm().is_show(I::RANKING_MAZE));
   EXPECT_TRUE(pm().loading_index_list().empty());
-  rt_->templates().add("prefab/ui/popup/pet/overview/pet_overview", [](engine::game_object& root) {
-    engine::ui::ensure_rect_transform(root);
-    root.add_component<probe_popup>();
-  });
-  pm().show_using_params(I::PET_OVERVIEW, {"y"});
+  for (const char* path : {"prefab/ui/popup/ranking/ranking_maze_p", "prefab/ui/popup/ranking/ranking_maze_m"})
+    rt_->templates().add(path, [](engine::game_object& root) {
+      engine::ui::ensure_rect_transform(root);
+      root.add_component<probe_popup>();
+    });
+  pm().show_using_params(I::RANKING_MAZE, {"y"});
   step(5);
-  EXPECT_TRUE(pm().is_show(I::PET_OVERVIEW));
+  EXPECT_TRUE(pm().is_show(I::RANKING_MAZE));
 }
 
 TEST_F(popup_mgr_fixture, indexes_without_a_row_open_nothing_and_the_session_dialogs_have_rows) {

@@ -24,7 +24,7 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit_ui_hooks.h"
-#include "tests/game_units/pet_tables_fixture.h"
+#include "tests/game_units/saved_world_fixture.h"
 
 namespace {
 
@@ -49,32 +49,11 @@ struct fake_party {
   int refreshes = 0;
 };
 
-class pet_mgr_test : public pet_test::tables {
+class pet_mgr_test : public pet_test::saved_world {
  protected:
-  static constexpr double FRAME = 1.0 / 32.0;
-
   void SetUp() override {
-    pet_test::tables::SetUp();
-    data_dir_ = std::filesystem::temp_directory_path() /
-                ("cm_pet_mgr_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_dir_);
-    std::filesystem::create_directories(data_dir_);
-    engine::storage::set_data_dir(data_dir_);
-    auto clock = std::make_unique<engine::manual_clock>();
-    clock_ = clock.get();
-    rt_ = std::make_unique<engine::runtime>(std::move(clock));
-    rt_->set_target_frame_rate(32);
-    rt_->set_maximum_delta_time(1.0f);
-    rt_->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt_);
-    install_buff_types();
-    auto* saves = ns_save_data::save_data_mgr::instance();
-    ASSERT_TRUE(saves);
-    saves->init();
-    ASSERT_TRUE(register_saved_stores([saves](auto t, auto* m, std::string n) { return saves->init_item(t, m, n); }));
+    saved_world::SetUp();
+    ASSERT_TRUE(register_saved_stores(registrar()));
     for (pet_info_mgr_abstract* s : stores()) s->init();
     saved_show_popup_ = core_hooks::instance().show_popup;
     core_hooks::instance().show_popup = [this](popup_index in_index, obj_list in_args) {
@@ -88,10 +67,7 @@ class pet_mgr_test : public pet_test::tables {
     pet_hooks::install({});
     ns_unit::unit_ui_hooks::install({});
     for (pet_info_mgr_abstract* s : stores()) s->init();
-    rt_.reset();
-    engine::storage::set_data_dir({});
-    std::filesystem::remove_all(data_dir_);
-    pet_test::tables::TearDown();
+    saved_world::TearDown();
   }
 
   void install_party() {
@@ -128,21 +104,9 @@ class pet_mgr_test : public pet_test::tables {
     pet_hooks::install(std::move(h));
   }
 
-  static std::vector<pet_info_mgr_abstract*> stores() {
-    return {&pet_info_mgr_my::instance(), &pet_info_mgr_enemy::instance(), &pet_info_mgr_dungeon_maze_my::instance(),
-            &pet_info_mgr_dungeon_maze_enemy::instance(), &pet_info_mgr_dungeon_maze_starting::instance()};
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(FRAME);
-      rt_->step();
-    }
-  }
+  static std::vector<pet_info_mgr_abstract*> stores() { return pet_test::all_pet_stores(); }
   static pet_mgr& mgr() { return pet_mgr::instance(); }
 
-  std::filesystem::path data_dir_;
-  engine::manual_clock* clock_ = nullptr;
-  std::unique_ptr<engine::runtime> rt_;
   std::function<bool(popup_index, obj_list)> saved_show_popup_;
   std::vector<popup_call> popups_;
   fake_party party_;

@@ -266,6 +266,11 @@ TEST_F(pet_records, skill_records_read_their_rows) {
   s.set_exp(15);
   EXPECT_EQ(s.lv(), 3);
   EXPECT_EQ(s.power(), 22);
+  // Past the last row: still the top level, with its power.
+  s.set_exp(400);
+  EXPECT_EQ(s.lv(), 3);
+  EXPECT_EQ(s.power(), 22);
+  s.set_exp(15);
   EXPECT_EQ(s.mp(), 9);
   EXPECT_TRUE(s.is_unique());
   EXPECT_EQ(s.property(), 1);

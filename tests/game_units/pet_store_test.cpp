@@ -19,69 +19,26 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/save_data/save_file.h"
 #include "game/units/pet/pet_stores.h"
-#include "tests/game_units/pet_tables_fixture.h"
+#include "tests/game_units/saved_world_fixture.h"
 
 namespace {
 
 using namespace ns_unit::pet;
 using team = ns_team::team_enum::team_type;
 
-class pet_stores : public pet_test::tables {
+class pet_stores : public pet_test::saved_world {
  protected:
-  static constexpr double FRAME = 1.0 / 32.0;
-
   void SetUp() override {
-    pet_test::tables::SetUp();
-    data_dir_ = std::filesystem::temp_directory_path() /
-                ("cm_units_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_dir_);
-    std::filesystem::create_directories(data_dir_);
-    engine::storage::set_data_dir(data_dir_);
-    auto clock = std::make_unique<engine::manual_clock>();
-    clock_ = clock.get();
-    rt_ = std::make_unique<engine::runtime>(std::move(clock));
-    rt_->set_target_frame_rate(32);
-    rt_->set_maximum_delta_time(1.0f);
-    rt_->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt_);
-    install_buff_types();
-    mgr_ = ns_save_data::save_data_mgr::instance();
-    ASSERT_TRUE(mgr_);
-    mgr_->init();
-    ASSERT_TRUE(register_saved_stores([this](auto t, auto* m, std::string n) { return mgr_->init_item(t, m, n); }));
+    saved_world::SetUp();
+    ASSERT_TRUE(register_saved_stores(registrar()));
     for (pet_info_mgr_abstract* s : stores()) s->init();
   }
   void TearDown() override {
     for (pet_info_mgr_abstract* s : stores()) s->init();
-    rt_.reset();
-    engine::storage::set_data_dir({});
-    std::filesystem::remove_all(data_dir_);
-    pet_test::tables::TearDown();
+    saved_world::TearDown();
   }
 
-  static std::vector<pet_info_mgr_abstract*> stores() {
-    return {&pet_info_mgr_my::instance(), &pet_info_mgr_enemy::instance(), &pet_info_mgr_dungeon_maze_my::instance(),
-            &pet_info_mgr_dungeon_maze_enemy::instance(), &pet_info_mgr_dungeon_maze_starting::instance()};
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(FRAME);
-      rt_->step();
-    }
-  }
-  int pending(const std::string& in_id) const {
-    const auto& ids = mgr_->pending_ids();
-    return static_cast<int>(std::count(ids.begin(), ids.end(), in_id));
-  }
-  std::filesystem::path file(const char* in_name) const { return data_dir_ / (std::string("save_data_") + in_name + ".dat"); }
-
-  std::filesystem::path data_dir_;
-  engine::manual_clock* clock_ = nullptr;
-  std::unique_ptr<engine::runtime> rt_;
-  ns_save_data::save_data_mgr* mgr_ = nullptr;
+  static std::vector<pet_info_mgr_abstract*> stores() { return pet_test::all_pet_stores(); }
 };
 
 TEST_F(pet_stores, list_indexes_are_never_reused) {

@@ -22,7 +22,7 @@
 #include "game/net_save/save_data/save_file.h"
 #include "game/startup/startup.h"
 #include "game/units/skill/skill_stores.h"
-#include "tests/game_units/pet_tables_fixture.h"
+#include "tests/game_units/saved_world_fixture.h"
 
 namespace {
 
@@ -30,61 +30,24 @@ using namespace ns_skill;
 using team = ns_team::team_enum::team_type;
 using json = nlohmann::ordered_json;  // comparisons see the order too
 
-class skill_stores : public pet_test::tables {
+class skill_stores : public pet_test::saved_world {
  protected:
-  static constexpr double FRAME = 1.0 / 32.0;
-
   void SetUp() override {
-    pet_test::tables::SetUp();
-    data_dir_ = std::filesystem::temp_directory_path() /
-                ("cm_skill_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_dir_);
-    std::filesystem::create_directories(data_dir_);
-    engine::storage::set_data_dir(data_dir_);
-    auto clock = std::make_unique<engine::manual_clock>();
-    clock_ = clock.get();
-    rt_ = std::make_unique<engine::runtime>(std::move(clock));
-    rt_->set_target_frame_rate(32);
-    rt_->set_maximum_delta_time(1.0f);
-    rt_->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt_);
-    mgr_ = ns_save_data::save_data_mgr::instance();
-    ASSERT_TRUE(mgr_);
-    mgr_->init();
-    ASSERT_TRUE(register_saved_store([this](auto t, auto* m, std::string n) { return mgr_->init_item(t, m, n); }));
+    saved_world::SetUp();
+    ASSERT_TRUE(register_saved_store(registrar()));
     my().init();
     skill_info_mgr_enemy::instance().init();
   }
   void TearDown() override {
     my().init();
     skill_info_mgr_enemy::instance().init();
-    rt_.reset();
-    engine::storage::set_data_dir({});
-    std::filesystem::remove_all(data_dir_);
-    pet_test::tables::TearDown();
+    saved_world::TearDown();
   }
 
   static skill_info_mgr_my& my() { return skill_info_mgr_my::instance(); }
   static json snapshot(skill_info_mgr& s) { return json::parse(s.save_to_str()); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(FRAME);
-      rt_->step();
-    }
-  }
-  int pending() const {
-    const auto& ids = mgr_->pending_ids();
-    return static_cast<int>(std::count(ids.begin(), ids.end(), std::string(skill_info_mgr_my::SAVE_ID)));
-  }
-  std::filesystem::path file() const { return data_dir_ / "save_data_skill.dat"; }
-
-  std::filesystem::path data_dir_;
-  engine::manual_clock* clock_ = nullptr;
-  std::unique_ptr<engine::runtime> rt_;
-  ns_save_data::save_data_mgr* mgr_ = nullptr;
+  int pending() const { return saved_world::pending(skill_info_mgr_my::SAVE_ID); }
+  std::filesystem::path file() const { return saved_world::file("skill"); }
 };
 
 TEST_F(skill_stores, add_item_makes_each_entry_once_and_saves_once) {

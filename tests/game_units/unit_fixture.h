@@ -17,6 +17,8 @@
 #include "game/units/pet/pet.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/stat/unit_stat.h"
+#include "game/units/unit/unit_fx_hooks.h"
+#include "game/units/unit/unit_view.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_play_view.h"
@@ -80,6 +82,27 @@ struct play_data : ns_unit::unit_play_view {
   }
 };
 
+// A render object that only counts what the unit asks of it, so the rules
+// can be checked without the drawn model.
+struct recording_model_obj : ns_unit::model_obj_abstract {
+  int twinkles = 0, twinkle_resets = 0, appear_twinkles = 0, appear_resets = 0;
+  std::vector<float> knock_backs;
+  bool did_init_ = false;
+  bool init(engine::game_object*) override { return did_init_ = true; }
+  bool did_init() const override { return did_init_; }
+  bool reset() override { return true; }
+  bool set_twinkle(float) override { return ++twinkles > 0; }
+  bool set_twinkle_appear(float) override { return ++appear_twinkles > 0; }
+  bool reset_twinkle() override { return ++twinkle_resets > 0; }
+  bool reset_twinkle_appear() override { return ++appear_resets > 0; }
+  bool knock_back_real(ns_unit::unit*, float in_offset) override {
+    knock_backs.push_back(in_offset);
+    return true;
+  }
+  bool appear(float) override { return true; }
+  bool disappear(float, bool) override { return true; }
+};
+
 struct field : pet_test::tables {
   static constexpr double FRAME = 1.0 / 32.0;
   engine::manual_clock* clock = nullptr;
@@ -103,6 +126,15 @@ struct field : pet_test::tables {
     scene = rt->create_object("field");
     scene_enemy = rt->create_object("field_enemy");
     ns_unit::pet::register_pet_templates(rt->templates());
+    // Every creature carries a recording render object.
+    for (const std::string& path : rt->templates().paths()) {
+      if (path.rfind("prefab/unit/pet/", 0) != 0) continue;
+      auto base = rt->templates().find(path);
+      rt->templates().add(path, [base](engine::game_object& root) {
+        base->build(root);
+        root.add_component<recording_model_obj>();
+      });
+    }
     ns_unit::unit_hooks h;
     h.find_play_data = [this](int t, int i) -> ns_unit::unit_play_view* {
       auto it = plays.find({t, i});
@@ -131,8 +163,11 @@ struct field : pet_test::tables {
     h.play_kill_sound = [this] { ++kill_sounds; };
     h.show_damage = [this](int, ns_unit::unit*, bool, const std::string& t) { damage_texts.push_back(t); };
     ns_unit::unit_hooks::install(std::move(h));
+    // No camera or charge effect unless a test gives one.
+    ns_unit::unit_fx_hooks::reset();
   }
   void TearDown() override {
+    ns_unit::unit_fx_hooks::reset();
     ns_unit::unit_hooks::install({});
     units.clear();
     alive.clear();
@@ -159,6 +194,8 @@ struct field : pet_test::tables {
     u->reset_state();
     return u;
   }
+
+  static recording_model_obj* render(ns_unit::unit* u) { return dynamic_cast<recording_model_obj*>(u->model_obj()); }
 
   static ns_unit::unit_model_clip* model(ns_unit::unit* u) {
     return dynamic_cast<ns_unit::unit_model_clip*>(u->model_controller());

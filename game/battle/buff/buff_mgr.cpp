@@ -1,28 +1,22 @@
 #include "game/battle/buff/buff_mgr.h"
 
 #include "game/battle/property/property_mgr.h"
+#include "game/core/json/json_helper.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit_play_data.h"
 
 namespace ns_buff {
 
-namespace {
-void read_int(const nlohmann::json& in_row, const char* in_key, int& out) {
-  auto it = in_row.find(in_key);
-  if (it != in_row.end() && it->is_number_integer()) out = it->get<int>();
-}
-}  // namespace
-
 void json_data::from_json(const nlohmann::json& in_row) {
-  read_int(in_row, "i", i);
-  read_int(in_row, "t", t);
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "t", t);
   if (auto it = in_row.find("f"); it != in_row.end() && it->is_string()) f = it->get<std::string>();
-  read_int(in_row, "d_a", d_a);
-  read_int(in_row, "d_n", d_n);
-  read_int(in_row, "s_p", s_p);
-  read_int(in_row, "ac", ac);
-  read_int(in_row, "db_t", db_t);
+  read_row_field(in_row, "d_a", d_a);
+  read_row_field(in_row, "d_n", d_n);
+  read_row_field(in_row, "s_p", s_p);
+  read_row_field(in_row, "ac", ac);
+  read_row_field(in_row, "db_t", db_t);
 }
 
 nlohmann::json json_data::to_json() const {

@@ -1,28 +1,24 @@
 #include "game/battle/property/local_data.h"
 
 #include "game/battle/property/property_mgr.h"
+#include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 
 namespace ns_property {
 
 namespace {
-void read_int(const nlohmann::json& in_row, const std::string& in_key, int& out) {
-  auto it = in_row.find(in_key);
-  if (it != in_row.end() && it->is_number_integer()) out = it->get<int>();
-}
 bool is_type(int in_type) { return in_type >= 0 && in_type < property_enum::COUNT; }
 }  // namespace
 
 void json_data::from_json(const nlohmann::json& in_row) {
-  read_int(in_row, "i", i);
-  auto it = in_row.find("n");
-  if (it != in_row.end() && it->is_string()) n = it->get<std::string>();
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "n", n);
 }
 
 void json_data_result::from_json(const nlohmann::json& in_row) {
-  read_int(in_row, "p_a", p_a);
-  for (int k = 0; k < property_enum::COUNT; ++k) read_int(in_row, "p_d_" + std::to_string(k), p_d[k]);
+  read_row_field(in_row, "p_a", p_a);
+  for (int k = 0; k < property_enum::COUNT; ++k) read_row_field(in_row, "p_d_" + std::to_string(k), p_d[k]);
 }
 
 bool property_data::load(const json_data* in_row) {

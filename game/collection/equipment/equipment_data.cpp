@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
+#include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
 
 namespace ns_equipment {
 
 namespace {
-template <class T>
-void read(const nlohmann::json& in_row, const char* in_key, T& out) {
-  auto it = in_row.find(in_key);
-  if (it == in_row.end()) return;
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (it->is_string()) out = it->get<std::string>();
-  } else {
-    if (it->is_number_integer()) out = it->get<T>();
-  }
-}
-
 void add_unique(ability_list& io, equipment_enum::ability in_ability) {
   if (in_ability == equipment_enum::ability::NONE) return;
   if (std::find(io.begin(), io.end(), in_ability) == io.end()) io.push_back(in_ability);
@@ -25,11 +15,11 @@ void add_unique(ability_list& io, equipment_enum::ability in_ability) {
 }  // namespace
 
 void json_data::from_json(const nlohmann::json& in_row) {
-  read(in_row, "i", i);
-  read(in_row, "n", n);
-  read(in_row, "t", t);
-  read(in_row, "g", g);
-  read(in_row, "l", l);
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "n", n);
+  read_row_field(in_row, "t", t);
+  read_row_field(in_row, "g", g);
+  read_row_field(in_row, "l", l);
 }
 
 nlohmann::json json_data::to_json() const { return {{"i", i}, {"n", n}, {"t", t}, {"g", g}, {"l", l}}; }

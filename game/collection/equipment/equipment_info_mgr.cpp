@@ -194,24 +194,6 @@ bool equipment_info_mgr::load_from_save_data(const saved_data* in_saved) {
   return true;
 }
 
-std::optional<engine::byte_buffer> equipment_info_mgr::save_to_data() {
-  const saved_data d = make_save_data();
-  return util_serializer::ObjectToByteArraySerialize(&d);
-}
-
-bool equipment_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
-  if (in_bytes.empty()) return false;
-  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
-  return d && load_from_save_data(d.get());
-}
-
-bool equipment_info_mgr::check_data(engine::byte_view in_bytes, std::string& out_why) const {
-  saved_data d;
-  auto r = saved_record::decode(in_bytes, d);
-  if (!r) out_why = r.error;
-  return static_cast<bool>(r);
-}
-
 std::string equipment_info_mgr::save_to_str() {
   auto bytes = save_to_data();
   if (!bytes) return {};
@@ -232,12 +214,6 @@ std::any equipment_info_mgr::load_save_data_from_str(const std::string& in_str) 
   }
   log_mgr::instance().log_error(TAG(), "load_save_data_from_str error : not an equipment record");
   return {};
-}
-
-bool equipment_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
-  if (in_str.empty()) return false;
-  std::any a = load_save_data_from_str(in_str);
-  return load_from_save_data(std::any_cast<saved_data>(&a));
 }
 
 // --- player's and enemy's stores ----------------------------------------------------------------

@@ -11,7 +11,7 @@
 
 #include "game/collection/equipment/equipment_info.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 
 namespace ns_equipment {
 
@@ -23,8 +23,9 @@ class saved_data_converter : public ns_save_data::saved_data_converter_abstract 
   std::string TAG() const override { return "equipment_info_mgr.saved_data_converter"; }
 };
 
-class equipment_info_mgr : public ns_save_data::save_data_interface {
+class equipment_info_mgr : public ns_save_data::saved_store<equipment_info_mgr> {
  public:
+  using converter_type = saved_data_converter;
   using team_type = ns_team::team_enum::team_type;
 
   // The saved record: every item of every kind with its stats, the
@@ -52,14 +53,7 @@ class equipment_info_mgr : public ns_save_data::save_data_interface {
   void init() override;
   bool reset() override;
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
-    return std::make_unique<saved_data_converter>();
-  }
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
-  bool check_data(engine::byte_view in_bytes, std::string& out_why) const override;
   std::string save_to_log() override { return {}; }
   bool is_lang() const override { return false; }
   bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }

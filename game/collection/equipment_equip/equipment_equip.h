@@ -13,7 +13,7 @@
 #include "game/core/enums/scene_enum.h"
 #include "game/core/event/event.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 
 namespace ns_equipment_equip {
 
@@ -88,8 +88,9 @@ class saved_data_converter : public ns_save_data::saved_data_converter_abstract 
 using scene_items = data_struct<scene_index, std::shared_ptr<equipment_equip_dungeon_info>,
                                 ns_scene::scene_index_comparer, ns_scene::scene_index_comparer>;
 
-class equipment_equip_info_mgr : public ns_save_data::save_data_interface {
+class equipment_equip_info_mgr : public ns_save_data::saved_store<equipment_equip_info_mgr> {
  public:
+  using converter_type = saved_data_converter;
   // The saved record: every scene's sets with their worn indexes and
   // current set. Local file: the versioned binary format; server copy:
   // base64 of the same bytes inside {"data": ...}.
@@ -114,14 +115,7 @@ class equipment_equip_info_mgr : public ns_save_data::save_data_interface {
     return true;
   }
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
-    return std::make_unique<saved_data_converter>();
-  }
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
-  bool check_data(engine::byte_view in_bytes, std::string& out_why) const override;
   std::string save_to_log() override { return {}; }
   bool is_lang() const override { return false; }
   bool save(bool, bool) override { return false; }

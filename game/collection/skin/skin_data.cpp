@@ -1,42 +1,28 @@
 #include "game/collection/skin/skin_data.h"
 
+#include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
 
 namespace ns_skin {
 
-namespace {
-template <class T>
-void read(const nlohmann::json& in_row, const char* in_key, T& out) {
-  auto it = in_row.find(in_key);
-  if (it == in_row.end()) return;
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (it->is_string()) out = it->get<std::string>();
-  } else if constexpr (std::is_same_v<T, float>) {
-    if (it->is_number()) out = it->get<float>();
-  } else {
-    if (it->is_number_integer()) out = it->get<T>();
-  }
-}
-}  // namespace
-
 void json_data::from_json(const nlohmann::json& in_row) {
-  read(in_row, "i", i);
-  read(in_row, "n", n);
-  read(in_row, "f", f);
-  read(in_row, "o", o);
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "n", n);
+  read_row_field(in_row, "f", f);
+  read_row_field(in_row, "o", o);
 }
 
 nlohmann::json json_data::to_json() const { return {{"i", i}, {"n", n}, {"f", f}, {"o", o}}; }
 
 void json_data_collection::from_json(const nlohmann::json& in_row) {
-  read(in_row, "i", i);
-  read(in_row, "c", c);
-  read(in_row, "ab_i", ab_i);
-  read(in_row, "ab_r", ab_r);
-  read(in_row, "ab_p", ab_p);
-  read(in_row, "ab_d", ab_d);
-  read(in_row, "ab_c", ab_c);
-  read(in_row, "ab_t_t", ab_t_t);
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "c", c);
+  read_row_field(in_row, "ab_i", ab_i);
+  read_row_field(in_row, "ab_r", ab_r);
+  read_row_field(in_row, "ab_p", ab_p);
+  read_row_field(in_row, "ab_d", ab_d);
+  read_row_field(in_row, "ab_c", ab_c);
+  read_row_field(in_row, "ab_t_t", ab_t_t);
 }
 
 nlohmann::json json_data_collection::to_json() const {

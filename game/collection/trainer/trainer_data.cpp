@@ -1,26 +1,16 @@
 #include "game/collection/trainer/trainer_data.h"
 
+#include "game/core/json/json_helper.h"
 #include "game/core/log_mgr.h"
 
 namespace ns_trainer {
 
-namespace {
-void read_int(const nlohmann::json& in_row, const char* in_key, int& out) {
-  auto it = in_row.find(in_key);
-  if (it != in_row.end() && it->is_number_integer()) out = it->get<int>();
-}
-void read_str(const nlohmann::json& in_row, const char* in_key, std::string& out) {
-  auto it = in_row.find(in_key);
-  if (it != in_row.end() && it->is_string()) out = it->get<std::string>();
-}
-}  // namespace
-
 void json_data::from_json(const nlohmann::json& in_row) {
-  read_int(in_row, "i", i);
-  read_str(in_row, "n", n);
-  read_int(in_row, "n_s_t", n_s_t);
-  read_str(in_row, "f", f);
-  read_int(in_row, "dr", dr);
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "n", n);
+  read_row_field(in_row, "n_s_t", n_s_t);
+  read_row_field(in_row, "f", f);
+  read_row_field(in_row, "dr", dr);
 }
 
 bool trainer_data::load(const json_data* in_row) {
@@ -33,8 +23,8 @@ bool trainer_data::load(const json_data* in_row) {
 }
 
 void json_data_lv::from_json(const nlohmann::json& in_row) {
-  read_int(in_row, "l", l);
-  read_int(in_row, "e", e);
+  read_row_field(in_row, "l", l);
+  read_row_field(in_row, "e", e);
 }
 
 bool trainer_data_lv::load(const json_data_lv* in_row) {

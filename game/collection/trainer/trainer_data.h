@@ -10,17 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/battle/trainer/trainer_enum.h"
 #include "game/core/json/local_data_abstract.h"
 #include "game/core/records/level_table.h"
 #include "game/core/value_records.h"
 
 namespace ns_trainer {
-
-struct trainer_enum {
-  static constexpr int INDEX_CUSTOM_MAIL = 0;    // the male trainer
-  static constexpr int INDEX_CUSTOM_FEMAIL = 1;  // the female trainer
-  static constexpr int INDEX_BRAKKI = 3;         // leads the opponent in maze boss battles
-};
 
 class json_data {
  public:

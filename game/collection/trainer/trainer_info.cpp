@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
+#include "game/battle/trainer/trainer.h"
 #include "game/collection/trainer/trainer_mgr.h"
+#include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
@@ -24,6 +28,17 @@ bool trainer_mgr::dispatch_select_succ() {
 std::string trainer_mgr::get_icon_name(int in_index) {
   if (in_index < 0) return {};
   return "profile_trainer_" + std::to_string(in_index);
+}
+
+std::shared_ptr<const engine::sprite> trainer_mgr::get_icon(int in_index) const {
+  if (in_index < 0) return nullptr;
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, get_icon_name(in_index));
+}
+
+int trainer_mgr::get_trainer_index_alive(ns_team::team_enum::team_type in_team) const {
+  auto* side = ns_battle::battle_mgr::instance().get_team(in_team);
+  auto* figure = side ? side->trainer() : nullptr;
+  return figure ? figure->trainer_index() : -1;
 }
 
 bool trainer_mgr::show_select() const {

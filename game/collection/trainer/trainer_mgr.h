@@ -9,6 +9,8 @@
 #include <string>
 
 #include "game/collection/trainer/trainer_data.h"
+#include "engine/render/sprite.h"
+#include "game/core/enums/team_enum.h"
 #include "game/core/event/event.h"
 
 namespace ns_trainer {
@@ -38,6 +40,12 @@ class trainer_mgr {
   // The portrait's sprite name in the common atlas ("profile_trainer_1");
   // empty for a negative index.
   static std::string get_icon_name(int in_index);
+  // The portrait's sprite of the loaded common atlas; null for a negative
+  // index or a missing sprite.
+  std::shared_ptr<const engine::sprite> get_icon(int in_index) const;
+  // The trainer index of the figure standing for a battle side; -1 without
+  // side or figure.
+  int get_trainer_index_alive(ns_team::team_enum::team_type in_team) const;
   // Opens the trainer selection popup; the popup manager's answer.
   bool show_select() const;
 

@@ -16,11 +16,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/codec/json.h"
+
+// One field of a table row: read into `out` when the row has `in_key` of the
+// field's kind (a text for a text, any number for a float, a whole number
+// otherwise); `out` keeps its default for a missing field or another kind.
+template <class T>
+void read_row_field(const nlohmann::json& in_row, const std::string& in_key, T& out) {
+  auto it = in_row.find(in_key);
+  if (it == in_row.end()) return;
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (it->is_string()) out = it->template get<std::string>();
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (it->is_number()) out = it->template get<T>();
+  } else {
+    if (it->is_number_integer()) out = it->template get<T>();
+  }
+}
 
 class json_helper {
  public:

@@ -31,7 +31,12 @@ engine::game_object* fx_hooks::contents() const { return transform_contents ? tr
 
 bool fx_hooks::popup_open() const { return is_show_anything ? is_show_anything() : false; }
 
+std::optional<engine::vec2> fx_hooks::other_side(int in_team) const {
+  return pos_other_side ? pos_other_side(in_team) : std::nullopt;
+}
+
 void fx_hooks::reset() {
+  pos_other_side = nullptr;
   is_effect_enable = nullptr;
   is_damage_enable = nullptr;
   transform_contents = nullptr;

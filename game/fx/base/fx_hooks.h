@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/object.h"
 
@@ -24,11 +25,15 @@ class fx_hooks {
   std::function<engine::game_object*()> transform_contents;
   // A popup counted as a real popup is open.
   std::function<bool()> is_show_anything;
+  // The world point of the other side as a side sees it (where its
+  // opponent stands), or none when the side has no positions.
+  std::function<std::optional<engine::vec2>(int in_team)> pos_other_side;
 
   bool effect_enable() const;
   bool damage_enable() const;
   engine::game_object* contents() const;
   bool popup_open() const;
+  std::optional<engine::vec2> other_side(int in_team) const;
 
   // Back to the defaults (tests).
   void reset();

@@ -402,8 +402,10 @@ void model_skeleton_ui::onEvent(engine::track_entry& /*in_entry*/, const engine:
 
 void model_skeleton_ui::onComplete(engine::track_entry& in_entry) {
   if (!in_entry.animation()) return;
+  // Forgotten first: a listener may start the next animation from inside
+  // the call, and that one stays current.
+  if (track_entry_.get() == &in_entry) track_entry_.reset();
   event_complete.raise(in_entry.animation_name(), in_entry.loop);
-  track_entry_.reset();
 }
 
 // --- interface mono base ------------------------------------------------------------------------

@@ -32,6 +32,9 @@ class scene_mgr : public engine::component {
 
   scene_enum::index scene_index_current() const { return scene_index_current_; }
   scene_enum::index scene_index_prev() const { return scene_index_prev_; }
+  // The scene the pass-through battle scene loads next.
+  scene_enum::index scene_index_reserved() const { return scene_index_reserved_; }
+  void set_scene_index_reserved(scene_enum::index v) { scene_index_reserved_ = v; }
   bool is_changing() const { return is_changing_; }
   scene_enum::platform_type platform_type() const { return platform_type_; }
   void set_platform_type(scene_enum::platform_type v) { platform_type_ = v; }

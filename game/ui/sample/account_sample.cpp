@@ -21,6 +21,7 @@
 #include "game/ui/lang_select/lang_select.h"
 #include "game/ui/option/option.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sample/sample_screen.h"
 #include "game/ui/setup/account_services.h"
 #include "game/ui/setup/ui_services.h"
 #include "game/ui/templates/account_templates.h"
@@ -199,14 +200,6 @@ class account_sample_screen : public engine::component {
   }
 };
 
-template <class C>
-void on_press(engine::ui::button* b, C* s, void (C::*fn)()) {
-  engine::ref<C> self(s);
-  b->on_click.add_listener([self, fn] {
-    if (auto* p = self.get()) (p->*fn)();
-  });
-}
-
 // The sample wallet answers the buy buttons' wallet test.
 void install_sample_wallet() {
   auto& s = get_account_services();
@@ -243,49 +236,25 @@ btn_buy* make_buy(engine::game_object& parent, const char* name, const placement
 }
 
 void build(engine::runtime& rt) {
-  if (!engine::camera::main(rt)) {
-    engine::game_object* cam = rt.create_object("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->add_component<engine::camera>()->background = {0.17f, 0.14f, 0.25f, 1.0f};
-  }
-  engine::ui::event_system::install(rt);
-  ns_popup::popup_mgr::instance().reset();
+  const sample::screen_root sr = sample::make_screen_root(rt, "ui_account_sample");
   install_sample_wallet();
   sample_levelup::gold = 300;
   sample_levelup::level = 1;
-  auto* r = engine::renderer::find(rt);
-  const bool portrait = r && r->height() > r->width();
-  const engine::vec2 ref = portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};
-  engine::ui::canvas* cv = factory::make_canvas(rt, "ui_account_sample", ref, 0.5f);
-  engine::game_object& root = cv->owner();
-  const placement full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
-  factory::make_image(root, "backdrop", full, nullptr, {0.27f, 0.23f, 0.39f, 1.0f})->raycast_target = false;
+  const bool portrait = sr.portrait;
+  engine::game_object& root = *sr.root;
   auto* screen = root.add_component<account_sample_screen>();
   const std::string lang = skin::text_language();
-  auto* title = factory::make_text(root, "title", {anchor_preset::top_stretch, {0, -40}, {-320, 60}, true},
-                                   txt("SAMPLE_ACCOUNT_TITLE"), 30.0f, color::white(),
-                                   engine::ui::text_anchor::middle_center, lang);
-  title->set_style(engine::ui::font_style::bold);
-  title->raycast_target = false;
+  sample::make_title(root, "SAMPLE_ACCOUNT_TITLE", 320.0f, 30.0f);
 
   // The maintenance banner under the title (hidden without an announcement).
   rt.instantiate(PATH_MAINTENANCE_NOTICE, &root);
 
   engine::game_object& grid =
-      factory::make_rect(root, "buttons", {anchor_preset::middle_center, {0, portrait ? 120.0f : 40.0f},
-                                           portrait ? engine::vec2{440, 700} : engine::vec2{900, 328}, true})
-          ->owner();
-  auto* layout = grid.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {portrait ? 420.0f : 280.0f, portrait ? 56.0f : 56.0f};
-  layout->spacing = {portrait ? 24.0f : 18.0f, portrait ? 8.0f : 12.0f};
-  layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
-  layout->constraint_count = portrait ? 1 : 3;
-  struct entry {
-    const char* name;
-    const char* label;
-    const char* kind;
-    void (account_sample_screen::*fn)();
-  };
+      sample::make_grid(root, {anchor_preset::middle_center, {0, portrait ? 120.0f : 40.0f},
+                               portrait ? engine::vec2{440, 700} : engine::vec2{900, 328}, true},
+                        {portrait ? 420.0f : 280.0f, 56.0f}, {portrait ? 24.0f : 18.0f, portrait ? 8.0f : 12.0f},
+                        portrait ? 1 : 3);
+  using entry = sample::grid_button<account_sample_screen>;
   const entry entries[] = {
       {"btn_nickname", "SAMPLE_BTN_NICKNAME", "btn_green", &account_sample_screen::open_nickname},
       {"btn_option_full", "SAMPLE_BTN_OPTION_FULL", "btn_blue", &account_sample_screen::open_option_full},
@@ -299,13 +268,13 @@ void build(engine::runtime& rt) {
       {"btn_lang", "SAMPLE_BTN_LANG", "btn_blue", &account_sample_screen::open_lang},
       {"btn_add_gold", "SAMPLE_BTN_ADD_GOLD", "btn_yellow", &account_sample_screen::add_gold},
   };
-  for (const entry& e : entries) on_press(skin::make_button(grid, e.name, {}, e.kind, txt(e.label), 26.0f), screen, e.fn);
+  sample::add_grid_buttons<account_sample_screen>(grid, screen, entries, 26.0f);
 
   // The options button at the top right.
   auto* opt = skin::make_button(root, "btn_option", {anchor_preset::top_right, {-80, -40}, {110, 60}, true}, "btn_blue",
                                 txt("OPTION"), 22.0f);
   auto* opt_c = opt->owner().add_component<ns_etc::btn_option>();
-  on_press(opt, opt_c, &ns_etc::btn_option::onClick);
+  parts::bind(opt, opt_c, &ns_etc::btn_option::onClick);
 
   // The level-up row.
   engine::game_object& row = factory::make_rect(root, "levelup", {anchor_preset::bottom_center, {0, portrait ? 230.0f : 100.0f},
@@ -348,17 +317,8 @@ void build(engine::runtime& rt) {
   m100->btn_buy_->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelup100Click));
   mmax->btn_buy_->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelupMaxClick));
 
-  auto* result = factory::make_text(root, "result", {anchor_preset::bottom_stretch, {0, 50}, {-60, 50}, true},
-                                    txt("SAMPLE_RESULT_NONE"), 26.0f, {1.0f, 0.976f, 0.6f, 1.0f},
-                                    engine::ui::text_anchor::middle_center, lang);
-  result->raycast_target = false;
-  screen->result = engine::ref<engine::ui::text>(result);
-
-  for (const char* tag : {"popup_btm", "popup", "popup_top", "popup_full", "result", "popup_common", "popup_reward",
-                          "menu", "notice", "sleep"}) {
-    engine::game_object& layer = factory::make_rect(root, tag, full)->owner();
-    layer.set_tag(tag);
-  }
+  screen->result = engine::ref<engine::ui::text>(sample::make_result_line(root, 50.0f));
+  sample::make_popup_layers(root);
 }
 
 // The level-up row shows its offer once the scene is built.

@@ -12,6 +12,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sample/sample_screen.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_ui {
@@ -125,55 +126,19 @@ class popup_sample_screen : public engine::component {
   }
 };
 
-template <class F>
-void on_press(engine::ui::button* b, popup_sample_screen* s, F fn) {
-  engine::ref<popup_sample_screen> self(s);
-  b->on_click.add_listener([self, fn] {
-    if (auto* p = self.get()) (p->*fn)();
-  });
-}
-
 void build(engine::runtime& rt) {
-  if (!engine::camera::main(rt)) {
-    engine::game_object* cam = rt.create_object("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->add_component<engine::camera>()->background = {0.17f, 0.14f, 0.25f, 1.0f};
-  }
-  engine::ui::event_system::install(rt);
-  ns_popup::popup_mgr::instance().reset();
-  auto* r = engine::renderer::find(rt);
-  const bool portrait = r && r->height() > r->width();
-  const engine::vec2 ref = portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};
-  engine::ui::canvas* cv = factory::make_canvas(rt, "ui_popup_sample", ref, 0.5f);
-  engine::game_object& root = cv->owner();
-  const placement full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
-  auto bg = skin::sprite("panel_inner");
-  factory::make_image(root, "backdrop", full, nullptr, {0.27f, 0.23f, 0.39f, 1.0f})->raycast_target = false;
-
+  const sample::screen_root sr = sample::make_screen_root(rt, "ui_popup_sample");
+  const bool portrait = sr.portrait;
+  engine::game_object& root = *sr.root;
   auto* screen = root.add_component<popup_sample_screen>();
-  const std::string lang = skin::text_language();
-  auto* title = factory::make_text(root, "title", {anchor_preset::top_stretch, {0, -40}, {-60, 60}, true},
-                                   txt("SAMPLE_SCREEN_TITLE"), 40.0f, color::white(),
-                                   engine::ui::text_anchor::middle_center, lang);
-  title->set_style(engine::ui::font_style::bold);
-  title->raycast_target = false;
+  sample::make_title(root, "SAMPLE_SCREEN_TITLE", 60.0f, 40.0f);
 
   // The buttons: one column in portrait, two in landscape.
   engine::game_object& grid =
-      factory::make_rect(root, "buttons", {anchor_preset::middle_center, {0, portrait ? 40.0f : 10.0f},
-                                           portrait ? engine::vec2{440, 820} : engine::vec2{900, 420}, true})
-          ->owner();
-  auto* layout = grid.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {420, 76};
-  layout->spacing = {24, 16};
-  layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
-  layout->constraint_count = portrait ? 1 : 2;
-  struct entry {
-    const char* name;
-    const char* label;
-    const char* kind;
-    void (popup_sample_screen::*fn)();
-  };
+      sample::make_grid(root, {anchor_preset::middle_center, {0, portrait ? 40.0f : 10.0f},
+                               portrait ? engine::vec2{440, 820} : engine::vec2{900, 420}, true},
+                        {420, 76}, {24, 16}, portrait ? 1 : 2);
+  using entry = sample::grid_button<popup_sample_screen>;
   const entry entries[] = {
       {"btn_message", "SAMPLE_BTN_MESSAGE", "btn_blue", &popup_sample_screen::open_message},
       {"btn_choice", "SAMPLE_BTN_CHOICE", "btn_blue", &popup_sample_screen::open_choice},
@@ -184,25 +149,12 @@ void build(engine::runtime& rt) {
       {"btn_reward_toast", "SAMPLE_BTN_REWARD_TOAST", "btn_purple", &popup_sample_screen::open_reward_toast},
       {"btn_tooltip", "SAMPLE_BTN_TOOLTIP", "btn_purple", &popup_sample_screen::open_tooltip},
   };
-  for (const entry& e : entries) {
-    auto* b = skin::make_button(grid, e.name, {}, e.kind, txt(e.label), 28.0f);
-    on_press(b, screen, e.fn);
-    if (std::string(e.name) == "btn_tooltip") screen->tooltip_anchor = engine::ref<engine::game_object>(&b->owner());
-  }
+  const auto buttons = sample::add_grid_buttons<popup_sample_screen>(grid, screen, entries, 28.0f);
+  screen->tooltip_anchor = engine::ref<engine::game_object>(&buttons.back()->owner());
 
-  auto* result = factory::make_text(root, "result", {anchor_preset::bottom_stretch, {0, 60}, {-60, 50}, true},
-                                    txt("SAMPLE_RESULT_NONE"), 26.0f, {1.0f, 0.976f, 0.6f, 1.0f},
-                                    engine::ui::text_anchor::middle_center, lang);
-  result->raycast_target = false;
-  screen->result = engine::ref<engine::ui::text>(result);
+  screen->result = engine::ref<engine::ui::text>(sample::make_result_line(root, 60.0f));
 
-  // The popup layers, back to front.
-  for (const char* tag : {"popup_btm", "popup", "popup_top", "popup_full", "result", "popup_common", "popup_reward",
-                          "menu", "notice", "sleep"}) {
-    engine::game_object& layer = factory::make_rect(root, tag, full)->owner();
-    layer.set_tag(tag);
-  }
-  (void)bg;
+  sample::make_popup_layers(root);
 }
 
 }  // namespace

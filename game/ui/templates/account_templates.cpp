@@ -1,6 +1,9 @@
 #include "game/ui/templates/account_templates.h"
 
+#include <initializer_list>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/builtin_sprites.h"
@@ -72,10 +75,44 @@ engine::ui::button* button(engine::game_object& in_panel, const char* in_name, c
 
 // --- server-status dialogs ---------------------------------------------------------------------
 
+// One button of a dialog's bottom row: its name, skin, text key and the handler it calls.
+template <class P>
+struct row_entry {
+  const char* name;
+  const char* kind;
+  const char* key;
+  void (P::*on_click)();
+};
+
+// The dialog's bottom row: the entries side by side in the order given, each
+// bound to `in_target`; returns the buttons in the same order.
+template <class P>
+std::vector<engine::ui::button*> button_row(engine::game_object& in_panel, P* in_target,
+                                            std::type_identity_t<std::initializer_list<row_entry<P>>> in_entries) {
+  std::vector<engine::ui::button*> out;
+  const int count = static_cast<int>(in_entries.size());
+  for (const row_entry<P>& e : in_entries) {
+    auto* b = button(in_panel, e.name, row_button(static_cast<int>(out.size()), count, 600), e.kind, e.key);
+    bind(b, in_target, e.on_click);
+    out.push_back(b);
+  }
+  return out;
+}
+
+// A server-status dialog of width 600: the title, the description the popup
+// fills in, and the popup component itself.
+template <class P>
+P* status_dialog(engine::game_object& root, float in_h, const char* in_title_key, dialog& out_d,
+                 float in_desc_bottom = 150.0f) {
+  out_d = make_dialog(root, 600, in_h, txt(in_title_key), in_desc_bottom);
+  auto* p = root.add_component<P>();
+  p->txt_desc = ref_of(out_d.desc);
+  return p;
+}
+
 void build_disconnect(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 500, txt("DISCONNECT"));
-  auto* p = root.add_component<disconnect_popup>();
-  p->txt_desc = ref_of(d.desc);
+  dialog d;
+  auto* p = status_dialog<disconnect_popup>(root, 500, "DISCONNECT", d);
   auto* relogin = button(*d.panel, "btn_relogin", row_button(1, 2, 600), "btn_green", "RELOGIN_BTN");
   auto* exit = button(*d.panel, "btn_exit", row_button(1, 2, 600), "btn_red", "EXIT");
   auto* inquiry = button(*d.panel, "btn_inquiry", row_button(0, 2, 600), "btn_blue", "INQUIRY");
@@ -87,18 +124,15 @@ void build_disconnect(engine::game_object& root) {
 }
 
 void build_relogin(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 500, txt("RELOGIN"), 200.0f);
-  auto* p = root.add_component<relogin_popup>();
-  p->txt_desc = ref_of(d.desc);
+  dialog d;
+  auto* p = status_dialog<relogin_popup>(root, 500, "RELOGIN", d, 200.0f);
   p->txt_version = ref_of(parts::make_label(*d.panel, "txt_version", {anchor_preset::bottom_stretch, {0, 150}, {-64, 40}, true},
                                             22.0f, k_muted));
   auto* uid = parts::make_label(*d.panel, "obj_uid_viewer", {anchor_preset::bottom_stretch, {0, 112}, {-64, 34}, true},
                                 20.0f, k_muted);
   p->obj_uid_viewer = ref_of(&uid->owner());
-  auto* forum = button(*d.panel, "btn_forum", row_button(0, 2, 600), "btn_blue", "FORUM");
-  auto* relogin = button(*d.panel, "btn_relogin", row_button(1, 2, 600), "btn_green", "RELOGIN_BTN");
-  bind(forum, p, &relogin_popup::onForumClick);
-  bind(relogin, p, &relogin_popup::onReloginClick);
+  button_row(*d.panel, p, {{"btn_forum", "btn_blue", "FORUM", &relogin_popup::onForumClick},
+                           {"btn_relogin", "btn_green", "RELOGIN_BTN", &relogin_popup::onReloginClick}});
 }
 
 void build_server_exception(engine::game_object& root) {
@@ -109,66 +143,46 @@ void build_server_exception(engine::game_object& root) {
   auto* p = root.add_component<server_exception_popup>();
   p->txt_title = ref_of(d.title);
   p->txt_desc = ref_of(d.desc);
-  auto* inquiry = button(*d.panel, "btn_inquiry", row_button(0, 3, 600), "btn_blue", "INQUIRY");
-  auto* forum = button(*d.panel, "btn_forum", row_button(1, 3, 600), "btn_purple", "FORUM");
-  auto* exit = button(*d.panel, "btn_exit", row_button(2, 3, 600), "btn_red", "EXIT");
-  bind(inquiry, p, &server_exception_popup::onInquiryClick);
-  bind(forum, p, &server_exception_popup::onForumClick);
-  bind(exit, p, &server_exception_popup::onExitClick);
+  button_row(*d.panel, p, {{"btn_inquiry", "btn_blue", "INQUIRY", &server_exception_popup::onInquiryClick},
+                           {"btn_forum", "btn_purple", "FORUM", &server_exception_popup::onForumClick},
+                           {"btn_exit", "btn_red", "EXIT", &server_exception_popup::onExitClick}});
 }
 
 void build_server_load_confirm(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 560, txt("SERVER_LOAD"));
-  auto* p = root.add_component<server_load_confirm>();
-  p->txt_desc = ref_of(d.desc);
-  auto* inquiry = button(*d.panel, "btn_inquiry", row_button(0, 3, 600), "btn_blue", "INQUIRY");
-  auto* exit = button(*d.panel, "btn_exit", row_button(1, 3, 600), "btn_red", "EXIT");
-  auto* load = button(*d.panel, "btn_load", row_button(2, 3, 600), "btn_green", "SERVER_LOAD_BTN");
-  bind(inquiry, p, &server_load_confirm::onInquiryClick);
-  bind(exit, p, &server_load_confirm::onExitClick);
-  bind(load, p, &server_load_confirm::onLoadClick);
+  dialog d;
+  auto* p = status_dialog<server_load_confirm>(root, 560, "SERVER_LOAD", d);
+  button_row(*d.panel, p, {{"btn_inquiry", "btn_blue", "INQUIRY", &server_load_confirm::onInquiryClick},
+                           {"btn_exit", "btn_red", "EXIT", &server_load_confirm::onExitClick},
+                           {"btn_load", "btn_green", "SERVER_LOAD_BTN", &server_load_confirm::onLoadClick}});
 }
 
 void build_uid_change_confirm(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 520, txt("SERVER_DATA_GET"));
-  auto* p = root.add_component<uid_change_confirm_popup>();
-  p->txt_desc = ref_of(d.desc);
-  auto* inquiry = button(*d.panel, "btn_inquiry", row_button(0, 3, 600), "btn_blue", "INQUIRY");
-  auto* exit = button(*d.panel, "btn_exit", row_button(1, 3, 600), "btn_red", "EXIT");
-  auto* confirm = button(*d.panel, "btn_confirm", row_button(2, 3, 600), "btn_green", "CONFIRM");
-  bind(inquiry, p, &uid_change_confirm_popup::onInquiryClick);
-  bind(exit, p, &uid_change_confirm_popup::onExitClick);
-  bind(confirm, p, &uid_change_confirm_popup::onConfirmClick);
+  dialog d;
+  auto* p = status_dialog<uid_change_confirm_popup>(root, 520, "SERVER_DATA_GET", d);
+  button_row(*d.panel, p, {{"btn_inquiry", "btn_blue", "INQUIRY", &uid_change_confirm_popup::onInquiryClick},
+                           {"btn_exit", "btn_red", "EXIT", &uid_change_confirm_popup::onExitClick},
+                           {"btn_confirm", "btn_green", "CONFIRM", &uid_change_confirm_popup::onConfirmClick}});
 }
 
 void build_update(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 500, txt("UPDATE"));
-  auto* p = root.add_component<update_popup>();
-  p->txt_desc = ref_of(d.desc);
-  auto* inquiry = button(*d.panel, "btn_inquiry", row_button(0, 3, 600), "btn_blue", "INQUIRY");
-  auto* exit = button(*d.panel, "btn_exit", row_button(1, 3, 600), "btn_red", "EXIT");
-  auto* update = button(*d.panel, "btn_update", row_button(2, 3, 600), "btn_green", "UPDATE_BTN");
-  bind(inquiry, p, &update_popup::onInquiryClick);
-  bind(exit, p, &update_popup::onExitClick);
-  bind(update, p, &update_popup::onUpdateClick);
+  dialog d;
+  auto* p = status_dialog<update_popup>(root, 500, "UPDATE", d);
+  button_row(*d.panel, p, {{"btn_inquiry", "btn_blue", "INQUIRY", &update_popup::onInquiryClick},
+                           {"btn_exit", "btn_red", "EXIT", &update_popup::onExitClick},
+                           {"btn_update", "btn_green", "UPDATE_BTN", &update_popup::onUpdateClick}});
 }
 
 void build_update_minor(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 500, txt("UPDATE"));
-  auto* p = root.add_component<update_minor_popup>();
-  p->txt_desc = ref_of(d.desc);
-  auto* inquiry = button(*d.panel, "btn_inquiry", row_button(0, 2, 600), "btn_blue", "INQUIRY");
-  auto* update = button(*d.panel, "btn_update", row_button(1, 2, 600), "btn_green", "UPDATE_BTN");
-  auto* close = parts::make_close_button(*d.panel);
-  bind(inquiry, p, &update_minor_popup::onInquiryClick);
-  bind(update, p, &update_minor_popup::onUpdateClick);
-  bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
+  dialog d;
+  auto* p = status_dialog<update_minor_popup>(root, 500, "UPDATE", d);
+  button_row(*d.panel, p, {{"btn_inquiry", "btn_blue", "INQUIRY", &update_minor_popup::onInquiryClick},
+                           {"btn_update", "btn_green", "UPDATE_BTN", &update_minor_popup::onUpdateClick}});
+  bind(parts::make_close_button(*d.panel), static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
 }
 
 void build_save_ing(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 400, txt("SAVE"));
-  auto* p = root.add_component<save_ing>();
-  p->txt_desc = ref_of(d.desc);
+  dialog d;
+  auto* p = status_dialog<save_ing>(root, 400, "SAVE", d);
   auto* confirm = button(*d.panel, "btn_confirm", row_button(0, 1, 600), "btn_green", "CONFIRM");
   p->btn_confirm = ref_of(&confirm->owner());
   // The confirm button has no handler of its own: it is the base's close.

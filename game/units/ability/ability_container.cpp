@@ -273,22 +273,4 @@ float ability_container::get_prob(int in_index) const {
   return d ? d->probability() : 0.0f;
 }
 
-namespace {
-team_buff_source::refresh_fn& team_buff_fn() {
-  static team_buff_source::refresh_fn f;
-  return f;
-}
-}  // namespace
-
-bool team_buff_source::refresh(int in_store_team, int in_scene_index, int in_team_type, int in_unit_type,
-                               int in_unit_index, ability_container* in_container,
-                               const ability_container::unit_list* in_target_unit_list) {
-  const auto& f = team_buff_fn();
-  return f ? f(in_store_team, in_scene_index, in_team_type, in_unit_type, in_unit_index, in_container,
-               in_target_unit_list)
-           : false;
-}
-
-void team_buff_source::set(refresh_fn in_fn) { team_buff_fn() = std::move(in_fn); }
-
 }  // namespace ns_ability

@@ -6,7 +6,6 @@
 // kept, so stat read-outs are 0).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,7 +145,7 @@ class ability_container {
  public:
   static constexpr const char* TAG = "ns_ability.ability_container";
   using entry_ptr = std::shared_ptr<ability_container_data>;
-  using unit_list = std::vector<const ns_unit::unit*>;
+  using unit_list = std::vector<ns_unit::unit*>;
 
   ability_container() { init(); }
   bool init();
@@ -206,18 +205,6 @@ class ability_container {
 
   std::unique_ptr<data_struct<int, entry_ptr>> items_;
   std::string unit_name_;
-};
-
-// The team-wide buff store sits above the units: it installs how a unit's
-// container is filled from one side's store. Unset, nothing is copied.
-class team_buff_source {
- public:
-  using refresh_fn = std::function<bool(int in_store_team, int in_scene_index, int in_team_type, int in_unit_type,
-                                        int in_unit_index, ability_container* in_container,
-                                        const ability_container::unit_list* in_target_unit_list)>;
-  static bool refresh(int in_store_team, int in_scene_index, int in_team_type, int in_unit_type, int in_unit_index,
-                      ability_container* in_container, const ability_container::unit_list* in_target_unit_list);
-  static void set(refresh_fn in_fn);
 };
 
 }  // namespace ns_ability

@@ -4,11 +4,109 @@
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
+#include "game/units/skill/skill_enum.h"
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
 
 namespace ns_unit::pet {
+
+namespace {
+constexpr int SOUND_CHARGE_NORMAL = 401;
+// Creature types whose charge effect sits at the anchor's origin.
+constexpr int PROPERTY_FIRE = 1;
+constexpr int PROPERTY_ICE = 5;
+constexpr int PROPERTY_FIGHT = 6;
+
+bool set_obj_visible(const engine::ref<engine::game_object>& in_obj, bool in_is_visible) {
+  if (!in_obj) return false;
+  in_obj->set_active(in_is_visible);
+  return true;
+}
+}  // namespace
+
+// --- skill anchors ---
+
+bool skill_pos_controller::init() {
+  if (did_init_) return false;
+  did_init_ = true;
+  transform_skill_normal_ = owner().find_child("skill_normal");
+  transform_skill_booster_ = owner().find_child("skill_booster");
+  transform_skill_slash_ = owner().find_child("skill_slash");
+  transform_skill_status_ = owner().find_child("skill_status");
+  return true;
+}
+
+engine::vec3 skill_pos_controller::find_pos(const engine::game_object* in_transform) {
+  return in_transform ? in_transform->transform().position() : engine::vec3{};
+}
+
+engine::vec3 skill_pos_controller::find_pos(const unit* in_unit, int in_style) const {
+  using style = ns_skill::skill_enum::style;
+  if (!in_unit) return {};
+  switch (static_cast<style>(in_style)) {
+    case style::WEAPON:
+    case style::BEAM: return pos_skill_normal();
+    case style::BOOSTER:
+    case style::STATUS: {
+      const auto c = in_unit->pos_center();
+      return {c.x, c.y, in_unit->transform().position().z};
+    }
+    case style::SLASH: return pos_skill_slash();
+    default: return {};
+  }
+}
+
+// --- pet ---
+
+void pet::find_template_parts() {
+  skill_pos_controller_ = owner().get_component_in_children<skill_pos_controller>(true);
+  transform_effect_ = owner().find_child("transform_effect");
+  if (auto* e = transform_effect_.get()) {
+    game_obj_effect_idle_ = e->find_child("effect_idle");
+    game_obj_effect_heal_ = e->find_child("effect_heal");
+    game_obj_effect_defense_ = e->find_child("effect_defense");
+  }
+}
+
+bool pet::init_skill_pos_controller() {
+  if (!skill_pos_controller_) return false;
+  skill_pos_controller_->init();
+  return true;
+}
+
+engine::vec3 pet::find_pos(int in_style) const {
+  return skill_pos_controller_ ? skill_pos_controller_->find_pos(this, in_style) : engine::vec3{};
+}
+
+bool pet::set_effect_idle_visible(bool in_is_visible) { return set_obj_visible(game_obj_effect_idle_, in_is_visible); }
+bool pet::set_effect_heal_visible(bool in_is_visible) { return set_obj_visible(game_obj_effect_heal_, in_is_visible); }
+bool pet::set_effect_defense_visible(bool in_is_visible) {
+  return set_obj_visible(game_obj_effect_defense_, in_is_visible);
+}
+bool pet::set_effect_charge_visible(bool in_is_visible) {
+  if (in_is_visible) {
+    if (auto& f = unit_fx_hooks::get().play_sound_effect) f(SOUND_CHARGE_NORMAL);
+  }
+  return set_obj_visible(game_obj_effect_charge_, in_is_visible);
+}
+
+engine::vec3 pet::get_effect_charge_pos(int in_property) const {
+  if (in_property == PROPERTY_FIRE || in_property == PROPERTY_ICE || in_property == PROPERTY_FIGHT) return {};
+  const float h = data() ? data()->rect_height_half() : 0.0f;
+  return {0.0f, h, h};
+}
+
+bool pet::make_effect_charge() {
+  auto& f = unit_fx_hooks::get().make_effect_charge;
+  if (!f || !transform_effect_) return false;
+  engine::game_object* obj = f(transform_effect_.get(), property());
+  if (!obj) return false;
+  obj->transform().set_local_position(get_effect_charge_pos(property()));
+  game_obj_effect_charge_ = obj;
+  return true;
+}
 
 bool pet::init(const unit_make_data* in_make_data, bool in_is_reuse) {
   if (!unit::init(in_make_data, in_is_reuse)) return false;
@@ -18,7 +116,11 @@ bool pet::init(const unit_make_data* in_make_data, bool in_is_reuse) {
     return false;
   }
   make_data_ = std::make_unique<pet_make_data>(*pmd);
-  if (!in_is_reuse && !init_internal()) return false;
+  if (!in_is_reuse) {
+    find_template_parts();
+    init_skill_pos_controller();
+    if (!init_internal()) return false;
+  }
   return true;
 }
 
@@ -33,6 +135,8 @@ bool pet::init_internal() {
   // template says otherwise.
   if (!data()->rect()) data()->set_rect(lib_area::rect_center(0.0f, 0.5f, 1.0f, 1.0f));
   if (!data()->rect_hit()) data()->set_rect_hit(data()->rect());
+  make_effect_charge();
+  reset_effect();
   // The real-time attack object, made once the pet is set up.
   if (brain()) brain()->init_after(this);
   return true;
@@ -83,8 +187,8 @@ unit* pet_factory::make(const unit_make_data* in_make_data) {
     rt->destroy(obj);
     return set_fail_log("init failed"), nullptr;
   }
-  const float s = in_make_data->scale_offset() * pet::SCALE_DEFAULT;
-  obj->transform().set_local_scale(engine::vec3{s, s, 1.0f});
+  p->set_target_scale(in_make_data->scale_offset() * pet::SCALE_DEFAULT);
+  p->apply_target_scale();
   return p;
 }
 
@@ -128,6 +232,14 @@ void register_pet_template(engine::template_registry& in_registry, const std::st
     root.create_child("hurt_pos")->transform().set_local_position(engine::vec3{0.0f, 0.5f, 0.0f});
     root.create_child("damage_string_pos")->transform().set_local_position(engine::vec3{0.0f, 1.1f, 0.0f});
     root.create_child("slash_pos")->transform().set_local_position(engine::vec3{0.0f, 0.5f, 0.0f});
+    // Skill start anchors and the parent of the charge effect.
+    auto* anchors = root.create_child("skill_pos");
+    anchors->create_child("skill_normal")->transform().set_local_position(engine::vec3{0.4f, 0.5f, 0.0f});
+    anchors->create_child("skill_booster")->transform().set_local_position(engine::vec3{0.0f, 0.5f, 0.0f});
+    anchors->create_child("skill_slash")->transform().set_local_position(engine::vec3{0.3f, 0.5f, 0.0f});
+    anchors->create_child("skill_status")->transform().set_local_position(engine::vec3{0.0f, 1.0f, 0.0f});
+    anchors->add_component<skill_pos_controller>();
+    root.create_child("transform_effect");
     root.add_component<pet>();
   });
 }

@@ -20,6 +20,31 @@ namespace ns_unit::pet {
 
 class pet_info;
 
+// The anchors a pet's skills start from, children of the pet's template
+// named "skill_normal", "skill_booster", "skill_slash" and "skill_status".
+class skill_pos_controller : public engine::component {
+ public:
+  static constexpr const char* TAG = "ns_unit.pet.skill_pos_controller";
+  void awake() override { init(); }
+  // Finds the anchors once; later calls report false.
+  bool init();
+  // The world position of an anchor; the zero vector for none.
+  static engine::vec3 find_pos(const engine::game_object* in_transform);
+  // WEAPON and BEAM start at the normal anchor, BOOSTER and STATUS at the
+  // unit's centre, SLASH at the slash anchor; anything else at zero.
+  engine::vec3 find_pos(const unit* in_unit, int in_style) const;
+  engine::vec3 pos_skill_normal() const { return find_pos(transform_skill_normal_.get()); }
+  engine::vec3 pos_skill_slash() const { return find_pos(transform_skill_slash_.get()); }
+  engine::vec3 pos_skill_status() const { return find_pos(transform_skill_status_.get()); }
+
+ private:
+  engine::ref<engine::game_object> transform_skill_normal_;
+  engine::ref<engine::game_object> transform_skill_booster_;
+  engine::ref<engine::game_object> transform_skill_slash_;
+  engine::ref<engine::game_object> transform_skill_status_;
+  bool did_init_ = false;
+};
+
 class pet : public unit {
  public:
   static constexpr const char* TAG = "ns_unit.pet.pet";
@@ -38,9 +63,33 @@ class pet : public unit {
   int pet_index() const { return unit_index(); }
   int capture_index() const { return make_data_ ? make_data_->capture_index() : -1; }
 
+  engine::vec3 find_pos(int in_style) const override;
+  bool set_effect_idle_visible(bool in_is_visible) override;
+  bool set_effect_heal_visible(bool in_is_visible) override;
+  bool set_effect_defense_visible(bool in_is_visible) override;
+  // Showing the charge plays its sound.
+  bool set_effect_charge_visible(bool in_is_visible) override;
+  bool init_skill_pos_controller();
+  // The charge effect of the pet's creature type under its effect anchor.
+  bool make_effect_charge();
+  // The charge effect's offset: at the anchor for fire, ice and fight,
+  // raised by half the unit's height otherwise.
+  engine::vec3 get_effect_charge_pos(int in_property) const;
+  engine::game_object* transform_effect() const { return transform_effect_.get(); }
+  engine::game_object* game_obj_effect_charge() const { return game_obj_effect_charge_.get(); }
+  void set_game_obj_effect_charge(engine::game_object* in_obj) { game_obj_effect_charge_ = in_obj; }
+
  private:
   bool init_internal();
+  // The template's anchors and effect objects, found by name.
+  void find_template_parts();
 
+  engine::ref<skill_pos_controller> skill_pos_controller_;
+  engine::ref<engine::game_object> transform_effect_;
+  engine::ref<engine::game_object> game_obj_effect_idle_;
+  engine::ref<engine::game_object> game_obj_effect_heal_;
+  engine::ref<engine::game_object> game_obj_effect_defense_;
+  engine::ref<engine::game_object> game_obj_effect_charge_;
   std::unique_ptr<pet_make_data> make_data_;
 };
 

@@ -2,29 +2,23 @@
 
 #include <algorithm>
 
-namespace ns_unit::pet {
+#include "game/core/json/json_helper.h"
 
-namespace {
-void read_int(const nlohmann::json& in_row, const char* in_key, int& out) {
-  auto it = in_row.find(in_key);
-  if (it != in_row.end() && it->is_number_integer()) out = it->get<int>();
-}
-}  // namespace
+namespace ns_unit::pet {
 
 void json_data::from_json(const nlohmann::json& in_row) {
   unit_json_data::from_json(in_row);
-  auto it = in_row.find("j");
-  if (it != in_row.end() && it->is_string()) j = it->get<std::string>();
-  read_int(in_row, "pp", pp);
-  read_int(in_row, "dr", dr);
-  read_int(in_row, "sk_1", sk_1);
-  read_int(in_row, "sk_2", sk_2);
-  read_int(in_row, "sk_3", sk_3);
-  read_int(in_row, "sk_4", sk_4);
-  read_int(in_row, "bs", bs);
-  read_int(in_row, "en", en);
-  read_int(in_row, "a_c_1", a_c_1);
-  read_int(in_row, "a_c_2", a_c_2);
+  read_row_field(in_row, "j", j);
+  read_row_field(in_row, "pp", pp);
+  read_row_field(in_row, "dr", dr);
+  read_row_field(in_row, "sk_1", sk_1);
+  read_row_field(in_row, "sk_2", sk_2);
+  read_row_field(in_row, "sk_3", sk_3);
+  read_row_field(in_row, "sk_4", sk_4);
+  read_row_field(in_row, "bs", bs);
+  read_row_field(in_row, "en", en);
+  read_row_field(in_row, "a_c_1", a_c_1);
+  read_row_field(in_row, "a_c_2", a_c_2);
 }
 
 nlohmann::json json_data::to_json() const {
@@ -65,8 +59,8 @@ bool pet_data::is_appear_chapter(int in_chapter) const {
 }
 
 void json_data_lv::from_json(const nlohmann::json& in_row) {
-  read_int(in_row, "l", l);
-  read_int(in_row, "e", e);
+  read_row_field(in_row, "l", l);
+  read_row_field(in_row, "e", e);
 }
 
 bool pet_data_lv::load(const json_data_lv* in_row) {

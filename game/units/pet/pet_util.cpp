@@ -126,9 +126,8 @@ bool util_stat::refresh_ability(int in_pet_index, ns_ability::ability_container*
   if (in_pet_index < 0 || !in_ability_data) return false;
   in_ability_data->reset();
   if (in_use_global_buff)
-    unit_mgr::instance().refresh_global_buff_ability(in_ability_data, in_team,
-                                                     static_cast<int>(unit_enum::unit_type::PET), in_pet_index,
-                                                     in_scene_index, nullptr);
+    unit_mgr::instance().refresh_global_buff_ability(in_ability_data, in_team, unit_enum::unit_type::PET,
+                                                     in_pet_index, in_scene_index, nullptr);
   return true;
 }
 

@@ -1,23 +1,11 @@
 #include "game/units/skill/skill_data.h"
 
+#include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
 
 namespace ns_skill {
 
 namespace {
-template <class T>
-void read(const nlohmann::json& in_row, const char* in_key, T& out) {
-  auto it = in_row.find(in_key);
-  if (it == in_row.end()) return;
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (it->is_string()) out = it->get<std::string>();
-  } else if constexpr (std::is_same_v<T, float>) {
-    if (it->is_number()) out = it->get<float>();
-  } else {
-    if (it->is_number_integer()) out = it->get<T>();
-  }
-}
-
 std::function<int(int)>& buff_type_source() {
   static std::function<int(int)> f;
   return f;
@@ -25,23 +13,23 @@ std::function<int(int)>& buff_type_source() {
 }  // namespace
 
 void json_data::from_json(const nlohmann::json& in_row) {
-  read(in_row, "i", i);
-  read(in_row, "n", n);
-  read(in_row, "n_s_t", n_s_t);
-  read(in_row, "d", d);
-  read(in_row, "fn", fn);
-  read(in_row, "fn_obj", fn_obj);
-  read(in_row, "sty", sty);
-  read(in_row, "pp", pp);
-  read(in_row, "g", g);
-  read(in_row, "uq", uq);
-  read(in_row, "mp", mp);
-  read(in_row, "pw", pw);
-  read(in_row, "p", p);
-  read(in_row, "t_t", t_t);
-  read(in_row, "i_p_r", i_p_r);
-  read(in_row, "b_i", b_i);
-  read(in_row, "en", en);
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "n", n);
+  read_row_field(in_row, "n_s_t", n_s_t);
+  read_row_field(in_row, "d", d);
+  read_row_field(in_row, "fn", fn);
+  read_row_field(in_row, "fn_obj", fn_obj);
+  read_row_field(in_row, "sty", sty);
+  read_row_field(in_row, "pp", pp);
+  read_row_field(in_row, "g", g);
+  read_row_field(in_row, "uq", uq);
+  read_row_field(in_row, "mp", mp);
+  read_row_field(in_row, "pw", pw);
+  read_row_field(in_row, "p", p);
+  read_row_field(in_row, "t_t", t_t);
+  read_row_field(in_row, "i_p_r", i_p_r);
+  read_row_field(in_row, "b_i", b_i);
+  read_row_field(in_row, "en", en);
 }
 
 nlohmann::json json_data::to_json() const {
@@ -87,8 +75,8 @@ int skill_data::buff_type() const {
 void skill_data::set_buff_type_source(std::function<int(int)> in_source) { buff_type_source() = std::move(in_source); }
 
 void json_data_lv::from_json(const nlohmann::json& in_row) {
-  read(in_row, "l", l);
-  read(in_row, "e", e);
+  read_row_field(in_row, "l", l);
+  read_row_field(in_row, "e", e);
 }
 
 bool skill_data_lv::load(const json_data_lv* in_data) {

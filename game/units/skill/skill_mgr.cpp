@@ -12,8 +12,10 @@ namespace ns_skill {
 
 int util_lv::get_exp_need(int in_lv) const { return local_data_lv::instance().curve().get_exp_need(in_lv); }
 
+// Experience past the last row keeps the skill at the top level: a skill
+// used beyond its curve must not fall back to level 0 and lose its power.
 std::optional<level_data> util_lv::make_level_data(int in_exp) const {
-  return local_data_lv::instance().curve().make_level_data(in_exp);
+  return local_data_lv::instance().curve().make_level_data(in_exp, level_table::past_last_row::last_level);
 }
 
 std::optional<level_data> util_lv::make_level_data_internal(const skill_data_lv* in_row,

@@ -247,37 +247,6 @@ std::any skill_info_mgr::load_save_data_from_str(const std::string& in_str) {
   return {};
 }
 
-bool skill_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
-  if (in_str.empty()) return false;
-  std::any a = load_save_data_from_str(in_str);
-  const saved_data* d = std::any_cast<saved_data>(&a);
-  if (!d) return false;
-  return load_from_save_data(d);
-}
-
-std::unique_ptr<ns_save_data::saved_data_converter_abstract> skill_info_mgr::make_converter() {
-  return std::make_unique<saved_data_converter>();
-}
-
-std::optional<engine::byte_buffer> skill_info_mgr::save_to_data() {
-  const saved_data d = make_save_data();
-  return util_serializer::ObjectToByteArraySerialize(&d);
-}
-
-bool skill_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
-  if (in_bytes.empty()) return false;
-  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
-  if (!d) return false;
-  return load_from_save_data(d.get());
-}
-
-bool skill_info_mgr::check_data(engine::byte_view in_bytes, std::string& out_why) const {
-  saved_data d;
-  auto r = saved_record::decode(in_bytes, d);
-  if (!r) out_why = r.error;
-  return r.ok();
-}
-
 std::shared_ptr<skill_info> skill_info_mgr::get_item(int in_skill_index) const {
   if (in_skill_index < 0 || !items_) return nullptr;
   return items_->get_item(in_skill_index);

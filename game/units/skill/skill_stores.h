@@ -16,7 +16,7 @@
 
 #include "game/core/data_struct.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 #include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 #include "game/units/skill/skill_info.h"
@@ -39,8 +39,9 @@ class saved_data_converter : public ns_save_data::saved_data_converter_abstract 
   std::optional<std::shared_ptr<skill_items>> read_items(const json& in, std::string& out_error) const;
 };
 
-class skill_info_mgr : public ns_save_data::save_data_interface {
+class skill_info_mgr : public ns_save_data::saved_store<skill_info_mgr> {
  public:
+  using converter_type = saved_data_converter;
   using team_type = skill_info::team_type;
 
   // The saved record: the store's very table and its add count. The local
@@ -63,12 +64,7 @@ class skill_info_mgr : public ns_save_data::save_data_interface {
   void init() override;
   bool reset() override;
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
-  bool check_data(engine::byte_view in_bytes, std::string& out_why) const override;
   std::string save_to_log() override { return {}; }
   bool is_lang() const override { return false; }
   // Base stores save nothing.

@@ -1,5 +1,8 @@
 #include "game/units/unit/brain.h"
 
+#include "game/units/stat/stat_mgr.h"
+#include "game/units/stat/unit_stat.h"
+
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_play_view.h"
@@ -12,6 +15,7 @@ bool brain_abstract::init(unit* in_owner) {
   for (int type = 0; type < static_cast<int>(state_type::END); ++type)
     if (auto s = make_state(type)) state_helper_->add_state(type, std::move(s));
   data_ = std::make_unique<unit_data>();
+  cooltime_ = std::make_unique<ns_cooltime::cooltime>();
   ability_container_ = std::make_unique<ns_ability::ability_container>();
   util_attack_make_ = std::make_unique<util_attack_make>();
   return true;
@@ -53,6 +57,8 @@ bool brain_abstract::dead(bool in_is_enable_dead_list, unit_enum::dead_reason in
 void brain_abstract::dispose() {
   if (data_) data_->dispose();
   data_.reset();
+  if (cooltime_) cooltime_->dispose();
+  cooltime_.reset();
   if (ability_container_) ability_container_->dispose();
   ability_container_.reset();
   if (state_helper_) state_helper_->dispose();
@@ -80,6 +86,41 @@ bool brain_abstract::update(float in_time_elapsed, bool in_need_update_cooltime)
   data_->set_need_update_cooltime(in_need_update_cooltime);
   state_helper_->update(in_time_elapsed);
   return true;
+}
+
+bool brain_abstract::set_state_skill(unit* in_unit, int in_slot) {
+  if (!data_ || !in_unit || in_slot < 0 || is_dead()) return false;
+  // The turn battle pays for its skills itself; the brain's own payment
+  // never succeeds, so no state changes here.
+  return false;
+}
+
+int brain_abstract::add_cooltime(cooltime_type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                                 bool in_use_dispatch_1sec_passed, bool in_use_dispatch_passed,
+                                 bool in_is_reset_force) {
+  if (!cooltime_) return -1;
+  return cooltime_->add_item(in_type, in_duration, in_is_buff_type, in_is_unique, in_use_dispatch_1sec_passed,
+                             in_use_dispatch_passed, in_is_reset_force, {});
+}
+
+bool brain_abstract::update_cooltime(float in_time_elapsed, cooltime_type in_type) {
+  if (!cooltime_ || !data_ || !data_->need_update_cooltime()) return false;
+  return cooltime_->update(in_time_elapsed, in_type, false);
+}
+
+bool brain_abstract::update_cooltime_buff(float in_time_elapsed) {
+  if (!cooltime_ || !data_ || !data_->need_update_cooltime()) return false;
+  return cooltime_->update(in_time_elapsed, cooltime_type::NONE, true);
+}
+
+bool brain_abstract::add_attack_cooltime() {
+  constexpr int SCENE_GAME = 1;
+  if (unit_hooks::scene_type() != SCENE_GAME) return true;
+  auto* s = stat();
+  if (!data_ || !s || is_dead()) return false;
+  const float duration = stat_mgr::instance().convert_attack_speed(s->attack_speed());
+  if (duration <= 0.0f) return false;
+  return add_cooltime(cooltime_type::ATTACK, duration, false, true, false, false, true) >= 0;
 }
 
 unit_play_view* brain_abstract::unit_play_data() const {

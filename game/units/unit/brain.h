@@ -1,13 +1,16 @@
-// A unit's brain: its state machine over the thirteen unit states and its
-// identity record. HP, MP and stats are not here: they are the battle
+// A unit's brain: its state machine over the thirteen unit states, its own
+// cooldown list and its identity record. HP, MP and stats are not here: they are the battle
 // side's play data, looked up again through the unit's side and list index
 // on every use.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/state/state.h"
+#include "game/core/timer/cooltime_list.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/unit_attack.h"
 #include "game/units/unit/unit_data.h"
@@ -23,6 +26,7 @@ class brain_abstract {
  public:
   static constexpr const char* TAG = "ns_unit.brain_abstract";
   using state_type = unit_enum::state_type;
+  using cooltime_type = ns_cooltime::cooltime_enum::type;
 
   explicit brain_abstract(unit* in_owner) { init(in_owner); }
   virtual ~brain_abstract() = default;
@@ -48,6 +52,41 @@ class brain_abstract {
   bool is_action_enable_state() const;
   // Stores the cooldown flag and steps the machine.
   bool update(float in_time_elapsed, bool in_need_update_cooltime);
+
+  // Paying for a skill is the turn battle's: this always refuses.
+  bool set_state_skill(unit* in_unit, int in_slot);
+
+  // Cooldowns of the unit's own list. The short forms add a unique entry
+  // with no events that restarts a running one.
+  int add_cooltime(cooltime_type in_type, float in_duration, bool in_is_buff_type) {
+    return add_cooltime(in_type, in_duration, in_is_buff_type, true, false, false, true);
+  }
+  int add_cooltime(cooltime_type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                   bool in_use_dispatch_1sec_passed, bool in_use_dispatch_passed, bool in_is_reset_force);
+  bool add_cooltime_bool(cooltime_type in_type, float in_duration, bool in_is_buff_type) {
+    return add_cooltime(in_type, in_duration, in_is_buff_type) >= 0;
+  }
+  bool add_cooltime_bool(cooltime_type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                         bool in_use_dispatch_1sec_passed, bool in_use_dispatch_passed, bool in_is_reset_force) {
+    return add_cooltime(in_type, in_duration, in_is_buff_type, in_is_unique, in_use_dispatch_1sec_passed,
+                        in_use_dispatch_passed, in_is_reset_force) >= 0;
+  }
+  bool is_exist_cooltime(cooltime_type in_type) const { return cooltime_ && cooltime_->is_exist(in_type); }
+  std::optional<std::vector<int>> remove_cooltime(cooltime_type in_type) {
+    return cooltime_ ? cooltime_->remove_item(in_type) : std::nullopt;
+  }
+  bool reset_cooltime() { return cooltime_ && cooltime_->reset(); }
+  bool reset_buff_cooltime() { return cooltime_ && cooltime_->reset_buff_cooltime(); }
+  // The time left of the first entry of the type (0 without one); -1
+  // without a list.
+  float get_remain_cooltime(cooltime_type in_type) const { return cooltime_ ? cooltime_->remain_time(in_type) : -1.0f; }
+  // Both advance only while the last update asked for cooldowns.
+  bool update_cooltime(float in_time_elapsed, cooltime_type in_type);
+  bool update_cooltime_buff(float in_time_elapsed);
+  // The attack cooldown from the attack speed; only the real-time scene
+  // adds one (elsewhere true, nothing added).
+  bool add_attack_cooltime();
+  ns_cooltime::cooltime* cooltime() const { return cooltime_.get(); }
 
   // Battle state through the play data.
   unit_play_view* unit_play_data() const;
@@ -84,6 +123,7 @@ class brain_abstract {
  private:
   std::unique_ptr<state_helper<unit>> state_helper_;
   std::unique_ptr<unit_data> data_;
+  std::unique_ptr<ns_cooltime::cooltime> cooltime_;
   std::unique_ptr<ns_ability::ability_container> ability_container_;
   std::unique_ptr<unit_attack_abstract> unit_attack_;
   std::unique_ptr<util_attack_make> util_attack_make_;

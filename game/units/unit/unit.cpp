@@ -4,6 +4,8 @@
 #include "engine/motion/tween.h"
 #include "game/units/ability/util_ability.h"
 #include "game/units/skill/skill_info.h"
+#include "game/units/stat/unit_stat.h"
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_make_data.h"
 #include "game/units/unit/unit_mgr.h"
@@ -46,16 +48,29 @@ bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
     transform_parent_ = owner().find_child("transform_parent");
     if (!transform_parent_) transform_parent_ = &owner();
     model_controller_ = owner().get_component_in_children<unit_model_controller_abstract>(true);
+    model_obj_ = owner().get_component_in_children<model_obj_abstract>(true);
     init_brain();
     if (model_controller_) model_controller_->init(this);
+    // The render object is bound here, so hurt flashes and fades show.
+    if (model_obj_ && !model_obj_->did_init()) model_obj_->init(&owner());
+    if (auto& make = unit_view_hooks::get().make_ui_scene) ui_ = make();
     init_markers();
     add_event();
   }
   if (!brain_ || !data()->set_base_info(in_make_data)) return false;
   brain_->set_unit_info(this);
   data()->set_did_init(true);
+  if (!in_is_reuse) init_hp_gauge();
   return true;
 }
+
+bool unit::init_hp_gauge() {
+  engine::game_object* bar = owner().find_child("hp_gauge");
+  if (!ui_ || !bar) return false;
+  return ui_->init_hp_gauge(team() == 0 ? 0 : 1, bar);
+}
+
+bool unit::do_knock_back(float in_offset) { return model_obj_ && model_obj_->knock_back_real(this, in_offset); }
 
 bool unit::add_event() {
   if (did_add_event_ || !brain_ || !model_controller_ || !model_controller_->did_init()) return false;
@@ -78,6 +93,11 @@ bool unit::add_event() {
     if (self) self->on_appear_ani_end();
   };
   model_controller_->set_events(std::move(ev));
+  if (auto* c = brain_->cooltime()) {
+    c->event_cooltime_end.add(this, &unit::on_cooltime_end);
+    c->event_cooltime_1sec_passed.add(this, &unit::on_cooltime_1sec_passed);
+    c->event_cooltime_passed.add(this, &unit::on_cooltime_passed);
+  }
   return true;
 }
 
@@ -85,7 +105,42 @@ bool unit::remove_event() {
   if (!did_add_event_) return false;
   did_add_event_ = false;
   if (model_controller_) model_controller_->clear_events();
+  if (auto* c = brain_ ? brain_->cooltime() : nullptr) {
+    c->event_cooltime_end.remove(this, &unit::on_cooltime_end);
+    c->event_cooltime_1sec_passed.remove(this, &unit::on_cooltime_1sec_passed);
+    c->event_cooltime_passed.remove(this, &unit::on_cooltime_passed);
+  }
   return true;
+}
+
+void unit::on_cooltime_end(cooltime_type in_type, int, const obj_list&) {
+  switch (in_type) {
+    case cooltime_type::NONE:
+    case cooltime_type::ATTACK: return;
+    case cooltime_type::TWINKLE: reset_twinkle(); return;
+    case cooltime_type::SKILL_ANI_END_FORCE:
+      if (is_state_skill_use()) set_basic_state();
+      return;
+    case cooltime_type::STATE_CHANGE_IDLE_COOLTIME_TO_BASIC:
+      if (is_state(state_type::IDLE_COOLTIME)) set_basic_state();
+      return;
+    default:
+      // The cooldowns of abilities (the appear tint's among the rest) end
+      // with their ability's hook; the tint times itself out.
+      util_ability_use::instance().use_ability_when_cooltime_end(this, static_cast<int>(in_type));
+      return;
+  }
+}
+
+bool unit::is_attack_cooltime_ok() const {
+  const auto* s = stat();
+  return s && s->attack_speed() >= 0.01f && !is_exist_cooltime(cooltime_type::ATTACK);
+}
+
+bool unit::is_stun_ing() const {
+  constexpr int BUFF_TIE_UP = 1;  // the tie-up buff row
+  auto* p = unit_play_data();
+  return p && p->has_buff(BUFF_TIE_UP);
 }
 
 bool unit::reset(bool in_need_reset_detail) {
@@ -94,11 +149,15 @@ bool unit::reset(bool in_need_reset_detail) {
   stop_move();
   reset_dir();
   if (model_controller_) model_controller_->reset();
+  if (model_obj_) model_obj_->reset();
   ani_idle(true, true);
   set_hp_gauge_visible(true);
+  reset_cooltime();
+  reset_buff();
   data()->reset();
   if (!in_need_reset_detail) return true;
   if (!reset_stat()) return false;
+  add_attack_cooltime();
   refresh_hp_gauge();
   data()->set_did_reset(true);
   return true;
@@ -131,6 +190,9 @@ void unit::dispose() {
   stop_move();
   if (brain_) brain_->dispose();
   brain_.reset();
+  if (ui_) ui_->dispose();
+  ui_.reset();
+  model_obj_.reset();
   model_controller_.reset();
 }
 
@@ -213,6 +275,7 @@ bool unit::set_hp_gauge_visible(bool in_is_visible) {
   const int scene = unit_hooks::scene_type();
   bool enable = !is_for_capture() && (scene != SCENE_GAME || team() == 1);
   hp_gauge_visible_ = in_is_visible && enable && scene != SCENE_GAME_CONTROL && scene != SCENE_DUNGEON_MAZE;
+  if (ui_) ui_->set_hp_gauge_visible(hp_gauge_visible_);
   return true;
 }
 
@@ -220,7 +283,40 @@ bool unit::do_after_hurt(unit*) {
   if (is_dead()) return false;
   set_state_hurt(false);
   set_twinkle();
-  do_knock_back(1.0f);
+  do_knock_back(KNOCK_BACK_HURT);
+  return true;
+}
+
+bool unit::do_after_attack() {
+  if (is_boss()) {
+    if (auto& f = unit_fx_hooks::get().camera_shake) f(0.2f, 0.2f, 60, 0.0f);
+  }
+  return true;
+}
+
+bool unit::reset_buff() {
+  auto* s = stat();
+  return s && s->reset_buff(true, true);
+}
+
+bool unit::set_twinkle() {
+  if (!model_obj_) return false;
+  // A hurt ends the appear tint; a second hurt restarts the hurt tint.
+  if (auto removed = remove_cooltime(cooltime_type::TWINKLE_APPEAR); removed && !removed->empty()) reset_twinkle_appear();
+  if (!add_cooltime_bool(cooltime_type::TWINKLE, TWINKLE_DURATION, false, true, false, true, true)) return false;
+  return model_obj_->set_twinkle(TWINKLE_DURATION);
+}
+
+bool unit::set_twinkle_appear() {
+  if (!model_obj_) return false;
+  if (!add_cooltime_bool(cooltime_type::TWINKLE_APPEAR, TWINKLE_APPEAR_DURATION, false, true, false, true, true))
+    return false;
+  return model_obj_->set_twinkle_appear(TWINKLE_APPEAR_DURATION);
+}
+
+bool unit::set_scale(float in_scale) {
+  const float s = in_scale < 0.0f ? 0.0f : in_scale;
+  transform().set_local_scale(engine::vec3{s, s, s});
   return true;
 }
 
@@ -258,8 +354,18 @@ unit* unit::target_unit() const {
   return f ? f(opponent, tid) : nullptr;
 }
 
+bool unit::reset_effect() {
+  set_effect_idle_visible(false);
+  set_effect_heal_visible(false);
+  set_effect_defense_visible(false);
+  set_effect_charge_visible(false);
+  return true;
+}
+
 bool unit::ani_idle(bool in_is_force, bool in_use_blending) {
   if (!model_controller_ || (!in_is_force && is_dead())) return false;
+  reset_effect();
+  set_effect_idle_visible(true);
   return model_controller_->ani_idle(in_is_force, in_use_blending);
 }
 bool unit::ani_hurt() { return model_controller_ ? model_controller_->ani_hurt() : false; }
@@ -269,7 +375,7 @@ bool unit::ani_skill() {
   return model_controller_->ani_skill();
 }
 bool unit::is_playing_hurt() const {
-  return model_controller_ && model_controller_->is_playing(unit_model_controller_abstract::ANI_HURT);
+  return model_controller_ && model_controller_->is_ani_ing_hurt();
 }
 bool unit::stop_ani() { return model_controller_ ? model_controller_->stop() : false; }
 bool unit::resume_ani() { return model_controller_ ? model_controller_->resume() : false; }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/motion/tween.h"
+#include "game/core/obj_list.h"
 #include "game/units/unit/brain.h"
 #include "game/units/unit/unit_enum.h"
+#include "game/units/unit/unit_view.h"
 
 namespace ns_skill {
 class skill_info;
@@ -32,6 +35,12 @@ class unit_stat;
 class unit : public engine::component {
  public:
   using state_type = unit_enum::state_type;
+  using cooltime_type = ns_cooltime::cooltime_enum::type;
+  // The hurt and appear tints and the knock-back of a hurt and of a death.
+  static constexpr float TWINKLE_DURATION = 0.7f;
+  static constexpr float TWINKLE_APPEAR_DURATION = 1.3f;
+  static constexpr float KNOCK_BACK_HURT = 1.0f;
+  static constexpr float KNOCK_BACK_DEAD = 2.0f;
 
   ~unit() override;
 
@@ -75,6 +84,45 @@ class unit : public engine::component {
   bool update_brain(float in_time_elapsed, bool in_need_update_cooltime) {
     return brain_ ? brain_->update(in_time_elapsed, in_need_update_cooltime) : false;
   }
+  bool is_stun_ing() const;
+
+  // Cooldowns: forwards to the brain's list.
+  int add_cooltime(cooltime_type in_type, float in_duration, bool in_is_buff_type) {
+    return brain_ ? brain_->add_cooltime(in_type, in_duration, in_is_buff_type) : -1;
+  }
+  int add_cooltime(cooltime_type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                   bool in_use_dispatch_1sec_passed, bool in_use_dispatch_passed, bool in_is_reset_force) {
+    return brain_ ? brain_->add_cooltime(in_type, in_duration, in_is_buff_type, in_is_unique,
+                                         in_use_dispatch_1sec_passed, in_use_dispatch_passed, in_is_reset_force)
+                  : -1;
+  }
+  bool add_cooltime_bool(cooltime_type in_type, float in_duration, bool in_is_buff_type) {
+    return add_cooltime(in_type, in_duration, in_is_buff_type) >= 0;
+  }
+  bool add_cooltime_bool(cooltime_type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                         bool in_use_dispatch_1sec_passed, bool in_use_dispatch_passed, bool in_is_reset_force) {
+    return add_cooltime(in_type, in_duration, in_is_buff_type, in_is_unique, in_use_dispatch_1sec_passed,
+                        in_use_dispatch_passed, in_is_reset_force) >= 0;
+  }
+  bool is_exist_cooltime(cooltime_type in_type) const { return brain_ && brain_->is_exist_cooltime(in_type); }
+  float get_remain_cooltime(cooltime_type in_type) const {
+    return brain_ ? brain_->get_remain_cooltime(in_type) : -1.0f;
+  }
+  std::optional<std::vector<int>> remove_cooltime(cooltime_type in_type) {
+    return brain_ ? brain_->remove_cooltime(in_type) : std::nullopt;
+  }
+  bool update_cooltime(float in_time_elapsed, cooltime_type in_type) {
+    return brain_ && brain_->update_cooltime(in_time_elapsed, in_type);
+  }
+  bool update_cooltime_buff(float in_time_elapsed) { return brain_ && brain_->update_cooltime_buff(in_time_elapsed); }
+  bool reset_cooltime() { return brain_ && brain_->reset_cooltime(); }
+  bool add_attack_cooltime() { return brain_ && brain_->add_attack_cooltime(); }
+  // An attack speed of at least 0.01 and no ATTACK cooldown running.
+  bool is_attack_cooltime_ok() const;
+  // The end of one of the unit's cooldowns.
+  virtual void on_cooltime_end(cooltime_type in_type, int in_cooltime_id, const obj_list& in_info_list);
+  virtual void on_cooltime_1sec_passed(cooltime_type, float, int) {}
+  virtual void on_cooltime_passed(cooltime_type, float, int) {}
 
   // HP and MP.
   bool add_hp(int in_value);
@@ -90,8 +138,11 @@ class unit : public engine::component {
   int mp_max() const { return brain_ ? brain_->mp_max() : 0; }
   virtual bool refresh_hp_gauge() {
     ++hp_gauge_refresh_count_;
+    if (ui_) ui_->refresh_hp_gauge(hp(), hp_prev(), hp_max());
     return true;
   }
+  // The world bar of the template ("hp_gauge") joins the display by side.
+  bool init_hp_gauge();
   virtual bool refresh_mp_gauge() { return true; }
   bool set_hp_gauge_visible(bool in_is_visible);
   bool is_hp_gauge_visible() const { return hp_gauge_visible_; }
@@ -99,6 +150,10 @@ class unit : public engine::component {
 
   // The fight.
   virtual bool do_after_hurt(unit* in_unit_from);
+  // A boss shakes the camera after its attack.
+  virtual bool do_after_attack();
+  // Clears the stat's buffs.
+  bool reset_buff();
   bool do_kill_succ();
   int kill_count() const;
   int lv() const;
@@ -133,8 +188,27 @@ class unit : public engine::component {
   void set_move_sequence(engine::tween_ptr in_sequence) { move_sequence_ = std::move(in_sequence); }
   bool set_flip(bool in_is_flip);
   bool look_at(const unit* in_target);
-  bool do_knock_back(float) { return true; }
-  bool set_twinkle() { return true; }
+  // Tints and knock-back through the model object.
+  bool do_knock_back(float in_offset);
+  bool set_twinkle();
+  bool set_twinkle_appear();
+  bool reset_twinkle() { return model_obj_ && model_obj_->reset_twinkle(); }
+  bool reset_twinkle_appear() { return model_obj_ && model_obj_->reset_twinkle_appear(); }
+  // The scale the states hold the unit at (the scale it was made at).
+  float target_scale() const { return target_scale_; }
+  void set_target_scale(float in_scale) { target_scale_ = in_scale < 0.0f ? 0.0f : in_scale; }
+  bool set_scale(float in_scale);
+  bool apply_target_scale() { return set_scale(target_scale_); }
+  bool is_bullet_using() const { return data() && data()->is_bullet_using(); }
+  // Where a skill of a style starts (the zero vector for a plain unit).
+  virtual engine::vec3 find_pos(int /*in_style*/) const { return {}; }
+
+  // Effect objects around the model (the pet shows its own).
+  bool reset_effect();
+  virtual bool set_effect_idle_visible(bool) { return true; }
+  virtual bool set_effect_heal_visible(bool) { return true; }
+  virtual bool set_effect_defense_visible(bool) { return true; }
+  virtual bool set_effect_charge_visible(bool) { return true; }
 
   // Identity.
   int id() const { return data() ? data()->id() : -1; }
@@ -157,6 +231,8 @@ class unit : public engine::component {
   engine::vec2 damage_string_pos() const { return damage_string_pos_; }
   engine::vec2 slash_pos() const { return slash_pos_; }
   unit_model_controller_abstract* model_controller() const { return model_controller_.get(); }
+  model_obj_abstract* model_obj() const { return model_obj_.get(); }
+  ui_scene_abstract* ui_scene() const { return ui_.get(); }
   engine::game_object* transform_parent() const { return transform_parent_; }
 
   // Animation ends from the model.
@@ -167,7 +243,10 @@ class unit : public engine::component {
   void on_appear_ani_end() { set_basic_state(); }
 
   // Engine calls.
-  void on_enable() override { add_event(); }
+  void on_enable() override {
+    add_event();
+    reset_effect();
+  }
   void on_disable() override { remove_event(); }
   void on_destroy() override { dispose(); }
 
@@ -176,6 +255,8 @@ class unit : public engine::component {
 
   engine::game_object* transform_parent_ = nullptr;
   engine::ref<unit_model_controller_abstract> model_controller_;
+  engine::ref<model_obj_abstract> model_obj_;
+  std::unique_ptr<ui_scene_abstract> ui_;
   engine::vec2 hurt_pos_{};
   engine::vec2 damage_string_pos_{};
   engine::vec2 slash_pos_{};
@@ -185,6 +266,7 @@ class unit : public engine::component {
   bool visible_self_ = true;
   bool hp_gauge_visible_ = false;
   int hp_gauge_refresh_count_ = 0;
+  float target_scale_ = 1.0f;
 };
 
 }  // namespace ns_unit

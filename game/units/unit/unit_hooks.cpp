@@ -1,5 +1,6 @@
 #include "game/units/unit/unit_hooks.h"
 
+#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_play_view.h"
 
 namespace ns_unit {
@@ -27,6 +28,15 @@ unit_play_view* unit_hooks::play_data(int in_team, int in_list_index) {
 int unit_hooks::scene_type() {
   auto& h = get();
   return h.current_scene_type ? h.current_scene_type() : -1;
+}
+
+}  // namespace ns_unit
+
+namespace ns_unit {
+
+unit_fx_hooks& unit_fx_hooks::get() {
+  static unit_fx_hooks hooks;
+  return hooks;
 }
 
 }  // namespace ns_unit

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "game/units/unit/damage_data.h"
@@ -17,6 +18,9 @@ class game_object;
 
 namespace ns_skill {
 class skill_info;
+}
+namespace ns_ability {
+class ability_container;
 }
 
 namespace ns_unit {
@@ -63,6 +67,11 @@ struct unit_hooks {
   std::function<void(unit* in_unit)> dispatch_unit_add;
   // The skill objects' buffs of a side are reset when one of its units dies.
   std::function<void(int in_team)> reset_skill_obj_buff;
+  // The team-wide buffs of a source side's store applied to a unit (its
+  // team, type, index and abilities) in a scene.
+  std::function<bool(int in_source_team, int in_scene_index, int in_team, int in_unit_type, int in_unit_index,
+                     ns_ability::ability_container* in_container, const std::vector<unit*>* in_target_unit_list)>
+      refresh_global_buff_unit;
 
   static unit_hooks& get();
   // Replaces every answer; default-constructed hooks restore the neutral ones.

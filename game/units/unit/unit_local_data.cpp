@@ -1,50 +1,36 @@
 #include "game/units/unit/unit_local_data.h"
 
+#include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/units/attack/attack_hooks.h"
 
 namespace ns_unit {
 
-namespace {
-template <class T>
-void read(const nlohmann::json& in_row, const char* in_key, T& out) {
-  auto it = in_row.find(in_key);
-  if (it == in_row.end()) return;
-  if constexpr (std::is_same_v<T, std::string>) {
-    if (it->is_string()) out = it->get<std::string>();
-  } else if constexpr (std::is_same_v<T, float>) {
-    if (it->is_number()) out = it->get<float>();
-  } else {
-    if (it->is_number_integer()) out = it->get<T>();
-  }
-}
-}  // namespace
-
 void unit_json_data::from_json(const nlohmann::json& in_row) {
-  read(in_row, "i", i);
-  read(in_row, "n", n);
-  read(in_row, "n_s_t", n_s_t);
-  read(in_row, "f", f);
-  read(in_row, "a_b", a_b);
-  read(in_row, "d_b", d_b);
-  read(in_row, "h_b", h_b);
-  read(in_row, "m_b", m_b);
-  read(in_row, "agi_b", agi_b);
-  read(in_row, "a_a", a_a);
-  read(in_row, "d_a", d_a);
-  read(in_row, "h_a", h_a);
-  read(in_row, "m_a", m_a);
-  read(in_row, "agi_a", agi_a);
-  read(in_row, "a_s", a_s);
-  read(in_row, "c_p", c_p);
-  read(in_row, "c_r", c_r);
-  read(in_row, "sk_i", sk_i);
-  read(in_row, "sk_r", sk_r);
-  read(in_row, "sk_p", sk_p);
-  read(in_row, "sk_d", sk_d);
-  read(in_row, "sk_c", sk_c);
-  read(in_row, "sk_t_t", sk_t_t);
-  read(in_row, "bu_t", bu_t);
+  read_row_field(in_row, "i", i);
+  read_row_field(in_row, "n", n);
+  read_row_field(in_row, "n_s_t", n_s_t);
+  read_row_field(in_row, "f", f);
+  read_row_field(in_row, "a_b", a_b);
+  read_row_field(in_row, "d_b", d_b);
+  read_row_field(in_row, "h_b", h_b);
+  read_row_field(in_row, "m_b", m_b);
+  read_row_field(in_row, "agi_b", agi_b);
+  read_row_field(in_row, "a_a", a_a);
+  read_row_field(in_row, "d_a", d_a);
+  read_row_field(in_row, "h_a", h_a);
+  read_row_field(in_row, "m_a", m_a);
+  read_row_field(in_row, "agi_a", agi_a);
+  read_row_field(in_row, "a_s", a_s);
+  read_row_field(in_row, "c_p", c_p);
+  read_row_field(in_row, "c_r", c_r);
+  read_row_field(in_row, "sk_i", sk_i);
+  read_row_field(in_row, "sk_r", sk_r);
+  read_row_field(in_row, "sk_p", sk_p);
+  read_row_field(in_row, "sk_d", sk_d);
+  read_row_field(in_row, "sk_c", sk_c);
+  read_row_field(in_row, "sk_t_t", sk_t_t);
+  read_row_field(in_row, "bu_t", bu_t);
 }
 
 nlohmann::json unit_json_data::to_json() const {

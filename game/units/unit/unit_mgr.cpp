@@ -10,6 +10,9 @@
 #include "game/core/text/text_form.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/units/pet/local_data.h"
+#include "game/units/skill/skill_data.h"
+#include "game/units/stat/stat_mgr.h"
+#include "game/units/stat/unit_stat.h"
 
 namespace ns_unit {
 
@@ -35,6 +38,75 @@ unit* unit_mgr::get_alive_unit(int in_team) const {
 
 bool unit_mgr::is_hurt_enable(const unit* in_unit) const { return in_unit && in_unit->is_hurt_enable(); }
 bool unit_mgr::is_boss(const unit* in_unit) const { return in_unit && in_unit->is_boss(); }
+
+unit* unit_mgr::get_maker(const unit* in_unit) const {
+  if (!in_unit || !in_unit->brain() || !in_unit->data()) return nullptr;
+  const int maker = in_unit->data()->maker_id();
+  if (maker < 0) return nullptr;
+  auto& f = unit_hooks::get().get_unit_using_id;
+  return f ? f(in_unit->team(), maker) : nullptr;
+}
+
+bool unit_mgr::has_buff(int in_team, int in_buff_index) const {
+  if (in_team == -1 || in_buff_index == -1) return false;
+  const unit* u = get_alive_unit(in_team);
+  auto* p = u ? u->unit_play_data() : nullptr;
+  return p && p->has_buff(in_buff_index);
+}
+
+bool unit_mgr::ani_idle(int in_team) const {
+  unit* u = get_alive_unit(in_team);
+  return u && u->ani_idle(false, true);
+}
+
+engine::game_object* unit_mgr::get_transform_parent(int in_team) const {
+  if (in_team != 0 && in_team != 1) return nullptr;
+  auto& f = unit_hooks::get().get_transform_parent;
+  return f ? f(in_team) : nullptr;
+}
+
+engine::vec3 unit_mgr::find_skill_pos(const unit* in_unit, const ns_skill::skill_data* in_skill_data) {
+  if (!in_unit || !in_skill_data) return {};
+  return find_skill_pos(in_unit, static_cast<int>(in_skill_data->style()), in_skill_data->is_pos_root());
+}
+
+engine::vec3 unit_mgr::find_skill_pos(const unit* in_unit, int in_style, bool in_is_pos_root) {
+  if (!in_unit) return {};
+  if (in_is_pos_root) {
+    const auto c = in_unit->pos_center();
+    return {c.x, c.y, in_unit->transform().position().z};
+  }
+  return in_unit->find_pos(in_style);
+}
+
+bool unit_mgr::is_bomb_attack(int in_damage_type) {
+  switch (in_damage_type) {
+    case 3: case 4: case 6: case 7: case 10: case 11: case 12: return true;
+    default: return false;
+  }
+}
+
+bool unit_mgr::refresh_global_buff_ability(ns_ability::ability_container* in_container, int in_team,
+                                           unit_enum::unit_type in_unit_type, int in_unit_index, int in_scene_index,
+                                           const std::vector<unit*>* in_target_unit_list) const {
+  if (!in_container) return false;
+  if (auto& f = unit_hooks::get().refresh_global_buff_unit) {
+    for (int source : {0, 1})
+      f(source, in_scene_index, in_team, static_cast<int>(in_unit_type), in_unit_index, in_container,
+        in_target_unit_list);
+  }
+  return true;
+}
+
+bool unit_mgr::refresh_buff_stat(int in_team, int in_scene_index, unit_enum::unit_type in_unit_type,
+                                 int in_unit_index, unit_stat* in_stat,
+                                 const ns_ability::ability_container* in_container) const {
+  if (!in_stat) return false;
+  in_stat->reset_buff(true, false);
+  stat_mgr::instance().buff_using_ability(in_stat, in_container, in_scene_index, in_team,
+                                          static_cast<int>(in_unit_type), in_unit_index);
+  return true;
+}
 
 unit* unit_mgr::find_target(unit* in_unit) const {
   if (!in_unit) return nullptr;
@@ -264,20 +336,11 @@ std::string unit_mgr::str_reinforcement_long(int in_lv) {
 }
 std::string unit_mgr::str_count(int in_count) { return key_with_num("COUNT_HUMAN", in_count < 0 ? 0 : in_count); }
 
-bool unit_mgr::refresh_global_buff_ability(ns_ability::ability_container* in_container, int in_team,
-                                           int in_unit_type, int in_unit_index, int in_scene_index,
-                                           const std::vector<const unit*>* in_target_unit_list) const {
-  if (!in_container) return false;
-  for (int store : {0, 1})
-    ns_ability::team_buff_source::refresh(store, in_scene_index, in_team, in_unit_type, in_unit_index, in_container,
-                                          in_target_unit_list);
-  return true;
-}
-
 bool unit_mgr::refresh_global_buff_ability(unit* in_unit, int in_scene_index) const {
   if (!in_unit || !in_unit->brain()) return false;
-  return refresh_global_buff_ability(in_unit->brain()->ability_container(), in_unit->team(), in_unit->unit_type(),
-                                     in_unit->unit_index(), in_scene_index, nullptr);
+  return refresh_global_buff_ability(in_unit->brain()->ability_container(), in_unit->team(),
+                                     static_cast<unit_enum::unit_type>(in_unit->unit_type()), in_unit->unit_index(),
+                                     in_scene_index, nullptr);
 }
 
 std::string unit_mgr::str_unit_name(int in_team) const {

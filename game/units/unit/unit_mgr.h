@@ -18,8 +18,8 @@
 
 namespace ns_skill {
 class skill_info;
+class skill_data;
 }
-
 namespace ns_ability {
 class ability_container;
 }
@@ -28,6 +28,7 @@ namespace ns_unit {
 
 class unit;
 class unit_target_data;
+class unit_stat;
 
 class util_basic_state {
  public:
@@ -62,7 +63,16 @@ class unit_mgr {
   unit* get_alive_unit(int in_team) const;
   unit* get_alive_unit_opponent(int in_team) const { return get_alive_unit(in_team == 0 ? 1 : 0); }
   bool is_hurt_enable(const unit* in_unit) const;
+  static bool is_hurt_enable_unit(unit_enum::unit_type) { return true; }
   bool is_boss(const unit* in_unit) const;
+  // The unit of the same side that made this one; null for a maker id
+  // below 0.
+  unit* get_maker(const unit* in_unit) const;
+  // The fighting unit's play data holds the buff.
+  bool has_buff(int in_team, int in_buff_index) const;
+  bool ani_idle(int in_team) const;
+  // The parent object of a side's units on the field; null for no side.
+  engine::game_object* get_transform_parent(int in_team) const;
 
   // The stored target while it is on the opposing side; else the target
   // lookup's answer, recorded as the unit's target.
@@ -94,6 +104,31 @@ class unit_mgr {
   }
 
   static game_enum::dir find_dir(float in_pos_x, float in_pos_x_target);
+  // -1 for UP and DOWN; LEFT and RIGHT unchanged.
+  static int convert_to_target_dir(int in_dir) {
+    return in_dir == static_cast<int>(game_enum::dir::UP) || in_dir == static_cast<int>(game_enum::dir::DOWN) ? -1
+                                                                                                                : in_dir;
+  }
+  static game_enum::dir get_opponent_dir(game_enum::dir in_dir) {
+    return in_dir == game_enum::dir::RIGHT ? game_enum::dir::LEFT : game_enum::dir::RIGHT;
+  }
+  static int get_opponent_team(int in_team) { return in_team == 0 ? 1 : 0; }
+
+  // Where a skill's effect starts on a unit: its centre for a skill placed
+  // at the root, else the unit's anchor for the style. Zero without a unit
+  // or skill.
+  static engine::vec3 find_skill_pos(const unit* in_unit, const ns_skill::skill_data* in_skill_data);
+  static engine::vec3 find_skill_pos(const unit* in_unit, int in_style, bool in_is_pos_root);
+
+  // Classification of attacks and damage kinds.
+  static bool is_bomb_attack_type(int in_attack_type) { return in_attack_type == 5; }
+  // BOMB1, BOMB2, BOMB_SMALL, BOMB_BIG, BOMB_BLUE and the red and blue
+  // particle bombs.
+  static bool is_bomb_attack(int in_damage_type);
+  static bool is_skill_attack(int in_attack_type, bool in_is_dps_include) {
+    return in_attack_type == 1 || in_attack_type == 3 || (in_is_dps_include && in_attack_type == 2);
+  }
+  static bool is_debuff_ing(const unit*, int /*in_debuff_type*/) { return false; }
   static float calc_stat_ratio(long long in_value, long long in_value_max);
   // "prefab/unit/pet/{type}/{filename}"; empty for another unit type or an
   // empty name.
@@ -164,12 +199,15 @@ class unit_mgr {
   static std::string get_file_path(unit_enum::unit_type in_unit_type, int in_unit_index);
   static std::string get_ghost_file_path(unit_enum::unit_type in_unit_type, int in_unit_index);
 
-  // Fills an ability container from the team-wide buffs: the player's
-  // side's store, then the enemy's; false without a container.
-  bool refresh_global_buff_ability(ns_ability::ability_container* in_container, int in_team, int in_unit_type,
-                                   int in_unit_index, int in_scene_index,
-                                   const std::vector<const unit*>* in_target_unit_list) const;
-  // The same for a unit's own container.
+  // The team-wide buffs on a unit, looked up in the player's and then the
+  // enemy's store; false without a container.
+  bool refresh_global_buff_ability(ns_ability::ability_container* in_container, int in_team,
+                                   unit_enum::unit_type in_unit_type, int in_unit_index, int in_scene_index,
+                                   const std::vector<unit*>* in_target_unit_list) const;
+  // The unit's stat buffs made again from its abilities; false without a stat.
+  bool refresh_buff_stat(int in_team, int in_scene_index, unit_enum::unit_type in_unit_type, int in_unit_index,
+                         unit_stat* in_stat, const ns_ability::ability_container* in_container) const;
+  // The same for a unit's own abilities.
   bool refresh_global_buff_ability(unit* in_unit, int in_scene_index) const;
 
   // Team-wide buff forwards: nothing else is refreshed by the units.
@@ -177,6 +215,13 @@ class unit_mgr {
   void reset_did_refresh_stat() const {}
   bool refresh_global_buff_skill() const { return false; }
   bool refresh_enemy_global_buff_monster_obj(int) const { return false; }
+
+  // Fixed answers: no sub types, materials or pictures.
+  static int get_unit_sub_type(const unit*) { return -1; }
+  static int get_unit_sub_type(unit_enum::unit_type, int) { return -1; }
+  static int get_material_index() { return -1; }
+  static bool show_stat_detail() { return false; }
+  static int atk_base_dungeon() { return 10; }
 
   const util_skill_find& skill_find() const { return *util_skill_find_; }
 

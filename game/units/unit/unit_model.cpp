@@ -1,18 +1,91 @@
 #include "game/units/unit/unit_model.h"
 
 #include "engine/core/runtime.h"
+#include "game/units/unit/unit.h"
 
 namespace ns_unit {
 
+bool unit_model_controller_abstract::init(unit* in_unit) {
+  if (did_init_ || !in_unit) return false;
+  did_init_ = true;
+  unit_ = in_unit;
+  set_dont_remove_when_disable();
+  add_event();
+  return true;
+}
+
+bool unit_model_controller_abstract::init() {
+  if (did_init_) return false;
+  did_init_ = true;
+  set_dont_remove_when_disable();
+  add_event();
+  return true;
+}
+
+bool unit_model_controller_abstract::reset() {
+  set_speed(1.0f);
+  set_color(engine::color::white());
+  return true;
+}
+
+void unit_model_controller_abstract::onAttack() {
+  if (!do_attack_reserved_) return;
+  const pos_list positions = get_bullet_pos_list();
+  const bool critical = is_critical_;
+  do_attack_reserved_ = false;
+  is_critical_ = false;
+  dispatch_attack(critical, positions);
+}
+
+bool unit_model_controller_abstract::dispatch_attack(bool in_is_critical, const pos_list& in_list) {
+  return event_attack.raise(in_is_critical, in_list);
+}
+
+bool unit_model_controller_abstract::dispatch_ani_end(const std::string& in_name) {
+  if (in_name.empty()) return false;
+  const auto fn = events_.ani_end;
+  if (fn) fn(in_name);
+  return event_ani_end.raise(in_name) || static_cast<bool>(fn);
+}
+
+// Each end reaches the unit's own subscription and then the listener list.
+#define CM_DISPATCH_END(name, field)                      \
+  bool unit_model_controller_abstract::name() {           \
+    const auto fn = events_.field;                        \
+    if (fn) fn();                                         \
+    return event_##field.raise() || static_cast<bool>(fn); \
+  }
+CM_DISPATCH_END(dispatch_attack_ani_end, attack_ani_end)
+CM_DISPATCH_END(dispatch_skill_ani_end, skill_ani_end)
+CM_DISPATCH_END(dispatch_dead_ani_end, dead_ani_end)
+CM_DISPATCH_END(dispatch_hurt_ani_end, hurt_ani_end)
+CM_DISPATCH_END(dispatch_appear_ani_end, appear_ani_end)
+#undef CM_DISPATCH_END
+
+bool unit_model_controller_abstract::dispatch_skill(int in_value) { return event_skill.raise(in_value); }
+
+int unit_model_controller_abstract::unit_type() const { return unit_ ? unit_->unit_type() : -1; }
+std::string unit_model_controller_abstract::unit_name() const { return unit_ ? unit_->unit_name() : std::string(); }
+
 void unit_model_controller_abstract::notify_end(const std::string& in_name) {
-  // Copies: a handler may change the subscription.
-  const events ev = events_;
-  if (in_name == ANI_ATTACK && ev.attack_ani_end) ev.attack_ani_end();
-  if (in_name == ANI_SKILL && ev.skill_ani_end) ev.skill_ani_end();
-  if (in_name == ANI_HURT && ev.hurt_ani_end) ev.hurt_ani_end();
-  if (in_name == ANI_DEAD && ev.dead_ani_end) ev.dead_ani_end();
-  if (in_name == ANI_APPEAR && ev.appear_ani_end) ev.appear_ani_end();
-  if (ev.ani_end) ev.ani_end(in_name);
+  if (in_name == ANI_ATTACK) {
+    onAttack();
+    dispatch_attack_ani_end();
+  } else if (in_name == ANI_SKILL) {
+    dispatch_skill_ani_end();
+  } else if (in_name == ANI_HURT) {
+    dispatch_hurt_ani_end();
+  } else if (in_name == ANI_DEAD) {
+    dispatch_dead_ani_end();
+  } else if (in_name == ANI_APPEAR) {
+    dispatch_appear_ani_end();
+  }
+  // Every end also reaches the unit's catch-all.
+  if (events_.ani_end) {
+    const auto fn = events_.ani_end;
+    fn(in_name);
+  }
+  event_ani_end.raise(in_name);
 }
 
 bool unit_model_clip::ani_idle(bool in_is_force, bool) {

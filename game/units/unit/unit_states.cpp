@@ -1,11 +1,31 @@
 #include "game/units/unit/unit_states.h"
 
 #include "engine/motion/tween.h"
+#include "game/core/event/game_event_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
 namespace ns_unit {
+
+namespace {
+using cooltime_type = ns_cooltime::cooltime_enum::type;
+
+void advance_cooltimes(unit* o, float in_time_elapsed) {
+  if (o) o->update_cooltime(in_time_elapsed, cooltime_type::NONE);
+}
+void hold_scale(unit* o) {
+  if (o) o->apply_target_scale();
+}
+}  // namespace
+
+void state_idle::execute(unit* o, float) { hold_scale(o); }
+void state_idle_cooltime::execute(unit* o, float in_time_elapsed) { advance_cooltimes(o, in_time_elapsed); }
+void state_ready::execute(unit* o, float in_time_elapsed) { advance_cooltimes(o, in_time_elapsed); }
+void state_skill::execute(unit* o, float) { hold_scale(o); }
+void state_disappear::execute(unit* o, float) { hold_scale(o); }
+void state_hurt::execute(unit* o, float in_time_elapsed) { advance_cooltimes(o, in_time_elapsed); }
+void state_wandering::execute(unit* o, float in_time_elapsed) { advance_cooltimes(o, in_time_elapsed); }
 
 void state_idle::enter(unit* o) {
   if (o) o->ani_idle(true, true);
@@ -49,13 +69,23 @@ void state_wandering::exit(unit* o) {
   if (o) o->stop_move();
 }
 
-void state_attack::execute(unit* o, float) {
-  // Units of the turn battles have no attack object: back to rest.
-  if (o) o->set_basic_state();
+void state_attack::execute(unit* o, float in_time_elapsed) {
+  if (!o) return;
+  advance_cooltimes(o, in_time_elapsed);
+  // Only the real-time attack object attacks from here; a unit without one
+  // (every unit of the turn battles) goes back to rest.
+  o->set_basic_state();
+}
+
+void state_attack::exit(unit* o) {
+  if (!o || o->is_bullet_using()) return;
+  unit_mgr::instance().move_unit_base(o, TIME_MOVE_BASE, 0.5f, 0.0f);
 }
 
 void state_dead::enter(unit* o) {
   if (!o || !o->data()) return;
+  o->reset_buff();
+  o->reset_cooltime();
   o->ani_idle(false, true);
   o->stop_ani();
   o->set_visible(false);
@@ -65,7 +95,7 @@ void state_dead_ani::enter(unit* o) {
   total_time = 0.0f;
   is_time_up = false;
   if (!o) return;
-  o->do_knock_back(2.0f);
+  o->do_knock_back(unit::KNOCK_BACK_DEAD);
   if (!o->ani_hurt()) o->set_state_dead();
 }
 
@@ -84,15 +114,17 @@ void state_dead_ani::execute(unit* o, float in_time_elapsed) {
 }
 
 void state_use_skill::enter(unit* o) {
-  time = 0.0f;
-  if (o && !o->ani_skill()) o->set_basic_state();
+  if (!o) return;
+  // The forced end of a skill animation that never reports its end.
+  o->add_cooltime(cooltime_type::SKILL_ANI_END_FORCE, SKILL_ANI_END_FORCE_TIME, false, true, false, false, true);
+  game_event_mgr::instance().dispatch_unit_attack();
+  if (!o->ani_skill()) o->set_basic_state();
 }
 
-void state_use_skill::execute(unit* o, float in_time_elapsed) {
-  // The forced end of a skill animation that never reports its end.
-  if (!o) return;
-  time += in_time_elapsed;
-  if (time >= SKILL_ANI_END_FORCE_TIME) o->set_basic_state();
+void state_use_skill::execute(unit* o, float in_time_elapsed) { advance_cooltimes(o, in_time_elapsed); }
+
+void state_use_skill::exit(unit* o) {
+  if (o) o->remove_cooltime(cooltime_type::SKILL_ANI_END_FORCE);
 }
 
 void state_hurt::enter(unit* o) {
@@ -100,18 +132,32 @@ void state_hurt::enter(unit* o) {
 }
 
 void state_stun::enter(unit* o) {
-  if (o) o->stop_ani();
+  if (!o) return;
+  o->stop_ani();
+  o->remove_cooltime(cooltime_type::ATTACK);
+}
+void state_stun::execute(unit* o, float in_time_elapsed) {
+  if (o) o->update_cooltime_buff(in_time_elapsed);
 }
 void state_stun::exit(unit* o) {
-  if (o) o->resume_ani();
+  if (!o) return;
+  o->resume_ani();
+  if (!o->is_dead() && o->is_attack_cooltime_ok()) o->add_attack_cooltime();
 }
 
 void state_appear::enter(unit* o) {
   did_next_state = false;
   time = 0.0f;
   if (!o) return;
-  if (o->is_dead()) o->dead(true, false, false, unit_enum::dead_reason::NORMAL);
+  if (o->is_dead()) {
+    o->dead(true, false, false, unit_enum::dead_reason::NORMAL);
+    return;
+  }
+  o->apply_target_scale();
+  o->set_twinkle_appear();
 }
+
+void state_appear::exit(unit* o) { hold_scale(o); }
 
 void state_appear::execute(unit* o, float in_time_elapsed) {
   if (!o || did_next_state) return;

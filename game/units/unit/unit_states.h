@@ -1,5 +1,6 @@
 // The thirteen states of a unit. Entry and exit run on every change; the
-// per-frame step runs only where the scene steps the brain. Every state that
+// per-frame step (and with it the unit's cooldowns) runs only where the
+// scene steps the brain. Every state that
 // waits for an animation moves on at once when the animation cannot start.
 #pragma once
 
@@ -11,18 +12,19 @@ class unit;
 
 struct state_idle final : state<unit> {
   void enter(unit* o) override;
-  void execute(unit*, float) override {}
+  void execute(unit* o, float) override;
   void exit(unit*) override {}
 };
 struct state_idle_cooltime final : state<unit> {
   void enter(unit* o) override;
-  void execute(unit*, float) override {}
+  void execute(unit* o, float in_time_elapsed) override;
   void exit(unit*) override {}
 };
 struct state_attack final : state<unit> {
   void enter(unit*) override {}
-  void execute(unit* o, float) override;
-  void exit(unit*) override {}
+  static constexpr float TIME_MOVE_BASE = 0.5f;
+  void execute(unit* o, float in_time_elapsed) override;
+  void exit(unit* o) override;
 };
 struct state_dead final : state<unit> {
   void enter(unit* o) override;
@@ -39,29 +41,28 @@ struct state_dead_ani final : state<unit> {
 };
 struct state_ready final : state<unit> {
   void enter(unit* o) override;
-  void execute(unit*, float) override {}
+  void execute(unit* o, float in_time_elapsed) override;
   void exit(unit*) override {}
 };
 struct state_skill final : state<unit> {
   void enter(unit* o) override;
-  void execute(unit*, float) override {}
+  void execute(unit* o, float) override;
   void exit(unit*) override {}
 };
 struct state_use_skill final : state<unit> {
   static constexpr float SKILL_ANI_END_FORCE_TIME = 2.0f;
-  float time = 0.0f;
+  void enter(unit* o) override;
+  void execute(unit* o, float in_time_elapsed) override;
+  void exit(unit* o) override;
+};
+struct state_hurt final : state<unit> {
   void enter(unit* o) override;
   void execute(unit* o, float in_time_elapsed) override;
   void exit(unit*) override {}
 };
-struct state_hurt final : state<unit> {
-  void enter(unit* o) override;
-  void execute(unit*, float) override {}
-  void exit(unit*) override {}
-};
 struct state_stun final : state<unit> {
   void enter(unit* o) override;
-  void execute(unit*, float) override {}
+  void execute(unit* o, float in_time_elapsed) override;
   void exit(unit* o) override;
 };
 struct state_appear final : state<unit> {
@@ -70,11 +71,11 @@ struct state_appear final : state<unit> {
   float time = 0.0f;
   void enter(unit* o) override;
   void execute(unit* o, float in_time_elapsed) override;
-  void exit(unit*) override {}
+  void exit(unit* o) override;
 };
 struct state_disappear final : state<unit> {
   void enter(unit* o) override;
-  void execute(unit*, float) override {}
+  void execute(unit* o, float) override;
   void exit(unit*) override {}
 };
 struct state_wandering final : state<unit> {
@@ -83,7 +84,7 @@ struct state_wandering final : state<unit> {
   static constexpr float MOVE_DURATION_MIN = 3.0f;
   static constexpr float MOVE_DURATION_MAX = 5.0f;
   void enter(unit* o) override;
-  void execute(unit*, float) override {}
+  void execute(unit* o, float in_time_elapsed) override;
   void exit(unit* o) override;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace bake::creature {
 namespace {
@@ -1438,6 +1439,240 @@ generated generate_capsule() {
   g.rig = rig;
   g.icon_svg = build_icon(d, pl, 96);
   return g;
+}
+
+namespace {
+
+// A prop rig from its parts (in draw order), bones and animations: slot per
+// part, the default skin, the atlas "atlas/prop/NAME" with sprites NAME_<part>.
+generated prop_rig(const std::string& name, const std::vector<part>& parts,
+                   const std::vector<std::tuple<std::string, std::string, double, double>>& bones,
+                   const std::vector<std::string>& events, ojson anims) {
+  plan pl;
+  pl.parts = parts;
+  for (const auto& [b, parent, x, y] : bones) add_bone(pl, b, parent, x, y);
+  ojson rig;
+  rig["format"] = "cm-rig";
+  rig["version"] = 1;
+  rig["skeleton"] = {{"name", name}, {"atlas", "atlas/prop/" + name}};
+  rig["bones"] = bones_json(pl);
+  ojson slots = ojson::array();
+  ojson skin = ojson::object();
+  for (const part& q : pl.parts) {
+    ojson s;
+    s["name"] = q.key;
+    s["bone"] = q.bone;
+    if (q.in_setup) s["attachment"] = q.key;
+    slots.push_back(s);
+    skin[q.key][q.key] = region_json(q, name + "_" + q.key);
+  }
+  rig["slots"] = slots;
+  rig["skins"] = {{"default", skin}};
+  ojson ev = ojson::object();
+  for (const std::string& e : events) ev[e] = ojson::object();
+  rig["events"] = ev;
+  rig["animations"] = std::move(anims);
+  generated g;
+  for (const part& q : pl.parts) g.parts.push_back({name + "_" + q.key, doc(q.w, q.h, q.body)});
+  g.rig = rig;
+  return g;
+}
+
+part make_part(const std::string& key, double w, double h, const std::string& body, const std::string& bone, double x,
+               double y, bool setup = true) {
+  part q;
+  q.key = key;
+  q.w = w;
+  q.h = h;
+  q.body = body;
+  q.bone = bone;
+  q.x = x;
+  q.y = y;
+  q.in_setup = setup;
+  return q;
+}
+
+std::string soft_glow(const std::string& id, double size, const std::string& inner, const std::string& outer) {
+  const double c = size / 2;
+  return "<defs><radialGradient id=\"" + id + "\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" stop-color=\"" +
+         inner + "\" stop-opacity=\"0.9\"/><stop offset=\"1\" stop-color=\"" + outer +
+         "\" stop-opacity=\"0\"/></radialGradient></defs><circle cx=\"" + n(c) + "\" cy=\"" + n(c) + "\" r=\"" +
+         n(c - 1) + "\" fill=\"url(#" + id + ")\"/>";
+}
+
+}  // namespace
+
+generated generate_ghost_figure() {
+  // A pale spirit: a round head with two dark eyes and a blush, trailing a
+  // wisp behind it (it flies towards +x), inside a soft glow.
+  const std::string main = "#EDE6FF", shade = "#B9A8E8";
+  std::vector<part> parts;
+  parts.push_back(make_part("glow", 110, 110, soft_glow("g", 110, "#FFFFFF", "#B79BEA"), "body", 0, 0));
+  parts.push_back(make_part(
+      "tail", 70, 44,
+      "<path d=\"M68 10 C48 4 30 8 18 16 C10 21 5 26 3 33 C14 30 20 34 30 36 C44 38 56 34 68 30 Z\" fill=\"" + main +
+          "\"" + stroke(3) + "/><path d=\"M60 26 C48 30 36 30 24 28\" fill=\"none\" stroke=\"" + shade +
+          "\" stroke-width=\"4\" stroke-linecap=\"round\"/>",
+      "tail", -24, 0));
+  parts.push_back(make_part(
+      "head", 64, 60,
+      "<ellipse cx=\"32\" cy=\"30\" rx=\"29\" ry=\"27\" fill=\"" + main + "\"" + stroke(3) +
+          "/><ellipse cx=\"38\" cy=\"44\" rx=\"20\" ry=\"9\" fill=\"" + shade +
+          "\" opacity=\"0.5\"/><ellipse cx=\"22\" cy=\"16\" rx=\"8\" ry=\"4\" fill=\"#FFFFFF\" opacity=\"0.8\" "
+          "transform=\"rotate(-25 22 16)\"/>"
+          "<ellipse cx=\"34\" cy=\"28\" rx=\"4\" ry=\"6\" fill=\"" + std::string(k_ink) +
+          "\"/><ellipse cx=\"48\" cy=\"28\" rx=\"4\" ry=\"6\" fill=\"" + std::string(k_ink) +
+          "\"/><circle cx=\"35\" cy=\"26\" r=\"1.6\" fill=\"#FFFFFF\"/><circle cx=\"49\" cy=\"26\" r=\"1.6\" "
+          "fill=\"#FFFFFF\"/><ellipse cx=\"27\" cy=\"38\" rx=\"5\" ry=\"3\" fill=\"#FF9FB0\" opacity=\"0.7\"/>"
+          "<ellipse cx=\"54\" cy=\"38\" rx=\"4\" ry=\"3\" fill=\"#FF9FB0\" opacity=\"0.7\"/>",
+      "body", 4, 0));
+  ojson anims = ojson::object();
+  {
+    anim_builder a;
+    a.move("main", {{0, 0, 0}, {0.6, 0, 0.08}, {1.2, 0, 0}});
+    a.rotate("tail", {{0, 0}, {0.6, 8}, {1.2, 0}});
+    a.scale("body", {{0, 1, 1}, {0.6, 1.03, 0.97}, {1.2, 1, 1}});
+    anims["idle"] = a.done(1.2);
+  }
+  {
+    anim_builder a;
+    a.scale("main", {{0, 1.08, 0.92}, {0.2, 1.0, 1.0}, {0.4, 1.08, 0.92}});
+    a.rotate("tail", {{0, -12}, {0.2, 12}, {0.4, -12}});
+    a.scale("tail", {{0, 1.3, 0.9}, {0.2, 1.1, 1.0}, {0.4, 1.3, 0.9}});
+    anims["move"] = a.done(0.4);
+  }
+  {
+    anim_builder a;
+    a.scale("main", {{0, 1, 1}, {0.1, 1.2, 1.2}, {0.3, 0.1, 0.1}});
+    for (const char* sl : {"glow", "tail", "head"}) a.color(sl, {{0, "ffffffff"}, {0.3, "ffffff00"}});
+    anims["disappear"] = a.done(0.3);
+  }
+  return prop_rig("ghost_figure", parts,
+                  {{"root", "", 0, 0}, {"main", "root", 0, 0}, {"body", "main", 0, 0}, {"tail", "body", 0, 0}}, {},
+                  anims);
+}
+
+generated generate_summon_circle() {
+  // A flat golden ring on the ground with a rune ring inside it, a pillar of
+  // light that rises from it and a burst of stars. The "unit_show" event
+  // comes when the light is brightest.
+  const std::string gold = "#FFD45C", gold_dark = "#E8A93A", lilac = "#B79BEA";
+  std::vector<part> parts;
+  parts.push_back(make_part("glow", 200, 70,
+                            "<defs><radialGradient id=\"gg\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" "
+                            "stop-color=\"#FFF3B0\" stop-opacity=\"0.85\"/><stop offset=\"1\" stop-color=\"" +
+                                gold + "\" stop-opacity=\"0\"/></radialGradient></defs><ellipse cx=\"100\" cy=\"35\" "
+                                       "rx=\"99\" ry=\"34\" fill=\"url(#gg)\"/>",
+                            "ring", 0, 0));
+  {
+    std::string runes;
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * 3.14159265358979 / 4.0;
+      const double cx = 90 + std::cos(a) * 62, cy = 30 + std::sin(a) * 19;
+      runes += "<path d=\"M" + n(cx - 5) + " " + n(cy) + " L" + n(cx) + " " + n(cy - 4) + " L" + n(cx + 5) + " " +
+               n(cy) + " L" + n(cx) + " " + n(cy + 4) + " Z\" fill=\"#FFFFFF\" stroke=\"" + gold_dark +
+               "\" stroke-width=\"1.5\"/>";
+    }
+    parts.push_back(make_part("ring", 180, 60,
+                              "<ellipse cx=\"90\" cy=\"30\" rx=\"86\" ry=\"27\" fill=\"none\" stroke=\"" +
+                                  std::string(k_ink) + "\" stroke-width=\"7\"/><ellipse cx=\"90\" cy=\"30\" rx=\"86\" "
+                                                       "ry=\"27\" fill=\"none\" stroke=\"" +
+                                  gold + "\" stroke-width=\"4\"/><ellipse cx=\"90\" cy=\"30\" rx=\"62\" ry=\"19\" "
+                                         "fill=\"none\" stroke=\"" +
+                                  lilac + "\" stroke-width=\"3\" stroke-dasharray=\"10 6\"/>" + runes,
+                              "ring", 0, 0));
+  }
+  parts.push_back(make_part("pillar", 120, 260,
+                            "<defs><linearGradient id=\"pg\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+                            "stop-color=\"#FFF3B0\" stop-opacity=\"0\"/><stop offset=\"0.6\" stop-color=\"#FFF3B0\" "
+                            "stop-opacity=\"0.75\"/><stop offset=\"1\" stop-color=\"" +
+                                gold + "\" stop-opacity=\"0.9\"/></linearGradient></defs><path d=\"M8 260 L22 0 L98 0 "
+                                       "L112 260 Z\" fill=\"url(#pg)\"/><path d=\"M44 260 L52 0 L68 0 L76 260 Z\" "
+                                       "fill=\"#FFFFFF\" opacity=\"0.6\"/>",
+                            "pillar", 0, 130, false));
+  parts.push_back(make_part("star", 40, 40,
+                            "<path d=\"M20 2 L23 16 L38 20 L23 24 L20 38 L17 24 L2 20 L17 16 Z\" fill=\"#FFFFFF\" "
+                            "stroke=\"" + gold + "\" stroke-width=\"2\" stroke-linejoin=\"round\"/>",
+                            "star_l", 0, 0, false));
+  parts.push_back(make_part("star2", 40, 40,
+                            "<path d=\"M20 2 L23 16 L38 20 L23 24 L20 38 L17 24 L2 20 L17 16 Z\" fill=\"#FFFFFF\" "
+                            "stroke=\"" + lilac + "\" stroke-width=\"2\" stroke-linejoin=\"round\"/>",
+                            "star_r", 0, 0, false));
+  ojson anims = ojson::object();
+  {
+    anim_builder a;
+    a.scale("ring", {{0, 0.05, 0.05}, {0.3, 1.1, 1.1}, {0.4, 1, 1}, {1.0, 1, 1}, {1.3, 1.15, 1.15}});
+    a.rotate("ring", {{0, -40}, {0.4, 0}});
+    a.color("ring", {{0, "ffffffff"}, {1.0, "ffffffff"}, {1.3, "ffffff00"}});
+    a.color("glow", {{0, "ffffff00"}, {0.3, "ffffffff"}, {1.0, "ffffffff"}, {1.3, "ffffff00"}});
+    a.attach("pillar", {{0, ""}, {0.3, "pillar"}, {1.1, ""}});
+    a.scale("pillar", {{0.3, 0.3, 0.0}, {0.5, 1.1, 1.0}, {0.65, 1, 1}, {1.1, 0.2, 1.05}});
+    a.color("pillar", {{0.3, "ffffffff"}, {0.8, "ffffffff"}, {1.1, "ffffff00"}});
+    a.attach("star", {{0, ""}, {0.5, "star"}, {1.2, ""}});
+    a.attach("star2", {{0, ""}, {0.55, "star2"}, {1.2, ""}});
+    a.move("star_l", {{0.5, -0.6, 0.4}, {1.2, -1.2, 2.2}});
+    a.move("star_r", {{0.55, 0.7, 0.3}, {1.2, 1.3, 1.9}});
+    a.color("star", {{0.5, "ffffffff"}, {0.9, "ffffffff"}, {1.2, "ffffff00"}});
+    a.color("star2", {{0.55, "ffffffff"}, {0.95, "ffffffff"}, {1.2, "ffffff00"}});
+    a.event(0.5, "unit_show");
+    anims["animation"] = a.done(1.3);
+  }
+  return prop_rig("summon_circle", parts,
+                  {{"root", "", 0, 0},
+                   {"main", "root", 0, 0},
+                   {"ring", "main", 0, 0},
+                   {"pillar", "main", 0, 0},
+                   {"star_l", "main", 0, 0},
+                   {"star_r", "main", 0, 0}},
+                  {"unit_show"}, anims);
+}
+
+generated generate_skill_orb() {
+  // A white orb with an ink outline and a halo ring, tinted by the creature
+  // type at run time: the skeletal skill objects and the buff marks.
+  std::vector<part> parts;
+  parts.push_back(make_part("glow", 96, 96, soft_glow("og", 96, "#FFFFFF", "#FFFFFF"), "orb", 0, 0));
+  parts.push_back(make_part("halo", 84, 84,
+                            "<circle cx=\"42\" cy=\"42\" r=\"36\" fill=\"none\" stroke=\"" + std::string(k_ink) +
+                                "\" stroke-width=\"6\" stroke-dasharray=\"30 14\" opacity=\"0.55\"/><circle cx=\"42\" "
+                                "cy=\"42\" r=\"36\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"3.5\" "
+                                "stroke-dasharray=\"30 14\"/>",
+                            "halo", 0, 0));
+  parts.push_back(make_part("core", 50, 50,
+                            "<circle cx=\"25\" cy=\"25\" r=\"22\" fill=\"#FFFFFF\"" + stroke(3) +
+                                "/><circle cx=\"27\" cy=\"28\" r=\"14\" fill=\"#000000\" opacity=\"0.12\"/><ellipse "
+                                "cx=\"18\" cy=\"16\" rx=\"7\" ry=\"4\" fill=\"#FFFFFF\" transform=\"rotate(-30 18 "
+                                "16)\"/>",
+                            "orb", 0, 0));
+  parts.push_back(make_part("spark", 30, 30,
+                            "<path d=\"M15 1 L17 12 L29 15 L17 18 L15 29 L13 18 L1 15 L13 12 Z\" fill=\"#FFFFFF\" "
+                            "stroke=\"" + std::string(k_ink) + "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>",
+                            "spark", 0, 0));
+  ojson anims = ojson::object();
+  {
+    anim_builder a;
+    a.rotate("halo", {{0, 0}, {0.6, -180}});
+    a.scale("orb", {{0, 1, 1}, {0.3, 1.12, 1.12}, {0.6, 1, 1}});
+    a.rotate("spin", {{0, 0}, {0.6, 360}});
+    anims["idle"] = a.done(0.6);
+  }
+  {
+    anim_builder a;
+    a.rotate("halo", {{0, 0}, {1.2, -120}});
+    a.move("main", {{0, 0, 0}, {0.6, 0, 0.12}, {1.2, 0, 0}});
+    a.scale("orb", {{0, 0.7, 0.7}, {0.6, 0.8, 0.8}, {1.2, 0.7, 0.7}});
+    a.rotate("spin", {{0, 0}, {1.2, 360}});
+    a.color("glow", {{0, "ffffff80"}, {0.6, "ffffffff"}, {1.2, "ffffff80"}});
+    anims["status"] = a.done(1.2);
+  }
+  return prop_rig("skill_orb", parts,
+                  {{"root", "", 0, 0},
+                   {"main", "root", 0, 0},
+                   {"orb", "main", 0, 0},
+                   {"halo", "main", 0, 0},
+                   {"spin", "main", 0, 0},
+                   {"spark", "spin", 40, 0}},
+                  {}, anims);
 }
 
 generated generate(const definition& d) {

@@ -78,4 +78,16 @@ generated generate(const definition& def);
 // "capture" when it clicks shut for good), capture_fail and close_disappear.
 generated generate_capsule();
 
+// Further prop rigs ("rig/prop/NAME", atlas "atlas/prop/NAME", sprites
+// NAME_<part>):
+// ghost_figure: the spirit of the capture sequence, facing +x; idle, move
+//   (loops) and disappear.
+generated generate_ghost_figure();
+// summon_circle: the ring where a called creature enters; "animation" (1.3 s)
+//   with the event "unit_show" at 0.5 s.
+generated generate_summon_circle();
+// skill_orb: a white orb tinted at run time; idle (0.6 s loop, a skill in
+//   flight) and status (1.2 s loop, a running buff's mark).
+generated generate_skill_orb();
+
 }  // namespace bake::creature

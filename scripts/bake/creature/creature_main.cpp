@@ -6,7 +6,8 @@
 //   BAKED/rig/creature/NAME.json         the rig
 // and for all of them together:
 //   BAKED/atlas/prop/capsule.json + pages, BAKED/rig/prop/capsule.json: the
-//   capture capsule;
+//   capture capsule; the same for the props ghost_figure, summon_circle and
+//   skill_orb;
 //   DIR/soldier/*.svg, BAKED/atlas/pic/soldier.json + pages: one picture per
 //   creature named by its index.
 #include <cstdio>
@@ -109,6 +110,27 @@ int main(int argc, char** argv) {
       job.scale = scale;
       bake::bake_atlas(job);
       write_file(fs::path(out) / "rig/prop/capsule.json", cap.rig.dump(1) + "\n");
+    }
+    const std::pair<const char*, bake::creature::generated (*)()> props[] = {
+        {"ghost_figure", &bake::creature::generate_ghost_figure},
+        {"summon_circle", &bake::creature::generate_summon_circle},
+        {"skill_orb", &bake::creature::generate_skill_orb}};
+    for (const auto& [name, make] : props) {
+      const bake::creature::generated prop = make();
+      const fs::path dir = fs::path(gen) / (std::string("prop_") + name);
+      std::set<std::string> keep;
+      for (const auto& p : prop.parts) {
+        write_file(dir / (p.sprite + ".svg"), p.svg);
+        keep.insert(p.sprite + ".svg");
+      }
+      prune(dir, keep);
+      bake::atlas_job job;
+      job.name = std::string("prop/") + name;
+      job.src_dirs = {dir.string()};
+      job.out_dir = (fs::path(out) / "atlas").string();
+      job.scale = scale;
+      bake::bake_atlas(job);
+      write_file(fs::path(out) / "rig/prop" / (std::string(name) + ".json"), prop.rig.dump(1) + "\n");
     }
     bake::atlas_job icons;
     icons.name = "pic/soldier";

@@ -1,0 +1,109 @@
+#include "game/battle/trainer/trainer.h"
+
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/motion/tween.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/battle_mgr.h"
+#include "game/core/log_mgr.h"
+#include "game/ui/skin/skin.h"
+
+namespace ns_trainer {
+
+bool trainer::init(team_type in_team, int in_trainer_index) {
+  if (did_init_) return false;
+  did_init_ = true;
+  team_ = in_team;
+  trainer_index_ = in_trainer_index;
+  return true;
+}
+
+bool trainer::show() {
+  owner().set_active(true);
+  return true;
+}
+
+bool trainer::hide() {
+  owner().set_active(false);
+  return true;
+}
+
+game_enum::dir trainer::dir_default() const {
+  const auto row = ns_battle::battle_hooks::instance().call_get_trainer_row(trainer_index_);
+  return row ? static_cast<game_enum::dir>(row->dir) : game_enum::dir::RIGHT;
+}
+
+bool trainer::set_dir(game_enum::dir in_dir) {
+  // Only left and right are facings of a figure.
+  if (in_dir == game_enum::dir::UP || in_dir == game_enum::dir::DOWN || in_dir == game_enum::dir::NONE) return false;
+  return set_model_dir(in_dir != dir_default());
+}
+
+bool trainer::set_model_dir(bool in_is_flip) {
+  engine::game_object* root = game_obj_parent_.get();
+  if (!root) return false;
+  engine::vec3 s = root->transform().local_scale();
+  const float m = std::fabs(s.x);
+  s.x = in_is_flip ? -m : m;
+  root->transform().set_local_scale(s);
+  return true;
+}
+
+bool trainer::move(engine::vec3 in_pos_start, engine::vec3 in_pos_target, float in_duration, float in_delay) {
+  auto& obj = owner();
+  obj.transform().set_position(in_pos_start);
+  engine::tween_manager::of(rt()).kill_target(&obj, false);
+  engine::tween::move(&obj, in_pos_target, in_duration)->set_ease(engine::ease::linear).set_delay(in_delay);
+  return true;
+}
+
+engine::vec3 trainer::position_world() const { return transform().position(); }
+
+void trainer::set_position_world(engine::vec3 in_pos) { transform().set_position(in_pos); }
+
+std::string trainer_factory::get_path(const std::string& in_file_name) {
+  return in_file_name.empty() ? std::string() : std::string(PATH) + in_file_name;
+}
+
+trainer* trainer_factory::make(team_type in_team, int in_trainer_index) const {
+  if (in_team == team_type::NONE) return nullptr;
+  const auto row = ns_battle::battle_hooks::instance().call_get_trainer_row(in_trainer_index);
+  if (!row) return nullptr;
+  const std::string path = get_path(row->file_name);
+  if (path.empty()) return nullptr;
+  engine::runtime* rt = engine::runtime::current_or_null();
+  auto tpl = rt ? rt->templates().find(path) : nullptr;
+  if (!tpl) {
+    log_mgr::instance().log_error(TAG, "prefab null. path : " + path);
+    return nullptr;
+  }
+  engine::game_object* obj = rt->instantiate(*tpl, ns_battle::battle_mgr::instance().get_transform_parent(in_team));
+  if (!obj) return nullptr;
+  auto* t = obj->get_component<trainer>();
+  if (!t) {
+    rt->destroy_immediate(obj);
+    return nullptr;
+  }
+  t->init(in_team, in_trainer_index);
+  return t;
+}
+
+void register_trainer_template(engine::runtime& rt, const std::string& in_file_name, int in_trainer_index) {
+  const std::string path = trainer_factory::get_path(in_file_name);
+  if (path.empty()) return;
+  rt.templates().add(path, [in_trainer_index](engine::game_object& root) {
+    engine::game_object* model = root.rt().create_object("model", &root);
+    auto* r = model->add_component<engine::sprite_renderer>();
+    r->set_sorting_layer("team_my");
+    r->set_sprite(ns_skin::sprite("profile_trainer_" + std::to_string(in_trainer_index)));
+    // The figure stands on its position: the portrait's foot at the origin.
+    r->size = engine::vec2{2.4f, 2.4f};
+    model->transform().set_local_position({0.0f, 1.2f, 0.0f});
+    auto* t = root.add_component<trainer>();
+    t->set_game_obj_parent(model);
+  });
+}
+
+}  // namespace ns_trainer

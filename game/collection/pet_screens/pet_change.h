@@ -1,0 +1,39 @@
+// The pet change popup: in a turn-based battle the player sends another pet
+// of the party into the fight, by choice or because the fighting one fell
+// (then it cannot be closed). The battle carries the change out when it
+// hears change_state_start.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "game/collection/pet_screens/pet_cards.h"
+#include "game/ui/popup/popup.h"
+
+namespace ns_pet::change {
+
+class pet_change : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "ns_pet.change.pet_change";
+
+  engine::ref<list_have::list> list_ref;
+  engine::ref<overview_brief::pet_overview_brief> overview;
+  engine::ref<engine::game_object> game_obj_btn_close;
+
+  bool init() override;
+  bool set_info(const obj_list& in_args) override;
+  bool add_event() override;
+  bool remove_event() override;
+  void onPetSelect(const pet_info_ptr& in_record);
+  bool set_overview(const ns_unit::unit_play_data* in_data);
+  void onChangeClick();
+  // The change of the highlighted pet: answers whether it was asked for.
+  bool do_change();
+  play_data_ptr select_unit_play_data() const;
+  bool make_pet_list();
+  bool is_force() const { return is_force_; }
+
+ private:
+  bool is_force_ = false;
+  int select_key_ = -1;
+};
+
+}  // namespace ns_pet::change

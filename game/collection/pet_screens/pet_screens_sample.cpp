@@ -1,0 +1,299 @@
+// The pet screens' sample screen: a demo party stands in for a battle team,
+// and one button opens each pet screen with it, so the screens can be looked
+// at and played by hand or by a script. While the screen is loaded it plays
+// the battle side for the creature manager (battle data made and dropped).
+#include "game/collection/pet_screens/pet_screens_sample.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "game/battle/battle_info_mgr.h"
+#include "game/collection/party/party_info.h"
+#include "game/collection/party/party_preset.h"
+#include "game/collection/pet_screens/pet_screen_hooks.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/json/local_data_registry.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/ui/notice/notice.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sample/sample_screen.h"
+#include "game/ui/templates/popup_templates.h"
+#include "game/units/pet/pet_hooks.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_mgr.h"
+#include "game/units/pet/pet_stores.h"
+#include "game/units/stat/scene_query.h"
+#include "game/units/unit/unit_play_data.h"
+
+namespace ns_pet {
+
+namespace {
+
+using engine::color;
+using engine::ui::anchor_preset;
+using placement = engine::ui::factory::placement;
+namespace factory = engine::ui::factory;
+using team_type = ns_team::team_enum::team_type;
+using scene_t = ns_scene::scene_enum::type;
+using ns_unit::pet::pet_mgr;
+
+std::string txt(const char* key) { return lang_mgr::instance().get_text(key); }
+
+std::string with_value(const char* in_key, const std::string& in_value) {
+  std::string s = txt(in_key);
+  const auto at = s.find("{0}");
+  return at == std::string::npos ? s + " " + in_value : s.replace(at, 3, in_value);
+}
+
+// The demo battle team: battle data of the party's members.
+std::vector<play_data_ptr>& demo_play() {
+  static std::vector<play_data_ptr> play;
+  return play;
+}
+
+play_data_ptr add_play(int in_list_index) {
+  auto d = std::make_shared<ns_unit::unit_play_data>(team_type::MY_TEAM, in_list_index);
+  d->reset_stat(true);
+  demo_play().push_back(d);
+  return d;
+}
+
+int scene_type() { return ns_unit::scene_query::current_battle_scene_type(); }
+
+int preset() {
+  return ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM,
+                                                                    static_cast<scene_t>(scene_type()));
+}
+
+class pet_screens_sample_screen : public engine::component {
+ public:
+  engine::ref<engine::ui::text> result;
+  int key_starting_ = -1;
+  int key_change_ = -1;
+  int key_rebirth_ = -1;
+
+  void start() override {
+    install_battle_side();
+    engine::ref<pet_screens_sample_screen> self(this);
+    auto& m = pet_mgr::instance();
+    key_starting_ = m.event_select_starting_succ.join([self] {
+      if (auto* s = self.get()) s->show_party(true);
+    });
+    key_change_ = m.event_change_state_start.join([self](const pet_info_ptr& r) {
+      if (auto* s = self.get()) s->set_result(with_value("PET_SAMPLE_SENT", r ? r->name() : std::string()));
+    });
+    key_rebirth_ = m.event_rebirth_succ.join([self] {
+      if (auto* s = self.get()) s->show_party(false);
+    });
+    // A release or a new member changes the party: its line follows.
+    ns_party::party_mgr::instance().event_refresh.add(this, [self](team_type in_team, int, int) {
+      if (auto* s = self.get())
+        if (in_team == team_type::MY_TEAM) s->show_party(false);
+    });
+  }
+
+  void on_destroy() override {
+    auto& m = pet_mgr::instance();
+    m.event_select_starting_succ.leave(key_starting_);
+    m.event_change_state_start.leave(key_change_);
+    m.event_rebirth_succ.leave(key_rebirth_);
+    ns_party::party_mgr::instance().event_refresh.remove(this);
+    pet_screen_hooks::reset();
+    auto& h = ns_unit::pet::pet_hooks::get();
+    h.has_battle_side = nullptr;
+    h.add_play_data = nullptr;
+    h.remove_play_data = nullptr;
+    h.fighter_list_index = nullptr;
+    h.remove_fighter = nullptr;
+    demo_play().clear();
+  }
+
+  // The back key closes the front popup when it allows it.
+  void update() override {
+    auto* in = engine::input::find(rt());
+    if (!in || !in->back_pressed()) return;
+    auto& pm = ns_popup::popup_mgr::instance();
+    const auto& list = pm.showing_index_list();
+    if (list.empty()) return;
+    const auto front = list.back();
+    if (pm.is_hide_using_back_btn(front)) pm.hide(front, true, true);
+  }
+
+  static void install_battle_side() {
+    auto& s = pet_screen_hooks::get();
+    s.battle_play_data = [](team_type in_team) {
+      return in_team == team_type::MY_TEAM ? demo_play() : std::vector<play_data_ptr>{};
+    };
+    s.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
+      if (!in_data || in_data->is_alive() || !in_data->do_rebirth(static_cast<float>(in_ratio))) return false;
+      auto r = in_data->pet_info();
+      ns_notice::notice_mgr::instance().show_notice(with_value("REBIRTH_SUCC_NOTI", r ? r->name() : std::string()));
+      pet_mgr::instance().dispatch_rebirth_succ();
+      return true;
+    };
+    auto& h = ns_unit::pet::pet_hooks::get();
+    h.has_battle_side = [](int in_team) { return in_team == static_cast<int>(team_type::MY_TEAM); };
+    h.add_play_data = [](int, int in_list_index) { return add_play(in_list_index) != nullptr; };
+    h.remove_play_data = [](int, int in_list_index) {
+      return std::erase_if(demo_play(), [&](const auto& d) { return d->list_index() == in_list_index; }) > 0;
+    };
+    h.fighter_list_index = [](int) { return ns_battle::battle_info_mgr::instance().pet_list_index_my(); };
+    h.remove_fighter = [](int) { ns_battle::battle_info_mgr::instance().current_party_slot_my = -1; };
+  }
+
+  void set_result(const std::string& in_str) {
+    if (auto* r = result.get()) r->set_text(in_str);
+  }
+
+  // The party's names after a change.
+  void show_party(bool in_is_maze) {
+    const int type = in_is_maze ? static_cast<int>(scene_t::DUNGEON_MAZE) : scene_type();
+    auto party = ns_party::party_info_mgr_my::instance().get_item(
+        ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM, static_cast<scene_t>(type)));
+    std::string names;
+    if (party)
+      for (int s : party->index_list()) {
+        auto r = pet_mgr::instance().get_pet_info(type, team_type::MY_TEAM, party->get_item(s));
+        if (!r) continue;
+        std::string n = r->name();
+        auto it = std::find_if(demo_play().begin(), demo_play().end(),
+                               [&](const auto& d) { return d->list_index() == r->list_index(); });
+        if (!in_is_maze && it != demo_play().end()) n += " " + std::to_string((*it)->hp()) + "/" + std::to_string((*it)->hp_max());
+        names += (names.empty() ? "" : ", ") + n;
+      }
+    set_result(with_value("PET_SAMPLE_PARTY", names));
+  }
+
+  // A party of six: kinds 3, 4, 10, 1, 2 and 5, the second at a third of its
+  // HP and the fourth fallen; the first is in battle.
+  static void make_party(int in_count) {
+    demo_play().clear();
+    ns_unit::pet::pet_info_mgr_my::instance().reset();
+    ns_party::party_info_mgr_my::instance().reset(static_cast<scene_t>(scene_type()));
+    const int kinds[] = {3, 4, 10, 1, 2, 5};
+    const int levels[] = {8, 6, 7, 5, 9, 4};
+    for (int i = 0; i < in_count && i < 6; ++i) {
+      auto r = pet_mgr::instance().add_pet_info(scene_type(), team_type::MY_TEAM, kinds[i], false, levels[i], 2);
+      if (!r) continue;
+      ns_party::party_mgr::instance().equip_set(team_type::MY_TEAM, preset(), i, r->list_index(), false, false);
+      auto d = add_play(r->list_index());
+      if (i == 1) d->set_hp(std::max(1, d->hp_max() / 3));
+      if (i == 3) d->set_hp(0);
+    }
+    ns_battle::battle_info_mgr::instance().current_party_slot_my = 0;
+  }
+
+  static pet_info_ptr captured(int in_pet_index, int in_lv) {
+    return pet_mgr::instance().add_pet_info(scene_type(), team_type::MY_TEAM, in_pet_index, false, in_lv, 3);
+  }
+
+  bool gate() const { return game_mgr::instance().btn_click(true); }
+
+  void open_select() {
+    if (!gate()) return;
+    ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().reset();
+    ns_party::party_info_mgr_my::instance().reset(scene_t::DUNGEON_MAZE);
+    pet_mgr::instance().show_select(static_cast<int>(scene_t::DUNGEON_MAZE));
+  }
+  void open_change() {
+    if (!gate()) return;
+    make_party(4);
+    pet_mgr::instance().show_change(false);
+  }
+  void open_change_force() {
+    if (!gate()) return;
+    make_party(4);
+    demo_play()[0]->set_hp(0);
+    pet_mgr::instance().show_change(true);
+  }
+  void open_capture() {
+    if (!gate()) return;
+    make_party(3);
+    pet_mgr::instance().show_capture_succ(captured(6, 7));
+  }
+  void open_dismiss() {
+    if (!gate()) return;
+    make_party(6);
+    pet_mgr::instance().show_dismiss_capture(captured(6, 7));
+  }
+  void open_replace() {
+    if (!gate()) return;
+    make_party(3);
+    auto& starting = ns_unit::pet::pet_info_mgr_dungeon_maze_starting::instance();
+    if (!starting.is_exist(4)) starting.add_item(4, false, 1, 1);
+    pet_mgr::instance().show_replace_starting(captured(4, 9));
+  }
+  void open_rebirth() {
+    if (!gate()) return;
+    make_party(6);
+    pet_mgr::instance().show_rebirth_select();
+  }
+  void open_overview() {
+    if (!gate()) return;
+    make_party(3);
+    pet_mgr::instance().show_overview(pet_mgr::instance().get_pet_info(scene_type(), team_type::MY_TEAM,
+                                                                       demo_play()[0]->list_index()));
+  }
+};
+
+void build(engine::runtime& rt) {
+  namespace sample = ns_ui::sample;
+  const sample::screen_root sr = sample::make_screen_root(rt, "pet_screens_sample");
+  engine::game_object& root = *sr.root;
+  auto* screen = root.add_component<pet_screens_sample_screen>();
+  sample::make_title(root, "PET_SAMPLE_TITLE", 60.0f, 40.0f);
+  engine::game_object& grid = sample::make_grid(
+      root,
+      {anchor_preset::middle_center, {0, sr.portrait ? 40.0f : 10.0f},
+       sr.portrait ? engine::vec2{440, 820} : engine::vec2{900, 420}, true},
+      {420, 76}, {24, 16}, sr.portrait ? 1 : 2);
+  using S = pet_screens_sample_screen;
+  static constexpr sample::grid_button<S> buttons[] = {
+      {"btn_select", "PET_SAMPLE_BTN_SELECT", "btn_green", &S::open_select},
+      {"btn_overview", "PET_SAMPLE_BTN_OVERVIEW", "btn_green", &S::open_overview},
+      {"btn_change", "PET_SAMPLE_BTN_CHANGE", "btn_blue", &S::open_change},
+      {"btn_change_force", "PET_SAMPLE_BTN_CHANGE_FORCE", "btn_blue", &S::open_change_force},
+      {"btn_capture", "PET_SAMPLE_BTN_CAPTURE", "btn_yellow", &S::open_capture},
+      {"btn_dismiss", "PET_SAMPLE_BTN_DISMISS", "btn_yellow", &S::open_dismiss},
+      {"btn_replace", "PET_SAMPLE_BTN_REPLACE", "btn_purple", &S::open_replace},
+      {"btn_rebirth", "PET_SAMPLE_BTN_REBIRTH", "btn_purple", &S::open_rebirth},
+  };
+  sample::add_grid_buttons<S>(grid, screen, buttons, 28.0f);
+  auto* result = sample::make_result_line(root, 60.0f);
+  result->set_text(txt("PET_SAMPLE_RESULT_NONE"));
+  // The party line may take two lines.
+  engine::ui::rect_of(&result->owner())->set_size_delta({-60, 90});
+  result->set_best_fit(true, 16, 26);
+  screen->result = engine::ref<engine::ui::text>(result);
+  sample::make_popup_layers(root);
+}
+
+// The screen in a language: the texts and the tables' names follow it.
+void build_in(engine::runtime& rt, lang_enum::lang_type in_lang) {
+  if (game_info_mgr::instance().lang_type() != in_lang || !lang_mgr::instance().is_lang_type_same(in_lang)) {
+    game_info_mgr::instance().set_lang_type(in_lang);
+    lang_mgr::instance().init_base(true, in_lang);
+    lang_mgr::instance().init_asset_using_resource(in_lang);
+    local_json_data::local_data_registry::instance().reset_str_all();
+  }
+  build(rt);
+}
+
+}  // namespace
+
+void register_pet_screens_sample_scene(engine::runtime& rt) {
+  rt.register_scene("pet_screens_sample", build);
+  rt.register_scene("pet_screens_sample_kr", [](engine::runtime& r) { build_in(r, lang_enum::lang_type::KR); });
+}
+
+}  // namespace ns_pet

@@ -1,0 +1,28 @@
+// The looks of the units: the creature templates drawn with their skeletal
+// rigs (controller, render object, sorting part, world HP bar and markers),
+// the creatures' interface models, and the hooks through which the units
+// reach them.
+#pragma once
+
+#include <string>
+
+#include "engine/core/runtime.h"
+
+namespace ns_fx {
+
+// The units' display maker and the interface-model maker.
+void install_unit_view();
+
+// Registers "prefab/unit/pet/normal/{file}" (the rigged creature) and
+// "prefab/unit/pet/ui/{file}" (its interface model) for every row of the
+// pet table; they replace templates of the same paths. Answers how many
+// creatures were registered.
+int register_pet_templates(engine::runtime& rt);
+void register_pet_template(engine::runtime& rt, const std::string& in_filename);
+
+// Rig path of a creature file name.
+std::string creature_rig_path(const std::string& in_filename);
+// Height of a creature rig in world units (1 when the rig says nothing).
+float creature_height(engine::runtime& rt, const std::string& in_filename);
+
+}  // namespace ns_fx

@@ -1,0 +1,52 @@
+// What the unit asks of its looks besides the animated model: the render
+// object on the drawn model (hurt and appear flashes, fades, knock-back) and
+// the per-unit world display (the HP bar over the unit and its buff icons).
+// The effects layer implements both; start-up installs the maker of the
+// display (unit_view_hooks::install). A unit without them shows no flash and
+// no bar, and every call answers false.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/object.h"
+
+namespace ns_unit {
+
+class unit;
+
+class model_obj_abstract : public engine::component {
+ public:
+  // Binds the renderer once; the parent is hidden at the end of a fade-out.
+  virtual bool init(engine::game_object* in_parent) = 0;
+  virtual bool did_init() const = 0;
+  virtual bool reset() = 0;
+  virtual bool set_twinkle(float in_duration) = 0;
+  virtual bool set_twinkle_appear(float in_duration) = 0;
+  virtual bool reset_twinkle() = 0;
+  virtual bool reset_twinkle_appear() = 0;
+  // Slides the unit away from the other side over 0.5 s.
+  virtual bool knock_back_real(unit* in_unit, float in_offset) = 0;
+  virtual bool appear(float in_duration) = 0;
+  virtual bool disappear(float in_duration, bool in_is_hide_parent) = 0;
+};
+
+class ui_scene_abstract {
+ public:
+  virtual ~ui_scene_abstract() = default;
+  // The bar on the given object (its gauge component), by side type.
+  virtual bool init_hp_gauge(int in_hp_gauge_type, engine::game_object* in_bar) = 0;
+  virtual bool refresh_hp_gauge(std::int64_t in_hp, std::int64_t in_hp_prev, std::int64_t in_hp_max) = 0;
+  virtual bool set_hp_gauge_visible(bool in_is_visible) = 0;
+  virtual void dispose() = 0;
+};
+
+struct unit_view_hooks {
+  std::function<std::unique_ptr<ui_scene_abstract>()> make_ui_scene;
+
+  static unit_view_hooks& get();
+  static void install(unit_view_hooks in_hooks);
+};
+
+}  // namespace ns_unit

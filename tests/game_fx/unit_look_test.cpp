@@ -1,0 +1,100 @@
+// Units made from the rigged creature templates: the unit binds its render
+// object when it is set up, so a hurt shows the red flash, its world bar
+// follows the HP, and its skeletal controller plays the rig.
+#include <gtest/gtest.h>
+
+#include "engine/motion/skeleton_renderer.h"
+#include "game/core/scene_helpers/resource_loader.h"
+#include "game/fx/unit/gauges.h"
+#include "game/fx/unit/model_obj.h"
+#include "game/fx/unit/unit_model_controller_skeleton.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/fx/unit/unit_ui.h"
+#include "game/units/pet/pet_mgr.h"
+#include "game/units/unit/unit_mgr.h"
+#include "game/units/unit/util_hurt.h"
+#include "tests/game_units/unit_fixture.h"
+
+namespace {
+
+using ns_unit::unit;
+
+struct rigged_units : unit_test::field {
+  ns_unit::pet::pet_list_my my;
+  ns_unit::pet::pet_list_enemy enemy;
+  unit* a = nullptr;
+  unit* b = nullptr;
+
+  void SetUp() override {
+    field::SetUp();
+    rt->create_object("loader")->add_component<ns_loader::resource_loader>();
+    ns_fx::install_unit_view();
+    ASSERT_GT(ns_fx::register_pet_templates(*rt), 0);
+    a = make(my, 0);
+    b = make(enemy, 0);
+    ASSERT_TRUE(a && b);
+    ns_unit::unit_mgr::instance().battle_start(a);
+    ns_unit::unit_mgr::instance().battle_start(b);
+  }
+  void TearDown() override {
+    ns_unit::unit_view_hooks::install({});
+    ns_unit::unit_ui_hooks::install({});
+    field::TearDown();
+  }
+  static float tint_fade(const ns_unit::model_obj* o) {
+    return ns_shader::shader_helper_ssu::instance().get_value_float(o->material(),
+                                                                  ns_shader::shader_helper_ssu::STRONG_TINT_FADE);
+  }
+};
+
+TEST_F(rigged_units, a_hurt_unit_flashes_red_and_its_bar_falls_to_the_new_ratio) {
+  auto* obj = dynamic_cast<ns_unit::model_obj*>(b->model_obj());
+  ASSERT_NE(obj, nullptr);
+  EXPECT_TRUE(obj->did_init());  // bound when the unit was set up
+  EXPECT_EQ(obj->game_obj_parent(), &b->owner());
+  auto* ui = dynamic_cast<ns_unit::ui_scene*>(b->ui_scene());
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(ui->gauge(), nullptr);
+  auto& p = play(1, 0);
+  p.hp_ = p.hp_prev_ = p.hp_max_ = 100;
+  b->refresh_hp_gauge();
+  EXPECT_FLOAT_EQ(ui->gauge()->fill(), 1.0f);
+
+  ASSERT_EQ(ns_unit::util_hurt::instance().hurt(b, a, 40, 1, ns_unit::unit_enum::attack_type::NORMAL,
+                                                ns_unit::unit_enum::damage_type::SKILL, false,
+                                                ns_battle::battle_enum::command_type::SKILL, false),
+            ns_battle::battle_enum::hurt_result::NORMAL);
+  EXPECT_FLOAT_EQ(tint_fade(obj), 0.7f);
+  EXPECT_TRUE(obj->is_twinkle_ing());
+  frames(40);  // 1.25 s
+  EXPECT_FLOAT_EQ(tint_fade(obj), 0.0f);
+  EXPECT_FALSE(obj->is_twinkle_ing());
+  EXPECT_FLOAT_EQ(ui->gauge()->fill(), 0.6f);
+}
+
+TEST_F(rigged_units, the_creature_rig_plays_through_the_skeletal_controller) {
+  auto* c = dynamic_cast<ns_unit::unit_model_controller_skeleton*>(a->model_controller());
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c->skeleton_animation(), nullptr);
+  EXPECT_TRUE(c->has_ani("attack"));
+  EXPECT_TRUE(c->is_ani_ing_idle());
+  int attacks = 0, ends = 0;
+  c->event_attack.add(&attacks, [&](bool, const ns_unit::unit_model_controller_abstract::pos_list&) { ++attacks; });
+  c->event_attack_ani_end.add(&ends, [&] { ++ends; });
+  ASSERT_TRUE(c->ani_attack(false));
+  frames(64);
+  EXPECT_EQ(attacks, 1);
+  EXPECT_EQ(ends, 1);
+  // The enemy's interface model faces the other way.
+  engine::game_object* holder = rt->create_object("holder");
+  engine::game_object* icon = ns_unit::unit_mgr::instance().make_unit_ui(ns_unit::unit_enum::unit_type::PET, 0, holder, false);
+  ASSERT_NE(icon, nullptr);
+  auto* ui = icon->get_component<ns_unit::unit_ui_skeleton>();
+  ASSERT_NE(ui, nullptr);
+  frames(2);
+  ASSERT_TRUE(ui->is_init_complete());
+  ASSERT_TRUE(ui->set_flip(true));
+  EXPECT_LT(ui->model_rect_transform()->owner().transform().local_scale().x, 0.0f);
+}
+
+}  // namespace
