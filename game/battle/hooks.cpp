@@ -6,6 +6,7 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/bullet/bullet_mgr.h"
+#include "game/battle/buff/buff_icon.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
@@ -47,6 +48,8 @@ void install_hooks() {
     ns_sound::sound_helper::instance().play_effect(static_cast<ns_sound::sound_enum::effect_type>(in_sound));
   };
   install_ability_rules();
+  // Every unit display shows its buffs through a list of buff icons.
+  ns_unit::ui_scene::buff_list_maker() = [] { return std::make_unique<ns_buff::buff_list>(); };
 }
 
 void install_ability_rules() {

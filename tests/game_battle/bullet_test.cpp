@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/battle/battle_mgr.h"
+#include "game/battle/buff/buff_icon.h"
 #include "game/battle/bullet/bullet_list.h"
 #include "game/battle/bullet/bullet_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
@@ -219,6 +220,60 @@ TEST(projectile_tables, a_unit_row_lists_its_kinds_in_order) {
   EXPECT_EQ(row->bullet_info_list[1].bullet_index(), 1);
   EXPECT_TRUE(bullet_mgr::instance().get_bullet_unit_data(1)->bullet_info_list.empty());
   t.dispose();
+}
+
+}  // namespace
+
+namespace {
+
+// Buff icons ride on the same field: a unit's icons are made from their
+// templates, hidden into the pool and reused.
+struct buff_icons : projectiles {
+  void SetUp() override {
+    projectiles::SetUp();
+    pet_test::load(ns_buff::local_data::instance(), R"({"infos": [
+      {"i": 0, "t": 0, "f": "buff_def_up", "s_p": 0, "ac": 0},
+      {"i": 1, "t": 1, "f": "buff_bind", "s_p": 3, "ac": 0},
+      {"i": 2, "t": 0, "f": "buff_atk_up", "s_p": -1, "ac": -1}
+    ]})");
+  }
+  void TearDown() override {
+    ns_buff::buff_pool::instance().dispose();
+    projectiles::TearDown();
+  }
+};
+
+TEST_F(buff_icons, icons_are_made_once_pooled_on_reset_and_reused) {
+  ns_buff::buff_list icons;
+  EXPECT_FALSE(icons.show_buff(2, b, 0.0f)) << "a row without a place shows no icon";
+  ASSERT_TRUE(icons.show_buff(0, b, 0.0f));
+  ASSERT_TRUE(icons.show_buff(1, b, 0.0f));
+  frames(2);
+  ASSERT_EQ(icons.count(), 2);
+  ns_buff::buff_abstract* def = icons.get_buff(0);
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(def->owner().name(), "buff_DEF_ADD");
+  EXPECT_EQ(def->owner().parent(), &b->owner());
+  EXPECT_TRUE(icons.show_buff(0, b, 0.0f)) << "showing again keeps the one icon";
+  frames(2);
+  EXPECT_EQ(icons.count(), 2);
+
+  EXPECT_TRUE(icons.reset());
+  EXPECT_EQ(icons.count(), 0);
+  EXPECT_EQ(ns_buff::buff_pool::instance().count(), 2);
+  EXPECT_FALSE(icons.reset()) << "nothing left to hide";
+
+  // The pooled icon of the index comes back at once, on another unit.
+  ASSERT_TRUE(icons.show_buff(0, a, 0.0f));
+  EXPECT_EQ(icons.get_buff(0), def);
+  EXPECT_EQ(def->owner().parent(), &a->owner());
+  EXPECT_EQ(ns_buff::buff_pool::instance().count(), 1);
+
+  // Without a hide animation the icon goes back to the pool at once.
+  EXPECT_TRUE(icons.hide_buff(0));
+  EXPECT_EQ(icons.get_buff(0), nullptr);
+  EXPECT_EQ(ns_buff::buff_pool::instance().count(), 2);
+  EXPECT_FALSE(icons.hide_buff(0));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/core/event/event.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/model/model_skeleton.h"
+#include "game/fx/unit/gauges.h"
 
 namespace engine::ui {
 class text;
@@ -124,13 +125,23 @@ class buff_factory : public ns_factory::factory_abstract<buff_abstract*> {
                       const obj_list& in_obj_list) override;
 };
 
-// The icons of one unit.
-class buff_list {
+// The icons of one unit; the unit's scene display makes one.
+class buff_list : public ns_unit::buff_list_abstract {
  public:
   static constexpr const char* TAG = "ns_buff.buff_list";
   buff_list() { init(); }
-  ~buff_list();
+  ~buff_list() override;
   void init();
+
+  // The unit display's view of the list.
+  engine::game_object* buff_get(int in_buff_index) override {
+    buff_abstract* b = get_buff(in_buff_index);
+    return b ? &b->owner() : nullptr;
+  }
+  bool buff_show(int in_buff_index, ns_unit::unit* in_unit, float in_ratio) override {
+    return show_buff(in_buff_index, in_unit, in_ratio);
+  }
+  bool buff_hide(int in_buff_index) override { return hide_buff(in_buff_index); }
 
   bool show_buff(int in_buff_index, ns_unit::unit* in_unit, float in_ratio);
   bool init_buff(int in_buff_index, ns_unit::unit* in_unit, float in_ratio);
@@ -138,7 +149,7 @@ class buff_list {
   buff_abstract* get_buff(int in_buff_index) const;
   // Every icon hidden at once, without its hide event, and pooled.
   bool reset();
-  void dispose();
+  void dispose() override;
   int count() const { return items_ ? items_->count() : 0; }
 
  private:
