@@ -11,7 +11,9 @@
 #include "game/battle/bullet/bullet_list.h"
 #include "game/battle/bullet/bullet_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
+#include "game/battle/hooks.h"
 #include "game/startup/startup.h"
+#include "game/units/attack/attack_hooks.h"
 #include "game/units/attack/unit_attack.h"
 #include "game/units/attack/unit_target_data.h"
 #include "game/units/unit/unit_mgr.h"
@@ -219,6 +221,21 @@ TEST(projectile_tables, a_unit_row_lists_its_kinds_in_order) {
   EXPECT_EQ(row->bullet_info_list[0].bullet_index(), 3);
   EXPECT_EQ(row->bullet_info_list[1].bullet_index(), 1);
   EXPECT_TRUE(bullet_mgr::instance().get_bullet_unit_data(1)->bullet_info_list.empty());
+
+  // A creature row names its projectile-unit row; its base stat takes the kinds.
+  ns_battle::install_ability_rules();
+  pet_test::load(ns_unit::pet::local_data::instance(), R"({"infos": [
+    {"i": 0, "n": "PET_NAME_0", "a_b": 10, "d_b": 8, "h_b": 40, "m_b": 20, "agi_b": 5, "bu_t": 0, "en": 1},
+    {"i": 1, "n": "PET_NAME_1", "a_b": 10, "d_b": 8, "h_b": 40, "m_b": 20, "agi_b": 5, "bu_t": 1, "en": 1}
+  ]})");
+  const auto with = ns_unit::pet::local_data::instance().get_data_using_index(0);
+  const auto without = ns_unit::pet::local_data::instance().get_data_using_index(1);
+  ASSERT_TRUE(with && with->base_stat() && without && without->base_stat());
+  ASSERT_EQ(with->base_stat()->bullet_info_list().size(), 2u);
+  EXPECT_EQ(with->base_stat()->bullet_info_list()[0].bullet_index(), 3);
+  EXPECT_TRUE(without->base_stat()->bullet_info_list().empty());
+  ns_unit::pet::local_data::instance().dispose();
+  ns_unit::attack_hooks::install({});
   t.dispose();
 }
 
