@@ -311,7 +311,11 @@ void register_templates(engine::runtime& rt) {
       sr->spr = root.rt().resources().load<engine::sprite>("atlas/fx/fx_dot").asset;
       sr->tint = l.tint;
       sr->set_sorting_layer("Effect");
-      model->transform().set_local_scale({0.08f, 0.08f, 1.0f});
+      sr->set_order_in_layer(30);
+      // About a fifth of a unit across.
+      const float across = sr->spr ? std::max(sr->spr->world_size().x, sr->spr->world_size().y) : 1.0f;
+      const float s = across > 0.0f ? 0.2f / across : 1.0f;
+      model->transform().set_local_scale({s, s, 1.0f});
       auto* icon = root.add_component<buff_normal>();
       icon->model_obj = engine::ref<engine::game_object>(model);
       icon->rect_size = {0.3f, 0.3f};
