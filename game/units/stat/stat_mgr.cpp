@@ -6,6 +6,7 @@
 #include "game/core/numbers/rounding.h"
 #include "game/core/text/text_form.h"
 #include "game/core/text/util_mgr_format.h"
+#include "game/units/ability/util_ability.h"
 
 namespace ns_unit {
 
@@ -49,6 +50,15 @@ bool stat_mgr::stat_buff_add(std::map<stat_enum::index, float>* in_dict, stat_en
                              float in_amount) const {
   if (!in_dict || in_index == stat_enum::index::NONE || in_amount == 0.0f) return false;
   (*in_dict)[in_index] += in_amount;
+  return true;
+}
+
+bool stat_mgr::buff_using_ability(unit_stat* in_stat, const ns_ability::ability_container* in_container,
+                                  int in_scene_index, int in_team, int in_unit_type, int in_unit_index) const {
+  if (!in_stat || !in_container) return false;
+  util_ability_stat_ratio::instance().buff_stat(in_stat, in_container, in_scene_index, in_team);
+  util_ability_stat_value::instance().buff_stat(in_stat, in_container, in_scene_index, in_team, in_unit_type,
+                                                in_unit_index);
   return true;
 }
 

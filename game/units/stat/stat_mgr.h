@@ -9,6 +9,10 @@
 #include "game/units/stat/util_stat.h"
 #include "game/units/stat/util_str.h"
 
+namespace ns_ability {
+class ability_container;
+}
+
 namespace ns_unit {
 
 class stat_mgr {
@@ -33,11 +37,8 @@ class stat_mgr {
 
   // Runs the ability stat appliers, which change nothing in the turn battle;
   // true when both the stat and the container are present.
-  template <class CONTAINER>
-  bool buff_using_ability(unit_stat* in_stat, const CONTAINER* in_container, int /*in_scene_index*/, int /*in_team*/,
-                          int /*in_unit_type*/, int /*in_unit_index*/) const {
-    return in_stat && in_container;
-  }
+  bool buff_using_ability(unit_stat* in_stat, const ns_ability::ability_container* in_container, int in_scene_index,
+                          int in_team, int in_unit_type, int in_unit_index) const;
   // Stats have no icon.
   const void* get_stat_icon(stat_enum::index /*in_index*/) const { return nullptr; }
 
