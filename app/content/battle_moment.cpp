@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/skill_obj/skill_obj_item.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit.h"
@@ -40,7 +41,7 @@ class moment_unit : public engine::component, public ns_fx::fx_unit {
   vec3 fx_position() const override { return transform().position(); }
   lib_area::rect_center fx_rect() const override { return {0.0f, height * 0.5f, 1.0f, height}; }
   engine::game_object* fx_transform() const override { return &owner(); }
-  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.5f}; }
+  engine::vec2 fx_damage_string_pos() const override { return {0.0f, height + 0.7f}; }
 };
 
 // Six creatures share the field: a little under their full size.
@@ -101,6 +102,8 @@ class moment_director : public engine::component {
  public:
   std::vector<std::unique_ptr<moment_creature>> my, enemy;
   vec3 clash{};
+  // The two sides' skill objects, flown to the clash from frame 3.
+  std::vector<std::pair<engine::ref<ns_skill_obj::skill_obj_item_abstract>, vec3>> skills;
 
   void update() override {
     ++frame_;
@@ -110,6 +113,13 @@ class moment_director : public engine::component {
     moment_creature* b = enemy.empty() ? nullptr : enemy.front().get();
     if (!a || !b) return;
     if (frame_ == 2 && a->ctrl()) a->ctrl()->ani_attack(false);
+    if (frame_ == 3)
+      for (auto& [item, to] : skills)
+        if (item) {
+          item->move(to, 0.6f, false);
+          item->set_need_udpate_rotation(true);
+          item->move(to, 0.6f, true);
+        }
     if (frame_ == 14) {
       fx.dispatch_hit_effect_make(ns_fx::team_enum::MY_TEAM, 1, clash);
       fx.dispatch_hit_effect_make(ns_fx::team_enum::ENEMY_TEAM, 4, clash);
@@ -173,6 +183,21 @@ void build_battle_moment(engine::runtime& rt) {
   for (const placed& p : theirs)
     d->enemy.push_back(std::make_unique<moment_creature>(rt, contents, p, ns_fx::team_enum::ENEMY_TEAM, id++));
   d->clash = {0.0f, -0.55f, 0.0f};
+  // A fire beam and a water bolt on their way to the clash.
+  const struct {
+    const char* file;
+    vec3 from;
+    bool is_enemy;
+  } skills[] = {{"skill_beam_fire", {-0.6f, -0.8f, 0.0f}, false}, {"skill_weapon_water", {0.75f, -0.8f, 0.0f}, true}};
+  for (const auto& k : skills) {
+    engine::game_object* o = rt.instantiate(std::string("prefab/skill/") + k.file, contents);
+    auto* item = o ? o->get_component<ns_skill_obj::skill_obj_item_abstract>() : nullptr;
+    if (!item) continue;
+    item->reset_pos(k.from);
+    item->set_flip(k.is_enemy);
+    d->skills.emplace_back(engine::ref<ns_skill_obj::skill_obj_item_abstract>(item),
+                           vec3{d->clash.x + (k.is_enemy ? 0.15f : -0.15f), d->clash.y - 0.2f, 0.0f});
+  }
 }
 
 }  // namespace

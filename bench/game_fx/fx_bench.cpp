@@ -57,7 +57,8 @@ struct moment {
       engine::renderer_config cfg;
       cfg.width = 1280;
       cfg.height = 720;
-      engine::renderer::install(*rt, cfg);
+      // Headless, a renderer draws only frames somebody asks for: every one.
+      if (auto* r = engine::renderer::install(*rt, cfg)) r->draw_every(1);
     }
     game_info_mgr::instance().init();
     ns_startup::boot(*rt);

@@ -13,8 +13,15 @@ using ns_property::property_mgr;
 using result = property_enum::result;
 
 namespace {
-float type_term(int in_attack_type, int in_defence_type) {
-  switch (property_mgr::instance().calc_result(in_attack_type, in_defence_type)) {
+// std::floor's answer without its library call: a float in [0, 2^23) is
+// floored exactly by truncation, and every float at or above 2^23 is whole.
+inline float floor_exact(float in_value) {
+  if (in_value >= 0.0f && in_value < 8388608.0f) return static_cast<float>(static_cast<int>(in_value));
+  return std::floor(in_value);
+}
+
+float type_term(const property_mgr& in_mgr, int in_attack_type, int in_defence_type) {
+  switch (in_mgr.calc_result(in_attack_type, in_defence_type)) {
     case result::STRONG: return util_skill_result::SCORE_PROPERTY_STRONG;
     case result::STRONG_SOME: return util_skill_result::SCORE_PROPERTY_STRONG_SOME;
     case result::WEAK_SOME: return util_skill_result::SCORE_PROPERTY_WEAK_SOME;
@@ -23,9 +30,9 @@ float type_term(int in_attack_type, int in_defence_type) {
   }
 }
 
-float compatibility_term(std::optional<int> in_unit_type, int in_skill_type) {
+float compatibility_term(const property_mgr& in_mgr, std::optional<int> in_unit_type, int in_skill_type) {
   if (!in_unit_type) return 0.0f;
-  switch (property_mgr::instance().calc_compatibility(*in_unit_type, in_skill_type)) {
+  switch (in_mgr.calc_compatibility(*in_unit_type, in_skill_type)) {
     case property_enum::compatibility::GOOD: return util_skill_result::SCORE_PROPERTY_COMPATABILITY_GOOD;
     case property_enum::compatibility::BAD: return util_skill_result::SCORE_PROPERTY_COMPATIBILITY_BAD;
     default: return 0.0f;
@@ -38,9 +45,10 @@ float util_skill_result::calc_score(int in_power_diff, int in_lv_diff, int in_at
                                     std::optional<int> in_defence_unit_type) {
   const float power = std::clamp(static_cast<float>(in_power_diff) * OFFSET_POWER, -MAX_POWER, MAX_POWER);
   const float lv = std::clamp(static_cast<float>(in_lv_diff) * OFFSET_LV, -MAX_LV, MAX_LV);
-  const float type = type_term(in_attack_skill_type, in_defence_skill_type);
-  const float compatibility = compatibility_term(in_attack_unit_type, in_attack_skill_type) -
-                              compatibility_term(in_defence_unit_type, in_defence_skill_type);
+  const property_mgr& types = property_mgr::instance();
+  const float type = type_term(types, in_attack_skill_type, in_defence_skill_type);
+  const float compatibility = compatibility_term(types, in_attack_unit_type, in_attack_skill_type) -
+                              compatibility_term(types, in_defence_unit_type, in_defence_skill_type);
   return ((power + lv) + type) + compatibility;
 }
 
@@ -86,11 +94,17 @@ std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int 
   const float q = static_cast<float>(in_attack) / static_cast<float>(in_defence);
   const float p = ratio * static_cast<float>(in_power);
   // The floor of a positive product fits an int for every stat the tables
-  // can give; clamp so that an absurd value cannot overflow.
-  const float base_f = std::min(std::floor(q * p), 2147483520.0f);
-  const int base = static_cast<int>(base_f);
-  const float value = in_is_critical ? static_cast<float>(base) * battle_enum::CRITICAL_RATIO : static_cast<float>(base);
-  const int damage = static_cast<int>(std::min(std::floor(value), 2147483520.0f));
+  // can give; clamp so that an absurd value cannot overflow. Truncation is
+  // that floor for a product in [0, the clamp): below 2^23 exactly, above
+  // it the product is whole already.
+  constexpr float LIMIT = 2147483520.0f;
+  const float x = q * p;
+  const int base = x >= 0.0f && x < LIMIT ? static_cast<int>(x) : static_cast<int>(std::min(std::floor(x), LIMIT));
+  // The whole base is its own floor: only a critical hit floors again.
+  const int damage = in_is_critical
+                         ? static_cast<int>(std::min(floor_exact(static_cast<float>(base) * battle_enum::CRITICAL_RATIO),
+                                                     LIMIT))
+                         : base;
   return ns_unit::damage_data(std::max(damage, 1), in_is_critical);
 }
 

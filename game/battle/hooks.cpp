@@ -10,11 +10,14 @@
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
+#include "game/battle/skill_obj/skill_obj_hooks.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_hooks.h"
+#include "game/fx/base/fx_unit_adapter.h"
+#include "game/fx/effect/effect_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
@@ -24,6 +27,7 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data_view.h"
 
@@ -40,6 +44,17 @@ void install_hooks() {
   // The battle's skill objects are cleared through the skill object manager.
   battle_hooks::instance().reset_skill_battle = [] {
     return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
+  };
+  // Skill objects fly between the sides' positions.
+  ns_skill_obj::skill_obj_hooks::get().team_position = [](int in_team) -> std::optional<ns_skill_obj::team_pos> {
+    const auto* u = battle_mgr::instance().get_util_team(static_cast<battle_mgr::team_type>(in_team));
+    if (!u) return std::nullopt;
+    return ns_skill_obj::team_pos{u->pos_unit_base(), u->pos_unit_base_skill()};
+  };
+  // The unit kind moves its caster's model onto the skill layer and back.
+  ns_skill_obj::skill_obj_hooks::get().set_unit_sorting_layer = [](ns_unit::unit* in_unit,
+                                                                   const std::string& in_layer) {
+    if (auto* m = in_unit ? in_unit->model_controller() : nullptr) m->set_sorting_layer(in_layer);
   };
   install_unit_rules();
   install_team_hooks();
@@ -113,6 +128,20 @@ void install_unit_rules() {
     return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
   };
   h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
+  // The damage number over the hurt creature, then the explosion of the hit.
+  h.show_damage = [](int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical, const std::string& in_text) {
+    if (!in_hurt) return;
+    ns_fx::fx_unit_adapter view(in_hurt);
+    auto& effects = ns_effect::effect_mgr::instance();
+    using damage_type = ns_effect::effect_mgr::damage_type;
+    effects.dispatch_make_damage_string(in_attack_unit_type, &view,
+                                        in_is_critical ? damage_type::CRITICAL : damage_type::NORMAL, in_text);
+    effects.show_explosion(&view);
+  };
+  // The kill sound, with the battle effects on.
+  h.play_kill_sound = [] {
+    if (battle_mgr::instance().is_effect_enable()) ns_sound::sound_helper::instance().play_effect_monster_kill();
+  };
   // A unit's death clears its side's buff marks.
   h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
 }

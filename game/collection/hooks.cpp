@@ -2,16 +2,24 @@
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_hooks.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
 #include "game/battle/trainer/trainer.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
-#include "game/collection/trainer/trainer_info.h"
-#include "game/collection/trainer/trainer_mgr.h"
+#include "game/collection/party/party_status.h"
+#include "game/collection/pet_screens/pet_screen_hooks.h"
 #include "game/collection/pet_screens/pet_screen_templates.h"
 #include "game/collection/pet_screens/pet_screens_sample.h"
+#include "game/collection/pet_view/pet_view_templates.h"
+#include "game/collection/sample/pet_widgets_sample.h"
+#include "game/collection/trainer/trainer_info.h"
+#include "game/collection/trainer/trainer_mgr.h"
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
 #include "game/units/pet/pet_hooks.h"
+#include "game/units/skill/skill_mgr.h"
+#include "game/units/unit/unit_hooks.h"
 
 namespace ns_collection {
 
@@ -44,6 +52,10 @@ void install_battle_hooks() {
   };
   h.current_party_preset = current_preset;
   h.trainer_lv = [](std::int64_t in_exp) { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); };
+  // The battle results of the units read the same levels.
+  ns_unit::unit_hooks::get().trainer_lv = [](long long in_exp) {
+    return ns_trainer::trainer_mgr::instance().get_lv(in_exp);
+  };
 }
 
 // The creature manager puts pets into the party and takes them out through
@@ -73,6 +85,26 @@ void install_pet_party_hooks() {
     ns_party::party_mgr::instance().dispatch_refresh(static_cast<team_type>(in_team), in_preset, in_slot);
   };
 }
+// The pet screens list the battle team's members.
+void install_pet_screen_hooks() {
+  auto& s = ns_pet::pet_screen_hooks::get();
+  s.battle_play_data = [](team_type in_team) {
+    std::vector<ns_unit::unit_play_data*> out;
+    auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
+    if (!t) return out;
+    for (int i = 0; i < t->unit_play_data_count(); ++i)
+      if (auto* d = t->get_unit_play_data_using_order(i)) out.push_back(d);
+    return out;
+  };
+  s.find_play_data = [](team_type in_team, int in_list_index) -> ns_unit::unit_play_data* {
+    auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
+    return t ? t->get_unit_play_data(in_list_index) : nullptr;
+  };
+  // The pet screens' skill items open the skill overview popup.
+  s.show_skill_overview = [](const ns_skill::skill_info* in_skill) {
+    return ns_skill::skill_mgr::instance().show_overview(in_skill);
+  };
+}
 }  // namespace
 
 void install_hooks() {
@@ -80,6 +112,7 @@ void install_hooks() {
   install_battle_side_hooks();
   install_battle_hooks();
   install_pet_party_hooks();
+  install_pet_screen_hooks();
 }
 
 void install_battle_side_hooks() {
@@ -129,6 +162,9 @@ int register_trainer_templates(engine::runtime& rt) {
 
 void install(engine::runtime& rt) {
   ns_trainer::select::register_template(rt);
+  ns_pet::view::register_templates(rt);
+  ns_party::register_status_templates(rt);
+  ns_collection_sample::register_pet_widgets_sample(rt);
   ns_pet::register_pet_screen_templates(rt);
   ns_pet::register_pet_screens_sample_scene(rt);
 }

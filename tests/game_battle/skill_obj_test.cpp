@@ -11,6 +11,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
+#include "engine/render/draw.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/hooks.h"
@@ -204,7 +205,8 @@ TEST_F(skill_obj_field, every_kind_is_made_from_its_template_placed_on_the_caste
     EXPECT_EQ(my()->skill_index_battle(), r.skill);
     EXPECT_EQ(my()->unit_target_battle(), unit_of(1));
     if (r.type != kind::UNIT) {
-      EXPECT_LT(dist(my()->position_battle(), unit_center(unit_of(0))), 0.001f) << "placed on the caster";
+      EXPECT_LT(dist(my()->position_battle(), find_skill_pos(unit_of(0), my()->style_battle(), false)), 0.001f)
+          << "placed on the caster";
       EXPECT_EQ(my()->item_battle()->owner().layer(), layer_mgr::instance().name_to_layer("skill_my"));
     }
     frames(10);
@@ -371,8 +373,26 @@ TEST_F(skill_obj_field, a_second_request_replaces_the_first_object) {
 
 TEST_F(skill_obj_field, the_unit_kind_moves_the_caster_and_sends_it_home_when_it_loses) {
   ns_unit::unit* caster = unit_of(0);
+  // Through the model's hook: the skill layer while the object lives, the
+  // creatures' layer after it.
+  std::vector<std::string> layers;
+  skill_obj_hooks::get().set_unit_sorting_layer = [&](ns_unit::unit* u, const std::string& l) {
+    if (u == caster) layers.push_back(l);
+  };
+  ASSERT_TRUE(request(SKILL_SLASH));
+  frames(3);
+  EXPECT_TRUE(skill_obj_mgr::instance().dispatch_reset_skill_battle());
+  EXPECT_FALSE(layers.empty());
+  EXPECT_EQ(layers.front(), skill_obj_item_unit::SORTING_LAYER_SKILL);
+  EXPECT_EQ(layers.back(), skill_obj_item_unit::SORTING_LAYER_DEFAULT);
+  // Without the hook the caster's drawing parts move and get their layers back.
+  skill_obj_hooks::get().set_unit_sorting_layer = nullptr;
+  auto parts = caster->owner().get_components_in_children<engine::drawable>(true);
+  ASSERT_FALSE(parts.empty());
+  const std::string before = parts[0]->sorting_layer();
   ASSERT_TRUE(request(SKILL_BOOSTER));
   frames(3);
+  EXPECT_EQ(parts[0]->sorting_layer(), skill_obj_item_unit::SORTING_LAYER_SKILL) << "the caster draws over the field";
   ASSERT_TRUE(my()->is_style_unit_battle());
   EXPECT_EQ(my()->get_move_offset(), -0.1f);
   ASSERT_TRUE(my()->do_battle(1.0f));
@@ -383,6 +403,7 @@ TEST_F(skill_obj_field, the_unit_kind_moves_the_caster_and_sends_it_home_when_it
   EXPECT_TRUE(skill_obj_mgr::instance().dispatch_battle_lose(0));
   seconds(0.5);
   EXPECT_LT(dist(caster->transform().position(), {-4.0f, 0.0f, 0.0f}), 1e-4f) << "back at its base";
+  EXPECT_EQ(parts[0]->sorting_layer(), before) << "and gets its own layer back";
 }
 
 TEST_F(skill_obj_field, the_flight_turns_the_object_but_never_upside_down_and_flips_keep_the_size) {
@@ -413,6 +434,54 @@ TEST_F(skill_obj_field, the_flight_turns_the_object_but_never_upside_down_and_fl
   item->set_flip(true);
   EXPECT_EQ(item->transform().local_scale().x, -2.0f);
   EXPECT_EQ(item->transform().local_scale().y, 1.0f);
+}
+
+TEST_F(skill_obj_field, requests_wait_their_frames_and_wrong_sides_are_refused) {
+  auto& mgr = skill_obj_mgr::instance();
+  std::vector<int> made;
+  mgr.event_make.add(this, [&](const skill_obj_data_ptr& d) { made.push_back(d->skill_index()); });
+  EXPECT_FALSE(mgr.make_skill(unit_of(0), {}, skill(SKILL_SPRITE), -1)) << "no target";
+  EXPECT_FALSE(mgr.make_skill(nullptr, {unit_of(1)}, skill(SKILL_SPRITE), -1)) << "no caster";
+  EXPECT_TRUE(made.empty());
+  // A delay of two frames; a second request within them replaces the first.
+  ASSERT_TRUE(mgr.make_skill(unit_of(0), {unit_of(1)}, skill(SKILL_SPRITE), 2));
+  frames(1);
+  ASSERT_TRUE(mgr.make_skill(unit_of(0), {unit_of(1)}, skill(SKILL_LINE), 2));
+  frames(1);
+  EXPECT_TRUE(made.empty());
+  frames(1);
+  EXPECT_EQ(made, (std::vector<int>{SKILL_LINE}));
+  mgr.event_make.remove(this);
+  frames(3);
+  EXPECT_EQ(make_complete, 1);
+  EXPECT_EQ(my()->skill_index_battle(), SKILL_LINE);
+
+  EXPECT_EQ(mgr.get_skill_obj_controller(2), nullptr);
+  EXPECT_FALSE(mgr.reset_skill_obj_buff(-1));
+  EXPECT_FALSE(mgr.is_skill_obj_controller_valid_battle(-1));
+  // The enemy's request on the player's controller.
+  auto theirs = std::make_shared<skill_obj_data>(skill(SKILL_SPRITE, 1), unit_of(1), skill_obj_data::unit_list{});
+  EXPECT_FALSE(my()->make_item(theirs, -1));
+
+  // A status request has the caster as its target only for a buff skill.
+  const skill_obj_data buff(skill(SKILL_BUFF), unit_of(0));
+  EXPECT_EQ(buff.unit_target(), unit_of(0));
+  const skill_obj_data plain(skill(SKILL_SPRITE), unit_of(0));
+  EXPECT_EQ(plain.unit_target(), nullptr);
+  EXPECT_EQ(plain.team_target(), -1);
+}
+
+TEST_F(skill_obj_field, a_buff_skill_used_in_battle_shows_its_mark_with_the_last_buff_and_ends_once) {
+  plays[0]->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(3, skill(SKILL_BUFF), 2, 1.0f));
+  plays[0]->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(9, skill(SKILL_BUFF), 2, 1.0f));
+  ASSERT_TRUE(skill_obj_mgr::instance().make_skill(unit_of(0), {unit_of(0)}, skill(SKILL_BUFF), -1));
+  frames(3);
+  EXPECT_EQ(make_complete, 1);
+  EXPECT_FALSE(my()->has_item_battle());
+  ASSERT_EQ(my()->items_status().size(), 1u);
+  EXPECT_EQ(my()->items_status()[0]->buff_id(), 9);
+  EXPECT_EQ(my()->items_status()[0]->owner().layer(), layer_mgr::instance().name_to_layer("team_my"));
+  EXPECT_TRUE(my()->items_status()[0]->move({1.0f, 1.0f, 0.0f}, 0.5f, true)) << "a mark does not move";
 }
 
 TEST_F(skill_obj_field, a_particle_spray_is_aimed_and_its_speed_covers_the_distance) {

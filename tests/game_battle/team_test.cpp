@@ -8,8 +8,10 @@
 #include "game/battle/team/util_team.h"
 #include "game/battle/trainer/trainer.h"
 #include "game/units/pet/pet_info.h"
+#include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_play_data.h"
+#include "game/units/unit/unit_play_view.h"
 #include "team_fixture.h"
 
 namespace {
@@ -179,6 +181,28 @@ TEST_F(sides, the_trainer_figure_faces_and_walks) {
   EXPECT_FLOAT_EQ(t->position_world().x, -7.0f);
   EXPECT_EQ(ns_trainer::trainer_factory().make(team_type::NONE, 0), nullptr);
   EXPECT_EQ(ns_trainer::trainer_factory().make(team_type::MY_TEAM, 9), nullptr);
+}
+
+TEST_F(sides, a_dodge_jumps_the_defender_to_its_dodge_point) {
+  ns_unit::unit* mine = make_mine();
+  ASSERT_TRUE(enemy()->make_reserved_items(true));
+  ns_unit::unit* theirs = enemy()->make_reserved_item(false);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  ns_skill::skill_info* skill = mine->unit_play_data()->get_skill_info_using_order(0);
+  ASSERT_NE(skill, nullptr);
+  auto& mgr = ns_battle::battle_mgr::instance();
+  EXPECT_FALSE(mgr.do_battle_ani_win(nullptr, theirs, false, skill, nullptr));
+  EXPECT_FALSE(mgr.do_battle_ani_win(mine, theirs, true, skill, nullptr));  // after the battle: both skills
+  EXPECT_TRUE(mgr.do_battle_ani_win(mine, theirs, false, skill, nullptr));
+  EXPECT_FALSE(mgr.do_battle_ani_draw(mine, theirs, skill, nullptr));
+  EXPECT_TRUE(mgr.do_battle_ani_lose(mine, skill));
+  theirs->transform().set_position({3.0f, -1.0f, -1.0f});
+  util_team_enemy::instance().set_pos_dodge({4.5f, -1.0f, -1.0f});
+  ASSERT_TRUE(mgr.do_battle_ani_dodge(mine, theirs, skill));
+  for (int i = 0; i < 20; ++i) step();  // 0.27 s wait, then 0.21 s
+  EXPECT_FLOAT_EQ(theirs->transform().position().x, 4.5f);
+  EXPECT_FALSE(mgr.do_battle_ani_dodge(mine, theirs, nullptr));
 }
 
 TEST_F(sides, a_battle_scene_change_is_one_request_at_a_time) {

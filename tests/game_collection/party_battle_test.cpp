@@ -22,6 +22,8 @@
 #include "game/battle/property/local_data.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
+#include "game/collection/trainer/trainer_data.h"
+#include "engine/core/resources.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"
@@ -36,6 +38,7 @@
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/units/unit/unit_play_data_view.h"
+#include "game/units/unit/unit_result_data.h"
 #include "game/units/unit/util_hurt.h"
 
 namespace {
@@ -286,6 +289,35 @@ TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_set
     EXPECT_FALSE(fighting[t]->is_visible());
     EXPECT_EQ(plays[t == 0 ? 1 : 0]->kill_count(), 1);
   }
+}
+
+TEST_F(party_battle, battle_results_read_trainer_levels_and_the_stored_pet) {
+  auto& levels = ns_trainer::local_data_lv::instance();
+  levels.dispose();
+  const engine::text_asset rows(R"({"infos": [{"l": 1, "e": 0}, {"l": 2, "e": 10}, {"l": 3, "e": 20}]})");
+  ASSERT_TRUE(levels.load_data(&rows));
+  ns_unit::trainer_data_result trainer;
+  // exp_add, exp_new: levels before and after.
+  const int table[][4] = {{10, 25, 2, 3}, {5, 25, 3, 3}, {0, 20, 3, 3}, {25, 25, 1, 3}};
+  for (const auto& r : table) {
+    trainer.set_exp_add(r[0]);
+    trainer.set_exp_new(r[1]);
+    EXPECT_EQ(trainer.exp_prev(), r[1] - r[0]);
+    EXPECT_EQ(trainer.lv_prev(), r[2]) << r[0];
+    EXPECT_EQ(trainer.lv_new(), r[3]) << r[0];
+    EXPECT_EQ(trainer.did_levelup(), r[2] < r[3]) << r[0];
+  }
+  levels.dispose();
+
+  auto pet = pet_mgr::instance().add_pet_info(GAME, team::MY_TEAM, 1, false, 4, 1);
+  ASSERT_TRUE(pet);
+  ns_unit::unit_play_result_data result(team::MY_TEAM, pet->list_index());
+  result.set_exp_add(7);
+  EXPECT_EQ(result.pet_info(), pet);
+  EXPECT_EQ(result.exp_new(), static_cast<int>(pet->exp()));
+  EXPECT_EQ(result.exp_prev(), static_cast<int>(pet->exp()) - 7);
+  ns_unit::unit_play_result_data missing(team::MY_TEAM, pet->list_index() + 50);
+  EXPECT_EQ(missing.exp_new(), 0);
 }
 
 }  // namespace

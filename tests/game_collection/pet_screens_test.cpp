@@ -11,9 +11,12 @@
 #include "game/collection/party/party_preset.h"
 #include "game/collection/pet_screens/pet_capture_popups.h"
 #include "game/collection/pet_screens/pet_change.h"
+#include "game/collection/pet_screens/pet_overview.h"
 #include "game/collection/pet_screens/pet_select_starting.h"
 #include "game/collection/trainer/trainer_info.h"
+#include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -31,7 +34,8 @@ constexpr int GAME = 1;
 constexpr int MAZE = 3;
 
 struct pet_screen_fixture : ui_fixture {
-  std::vector<ns_pet::play_data_ptr> play;
+  std::vector<std::shared_ptr<ns_unit::unit_play_data>> play;
+  ns_unit::pet::pet_hooks saved_pet_hooks;
   bool fail_add_play_data = false;
 
   void SetUp() override {
@@ -44,7 +48,18 @@ struct pet_screen_fixture : ui_fixture {
     ns_trainer::trainer_info_mgr_my::instance().init();
     ns_battle::battle_info_mgr::instance().current_party_slot_my = -1;
     ns_pet::pet_screen_hooks::reset();
-    ns_pet::pet_screen_hooks::get().battle_play_data = [this](team_type) { return play; };
+    auto& s = ns_pet::pet_screen_hooks::get();
+    s.battle_play_data = [this](team_type) {
+      std::vector<ns_unit::unit_play_data*> out;
+      for (const auto& d : play) out.push_back(d.get());
+      return out;
+    };
+    s.find_play_data = [this](team_type, int in_list_index) -> ns_unit::unit_play_data* {
+      for (const auto& d : play)
+        if (d->list_index() == in_list_index) return d.get();
+      return nullptr;
+    };
+    saved_pet_hooks = ns_unit::pet::pet_hooks::get();
     auto& h = ns_unit::pet::pet_hooks::get();
     h.has_battle_side = [](int) { return true; };
     h.add_play_data = [this](int in_team, int in_list_index) {
@@ -60,18 +75,14 @@ struct pet_screen_fixture : ui_fixture {
 
   void TearDown() override {
     ns_pet::pet_screen_hooks::reset();
-    auto& h = ns_unit::pet::pet_hooks::get();
-    h.has_battle_side = nullptr;
-    h.add_play_data = nullptr;
-    h.remove_play_data = nullptr;
-    h.fighter_list_index = nullptr;
+    ns_unit::pet::pet_hooks::get() = saved_pet_hooks;
     pet_mgr::instance().event_select_starting_succ.clear();
     pet_mgr::instance().event_change_state_start.clear();
     game_event_mgr::instance().event_action_reset.remove(this);
     ui_fixture::TearDown();
   }
 
-  ns_pet::play_data_ptr add_play(team_type in_team, int in_list_index) {
+  std::shared_ptr<ns_unit::unit_play_data> add_play(team_type in_team, int in_list_index) {
     auto d = std::make_shared<ns_unit::unit_play_data>(in_team, in_list_index);
     d->reset_stat(true);
     play.push_back(d);
@@ -268,6 +279,89 @@ TEST_F(pet_screen_fixture, a_refused_slot_write_leaves_no_pet_behind_in_the_maze
   step(20);
   EXPECT_EQ(ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count(), 0);
   EXPECT_TRUE(pm().is_show(I::PET_SELECT));
+}
+
+TEST_F(pet_screen_fixture, several_starting_picks_count_on_the_button_and_reset_empties_them) {
+  // Trainer level 5: three picks (only the three default kinds are unlocked).
+  auto& trainer = ns_trainer::trainer_info_mgr_my::instance();
+  ASSERT_TRUE(trainer.item());
+  trainer.item()->set_exp(ns_trainer::trainer_mgr::instance().get_exp_need(5));
+  ASSERT_EQ(trainer.lv(), 5);
+  ASSERT_TRUE(pet_mgr::instance().show_select(MAZE));
+  step(20);
+  auto* p = dynamic_cast<ns_pet::select_starting::pet_select_starting*>(pm().get_popup(I::PET_SELECT));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->equip_count_max(), 3);
+  EXPECT_TRUE(p->game_obj_btn_reset->active_self());
+  const std::string select = lang_mgr::instance().get_text("SELECT2");
+  EXPECT_EQ(p->txt_btn_select->get_text(), select + "\n(<color=#FFF999>0</color>/3)");
+  auto rows = p->pet_list_ref->items();
+  // Every candidate is shown at the maze start level of the trainer (level 5 gives 2).
+  EXPECT_EQ(rows[0]->pet_info()->lv(), 2);
+  auto* btn = p->owner().find_child("panel/btn_select");
+  click(btn);
+  step(2);
+  click(btn);  // the same kind again is refused
+  step(2);
+  click(rows[2]->owner().find_child("bg"));
+  step(2);
+  click(btn);
+  step(2);
+  EXPECT_EQ(p->txt_btn_select->get_text(), select + "\n(<color=#FFF999>2</color>/3)");
+  EXPECT_TRUE(rows[0]->is_selected_shown());
+  EXPECT_TRUE(rows[2]->is_selected_shown());
+  EXPECT_EQ(ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count(), 2);
+
+  click(p->owner().find_child("panel/btn_reset"));
+  step(2);
+  EXPECT_EQ(ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count(), 0);
+  EXPECT_EQ(ns_party::party_info_mgr_my::instance().get_count_equip(scene_type::DUNGEON_MAZE), 0);
+  EXPECT_FALSE(rows[0]->is_selected_shown());
+  EXPECT_EQ(p->txt_btn_select->get_text(), select + "\n(<color=#FFF999>0</color>/3)");
+  EXPECT_TRUE(pm().is_show(I::PET_SELECT));
+}
+
+// --- the starting pet of a species ---
+
+TEST_F(pet_screen_fixture, a_captured_pet_becomes_the_level_one_starting_pet_of_its_kind) {
+  auto& starting = ns_unit::pet::pet_info_mgr_dungeon_maze_starting::instance();
+  ASSERT_TRUE(starting.add_item(4, false, 1, 1));
+  auto caught = pet_mgr::instance().add_pet_info(GAME, team_type::MY_TEAM, 4, false, 9, 3);
+  ASSERT_TRUE(caught);
+  ASSERT_TRUE(pet_mgr::instance().show_replace_starting(caught));
+  step(20);
+  close_common();
+  auto* p = dynamic_cast<ns_pet::replace_starting::pet_replace_starting*>(pm().get_popup(I::PET_REPLACE_STARTING));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->overview_new->pet_info()->lv(), 1);
+  EXPECT_EQ(p->overview_current->pet_info()->lv(), 1);
+  click(p->owner().find_child("panel/btn_replace"));
+  step(20);
+  confirm_ok();
+  EXPECT_EQ(starting.count(), 1);
+  auto stored = starting.get_item_using_pet_index(4);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->lv(), 1);
+  ASSERT_TRUE(stored->stat_base() && caught->stat_base());
+  EXPECT_EQ(*stored->stat_base(), *caught->stat_base());
+  EXPECT_FALSE(pm().is_show(I::PET_REPLACE_STARTING));
+}
+
+// --- the overview ---
+
+TEST_F(pet_screen_fixture, the_experience_line_shows_the_part_gained_within_the_level) {
+  auto r = pet_mgr::instance().add_pet_info(GAME, team_type::MY_TEAM, 3, false, 1, 1);
+  ASSERT_TRUE(r);
+  // A level far enough up that the total would read differently (with a
+  // digit group) from the part gained within it.
+  auto& m = pet_mgr::instance();
+  int lv = 1;
+  while (lv + 1 < m.lv_max() && m.get_exp_need(lv) < 1000) ++lv;
+  const int start = m.get_exp_need(lv);
+  ASSERT_GE(start, 1000);
+  r->set_exp(start + 10);
+  EXPECT_EQ(ns_pet::overview::pet_overview::str_exp(r.get()),
+            "10/" + std::to_string(m.get_exp_need(lv + 1) - start));
 }
 
 // --- pet change ---

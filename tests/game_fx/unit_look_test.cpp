@@ -59,6 +59,7 @@ TEST_F(rigged_units, a_hurt_unit_flashes_red_and_its_bar_falls_to_the_new_ratio)
   p.hp_ = p.hp_prev_ = p.hp_max_ = 100;
   b->refresh_hp_gauge();
   EXPECT_FLOAT_EQ(ui->gauge()->fill(), 1.0f);
+  const float x0 = b->transform().position().x;
 
   ASSERT_EQ(ns_unit::util_hurt::instance().hurt(b, a, 40, 1, ns_unit::unit_enum::attack_type::NORMAL,
                                                 ns_unit::unit_enum::damage_type::SKILL, false,
@@ -70,6 +71,8 @@ TEST_F(rigged_units, a_hurt_unit_flashes_red_and_its_bar_falls_to_the_new_ratio)
   EXPECT_FLOAT_EQ(tint_fade(obj), 0.0f);
   EXPECT_FALSE(obj->is_twinkle_ing());
   EXPECT_FLOAT_EQ(ui->gauge()->fill(), 0.6f);
+  // Knocked one unit back, away from the player's side.
+  EXPECT_NEAR(b->transform().position().x - x0, 1.0f, 1e-4f);
 }
 
 TEST_F(rigged_units, the_creature_rig_plays_through_the_skeletal_controller) {

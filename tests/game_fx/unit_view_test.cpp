@@ -11,7 +11,11 @@
 #include "game/fx/unit/gauges.h"
 #include "game/fx/unit/model_obj.h"
 #include "game/fx/unit/unit_model_controller_skeleton.h"
+#include "game/fx/unit/unit_model_controller_sprite.h"
 #include "game/fx/unit/unit_ui.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit.h"
 
 namespace {
@@ -274,6 +278,121 @@ TEST_F(unit_view_fixture, a_skeletal_interface_model_can_be_mirrored_before_and_
   frames(40);
   EXPECT_EQ(ui->model()->current_ani_name(), "idle");
   EXPECT_EQ(ready, 1);
+}
+
+TEST_F(unit_view_fixture, the_hud_bar_drops_at_once_follows_over_a_second_and_its_text_counts_after_a_pause) {
+  engine::game_object* canvas = rt->create_object("hud");
+  canvas->add_component<engine::ui::canvas>();
+  canvas->add_component<engine::ui::rect_transform>();
+  engine::game_object* bar = canvas->create_child("hp");
+  bar->add_component<engine::ui::rect_transform>();
+  auto* ani = bar->add_component<ns_unit::hp_gauge_ani>();
+  auto* lag = bar->create_child("lag")->add_component<engine::ui::image>();
+  auto* real = bar->create_child("real")->add_component<engine::ui::image>();
+  ani->img_gauge_ = engine::ref<engine::ui::image>(lag);
+  ani->img_gauge_real_ = engine::ref<engine::ui::image>(real);
+  engine::game_object* hud_obj = canvas->create_child("hud_hp");
+  auto* txt = hud_obj->add_component<engine::ui::text>();
+  auto* hud = hud_obj->add_component<ns_unit::hp_gauge_hud>();
+  hud->team_ = 1;
+  hud->gauge_ = engine::ref<ns_unit::hp_gauge_ani>(ani);
+  hud->txt_hp_ = engine::ref<engine::ui::text>(txt);
+  auto& pets = ns_unit::pet::pet_mgr::instance();
+  hud->add_event();
+  pets.event_hp_refresh.raise(1, 80, 80, 100);
+  EXPECT_FLOAT_EQ(real->fill_amount(), 0.8f);
+  EXPECT_FLOAT_EQ(lag->fill_amount(), 0.8f);
+  EXPECT_EQ(txt->get_text(), "80/100");
+  pets.event_hp_refresh.raise(0, 10, 80, 100);  // the other side's
+  EXPECT_FLOAT_EQ(real->fill_amount(), 0.8f);
+  // Damage: the real bar at once, the lagging bar over one second, the
+  // count from 0.3 s to 1.3 s.
+  pets.event_hp_refresh.raise(1, 50, 80, 100);
+  EXPECT_FLOAT_EQ(real->fill_amount(), 0.5f);
+  seconds(0.25);
+  EXPECT_EQ(txt->get_text(), "80/100");
+  EXPECT_GT(lag->fill_amount(), 0.5f);
+  seconds(0.875);
+  EXPECT_FLOAT_EQ(lag->fill_amount(), 0.5f);
+  EXPECT_NE(txt->get_text(), "50/100");
+  seconds(0.25);
+  EXPECT_EQ(txt->get_text(), "50/100");
+  // Healing: the real bar jumps only when the lagging bar arrives.
+  pets.event_hp_refresh.raise(1, 90, 50, 100);
+  seconds(0.5);
+  EXPECT_FLOAT_EQ(real->fill_amount(), 0.5f);
+  seconds(0.625);
+  EXPECT_FLOAT_EQ(real->fill_amount(), 0.9f);
+  hud->remove_event();
+  pets.event_hp_refresh.raise(1, 5, 90, 100);
+  EXPECT_FLOAT_EQ(real->fill_amount(), 0.9f);
+}
+
+TEST_F(unit_view_fixture, a_sorting_part_keeps_its_order_above_the_base) {
+  engine::game_object* a = rt->create_object("a");
+  a->add_component<engine::sprite_renderer>();
+  auto* with = a->add_component<ns_unit::unit_layer>();
+  engine::game_object* b = rt->create_object("b");
+  b->add_component<engine::sprite_renderer>()->set_order_in_layer(5);
+  auto* plain = b->add_component<ns_unit::unit_layer>();
+  // Set on the template before its init: a's part sits 3 above the base.
+  engine::game_object* c = rt->create_object("c");
+  c->add_component<engine::sprite_renderer>();
+  c->set_active(false);
+  auto* three = c->add_component<ns_unit::unit_layer>();
+  three->order_ = 3;
+  c->set_active(true);
+  EXPECT_EQ(with->order(), 0);
+  EXPECT_EQ(plain->order(), 5);
+  EXPECT_FALSE(three->refresh_order(-1));
+  ASSERT_TRUE(three->refresh_order(100));
+  EXPECT_EQ(c->get_component<engine::sprite_renderer>()->order_in_layer(), 103);
+  ASSERT_TRUE(plain->refresh_order(100));
+  EXPECT_EQ(b->get_component<engine::sprite_renderer>()->order_in_layer(), 105);
+  plain->set_layer_name("field");
+  EXPECT_EQ(plain->layer_name(), "field");
+}
+
+// A frame-animated body whose clips end by calling onAniEnd.
+engine::animator* add_states(engine::game_object* in_obj, std::initializer_list<const char*> in_names) {
+  auto* a = in_obj->add_component<engine::animator>();
+  for (const char* n : in_names) {
+    auto clip = std::make_shared<engine::animation_clip>();
+    clip->name = n;
+    clip->length = 0.25f;
+    clip->loop = false;
+    clip->events.push_back({0.25f, "onAniEnd", {}});
+    a->add_state(n, clip);
+  }
+  return a;
+}
+
+TEST_F(unit_view_fixture, a_hero_alternates_its_attacks_and_a_missing_state_reserves_nothing) {
+  engine::game_object* o = rt->create_object("hero", contents);
+  auto* u = o->add_component<ns_unit::unit>();
+  o->add_component<engine::sprite_renderer>();
+  add_states(o, {"idle1", "idle2", "attack1", "attack2", "hurt"});
+  auto* hero = o->add_component<ns_unit::unit_model_controller_sprite_hero>();
+  ASSERT_TRUE(hero->init(u));
+  int attacks = 0, ends = 0;
+  hero->event_attack.add(&attacks, [&](bool, const ns_unit::unit_model_controller_abstract::pos_list&) { ++attacks; });
+  hero->event_attack_ani_end.add(&ends, [&] { ++ends; });
+  std::vector<std::string> played;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(hero->ani_attack(false));
+    played.push_back(hero->ani_name_current());
+    frames(12);
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"attack1", "attack2", "attack1"}));
+  EXPECT_EQ(attacks, 3);  // each raised at its clip's end, before its end event
+  EXPECT_EQ(ends, 3);
+  // No "attack3": the critical cannot start and nothing is reserved.
+  EXPECT_FALSE(hero->ani_attack(true));
+  EXPECT_FALSE(hero->do_attack_reserved());
+  EXPECT_TRUE(hero->set_flip(true));
+  EXPECT_TRUE(o->get_component<engine::sprite_renderer>()->flip_x);
+  EXPECT_FALSE(hero->set_color(engine::color::white()));
+  EXPECT_FALSE(hero->is_ani_ing_hurt());
 }
 
 }  // namespace

@@ -94,4 +94,20 @@ TEST_F(roster_tables, the_level_curve_rises_from_zero) {
   EXPECT_EQ(m.get_lv(prev_exp + 1000000), prev_lv);  // past the top: the top level
 }
 
+TEST_F(roster_tables, the_level_alone_matches_the_level_record_on_every_curve) {
+  // The clash rules read only the level; it must be the full record's.
+  using past = level_table::past_last_row;
+  for (const level_table::level_curve* curve : {&local_data_lv::instance().curve(),
+                                               &ns_skill::local_data_lv::instance().curve()}) {
+    ASSERT_FALSE(curve->empty());
+    const int top = curve->get_exp_need(curve->lv_max());
+    for (past mode : {past::no_level, past::last_level})
+      for (int exp = -3; exp <= top + 40; ++exp) {
+        const auto full = curve->make_level_data(exp, mode);
+        ASSERT_EQ(curve->get_lv(exp, mode), full ? full->lv() : 0) << exp;
+      }
+  }
+  EXPECT_EQ(level_table::level_curve{}.get_lv(0), 0);
+}
+
 }  // namespace

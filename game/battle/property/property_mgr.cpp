@@ -10,10 +10,6 @@ namespace {
 std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 }  // namespace
 
-property_mgr& property_mgr::instance() {
-  static property_mgr inst;
-  return inst;
-}
 
 std::shared_ptr<property_data> property_mgr::get_data(int in_type) const {
   return local_data::instance().get_data_using_index(in_type);

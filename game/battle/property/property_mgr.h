@@ -20,7 +20,10 @@ class property_mgr {
   static constexpr const char* TAG = "ns_property.property_mgr";
   using result = property_enum::result;
   enum class compare_type : int { SKILL = 0, PET = 1 };
-  static property_mgr& instance();
+  static property_mgr& instance() {
+    static property_mgr inst;
+    return inst;
+  }
 
   // The type record at that position of "data_property"; null when none.
   std::shared_ptr<property_data> get_data(int in_type) const;

@@ -224,17 +224,33 @@ bool skill_obj_item_line::move(engine::vec3 in_target, float in_duration, bool) 
 
 // --- unit ---------------------------------------------------------------------------------
 
-void skill_obj_item_unit::on_enable_item() {
-  if (set_unit_sorting_layer(unit(), SORTING_LAYER_SKILL)) did_set_layer_ = true;
+void skill_obj_item_unit::on_enable_item() { set_layer_skill(); }
+
+void skill_obj_item_unit::on_disable() { restore_layer(); }
+
+void skill_obj_item_unit::on_destroy() { restore_layer(); }
+
+void skill_obj_item_unit::set_layer_skill() {
+  ns_unit::unit* u = unit();
+  if (!u) return;
+  did_set_layer_ = true;
+  if (set_unit_sorting_layer(u, SORTING_LAYER_SKILL)) return;
+  for (auto* d : u->owner().get_components_in_children<engine::drawable>(true)) {
+    const bool known = std::any_of(saved_layers_.begin(), saved_layers_.end(),
+                                   [d](const auto& e) { return e.first.get() == d; });
+    if (!known) saved_layers_.emplace_back(engine::ref<engine::drawable>(d), d->sorting_layer());
+    d->set_sorting_layer(SORTING_LAYER_SKILL);
+  }
 }
 
-void skill_obj_item_unit::on_disable() {
-  if (did_set_layer_) set_unit_sorting_layer(unit(), SORTING_LAYER_DEFAULT);
-}
-
-void skill_obj_item_unit::on_destroy() {
-  if (did_set_layer_) set_unit_sorting_layer(unit(), SORTING_LAYER_DEFAULT);
+void skill_obj_item_unit::restore_layer() {
+  if (!did_set_layer_) return;
   did_set_layer_ = false;
+  if (!set_unit_sorting_layer(unit(), SORTING_LAYER_DEFAULT)) {
+    for (auto& [d, layer] : saved_layers_)
+      if (d) d->set_sorting_layer(layer);
+  }
+  saved_layers_.clear();
 }
 
 bool skill_obj_item_unit::do_process_after_set_info() {
@@ -255,7 +271,7 @@ bool skill_obj_item_unit::move(engine::vec3 in_target, float in_duration, bool) 
   ns_unit::unit* u = unit();
   if (!u) return false;
   position_target_ = in_target;
-  on_enable_item();
+  set_layer_skill();
   engine::game_object* obj = &u->owner();
   engine::tween_manager::current().kill_target(obj);
   auto t = linear(engine::tween::move(obj, in_target, in_duration));

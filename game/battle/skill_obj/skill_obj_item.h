@@ -8,11 +8,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/motion/particles.h"
 #include "engine/motion/tween.h"
+#include "engine/render/draw.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/skill_obj/skill_obj_data.h"
 #include "game/core/game_enum.h"
@@ -205,7 +208,11 @@ class skill_obj_item_unit : public skill_obj_item_abstract {
 
  private:
   bool set_parent();
+  void set_layer_skill();
+  void restore_layer();
   bool did_set_layer_ = false;
+  // Without a model hook: the unit's drawing parts and the layers they had.
+  std::vector<std::pair<engine::ref<engine::drawable>, std::string>> saved_layers_;
 };
 
 class skill_obj_item_unit_booster : public skill_obj_item_unit {

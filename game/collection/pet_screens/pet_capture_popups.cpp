@@ -167,7 +167,7 @@ bool pet_dismiss_capture::remove_event() {
 void pet_dismiss_capture::onPetSelect(const pet_info_ptr& /*in_record*/) {
   if (!is_active_and_enabled()) return;
   auto* l = list_ref.get();
-  fill_card(overview_select, l ? l->select_unit_play_data().get() : nullptr);
+  fill_card(overview_select, l ? l->select_unit_play_data() : nullptr);
 }
 
 bool pet_dismiss_capture::set_info(const obj_list& in_args) {
@@ -342,7 +342,7 @@ bool pet_rebirth_select::remove_event() {
 void pet_rebirth_select::onPetSelect(const pet_info_ptr& /*in_record*/) {
   if (!is_active_and_enabled()) return;
   auto* l = list_ref.get();
-  fill_card(overview, l ? l->select_unit_play_data().get() : nullptr);
+  fill_card(overview, l ? l->select_unit_play_data() : nullptr);
 }
 
 bool pet_rebirth_select::set_info(const obj_list& /*in_args*/) {
@@ -357,8 +357,8 @@ bool pet_rebirth_select::set_info(const obj_list& /*in_args*/) {
 
 bool pet_rebirth_select::do_select() {
   auto* l = list_ref.get();
-  const auto data = l ? l->select_unit_play_data() : nullptr;
-  if (!data || data->is_alive() || !pet_screen_hooks::get().do_take_reward_rebirth(data.get(), REBIRTH_RATIO)) {
+  auto* data = l ? l->select_unit_play_data() : nullptr;
+  if (!data || data->is_alive() || !pet_screen_hooks::get().do_take_reward_rebirth(data, REBIRTH_RATIO)) {
     error_toast();
     return false;
   }

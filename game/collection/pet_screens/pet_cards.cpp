@@ -303,9 +303,10 @@ bool item::set_advantage(int in_property, int in_target_property) {
   return true;
 }
 
-bool item::set_info(const play_data_ptr& in_data, int in_target_property, bool in_is_dead_enable) {
+bool item::set_info(const ns_unit::unit_play_data* in_data, int in_target_property, bool in_is_dead_enable) {
   if (!in_data) return false;
-  unit_play_data_ = in_data;
+  team_ = in_data->team();
+  list_index_ = in_data->list_index();
   auto record = in_data->pet_info();
   if (!record) return false;
   set_unit(record->pet_index(), record->scale_offset());
@@ -332,7 +333,14 @@ bool item::is_select() const { return is_active(game_obj_select); }
 bool item::is_current() const { return is_active(game_obj_current); }
 bool item::is_dead_shown() const { return is_active(game_obj_dead); }
 
-pet_info_ptr item::pet_info() const { return unit_play_data_ ? unit_play_data_->pet_info() : nullptr; }
+ns_unit::unit_play_data* item::unit_play_data() const {
+  return pet_screen_hooks::get().get_play_data(team_, list_index_);
+}
+
+pet_info_ptr item::pet_info() const {
+  auto* d = unit_play_data();
+  return d ? d->pet_info() : nullptr;
+}
 
 int item::pet_index() const {
   auto r = pet_info();
@@ -344,7 +352,7 @@ int item::pet_lv() const {
   return r ? r->lv() : -1;
 }
 
-int item::list_index() const { return unit_play_data_ ? unit_play_data_->list_index() : -1; }
+int item::list_index() const { return unit_play_data() ? list_index_ : -1; }
 
 // --- the list ---
 
@@ -354,7 +362,7 @@ bool list::init() {
   return true;
 }
 
-std::vector<play_data_ptr> list::make_pet_list() const {
+std::vector<ns_unit::unit_play_data*> list::make_pet_list() const {
   return pet_screen_hooks::get().get_battle_play_data(team_type::MY_TEAM);
 }
 
@@ -370,7 +378,7 @@ void list::clear() {
   items_.clear();
 }
 
-item* list::add_row(const play_data_ptr& in_data, int in_target_property, bool in_is_dead_enable) {
+item* list::add_row(const ns_unit::unit_play_data* in_data, int in_target_property, bool in_is_dead_enable) {
   engine::game_object* row = rt().instantiate(template_path, transform_parent.get());
   auto* it = row ? row->get_component<item>() : nullptr;
   if (!it) {
@@ -398,7 +406,7 @@ bool list::make_list(bool in_check_alive) {
   const int target = opponent && !opponent->is_dead() ? opponent->property() : -1;
   item* candidate = nullptr;
   bool other_alive = false;
-  for (const auto& d : data) {
+  for (const auto* d : data) {
     if (!d) continue;
     item* it = add_row(d, target, true);
     if (!it) return false;
@@ -421,7 +429,7 @@ bool list::make_list_dead() {
   clear();
   const auto data = make_pet_list();
   item* first = nullptr;
-  for (const auto& d : data) {
+  for (const auto* d : data) {
     if (!d || d->is_alive()) continue;
     item* it = add_row(d, -1, false);
     if (!it) return false;
@@ -454,7 +462,7 @@ bool list::unselect_item() {
   return true;
 }
 
-play_data_ptr list::select_unit_play_data() const {
+ns_unit::unit_play_data* list::select_unit_play_data() const {
   auto* s = select_item_.get();
   return s ? s->unit_play_data() : nullptr;
 }

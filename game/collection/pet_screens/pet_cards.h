@@ -148,7 +148,7 @@ class item : public engine::component {
   select_fn event_select;
 
   bool init();
-  bool set_info(const play_data_ptr& in_data, int in_target_property, bool in_is_dead_enable);
+  bool set_info(const ns_unit::unit_play_data* in_data, int in_target_property, bool in_is_dead_enable);
   void onClick();
   void select();
   void unselect();
@@ -160,7 +160,8 @@ class item : public engine::component {
   int pet_index() const;
   int pet_lv() const;
   int list_index() const;
-  const play_data_ptr& unit_play_data() const { return unit_play_data_; }
+  // The battle data shown, looked up again in the battle team.
+  ns_unit::unit_play_data* unit_play_data() const;
   int unit_index() const { return unit_index_; }
   bool is_select() const;
   bool is_current() const;
@@ -170,7 +171,8 @@ class item : public engine::component {
  private:
   bool set_unit(int in_pet_index, float in_scale_offset);
   bool did_init_ = false;
-  play_data_ptr unit_play_data_;
+  ns_team::team_enum::team_type team_ = ns_team::team_enum::team_type::NONE;
+  int list_index_ = -1;
   engine::ref<engine::game_object> unit_;
   int unit_index_ = -1;
 };
@@ -183,7 +185,7 @@ class list : public engine::component {
 
   bool init();
   // The battle data of the player's battle team; empty outside a battle.
-  std::vector<play_data_ptr> make_pet_list() const;
+  std::vector<ns_unit::unit_play_data*> make_pet_list() const;
   static ns_team::team_enum::team_type team_opponent();
   static ns_team::team_enum::team_type team() { return ns_team::team_enum::team_type::MY_TEAM; }
   bool make_list(bool in_check_alive);
@@ -191,13 +193,13 @@ class list : public engine::component {
   void onItemSelect(item* in_row);
   bool select_item(item* in_row);
   bool unselect_item();
-  play_data_ptr select_unit_play_data() const;
+  ns_unit::unit_play_data* select_unit_play_data() const;
   pet_info_ptr select_pet_info() const;
   item* select_item_row() const { return select_item_.get(); }
   std::vector<item*> items() const;
 
  private:
-  item* add_row(const play_data_ptr& in_data, int in_target_property, bool in_is_dead_enable);
+  item* add_row(const ns_unit::unit_play_data* in_data, int in_target_property, bool in_is_dead_enable);
   void clear();
   bool did_init_ = false;
   std::vector<engine::ref<item>> items_;

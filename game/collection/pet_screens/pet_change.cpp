@@ -40,7 +40,7 @@ bool pet_change::remove_event() {
 
 void pet_change::onPetSelect(const pet_info_ptr& /*in_record*/) {
   if (!is_active_and_enabled()) return;
-  set_overview(select_unit_play_data().get());
+  set_overview(select_unit_play_data());
 }
 
 bool pet_change::set_overview(const ns_unit::unit_play_data* in_data) {
@@ -71,14 +71,14 @@ bool pet_change::set_info(const obj_list& in_args) {
   return false;
 }
 
-play_data_ptr pet_change::select_unit_play_data() const {
+ns_unit::unit_play_data* pet_change::select_unit_play_data() const {
   auto* l = list_ref.get();
   return l ? l->select_unit_play_data() : nullptr;
 }
 
 bool pet_change::do_change() {
   auto& notice = ns_notice::notice_mgr::instance();
-  const auto data = select_unit_play_data();
+  auto* data = select_unit_play_data();
   if (!data) {
     notice.show_error_notice(std::string());
     return false;

@@ -27,7 +27,7 @@ class pet_change : public ns_popup::popup {
   void onChangeClick();
   // The change of the highlighted pet: answers whether it was asked for.
   bool do_change();
-  play_data_ptr select_unit_play_data() const;
+  ns_unit::unit_play_data* select_unit_play_data() const;
   bool make_pet_list();
   bool is_force() const { return is_force_; }
 

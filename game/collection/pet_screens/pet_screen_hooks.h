@@ -24,15 +24,17 @@ class skill_info;
 
 namespace ns_pet {
 
-using play_data_ptr = std::shared_ptr<ns_unit::unit_play_data>;
 using pet_info_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
 
 struct pet_screen_hooks {
   using team_type = ns_team::team_enum::team_type;
 
   // The battle data of the side's battle team in list order; empty outside
-  // a battle scene.
-  std::function<std::vector<play_data_ptr>(team_type in_team)> battle_play_data;
+  // a battle scene. The team owns it: holders keep the list index and look
+  // it up again.
+  std::function<std::vector<ns_unit::unit_play_data*>(team_type in_team)> battle_play_data;
+  // The battle data of a list index in the side's battle team; null without.
+  std::function<ns_unit::unit_play_data*(team_type in_team, int in_list_index)> find_play_data;
   // The level every starting candidate of the maze is shown at.
   std::function<int()> pet_start_lv;
   // The maze's revive reward: the pet gets in_ratio % of its maximum HP back,
@@ -46,8 +48,11 @@ struct pet_screen_hooks {
   // Back to unset (tests).
   static void reset() { get() = pet_screen_hooks(); }
 
-  std::vector<play_data_ptr> get_battle_play_data(team_type in_team) const {
-    return battle_play_data ? battle_play_data(in_team) : std::vector<play_data_ptr>{};
+  std::vector<ns_unit::unit_play_data*> get_battle_play_data(team_type in_team) const {
+    return battle_play_data ? battle_play_data(in_team) : std::vector<ns_unit::unit_play_data*>{};
+  }
+  ns_unit::unit_play_data* get_play_data(team_type in_team, int in_list_index) const {
+    return find_play_data && in_list_index >= 0 ? find_play_data(in_team, in_list_index) : nullptr;
   }
   int get_pet_start_lv() const;
   bool do_take_reward_rebirth(ns_unit::unit_play_data* in_data, int in_ratio) const {

@@ -56,6 +56,7 @@ std::string with_value(const char* in_key, const std::string& in_value) {
 }
 
 // The demo battle team: battle data of the party's members.
+using play_data_ptr = std::shared_ptr<ns_unit::unit_play_data>;
 std::vector<play_data_ptr>& demo_play() {
   static std::vector<play_data_ptr> play;
   return play;
@@ -82,7 +83,12 @@ class pet_screens_sample_screen : public engine::component {
   int key_change_ = -1;
   int key_rebirth_ = -1;
 
+  ns_unit::pet::pet_hooks saved_pet_hooks_;
+  pet_screen_hooks saved_screen_hooks_;
+
   void start() override {
+    saved_pet_hooks_ = ns_unit::pet::pet_hooks::get();
+    saved_screen_hooks_ = pet_screen_hooks::get();
     install_battle_side();
     engine::ref<pet_screens_sample_screen> self(this);
     auto& m = pet_mgr::instance();
@@ -108,13 +114,9 @@ class pet_screens_sample_screen : public engine::component {
     m.event_change_state_start.leave(key_change_);
     m.event_rebirth_succ.leave(key_rebirth_);
     ns_party::party_mgr::instance().event_refresh.remove(this);
-    pet_screen_hooks::reset();
-    auto& h = ns_unit::pet::pet_hooks::get();
-    h.has_battle_side = nullptr;
-    h.add_play_data = nullptr;
-    h.remove_play_data = nullptr;
-    h.fighter_list_index = nullptr;
-    h.remove_fighter = nullptr;
+    // The game's own answers come back.
+    pet_screen_hooks::get() = saved_screen_hooks_;
+    ns_unit::pet::pet_hooks::get() = saved_pet_hooks_;
     demo_play().clear();
   }
 
@@ -132,7 +134,16 @@ class pet_screens_sample_screen : public engine::component {
   static void install_battle_side() {
     auto& s = pet_screen_hooks::get();
     s.battle_play_data = [](team_type in_team) {
-      return in_team == team_type::MY_TEAM ? demo_play() : std::vector<play_data_ptr>{};
+      std::vector<ns_unit::unit_play_data*> out;
+      if (in_team == team_type::MY_TEAM)
+        for (const auto& d : demo_play()) out.push_back(d.get());
+      return out;
+    };
+    s.find_play_data = [](team_type in_team, int in_list_index) -> ns_unit::unit_play_data* {
+      if (in_team != team_type::MY_TEAM) return nullptr;
+      for (const auto& d : demo_play())
+        if (d->list_index() == in_list_index) return d.get();
+      return nullptr;
     };
     s.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
       if (!in_data || in_data->is_alive() || !in_data->do_rebirth(static_cast<float>(in_ratio))) return false;

@@ -65,6 +65,26 @@ class level_curve {
     return std::nullopt;
   }
 
+  // The level alone of make_level_data's answer (0 for none), by the same
+  // walk without building the record: the level look-up of every clash.
+  int get_lv(std::int64_t in_exp, past_last_row in_past = past_last_row::no_level) const {
+    if (in_exp < 0 || empty()) return 0;
+    for (int pos = 0; pos <= last_; ++pos) {
+      const row* r = at(pos);
+      if (!r) continue;
+      if (in_exp == r->exp) return r->lv;
+      if (in_exp < r->exp) {
+        const row* prev = at(pos - 1);
+        return prev && in_exp >= prev->exp ? prev->lv : 0;
+      }
+    }
+    if (in_past == past_last_row::last_level) {
+      const row* last = at(last_);
+      if (last && in_exp > last->exp) return last->lv;
+    }
+    return 0;
+  }
+
   // The level record of (row, next row, exp): none without a row or when
   // exp is below the row's total; next total 0 without a next row.
   static std::optional<level_data> make_level_data_internal(const row* in_row, const row* in_next, std::int64_t in_exp) {

@@ -2,6 +2,7 @@
 
 #include "game/core/game_info_mgr.h"
 #include "game/core/hooks.h"
+#include "game/units/unit/unit_hooks.h"
 
 namespace ns_fx {
 
@@ -32,7 +33,13 @@ engine::game_object* fx_hooks::contents() const { return transform_contents ? tr
 bool fx_hooks::popup_open() const { return is_show_anything ? is_show_anything() : false; }
 
 std::optional<engine::vec2> fx_hooks::other_side(int in_team) const {
-  return pos_other_side ? pos_other_side(in_team) : std::nullopt;
+  if (pos_other_side) return pos_other_side(in_team);
+  // Without the sides' own record: the opponent's base position.
+  const auto& base = ns_unit::unit_hooks::get().get_pos_base;
+  if (!base || (in_team != 0 && in_team != 1)) return std::nullopt;
+  const auto p = base(in_team == 0 ? 1 : 0);
+  if (!p) return std::nullopt;
+  return engine::vec2{p->x, p->y};
 }
 
 void fx_hooks::reset() {

@@ -26,7 +26,8 @@ class fx_hooks {
   // A popup counted as a real popup is open.
   std::function<bool()> is_show_anything;
   // The world point of the other side as a side sees it (where its
-  // opponent stands), or none when the side has no positions.
+  // opponent stands), or none when the side has no positions. Not
+  // installed: the opponent's base position of the unit hooks.
   std::function<std::optional<engine::vec2>(int in_team)> pos_other_side;
 
   bool effect_enable() const;

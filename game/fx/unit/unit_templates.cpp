@@ -130,7 +130,7 @@ void register_pet_template(engine::runtime& rt, const std::string& in_filename) 
     model_obj_go->add_component<unit_layer>()->order_ = 0;
     add_hp_bar(root, h + 0.12f);
     root.create_child("hurt_pos")->transform().set_local_position(engine::vec3{0.0f, h * 0.5f, 0.0f});
-    root.create_child("damage_string_pos")->transform().set_local_position(engine::vec3{0.0f, h + 0.55f, 0.0f});
+    root.create_child("damage_string_pos")->transform().set_local_position(engine::vec3{0.0f, h + 0.7f, 0.0f});
     root.create_child("slash_pos")->transform().set_local_position(engine::vec3{0.0f, h * 0.5f, 0.0f});
     root.add_component<pet::pet>();
   });

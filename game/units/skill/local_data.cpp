@@ -2,10 +2,6 @@
 
 namespace ns_skill {
 
-local_data& local_data::instance() {
-  static local_data inst;
-  return inst;
-}
 
 local_data::data_ptr local_data::make_data(const json_data& in_data) {
   auto d = std::make_shared<skill_data>();
@@ -16,11 +12,18 @@ local_data::data_ptr local_data::make_data(const json_data& in_data) {
 bool local_data::load_complete() {
   first_position_.clear();
   first_row_.clear();
+  first_row_dense_.clear();
   if (!data()) return true;
   for (int pos : data()->index_list()) {
     auto row = data()->get_item(pos);
-    if (row && row->index() >= 0 && first_position_.emplace(row->index(), pos).second)
+    if (row && row->index() >= 0 && first_position_.emplace(row->index(), pos).second) {
       first_row_.emplace(row->index(), row.get());
+      if (row->index() < DENSE_INDEX_MAX) {
+        const auto at = static_cast<std::size_t>(row->index());
+        if (at >= first_row_dense_.size()) first_row_dense_.resize(at + 1, nullptr);
+        first_row_dense_[at] = row.get();
+      }
+    }
   }
   return true;
 }
@@ -31,8 +34,7 @@ std::shared_ptr<skill_data> local_data::get_data_using_skill_index(int in_index)
   return it == first_position_.end() ? nullptr : data()->get_item(it->second);
 }
 
-const skill_data* local_data::find_data(int in_index) const {
-  if (in_index < 0 || !data()) return nullptr;
+const skill_data* local_data::find_data_sparse(int in_index) const {
   auto it = first_row_.find(in_index);
   return it == first_row_.end() ? nullptr : it->second;
 }
@@ -63,10 +65,6 @@ std::optional<std::vector<int>> local_data::make_skill_normal_index_list(int in_
   return out;
 }
 
-local_data_lv& local_data_lv::instance() {
-  static local_data_lv inst;
-  return inst;
-}
 
 local_data_lv::data_ptr local_data_lv::make_data(const json_data_lv& in_data) {
   auto d = std::make_shared<skill_data_lv>();

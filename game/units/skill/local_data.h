@@ -17,17 +17,28 @@ namespace ns_skill {
 class local_data : public local_json_data::local_data_abstract<skill_data, json_data> {
  public:
   static constexpr const char* TABLE_NAME = "data_skill";
-  static local_data& instance();
+  static local_data& instance() {
+    static local_data inst;
+    return inst;
+  }
   std::string TAG() const override { return "ns_skill.local_data"; }
 
   // The first row, in file order, whose "i" equals the index; null for a
   // negative index or no match.
   std::shared_ptr<skill_data> get_data_using_skill_index(int in_index) const;
   // The same row without sharing ownership (for the rules of every turn).
-  const skill_data* find_data(int in_index) const;
+  const skill_data* find_data(int in_index) const {
+    if (in_index < 0 || !data()) return nullptr;
+    if (in_index < DENSE_INDEX_MAX)
+      return static_cast<std::size_t>(in_index) < first_row_dense_.size()
+                 ? first_row_dense_[static_cast<std::size_t>(in_index)]
+                 : nullptr;
+    return find_data_sparse(in_index);
+  }
   void dispose() override {
     local_data_abstract::dispose();
     first_row_.clear();
+    first_row_dense_.clear();
     first_position_.clear();
   }
   // Every row rebuilds its language texts; false when the table has no rows.
@@ -46,14 +57,22 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
 
  private:
   local_data() : local_data_abstract(TABLE_NAME) {}
+  const skill_data* find_data_sparse(int in_index) const;
   std::unordered_map<int, const skill_data*> first_row_;
+  // The same rows by index for the indexes below DENSE_INDEX_MAX, which is
+  // every skill the tables have: the look-up of every clash and hit.
+  static constexpr int DENSE_INDEX_MAX = 1 << 16;
+  std::vector<const skill_data*> first_row_dense_;
   std::unordered_map<int, int> first_position_;
 };
 
 class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv, json_data_lv> {
  public:
   static constexpr const char* TABLE_NAME = "data_skill_lv";
-  static local_data_lv& instance();
+  static local_data_lv& instance() {
+    static local_data_lv inst;
+    return inst;
+  }
   std::string TAG() const override { return "ns_skill.local_data_lv"; }
   // The level curve of the loaded rows.
   const level_table::level_curve& curve() const { return curve_; }

@@ -74,9 +74,11 @@ int skill_info::property() const {
 }
 
 skill_info::rule_values skill_info::get_rule_values() const {
+  // The tables directly (what lv() and skill_mgr answer): every clash and
+  // hit reads these.
   rule_values v;
-  v.lv = lv();
-  const skill_data* row = skill_mgr::instance().find_data(index_);
+  v.lv = local_data_lv::instance().curve().get_lv(exp_, level_table::past_last_row::last_level);
+  const skill_data* row = local_data::instance().find_data(index_);
   if (!row) return v;
   v.power = row->power() <= 0 ? 0 : row->power() + v.lv - 1;
   v.property = row->property();

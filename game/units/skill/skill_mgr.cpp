@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/enums/popup_enum.h"
+#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/random/util_mgr_random.h"
+#include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/text/util_mgr_format.h"
+#include "game/core/util_mgr.h"
 #include "game/core/records/level_table.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -27,8 +32,7 @@ std::optional<level_data> util_lv::make_level_data_internal(const skill_data_lv*
 }
 
 int util_lv::get_lv(int in_exp) const {
-  auto d = make_level_data(in_exp);
-  return d ? d->lv() : 0;
+  return local_data_lv::instance().curve().get_lv(in_exp, level_table::past_last_row::last_level);
 }
 
 skill_mgr& skill_mgr::instance() {
@@ -134,6 +138,54 @@ float skill_mgr::calc_duration(float in_default, int in_team, float* out_ratio) 
   const bool zero = util_mgr_format::is_approx_zero(r);
   if (out_ratio) *out_ratio = zero ? 0.0f : r;
   return zero ? in_default : r * in_default;
+}
+
+}  // namespace ns_skill
+
+namespace ns_skill {
+
+std::string skill_mgr::get_pic_name(int in_skill_index) {
+  if (in_skill_index < 0) return {};
+  std::string digits = std::to_string(in_skill_index);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return "skill_" + digits;
+}
+
+std::shared_ptr<engine::sprite> skill_mgr::get_pic(int in_skill_index) const {
+  if (in_skill_index < 0) return nullptr;
+  using ns_atlas::atlas_enum;
+  auto& atlases = ns_atlas::atlas_mgr::instance();
+  atlases.load(atlas_enum::type::SKILL_PIC);
+  return atlases.get_sprite(atlas_enum::type::SKILL_PIC, get_pic_name(in_skill_index));
+}
+
+bool skill_mgr::show_overview(const skill_info* in_skill) const {
+  if (!in_skill) return false;
+  auto copy = std::make_shared<skill_info>(*in_skill);
+  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::SKILL_OVERVIEW,
+                 std::make_shared<obj_arr>(obj_arr{obj(copy)}));
+}
+
+std::string skill_mgr::str_power(int in_value) const {
+  if (in_value < 0) return {};
+  return "Pw " + util_mgr::instance().str_num(in_value);
+}
+
+std::string skill_mgr::str_name(int in_skill_index) const {
+  const skill_data* row = find_data(in_skill_index);
+  return row ? row->name() : std::string();
+}
+
+bool skill_mgr::dispatch_skill_use_after(skill_info::team_type in_team) {
+  if (in_team == skill_info::team_type::NONE || !event_skill_use_after.has_listener()) return false;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      "skill_use_after", [in_team](const obj_list&) { skill_mgr::instance().event_skill_use_after.raise(in_team); });
+}
+
+bool skill_mgr::dispatch_refresh(int in_skill_index) {
+  if (in_skill_index < 0 || !event_refresh.has_listener()) return false;
+  return ns_delay_timer::delay_timer_helper::instance().start_using_frame(
+      "refresh_skill", [in_skill_index](const obj_list&) { skill_mgr::instance().event_refresh.raise(in_skill_index); });
 }
 
 }  // namespace ns_skill

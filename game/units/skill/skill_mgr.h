@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/sprite.h"
+#include "game/core/event/event.h"
 #include "game/units/skill/local_data.h"
 #include "game/units/skill/skill_info.h"
 
@@ -77,6 +79,28 @@ class skill_mgr {
   using team_ratio_source = std::function<float(int in_ability_index, int in_team)>;
   using target_unit_source = std::function<std::optional<std::pair<int, int>>(int in_target_type, int in_target_team)>;
   static void set_team_rules(team_ratio_source in_ratio, target_unit_source in_target_unit);
+  // --- pictures, texts and the overview ---
+  // The icon "skill_NNN" (at least three digits) of the skill-picture atlas;
+  // none for a negative index or a sprite the atlas lacks.
+  std::shared_ptr<engine::sprite> get_pic(int in_skill_index) const;
+  static std::string get_pic_name(int in_skill_index);
+  // Opens the skill overview popup with a copy of the skill (the popup
+  // fills a frame later and must not see a record that went away); false
+  // for none or when the popup is refused.
+  bool show_overview(const skill_info* in_skill) const;
+  // "Pw {0}" with the grouped number; empty for a negative value.
+  std::string str_power(int in_value) const;
+  // The localized name; empty without a row.
+  std::string str_name(int in_skill_index) const;
+
+  // --- events (raised one frame later; a second request in the wait
+  // replaces the first) ---
+  // After a skill use of a side; false for side NONE or nobody listening.
+  bool dispatch_skill_use_after(skill_info::team_type in_team);
+  // A skill's record changed; false for a negative index or nobody listening.
+  bool dispatch_refresh(int in_skill_index);
+  ns_event::event<skill_info::team_type> event_skill_use_after;
+  ns_event::event<int> event_refresh;
 
  private:
   skill_mgr() : util_lv_(std::make_unique<util_lv>()) {}

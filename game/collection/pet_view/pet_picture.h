@@ -1,0 +1,30 @@
+// A pet species' picture inside an interface canvas. The interface model
+// maker (installed at start-up by the model layer) makes it when present;
+// without one the creature's rig is drawn directly, standing on the bottom
+// edge of its holder and facing right, so every pet screen shows its pets
+// either way.
+#pragma once
+
+#include "game/core/game_enum.h"
+
+namespace engine {
+class game_object;
+}
+
+namespace ns_pet::picture {
+
+// The picture of the species under the holder (the holder is shown); null
+// for a negative pet index, a scale offset of 0 or less, no holder, or a
+// species without a row or rig.
+engine::game_object* make(int in_pet_index, float in_scale_offset, engine::game_object* in_holder);
+
+// Turns the picture to face a direction: mirrored when the direction
+// differs from the species' default facing (RIGHT for a species without
+// one). False without a picture or for a direction other than LEFT or
+// RIGHT.
+bool set_dir(engine::game_object* in_picture, int in_pet_index, game_enum::dir in_dir);
+
+// Whether the picture is mirrored now.
+bool is_flipped(const engine::game_object* in_picture);
+
+}  // namespace ns_pet::picture

@@ -1,0 +1,29 @@
+#include "game/units/unit/unit_result_data.h"
+
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_mgr.h"
+#include "game/units/stat/scene_query.h"
+#include "game/units/unit/unit_hooks.h"
+
+namespace ns_unit {
+
+namespace {
+int trainer_lv(int in_exp) {
+  auto& f = unit_hooks::get().trainer_lv;
+  return f ? f(in_exp) : 0;
+}
+}  // namespace
+
+int trainer_data_result::lv_new() const { return trainer_lv(exp_new_); }
+int trainer_data_result::lv_prev() const { return trainer_lv(exp_prev()); }
+
+std::shared_ptr<pet::pet_info> unit_play_result_data::pet_info() const {
+  return pet::pet_mgr::instance().get_pet_info(scene_query::current_battle_scene_type(), team_, list_index_);
+}
+
+int unit_play_result_data::exp_new() const {
+  auto r = pet_info();
+  return r ? static_cast<int>(r->exp()) : 0;
+}
+
+}  // namespace ns_unit

@@ -1,0 +1,187 @@
+// The pet widgets in a headless game: the stat table shows each stat's
+// value, rolled base and increase; the chapter line names the maze chapters;
+// the profile icon follows its side's battle pet, facing its side, and keeps
+// its picture while the species stays.
+#include "tests/game_ui/ui_fixture.h"
+
+#include <cmath>
+
+#include "game/battle/battle_event_mgr.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/battle_info_mgr.h"
+#include "game/collection/pet_view/pet_picture.h"
+#include "game/core/hooks.h"
+#include "game/collection/pet_view/pet_view_templates.h"
+#include "game/units/pet/pet_data.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/stat/base_stat.h"
+#include "game/units/stat/stat_mgr.h"
+#include "game/units/stat/unit_stat.h"
+
+namespace {
+
+using team_type = ns_team::team_enum::team_type;
+using ns_unit::stat_enum;
+using record_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
+
+std::string text_of(engine::game_object* in_row, const char* in_child) {
+  auto* o = in_row ? in_row->find_child(in_child) : nullptr;
+  auto* t = o ? o->get_component<engine::ui::text>() : nullptr;
+  return t ? t->get_text() : std::string("<none>");
+}
+
+struct pet_widgets_fixture : ui_fixture {
+  engine::game_object* screen() { return rt_->find("ui_popup_sample"); }
+
+  static record_ptr make_record(int in_list_index, int in_pet_index, team_type in_team, int in_lv) {
+    auto r = std::make_shared<ns_unit::pet::pet_info>(in_list_index, in_pet_index, in_team, false);
+    r->reset_exp(in_lv);
+    r->add_skill_from_data(in_lv);
+    r->refresh_stat(1, true);
+    return r;
+  }
+
+  void TearDown() override {
+    ns_battle::battle_hooks::instance().reset();
+    auto& info = ns_battle::battle_info_mgr::instance();
+    info.set_current_party_slot(team_type::MY_TEAM, -1);
+    info.set_current_party_slot(team_type::ENEMY_TEAM, -1);
+    ui_fixture::TearDown();
+  }
+};
+
+TEST_F(pet_widgets_fixture, the_stat_table_shows_value_base_and_increase_of_five_stats) {
+  auto record = make_record(0, 3, team_type::MY_TEAM, 9);
+  record->stat_base()->base_attack = 12;
+  record->stat_base()->lv_inc_attack = 3;
+  record->refresh_stat(1, true);
+  auto* list = ns_pet::view::make_stat_list(*screen(), {engine::ui::anchor_preset::middle_center, {0, 0}, {340, 290}, true});
+  ASSERT_TRUE(list->make_list(record.get()));
+  step();
+  const stat_enum::index order[] = {stat_enum::index::ATTACK, stat_enum::index::DEFENSE, stat_enum::index::HP,
+                                    stat_enum::index::MP, stat_enum::index::AGILITY};
+  ASSERT_EQ(list->items().size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    engine::game_object* row = list->items()[i]->get_game_obj();
+    const stat_enum::index s = order[i];
+    EXPECT_EQ(text_of(row, "txt_title"), ns_unit::stat_mgr::instance().str_name(s));
+    EXPECT_EQ(text_of(row, "txt_value"),
+              std::to_string(static_cast<int>(std::trunc(record->stat()->get_stat_value(s)))));
+    EXPECT_EQ(text_of(row, "txt_value_default"), std::to_string(record->stat_base()->get_base_stat(s)) + "(+" +
+                                                     std::to_string(record->stat_base()->get_lv_inc_stat(s)) + ")");
+  }
+  EXPECT_EQ(text_of(list->items()[0]->get_game_obj(), "txt_value_default"), "12(+3)");
+  EXPECT_EQ(text_of(list->items()[0]->get_game_obj(), "txt_title"), "Attack");
+
+  // A second fill replaces the rows; a record without rolled base makes none.
+  ASSERT_TRUE(list->make_list(record.get()));
+  step();
+  EXPECT_EQ(list->items().size(), 5u);
+  record->set_stat_base(nullptr);
+  EXPECT_FALSE(list->make_list(record.get()));
+  EXPECT_TRUE(list->items().empty());
+  EXPECT_FALSE(list->make_list(nullptr));
+}
+
+TEST_F(pet_widgets_fixture, the_chapter_line_names_each_maze_chapter_on_its_own_line) {
+  ns_unit::pet::json_data row_json;
+  row_json.i = 0;
+  row_json.a_c_1 = 2;
+  row_json.a_c_2 = 5;
+  ns_unit::pet::pet_data row;
+  ASSERT_TRUE(row.load(&row_json));
+  EXPECT_EQ(ns_pet::appear_info::str_text(&row), "Dungeon Maze 2\nDungeon Maze 5");
+  row_json.a_c_1 = 0;
+  ns_unit::pet::pet_data one;
+  ASSERT_TRUE(one.load(&row_json));
+  EXPECT_EQ(ns_pet::appear_info::str_text(&one), "Dungeon Maze 5");
+  EXPECT_EQ(ns_pet::appear_info::str_text(nullptr), "");
+
+  auto* info = ns_pet::view::make_appear_info(*screen(), {engine::ui::anchor_preset::middle_center, {0, 0}, {300, 150}, true});
+  EXPECT_TRUE(info->set_info(&row));
+  EXPECT_EQ(info->txt_.get()->get_text(), "Dungeon Maze 2\nDungeon Maze 5");
+  EXPECT_FALSE(info->set_info(nullptr));
+}
+
+TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
+  std::vector<record_ptr> mine = {make_record(0, 3, team_type::MY_TEAM, 5), make_record(1, 3, team_type::MY_TEAM, 6),
+                                  make_record(2, 0, team_type::MY_TEAM, 4)};
+  std::vector<record_ptr> wild = {make_record(0, 4, team_type::ENEMY_TEAM, 5), make_record(1, 1, team_type::ENEMY_TEAM, 5)};
+  ns_battle::battle_hooks::instance().party_pet_info = [&](team_type t, int slot) -> record_ptr {
+    const auto& side = t == team_type::MY_TEAM ? mine : wild;
+    return slot >= 0 && slot < static_cast<int>(side.size()) ? side[static_cast<std::size_t>(slot)] : nullptr;
+  };
+  auto& info = ns_battle::battle_info_mgr::instance();
+  info.set_current_party_slot(team_type::MY_TEAM, 0);
+  info.set_current_party_slot(team_type::ENEMY_TEAM, 0);
+  using engine::ui::anchor_preset;
+  auto* my = ns_pet::view::make_obj_icon(*screen(), {anchor_preset::top_left, {20, -20}, {180, 180}, true}, team_type::MY_TEAM);
+  auto* enemy =
+      ns_pet::view::make_obj_icon(*screen(), {anchor_preset::top_right, {-20, -20}, {180, 180}, true}, team_type::ENEMY_TEAM);
+  step();
+  EXPECT_EQ(my->unit_index(), 3);
+  EXPECT_EQ(enemy->unit_index(), 4);
+  ASSERT_NE(my->unit(), nullptr);
+  ASSERT_NE(enemy->unit(), nullptr);
+  EXPECT_EQ(my->unit()->name(), "unit");
+  // Both species face right by default: only the enemy's picture turns.
+  EXPECT_FALSE(ns_pet::picture::is_flipped(my->unit()));
+  EXPECT_TRUE(ns_pet::picture::is_flipped(enemy->unit()));
+
+  // The same species again keeps the picture; the other side's event leaves
+  // this side's icon alone.
+  engine::game_object* my_picture = my->unit();
+  info.set_current_party_slot(team_type::MY_TEAM, 1);
+  ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::MY_TEAM, 3);
+  step();
+  EXPECT_EQ(my->unit(), my_picture);
+  info.set_current_party_slot(team_type::MY_TEAM, 2);
+  ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::ENEMY_TEAM, 4);
+  step();
+  EXPECT_EQ(my->unit_index(), 3);
+  ns_battle::battle_event_mgr::instance().event_pet_change_succ.raise(team_type::MY_TEAM, false);
+  step();
+  EXPECT_EQ(my->unit_index(), 0);
+  EXPECT_NE(my->unit(), my_picture);
+
+  // An empty battle slot leaves the picture in place.
+  info.set_current_party_slot(team_type::ENEMY_TEAM, 5);
+  EXPECT_FALSE(enemy->refresh());
+  EXPECT_EQ(enemy->unit_index(), 4);
+  EXPECT_FALSE(enemy->set_info(-1, game_enum::dir::LEFT));
+  EXPECT_TRUE(enemy->dispose_unit());
+  EXPECT_EQ(enemy->unit_index(), -1);
+  EXPECT_FALSE(enemy->dispose_unit());
+}
+
+TEST_F(pet_widgets_fixture, clicking_the_players_icon_opens_the_overview_and_the_enemys_nothing) {
+  std::vector<record_ptr> wild = {make_record(0, 4, team_type::ENEMY_TEAM, 5)};
+  std::vector<record_ptr> mine = {make_record(0, 3, team_type::MY_TEAM, 5)};
+  ns_battle::battle_hooks::instance().party_pet_info = [&](team_type t, int slot) -> record_ptr {
+    if (slot != 0) return nullptr;
+    return t == team_type::ENEMY_TEAM ? wild[0] : mine[0];
+  };
+  ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::ENEMY_TEAM, 0);
+  ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::MY_TEAM, 0);
+  std::vector<ns_popup::popup_enum::index> asked;
+  auto& hooks = core_hooks::instance();
+  const auto saved = hooks.show_popup;
+  hooks.show_popup = [&asked](ns_popup::popup_enum::index i, obj_list) {
+    asked.push_back(i);
+    return true;
+  };
+  auto* enemy = ns_pet::view::make_obj_icon(*screen(), {engine::ui::anchor_preset::middle_right, {-20, 0}, {180, 180}, true},
+                                            team_type::ENEMY_TEAM);
+  auto* my = ns_pet::view::make_obj_icon(*screen(), {engine::ui::anchor_preset::middle_left, {20, 0}, {180, 180}, true},
+                                         team_type::MY_TEAM);
+  step();
+  click(&enemy->owner());
+  step(3);
+  EXPECT_TRUE(asked.empty());
+  click(&my->owner());
+  step(3);
+  hooks.show_popup = saved;
+  EXPECT_EQ(asked, std::vector<ns_popup::popup_enum::index>{ns_popup::popup_enum::index::PET_OVERVIEW});
+}
+
+}  // namespace
