@@ -18,6 +18,7 @@
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
+#include "game/ui/notice/notice.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
@@ -142,6 +143,7 @@ void install_unit_rules() {
   h.play_kill_sound = [] {
     if (battle_mgr::instance().is_effect_enable()) ns_sound::sound_helper::instance().play_effect_monster_kill();
   };
+  h.show_notice = [](const std::string& in_text) { ns_notice::notice_mgr::instance().show_notice(in_text); };
   // A unit's death clears its side's buff marks.
   h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
 }

@@ -18,7 +18,6 @@
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
 #include "game/units/pet/pet_hooks.h"
-#include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit_hooks.h"
 
 namespace ns_collection {
@@ -99,10 +98,6 @@ void install_pet_screen_hooks() {
   s.find_play_data = [](team_type in_team, int in_list_index) -> ns_unit::unit_play_data* {
     auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
     return t ? t->get_unit_play_data(in_list_index) : nullptr;
-  };
-  // The pet screens' skill items open the skill overview popup.
-  s.show_skill_overview = [](const ns_skill::skill_info* in_skill) {
-    return ns_skill::skill_mgr::instance().show_overview(in_skill);
   };
 }
 }  // namespace

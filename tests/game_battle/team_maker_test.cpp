@@ -199,6 +199,37 @@ TEST_F(maze_makers, two_sides_are_made_for_every_stage_of_twelve_chapters) {
   EXPECT_EQ(info.turn_count_total, 0);
 }
 
+TEST_F(maze_makers, the_stage_battle_fields_creature_0_and_the_game_scene_none) {
+  auto& mgr = ns_battle::battle_mgr::instance();
+  ASSERT_TRUE(mgr.init_team());
+  auto& b = ns_battle::battle_hooks::instance();
+  int battle_stage = 7;
+  bool region = false;
+  b.stage_current_stage = [&] { return battle_stage; };
+  b.stage_current_region_exists = [&] { return region; };
+  ns_unit::scene_query::install_battle([] { return 2; }, nullptr);  // the stage battle
+  auto& store = ns_unit::pet::pet_info_mgr_enemy::instance();
+  // stage, level ceil(stage / 2)
+  const int table[][2] = {{7, 4}, {1, 1}, {20, 10}};
+  for (const auto& r : table) {
+    battle_stage = r[0];
+    ASSERT_TRUE(mgr.team_enemy()->make_reserved_items(true)) << r[0];
+    auto record = store.get_item_using_list_order(0);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->pet_index(), 0);
+    EXPECT_EQ(record->lv(), std::min(r[1], ns_unit::pet::pet_mgr::instance().lv_max())) << r[0];
+    EXPECT_EQ(mgr.team_enemy()->make_reserved_count(), 1);
+    EXPECT_EQ(ns_battle::battle_info_mgr::instance().current_party_slot_enemy, 0);
+  }
+  // The GAME scene: nothing fielded, and only with a stage record.
+  ns_unit::scene_query::install_battle([] { return 1; }, nullptr);
+  EXPECT_FALSE(mgr.team_enemy()->make_reserved_items(true));
+  region = true;
+  EXPECT_TRUE(mgr.team_enemy()->make_reserved_items(true));
+  EXPECT_EQ(mgr.team_enemy()->make_reserved_count(), 0);
+  ns_unit::scene_query::install_battle([] { return MAZE; }, nullptr);
+}
+
 TEST_F(maze_makers, a_fill_fails_without_a_stage_or_a_creature_in_the_party) {
   auto& mgr = ns_battle::battle_mgr::instance();
   ASSERT_TRUE(mgr.init_team());

@@ -66,6 +66,15 @@ TEST_F(sides, the_registry_keeps_one_unit_per_id_and_only_its_own_side) {
   EXPECT_EQ(my()->trainer(), nullptr);
 }
 
+TEST_F(sides, a_side_destroyed_without_dispose_hears_no_more_events) {
+  auto side = std::make_unique<ns_team::team_my>();
+  EXPECT_TRUE(side->did_add_event());
+  side.reset();
+  // Under the sanitizers a call into the gone side would be reported here.
+  ns_battle::battle_event_mgr::instance().dispatch_unit_add(nullptr);
+  EXPECT_EQ(my()->unit_count(), 0);
+}
+
 TEST_F(sides, dead_units_leave_at_most_ten_per_update) {
   // Twelve dead creatures registered on the enemy side.
   auto* list = enemy()->pet_list();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -289,6 +290,33 @@ TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_set
     EXPECT_FALSE(fighting[t]->is_visible());
     EXPECT_EQ(plays[t == 0 ? 1 : 0]->kill_count(), 1);
   }
+}
+
+TEST_F(party_battle, a_fallen_member_revives_with_a_toast_and_one_event) {
+  auto pet = pet_mgr::instance().add_pet_info(GAME, team::MY_TEAM, 1, false, 4, 1);
+  ASSERT_TRUE(pet);
+  ns_unit::unit_play_data play(team::MY_TEAM, pet->list_index());
+  ASSERT_TRUE(play.reset_stat(true));
+  std::vector<std::string> toasts;
+  ns_unit::unit_hooks::get().show_notice = [&](const std::string& in_text) { toasts.push_back(in_text); };
+  int revivals = 0;
+  const int key = pet_mgr::instance().event_rebirth_succ.join([&] { ++revivals; });
+  play.set_hp(0);
+  EXPECT_FALSE(play.add_hp_ratio(20.0f, false));  // no heal for the fallen without force
+  ASSERT_TRUE(play.do_rebirth(20.0f));
+  EXPECT_EQ(play.hp(), static_cast<int>(std::ceil(20.0f * 0.01f * static_cast<float>(play.hp_max()))));
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_NE(toasts[0].find(pet->get_pet_data()->name()), std::string::npos) << toasts[0];
+  EXPECT_EQ(toasts[0].find("{0}"), std::string::npos);
+  EXPECT_EQ(revivals, 0);
+  frames(2);
+  EXPECT_EQ(revivals, 1);
+  // A refused revival shows and raises nothing.
+  EXPECT_FALSE(play.do_rebirth(0.0f));
+  frames(2);
+  EXPECT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(revivals, 1);
+  pet_mgr::instance().event_rebirth_succ.leave(key);
 }
 
 TEST_F(party_battle, battle_results_read_trainer_levels_and_the_stored_pet) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/battle/battle_info_mgr.h"
+#include "game/battle/property/property_mgr.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/pet_screens/pet_capture_popups.h"
@@ -399,6 +400,34 @@ TEST_F(pet_screen_fixture, the_change_asks_for_the_chosen_pet_and_refuses_the_re
   EXPECT_EQ(asked, party[2]);
   EXPECT_FALSE(pm().is_show(I::PET_CHANGE));
   EXPECT_EQ(ns_battle::battle_info_mgr::instance().current_party_slot_my, 0);
+}
+
+TEST_F(pet_screen_fixture, the_advantage_mark_follows_the_matchup_and_hides_without_an_opponent) {
+  make_party({3, 4, 10});
+  ns_battle::battle_info_mgr::instance().current_party_slot_my = 0;
+  ASSERT_TRUE(pet_mgr::instance().show_change(false));
+  step(20);
+  auto* p = dynamic_cast<ns_pet::change::pet_change*>(pm().get_popup(I::PET_CHANGE));
+  ASSERT_TRUE(p);
+  auto rows = p->list_ref->items();
+  ASSERT_EQ(rows.size(), 3u);
+  // No opponent stands on the field: no row shows a mark.
+  for (auto* r : rows) EXPECT_FALSE(r->obj_advantage->owner().active_self());
+  auto& types = ns_property::property_mgr::instance();
+  const int own = rows[0]->pet_info()->property();
+  int graded = 0;
+  for (int target = 0; target < ns_property::property_enum::COUNT; ++target) {
+    SCOPED_TRACE(target);
+    const auto grade = types.calc_result(own, target);
+    const bool shown = rows[0]->set_advantage(own, target);
+    EXPECT_EQ(shown, grade != ns_property::property_enum::result::NONE);
+    EXPECT_EQ(rows[0]->obj_advantage->owner().active_self(), shown);
+    if (shown) EXPECT_EQ(rows[0]->obj_advantage->get_result(), grade);
+    graded += shown ? 1 : 0;
+  }
+  EXPECT_EQ(graded, ns_property::property_enum::COUNT);  // every pairing has a grade
+  EXPECT_FALSE(rows[0]->set_advantage(own, -1));
+  EXPECT_FALSE(rows[0]->obj_advantage->owner().active_self());
 }
 
 TEST_F(pet_screen_fixture, no_other_living_pet_opens_no_change) {

@@ -270,6 +270,9 @@ TEST_F(pet_records, skill_records_read_their_rows) {
   s.set_exp(400);
   EXPECT_EQ(s.lv(), 3);
   EXPECT_EQ(s.power(), 22);
+  // The clash rules read the same level and power.
+  EXPECT_EQ(s.get_rule_values().lv, 3);
+  EXPECT_EQ(s.get_rule_values().power, 22);
   s.set_exp(15);
   EXPECT_EQ(s.mp(), 9);
   EXPECT_TRUE(s.is_unique());

@@ -25,8 +25,10 @@ using ns_unit::unit;
 team_abstract::team_abstract() = default;
 
 team_abstract::~team_abstract() {
-  // A side that was never disposed still leaves the events it joined.
-  remove_event();
+  // The event entries end with this side (a side destroyed undisposed is
+  // never called again); leaving is left to dispose, since at exit the
+  // event may already be gone.
+  life_->alive = false;
 }
 
 bool team_abstract::init() {
@@ -42,7 +44,8 @@ bool team_abstract::init() {
 bool team_abstract::add_event() {
   if (did_add_event_) return false;
   did_add_event_ = true;
-  ns_battle::battle_event_mgr::instance().event_unit_add.add(this, &team_abstract::onUnitAdd);
+  ns_battle::battle_event_mgr::instance().event_unit_add.add(
+      this, [this](ns_unit::unit* in_unit) { onUnitAdd(in_unit); }, life_);
   add_cooltime_event();
   return true;
 }
@@ -50,14 +53,15 @@ bool team_abstract::add_event() {
 bool team_abstract::add_cooltime_event() {
   if (!cooltime_) return false;
   cooltime_->event_cooltime_end.add(
-      this, [this](ns_cooltime::cooltime_enum::type t, int id, const obj_list& l) { onCooltimeEnd(t, id, l); });
+      this, [this](ns_cooltime::cooltime_enum::type t, int id, const obj_list& l) { onCooltimeEnd(t, id, l); },
+      life_);
   return true;
 }
 
 bool team_abstract::remove_event() {
   if (!did_add_event_) return false;
   did_add_event_ = false;
-  ns_battle::battle_event_mgr::instance().event_unit_add.remove(this, &team_abstract::onUnitAdd);
+  ns_battle::battle_event_mgr::instance().event_unit_add.remove(this);
   if (cooltime_) cooltime_->event_cooltime_end.remove(this);
   return true;
 }

@@ -151,6 +151,7 @@ class team_abstract {
   std::vector<play_entry> unit_play_data_items_;
   std::unique_ptr<ns_cooltime::cooltime> cooltime_;
   bool did_add_event_ = false;
+  std::shared_ptr<engine::life_token> life_ = std::make_shared<engine::life_token>();
 };
 
 class team_my final : public team_abstract {

@@ -95,32 +95,8 @@ bool property_badge::set_info(int in_property) {
   return true;
 }
 
-bool advantage_badge::set_info(int in_result) {
-  using R = ns_property::property_enum::result;
-  const auto r = static_cast<R>(in_result);
-  if (in_result < static_cast<int>(R::STRONG) || in_result > static_cast<int>(R::WEAK)) {
-    result_ = -1;
-    return false;
-  }
-  result_ = in_result;
-  const char* pic = r == R::STRONG        ? "advantage_strong"
-                    : r == R::STRONG_SOME ? "advantage_strong_some"
-                    : r == R::WEAK        ? "advantage_weak"
-                    : r == R::WEAK_SOME   ? "advantage_weak_some"
-                                          : "";
-  if (auto* i = img_mark.get()) {
-    auto sp = *pic ? ns_skin::sprite(pic) : nullptr;
-    i->owner().set_active(sp != nullptr);
-    if (sp) i->set_sprite(sp);
-  }
-  if (auto* t = txt_mark.get()) {
-    const char* key = (r == R::STRONG || r == R::STRONG_SOME) ? "PET_ADVANTAGE_STRONG"
-                      : (r == R::WEAK || r == R::WEAK_SOME)   ? "PET_ADVANTAGE_WEAK"
-                                                              : "";
-    t->owner().set_active(*key != 0);
-    t->set_text(*key ? lang_mgr::instance().get_text(key) : std::string());
-  }
-  return true;
+void property_badge::show_back(bool in_show) {
+  if (auto* i = img_icon_back.get()) i->owner().set_active(in_show && property_ >= 0);
 }
 
 namespace overview_brief {
@@ -139,8 +115,13 @@ bool skill_item::set_info(const ns_skill::skill_info* in_skill, bool in_is_lock_
   if (!in_skill) return false;
   skill_info_ = in_skill;
   if (auto* i = img_icon.get()) {
-    const std::string pic = ns_property::property_mgr::get_pic_name(in_skill->property());
-    if (auto s = pic.empty() ? nullptr : ns_skin::sprite(pic)) i->set_sprite(s);
+    auto& sm = ns_skill::skill_mgr::instance();
+    if (auto pic = sm.get_pic(in_skill->index())) {
+      i->set_sprite(pic);
+    } else {
+      const std::string type_pic = ns_property::property_mgr::get_pic_name(in_skill->property());
+      if (auto s = type_pic.empty() ? nullptr : ns_skin::sprite(type_pic)) i->set_sprite(s);
+    }
   }
   set_text(txt_title, in_skill->name());
   set_active(game_obj_lock,
@@ -152,8 +133,7 @@ bool skill_item::is_lock_shown() const { return is_active(game_obj_lock); }
 
 void skill_item::onClick() {
   if (!game_mgr::instance().btn_click(true)) return;
-  auto& h = pet_screen_hooks::get();
-  if (h.show_skill_overview && skill_info_) h.show_skill_overview(skill_info_);
+  ns_skill::skill_mgr::instance().show_overview(skill_info_);
 }
 
 bool skill_list::init() {
@@ -229,8 +209,11 @@ bool pet_overview_brief::fill_common(const pet_info_ptr& in_record) {
   pet_info_ = in_record;
   set_text(txt_title, in_record->name());
   set_text(txt_lv, num(in_record->lv()));
-  if (auto* b = obj_property.get()) b->owner().set_active(b->set_info(in_record->property()));
   set_unit(in_record->pet_index(), in_record->scale_offset());
+  if (auto* b = obj_property.get()) {
+    b->owner().set_active(b->set_info(in_record->property()));
+    b->show_back(unit_.get() == nullptr);
+  }
   make_skill_list();
   return true;
 }
@@ -296,7 +279,7 @@ bool item::set_advantage(int in_property, int in_target_property) {
   if (!a) return false;
   a->owner().set_active(true);
   const auto r = ns_property::property_mgr::instance().calc_result(in_property, in_target_property);
-  if (!a->set_info(static_cast<int>(r))) {
+  if (!a->set_info(r, ns_property::property_mgr::compare_type::PET)) {
     a->owner().set_active(false);
     return false;
   }
@@ -313,7 +296,10 @@ bool item::set_info(const ns_unit::unit_play_data* in_data, int in_target_proper
   set_text(txt_lv, num(record->lv()));
   set_hp(in_data->hp(), in_data->hp_max());
   set_mp(in_data->mp(), in_data->mp_max());
-  if (auto* b = obj_property.get()) b->owner().set_active(b->set_info(record->property()));
+  if (auto* b = obj_property.get()) {
+    b->owner().set_active(b->set_info(record->property()));
+    b->show_back(unit_.get() == nullptr);
+  }
   show_current(false);
   set_advantage(record->property(), in_target_property);
   unselect();

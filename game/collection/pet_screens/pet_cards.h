@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/property_view/property_widgets.h"
 #include "game/collection/pet_screens/pet_screen_hooks.h"
 #include "game/core/enums/team_enum.h"
 #include "game/ui/widget/widgets.h"
@@ -40,24 +41,12 @@ class property_badge : public engine::component {
   engine::ref<engine::ui::image> img_icon_back;
   // False (nothing shown) for a type outside the table.
   bool set_info(int in_property);
+  // The faint icon stands in for a model that could not be shown.
+  void show_back(bool in_show);
   int property() const { return property_; }
 
  private:
   int property_ = -1;
-};
-
-// How a pet's type fares against a target type: a mark and a word for the
-// strong and weak grades, nothing for a draw.
-class advantage_badge : public engine::component {
- public:
-  engine::ref<engine::ui::image> img_mark;
-  engine::ref<engine::ui::text> txt_mark;
-  // False for no grade (a target type of -1 gives none).
-  bool set_info(int in_result);
-  int result() const { return result_; }
-
- private:
-  int result_ = -1;
 };
 
 namespace overview_brief {
@@ -142,7 +131,7 @@ class item : public engine::component {
   engine::ref<property_badge> obj_property;
   engine::ref<engine::game_object> game_obj_current;
   engine::ref<engine::game_object> game_obj_select;
-  engine::ref<advantage_badge> obj_advantage;
+  engine::ref<ns_property::obj_advantage> obj_advantage;
   engine::ref<engine::game_object> game_obj_dead;
   // Raised when the row is clicked (one listener: the list).
   select_fn event_select;

@@ -1,10 +1,11 @@
-// The pet overview popup: a pet's brief card, its stats, the chapters the
-// species is met in and its experience within the current level.
+// The pet overview popup: a pet's brief card, its stat table, the chapters
+// the species is met in and its experience within the current level.
 #pragma once
 
 #include "engine/core/handle.h"
 #include "engine/ui/text.h"
 #include "game/collection/pet_screens/pet_cards.h"
+#include "game/collection/pet_view/pet_widgets.h"
 #include "game/ui/popup/popup.h"
 
 namespace ns_pet::overview {
@@ -13,10 +14,8 @@ class pet_overview : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_pet.overview.pet_overview";
   engine::ref<overview_brief::pet_overview_brief> brief;
-  // The stat lines (attack, defence, speed, critical, dodge).
-  engine::ref<engine::ui::text> txt_stat;
-  // The chapters the species appears in.
-  engine::ref<engine::ui::text> txt_appear;
+  engine::ref<ns_pet::stat_list> stat_list_ref;
+  engine::ref<ns_pet::appear_info> appear_info_ref;
   engine::ref<engine::ui::text> txt_exp;
 
   bool init() override;
@@ -24,8 +23,6 @@ class pet_overview : public ns_popup::popup {
   // "{gained within the level, grouped}/{the level's span, plain digits}";
   // empty without level data.
   static std::string str_exp(const ns_unit::pet::pet_info* in_record);
-  static std::string str_stat(const ns_unit::pet::pet_info* in_record);
-  static std::string str_appear(const ns_unit::pet::pet_info* in_record);
 };
 
 }  // namespace ns_pet::overview

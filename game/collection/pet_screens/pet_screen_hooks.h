@@ -18,9 +18,6 @@ class unit_play_data;
 namespace ns_unit::pet {
 class pet_info;
 }
-namespace ns_skill {
-class skill_info;
-}
 
 namespace ns_pet {
 
@@ -40,9 +37,6 @@ struct pet_screen_hooks {
   // The maze's revive reward: the pet gets in_ratio % of its maximum HP back,
   // the player is told, rebirth_succ follows and the run is saved.
   std::function<bool(ns_unit::unit_play_data* in_data, int in_ratio)> take_reward_rebirth;
-
-  // The skill overview popup of a skill.
-  std::function<bool(const ns_skill::skill_info* in_skill)> show_skill_overview;
 
   static pet_screen_hooks& get();
   // Back to unset (tests).

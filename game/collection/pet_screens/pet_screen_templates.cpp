@@ -10,10 +10,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "game/battle/property_view/property_templates.h"
 #include "game/collection/pet_screens/pet_capture_popups.h"
 #include "game/collection/pet_screens/pet_change.h"
 #include "game/collection/pet_screens/pet_overview.h"
 #include "game/collection/pet_screens/pet_select_starting.h"
+#include "game/collection/pet_view/pet_view_templates.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -152,8 +154,9 @@ row_parts build_row_common(engine::game_object& root, float in_h) {
   p.select = img(root, "game_obj_select", k_full, "frame_select", {1.0f, 0.8f, 0.3f, 1.0f});
   auto* slot = img(root, "frame_slot", {anchor_preset::middle_left, {10, 0}, {in_h - 16, in_h - 16}, true}, "frame_slot",
                    {0.9f, 0.86f, 0.8f, 1.0f});
-  p.unit = &factory::make_rect(slot->owner(), "obj_unit", {anchor_preset::middle_center, {0, -(in_h - 16) * 0.4f}, {10, 10}, true})
-                ->owner();
+  // The model stands on the slot's floor at a little over half its size.
+  p.unit = &factory::make_rect(slot->owner(), "obj_unit", {anchor_preset::bottom_center, {0, 6}, {10, 10}, true})->owner();
+  p.unit->transform().set_local_scale({0.55f, 0.55f, 1.0f});
   const float x = in_h + 4;
   label(root, "lbl_lv", {anchor_preset::top_left, {x, -10}, {60, 30}, true}, 20, k_soft, text_anchor::middle_left, lv_prefix());
   p.lv = label(root, "txt_lv", {anchor_preset::top_left, {x + 40, -10}, {80, 30}, true}, 24, k_ink, text_anchor::middle_left);
@@ -188,13 +191,8 @@ void build_list_have_item(engine::game_object& root) {
   it->obj_property = engine::ref<property_badge>(p.property);
   it->game_obj_current = engine::ref<engine::game_object>(
       make_tag(root, "game_obj_current", "PET_IN_BATTLE", {0.36f, 0.55f, 0.85f, 1.0f}, -10));
-  auto* adv = factory::make_rect(root, "obj_advantage", {anchor_preset::bottom_right, {-10, 8}, {120, 30}, true});
-  auto* ab = adv->owner().add_component<advantage_badge>();
-  ab->img_mark = engine::ref<engine::ui::image>(
-      img(adv->owner(), "img_mark", {anchor_preset::middle_left, {0, 0}, {30, 30}, true}, "advantage_normal", k_soft, false));
-  ab->txt_mark = engine::ref<engine::ui::text>(
-      label(adv->owner(), "txt_mark", {anchor_preset::stretch_all, {18, 0}, {-36, 0}, true}, 18, k_ink, text_anchor::middle_left));
-  it->obj_advantage = engine::ref<advantage_badge>(ab);
+  it->obj_advantage = engine::ref<ns_property::obj_advantage>(
+      ns_property::view::make_obj_advantage(root, {anchor_preset::bottom_right, {-14, 8}, {34, 34}, true}));
   auto* dead = factory::make_image(root, "game_obj_dead", k_full, engine::ui::builtin_sprites::rounded_rect(14),
                                    {0.12f, 0.1f, 0.16f, 0.55f}, image_type::sliced);
   dead->raycast_target = false;
@@ -263,8 +261,10 @@ overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, co
   y += 34 + 8;
   auto* stage = img(o, "stage", {anchor_preset::stretch_all, {0, (y - 56) / 2.0f}, {-40, -(y + 56)}, true}, "panel_inner",
                     {0.9f, 0.86f, 0.8f, 1.0f});
-  c->obj_unit = engine::ref<engine::game_object>(
-      &factory::make_rect(stage->owner(), "obj_unit", {anchor_preset::bottom_center, {0, 10}, {10, 10}, true})->owner());
+  auto& unit_holder =
+      factory::make_rect(stage->owner(), "obj_unit", {anchor_preset::bottom_center, {0, 8}, {10, 10}, true})->owner();
+  unit_holder.transform().set_local_scale({0.85f, 0.85f, 1.0f});
+  c->obj_unit = engine::ref<engine::game_object>(&unit_holder);
   label(o, "lbl_lv", {anchor_preset::bottom_left, {22, lv_y}, {50, 34}, true}, 20, k_soft, text_anchor::middle_left,
         lv_prefix());
   c->txt_lv = engine::ref<engine::ui::text>(
@@ -437,9 +437,9 @@ void build_capture_succ(engine::game_object& root) {
   parts::make_root(root, true);
   auto* p = root.add_component<capture_succ::pet_capture_succ>();
   engine::game_object* panel = nullptr;
-  title_of(root, 460, 700, panel, "PET_CAPTURE_SUCC");
+  title_of(root, 460, 640, panel, "PET_CAPTURE_SUCC");
   p->brief = engine::ref<overview_brief::pet_overview_brief>(
-      make_card(*panel, "brief", {anchor_preset::top_center, {0, -90}, {380, 480}, true}, false, false));
+      make_card(*panel, "brief", {anchor_preset::top_center, {0, -84}, {380, 420}, true}, false, false));
   auto* ok = ns_ui::skin::make_button(*panel, "btn_ok", {anchor_preset::bottom_center, {0, 36}, {240, 84}, true}, "btn_green",
                                       txt("CONFIRM"), 26);
   parts::bind(ok, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
@@ -449,15 +449,15 @@ void build_replace_starting(engine::game_object& root) {
   parts::make_root(root, true);
   auto* p = root.add_component<replace_starting::pet_replace_starting>();
   engine::game_object* panel = nullptr;
-  title_of(root, 700, 700, panel, "GHOST_REPLACE_STARTING");
-  label(*panel, "lbl_current", {anchor_preset::top_left, {30, -70}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
+  title_of(root, 700, 640, panel, "GHOST_REPLACE_STARTING");
+  label(*panel, "lbl_current", {anchor_preset::top_left, {30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
         txt("PET_STARTING_CURRENT"));
-  label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -70}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
+  label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
         txt("PET_NEW"));
   p->overview_current = engine::ref<overview_brief::pet_overview_brief>(
-      make_card(*panel, "overview_current", {anchor_preset::top_left, {30, -100}, {300, 460}, true}, false, false));
+      make_card(*panel, "overview_current", {anchor_preset::top_left, {30, -96}, {300, 410}, true}, false, false));
   p->overview_new = engine::ref<overview_brief::pet_overview_brief>(
-      make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -100}, {300, 460}, true}, false, false));
+      make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -96}, {300, 410}, true}, false, false));
   auto* rep = ns_ui::skin::make_button(*panel, "btn_replace", {anchor_preset::bottom_center, {-140, 36}, {250, 84}, true},
                                        "btn_green", txt("REPLACE"), 24);
   parts::bind(rep, p, &replace_starting::pet_replace_starting::onReplaceClick);
@@ -473,20 +473,19 @@ void build_overview(engine::game_object& root) {
   title_of(root, 700, 630, panel, "PET_INFO");
   p->brief = engine::ref<overview_brief::pet_overview_brief>(
       make_card(*panel, "brief", {anchor_preset::top_left, {30, -84}, {320, 516}, true}, false, true));
-  auto* side = img(*panel, "side", {anchor_preset::top_right, {-30, -84}, {300, 516}, true}, "panel_inner",
-                   {0.9f, 0.86f, 0.8f, 1.0f});
-  auto& s = side->owner();
-  label(s, "lbl_exp", {anchor_preset::top_stretch, {0, -14}, {-30, 30}, true}, 20, k_soft, text_anchor::middle_left,
-        txt("PET_EXP"));
-  p->txt_exp = engine::ref<engine::ui::text>(
-      label(s, "txt_exp", {anchor_preset::top_stretch, {0, -46}, {-30, 34}, true}, 24, k_ink, text_anchor::middle_left, "0/0"));
-  label(s, "lbl_stat", {anchor_preset::top_stretch, {0, -100}, {-30, 30}, true}, 20, k_soft, text_anchor::middle_left,
-        txt("PET_STAT"));
-  p->txt_stat = engine::ref<engine::ui::text>(
-      label(s, "txt_stat", {anchor_preset::top_stretch, {0, -130}, {-30, 120}, true}, 22, k_ink, text_anchor::upper_left));
-  p->txt_stat->set_line_spacing(1.2f);
-  p->txt_appear = engine::ref<engine::ui::text>(
-      label(s, "txt_appear", {anchor_preset::top_stretch, {0, -266}, {-30, 90}, true}, 20, k_ink, text_anchor::upper_left));
+  // The right column: experience, the stat table and the chapters.
+  auto* exp = img(*panel, "exp", {anchor_preset::top_right, {-30, -84}, {300, 84}, true}, "panel_inner",
+                  {0.9f, 0.86f, 0.8f, 1.0f});
+  label(exp->owner(), "lbl_exp", {anchor_preset::top_stretch, {0, -8}, {-32, 32}, true}, 22, k_soft,
+        text_anchor::middle_left, txt("PET_EXP"));
+  p->txt_exp = engine::ref<engine::ui::text>(label(exp->owner(), "txt_exp", {anchor_preset::top_stretch, {0, -40}, {-32, 34}, true},
+                                                   24, k_ink, text_anchor::middle_left, "0/0"));
+  p->stat_list_ref = engine::ref<ns_pet::stat_list>(
+      ns_pet::view::make_stat_list(*panel, {anchor_preset::top_right, {-30, -176}, {300, 286}, true}));
+  p->appear_info_ref = engine::ref<ns_pet::appear_info>(
+      ns_pet::view::make_appear_info(*panel, {anchor_preset::top_right, {-30, -470}, {300, 130}, true}));
+  // Two or three chapters fit the block in every language.
+  if (auto* t = p->appear_info_ref->txt_.get()) t->set_best_fit(true, 14, 24);
   auto* close = parts::make_close_button(*panel);
   parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
 }

@@ -146,11 +146,8 @@ class pet_screens_sample_screen : public engine::component {
       return nullptr;
     };
     s.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
-      if (!in_data || in_data->is_alive() || !in_data->do_rebirth(static_cast<float>(in_ratio))) return false;
-      auto r = in_data->pet_info();
-      ns_notice::notice_mgr::instance().show_notice(with_value("REBIRTH_SUCC_NOTI", r ? r->name() : std::string()));
-      pet_mgr::instance().dispatch_rebirth_succ();
-      return true;
+      // The revival shows its toast and raises the pet manager's event itself.
+      return in_data && !in_data->is_alive() && in_data->do_rebirth(static_cast<float>(in_ratio));
     };
     auto& h = ns_unit::pet::pet_hooks::get();
     h.has_battle_side = [](int in_team) { return in_team == static_cast<int>(team_type::MY_TEAM); };

@@ -83,7 +83,10 @@ bool pet_item::set_info(int in_scene_type, const pet_info_ptr& in_record) {
   set_text(txt_lv, u.str_num(in_record->lv()));
   set_text(txt_hp, u.str_num(in_record->stat()->hp()));
   set_text(txt_mp, u.str_num(in_record->stat()->mp()));
-  if (auto* b = obj_property.get()) b->owner().set_active(b->set_info(in_record->property()));
+  if (auto* b = obj_property.get()) {
+    b->owner().set_active(b->set_info(in_record->property()));
+    b->show_back(unit_.get() == nullptr);
+  }
   unselect();
   refresh(in_scene_type);
   return true;

@@ -76,6 +76,9 @@ class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv,
   std::string TAG() const override { return "ns_skill.local_data_lv"; }
   // The level curve of the loaded rows.
   const level_table::level_curve& curve() const { return curve_; }
+  // A skill's level: past the last row it stays at the top level.
+  static constexpr level_table::past_last_row PAST_LAST_ROW = level_table::past_last_row::last_level;
+  int get_lv(int in_exp) const { return curve_.get_lv(in_exp, PAST_LAST_ROW); }
   void dispose() override {
     local_data_abstract::dispose();
     curve_.clear();

@@ -77,7 +77,7 @@ skill_info::rule_values skill_info::get_rule_values() const {
   // The tables directly (what lv() and skill_mgr answer): every clash and
   // hit reads these.
   rule_values v;
-  v.lv = local_data_lv::instance().curve().get_lv(exp_, level_table::past_last_row::last_level);
+  v.lv = local_data_lv::instance().get_lv(exp_);
   const skill_data* row = local_data::instance().find_data(index_);
   if (!row) return v;
   v.power = row->power() <= 0 ? 0 : row->power() + v.lv - 1;

@@ -20,7 +20,7 @@ int util_lv::get_exp_need(int in_lv) const { return local_data_lv::instance().cu
 // Experience past the last row keeps the skill at the top level: a skill
 // used beyond its curve must not fall back to level 0 and lose its power.
 std::optional<level_data> util_lv::make_level_data(int in_exp) const {
-  return local_data_lv::instance().curve().make_level_data(in_exp, level_table::past_last_row::last_level);
+  return local_data_lv::instance().curve().make_level_data(in_exp, local_data_lv::PAST_LAST_ROW);
 }
 
 std::optional<level_data> util_lv::make_level_data_internal(const skill_data_lv* in_row,
@@ -31,9 +31,7 @@ std::optional<level_data> util_lv::make_level_data_internal(const skill_data_lv*
   return level_table::level_curve::make_level_data_internal(in_row ? &r : nullptr, in_next ? &n : nullptr, in_exp);
 }
 
-int util_lv::get_lv(int in_exp) const {
-  return local_data_lv::instance().curve().get_lv(in_exp, level_table::past_last_row::last_level);
-}
+int util_lv::get_lv(int in_exp) const { return local_data_lv::instance().get_lv(in_exp); }
 
 skill_mgr& skill_mgr::instance() {
   static skill_mgr inst;

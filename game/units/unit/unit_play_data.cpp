@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/lang/lang_mgr.h"
+#include "game/core/lang/util_lang.h"
+#include "game/core/text/text_form.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/stat/scene_query.h"
 #include "game/units/stat/stat_mgr.h"
 #include "game/units/unit/unit_enum.h"
+#include "game/units/unit/unit_hooks.h"
 
 namespace ns_unit {
 
@@ -145,9 +149,22 @@ bool unit_play_data::sub_mp(int in_value) {
 }
 
 bool unit_play_data::do_rebirth(float in_ratio) {
-  // The revival toast and the pet manager's revival event belong to the
-  // interface and the pet manager; the heal is the rule.
-  return add_hp_ratio(in_ratio, true);
+  if (!add_hp_ratio(in_ratio, true)) return false;
+  show_rebirth_noti();
+  pet::pet_mgr::instance().dispatch_rebirth_succ();
+  return true;
+}
+
+bool unit_play_data::show_rebirth_noti() const {
+  auto r = pet_info();
+  auto row = r ? r->get_pet_data() : nullptr;
+  if (!row) return false;
+  // One pass over the language text, so a name holding "{1}" stays as it is.
+  const std::string text =
+      core_text::format(lang_mgr::instance().get_text("REBIRTH_SUCC_NOTI"),
+                        {row->name(), util_lang::instance().str_name_sub_type2(row->name_sub_type())});
+  if (auto& f = unit_hooks::get().show_notice) f(text);
+  return true;
 }
 
 bool unit_play_data::is_skill_lock(const ns_skill::skill_info* in_skill, int in_slot) const {

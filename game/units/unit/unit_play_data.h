@@ -45,8 +45,11 @@ class unit_play_data {
   bool add_mp(int in_value);
   bool add_mp_ratio(float in_ratio);
   bool sub_mp(int in_value);
-  // A forced ratio heal that also works at 0 HP.
+  // A forced ratio heal that also works at 0 HP; on success the revival
+  // toast and the pet manager's revival event (one frame later).
   bool do_rebirth(float in_ratio);
+  // "REBIRTH_SUCC_NOTI" with the row's name; false without record or row.
+  bool show_rebirth_noti() const;
   // The skills that can be used now, in slot order; null when none.
   std::unique_ptr<std::vector<ns_skill::skill_info*>> make_skill_enable_list(bool in_is_attack_only, int in_mp) const;
   bool is_skill_lock(const ns_skill::skill_info* in_skill, int in_slot) const;

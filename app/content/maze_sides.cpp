@@ -1,0 +1,139 @@
+#include "app/content/maze_sides.h"
+
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/battle_info_mgr.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
+#include "game/battle/team/util_team.h"
+#include "game/collection/hooks.h"
+#include "game/collection/party/party_info.h"
+#include "game/collection/party/party_preset.h"
+#include "game/collection/trainer/trainer_info.h"
+#include "game/core/boot.h"
+#include "game/core/hooks.h"
+#include "game/core/random/random_source.h"
+#include "game/core/scene_helpers/resource_loader.h"
+#include "game/fx/base/fx_hooks.h"
+#include "game/fx/camera/camera_mgr.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/startup/startup.h"
+#include "game/units/pet/pet.h"
+#include "game/units/pet/pet_stores.h"
+#include "game/units/stat/scene_query.h"
+
+namespace app {
+
+namespace {
+
+using team_type = ns_team::team_enum::team_type;
+constexpr int STAGE = 10;
+constexpr int MY_PET = 3;  // the fire starter
+
+// Walks both sides in once the field stands.
+class sides_director : public engine::component {
+ public:
+  bool portrait = false;
+  void update() override {
+    if (++frame_ != 2) return;
+    auto& mgr = ns_battle::battle_mgr::instance();
+    for (team_type t : {team_type::MY_TEAM, team_type::ENEMY_TEAM}) {
+      auto* util = mgr.get_util_team(t);
+      if (!util) continue;
+      // The trainer walks to its place behind the creature, which jumps in.
+      const engine::vec3 base = util->pos_base();
+      const float behind = (t == team_type::MY_TEAM ? -1.0f : 1.0f) * (portrait ? 0.6f : 1.2f);
+      util->do_trainer_move(util->pos_trainer_hide(), {base.x + behind, base.y + 1.0f, 1.0f}, 0.4f, 0.0f);
+      util->do_unit_appear(0.5f, 0.1f);
+    }
+  }
+
+ private:
+  int frame_ = 0;
+};
+
+void build_maze_sides(engine::runtime& rt) {
+  ns_startup::boot(rt);
+  ns_core::load_local_tables(rt);
+  ns_collection::register_trainer_templates(rt);
+  ns_fx::register_pet_templates(rt);
+  if (!ns_loader::resource_loader::instance()) rt.create_object("loader")->add_component<ns_loader::resource_loader>();
+  game_random::seed(STAGE);
+
+  engine::game_object* parent = rt.create_object("camera_parent");
+  parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);
+  engine::game_object* cam_obj = rt.create_object("Main Camera", parent);
+  cam_obj->set_tag("MainCamera");
+  cam_obj->transform().set_local_position({0.0f, 0.0f, -10.0f});
+  auto* cam = cam_obj->add_component<engine::camera>();
+  const engine::vec2 screen = cam->target_size();
+  const bool portrait = screen.y > screen.x;
+  cam->orthographic_size = portrait ? 4.3f * screen.y / screen.x : 4.6f;
+  cam->background = {0.17f, 0.14f, 0.25f, 1.0f};
+  ns_camera::camera_mgr::instance().re_init();
+
+  engine::game_object* contents = rt.create_object("contents");
+  contents->set_tag("contents");
+  ns_fx::fx_hooks::instance().transform_contents = [c = engine::ref<engine::game_object>(contents)] { return c.get(); };
+  engine::game_object* bg = rt.create_object("background", contents);
+  bg->transform().set_position({0.0f, 0.0f, 5.0f});
+  auto* bgr = bg->add_component<engine::sprite_renderer>();
+  if (auto bgs = rt.resources().load<engine::sprite>("atlas/bg/dungeon_maze_type_1")) {
+    bgr->spr = bgs.asset;
+    const float s = (portrait ? 2.02f * cam->orthographic_size : 9.4f) / bgs.asset->world_size().y;
+    bg->transform().set_local_scale({s, s, 1.0f});
+  }
+  bgr->set_sorting_layer("bg");
+  for (const char* tag : {"team_my", "team_enemy"}) {
+    engine::game_object* side = rt.create_object(tag, contents);
+    side->set_tag(tag);
+  }
+  engine::game_object* anchor_my = rt.create_object("trainer_my", contents);
+  engine::game_object* anchor_enemy = rt.create_object("trainer_enemy", contents);
+
+  // The scene is the maze's boss stage.
+  auto& b = ns_battle::battle_hooks::instance();
+  b.is_current_scene_battle = [] { return true; };
+  b.dungeon_maze_current_stage = [] { return STAGE; };
+  ns_unit::scene_query::install_battle([] { return 3; }, nullptr);
+  core_hooks::instance().is_mode_horizontal = [portrait] { return !portrait; };
+
+  auto& mgr = ns_battle::battle_mgr::instance();
+  mgr.refresh_transform();
+  mgr.set_transform_obj_trainer_my(anchor_my);
+  mgr.set_transform_obj_trainer_enemy(anchor_enemy);
+
+  // The player: the girl trainer and the fire starter in slot 0.
+  ns_trainer::trainer_info_mgr_my::instance().item()->set_index(1);
+  auto record = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().add_item(MY_PET, false, 4, 2);
+  if (!record) return;
+  const int preset = ns_party_preset::party_preset_info_mgr::get_current_preset(
+      team_type::MY_TEAM, ns_scene::scene_enum::type::DUNGEON_MAZE);
+  ns_party::party_info_mgr_my::instance().equip_set(preset, 0, record->list_index());
+  ns_battle::battle_info_mgr::instance().current_party_slot_my = 0;
+
+  mgr.dispose_team();
+  mgr.init_team();
+  for (team_type t : {team_type::MY_TEAM, team_type::ENEMY_TEAM}) {
+    auto* side = mgr.get_team(t);
+    auto* util = mgr.get_util_team(t);
+    if (!side || !util || !side->make_reserved_items(true)) continue;
+    while (side->make_reserved_item(t == team_type::MY_TEAM)) {
+    }
+    const engine::vec2 base = util->get_pos_base_pet();
+    const engine::vec2 hide = util->get_pos_hide_pet();
+    util->set_pos_base({base.x, base.y, base.y});
+    util->set_pos_hide({hide.x, hide.y, hide.y});
+    util->set_pos_trainer_hide({hide.x, base.y + 1.0f, 1.0f});
+  }
+  rt.create_object("director")->add_component<sides_director>()->portrait = portrait;
+}
+
+}  // namespace
+
+void register_maze_sides(engine::runtime& rt) { rt.register_scene("maze_boss_sides", build_maze_sides); }
+
+}  // namespace app
