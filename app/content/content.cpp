@@ -5,6 +5,7 @@
 #include "app/content/demo_scenes.h"
 #include "app/content/fx_sheet.h"
 #include "app/content/maze_sides.h"
+#include "app/content/projectile_sheet.h"
 #include "app/content/skill_obj_sheet.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
@@ -23,6 +24,7 @@ void register_content(engine::runtime& rt) {
   register_fx_sheet(rt);
   register_skill_obj_sheet(rt);
   register_battle_moment(rt);
+  register_projectile_sheet(rt);
   register_maze_sides(rt);
 }
 
@@ -30,7 +32,7 @@ std::vector<std::string> known_scenes() {
   return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet",
           "ui_popup_sample", "fx_sheet", "skill_obj_sheet", "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample",
           "loading_sample_kr", "loading_dungeon_sample", "bg_sample", "ui_toolkit_sample_filter_kr",
-          "ui_toolkit_sample_badges", "battle_moment", "maze_boss_sides"};
+          "ui_toolkit_sample_badges", "battle_moment", "maze_boss_sides", "projectile_sheet"};
 }
 
 capture_size preview_size(const std::string& scene) {

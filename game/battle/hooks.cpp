@@ -1,10 +1,14 @@
 #include "game/battle/hooks.h"
 
+#include "game/battle/ability/ability_mgr.h"
 #include "game/battle/battle_event_mgr.h"
+#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/battle_hooks.h"
+#include "game/battle/bullet/bullet_mgr.h"
+#include "game/battle/buff/buff_icon.h"
 #include "game/battle/buff/buff_mgr.h"
+#include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/property/property_mgr.h"
 #include "game/battle/skill_obj/skill_obj_hooks.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
@@ -16,8 +20,11 @@
 #include "game/fx/effect/effect_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/sound/sound_helper.h"
+#include "game/units/ability/ability_container.h"
+#include "game/units/attack/attack_hooks.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/skill/skill_data.h"
+#include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
@@ -55,6 +62,52 @@ void install_hooks() {
   // Units play their sounds through the interface's sound helper.
   ns_unit::unit_fx_hooks::get().play_sound_effect = [](int in_sound) {
     ns_sound::sound_helper::instance().play_effect(static_cast<ns_sound::sound_enum::effect_type>(in_sound));
+  };
+  install_ability_rules();
+  // Every unit display shows its buffs through a list of buff icons.
+  ns_unit::ui_scene::buff_list_maker() = [] { return std::make_unique<ns_buff::buff_list>(); };
+}
+
+void install_ability_rules() {
+  // The records below the battle read ability rows from the ability table
+  // and take team-wide buffs from the store.
+  ns_ability::ability_rows::set_source(
+      [](int in_index) { return ns_ability::ability_mgr::instance().get_data(in_index); });
+  ns_unit::unit_hooks::get().refresh_global_buff_unit =
+      [](int in_source_team, int in_scene_index, int in_team, int in_unit_type, int in_unit_index,
+         ns_ability::ability_container* in_container, const std::vector<ns_unit::unit*>* in_target_unit_list) {
+        return ns_global_buff::global_buff_ability_mgr::instance().refresh_unit(
+            in_source_team, in_scene_index, in_team, in_unit_type, in_unit_index, in_container, in_target_unit_list);
+      };
+  ns_skill::skill_mgr::set_team_rules(
+      [](int in_ability_index, int in_team) {
+        return ns_global_buff::global_buff_mgr::instance().get_team_buff_ratio_infinity(in_ability_index, in_team,
+                                                                                       false, false);
+      },
+      [](int in_target_type, int in_target_team) -> std::optional<std::pair<int, int>> {
+        auto t = ns_global_buff::global_buff_mgr::instance().make_target_data(in_target_type, in_target_team, true);
+        if (!t) return std::nullopt;
+        return std::make_pair(t->unit_type, t->unit_index);
+      });
+  // The real-time attack hands its hit requests to the projectile manager.
+  auto& a = ns_unit::attack_hooks::get();
+  a.make_bullet = [](std::shared_ptr<ns_bullet::bullet_obj_data> in_request, int in_delay_frame) {
+    return ns_bullet::bullet_mgr::instance().make_bullet(std::move(in_request), in_delay_frame);
+  };
+  a.calc_root_pos_y = [] { return battle_mgr::instance().calc_root_pos_y(); };
+  a.bullet_unit_list = [](int in_index) -> std::optional<std::vector<int>> {
+    // The pet table may load before the projectile tables: read them first.
+    auto& table = ns_bullet::local_bullet_unit_data::instance();
+    if (table.item_count() == 0) table.load_data(false);
+    const ns_bullet::bullet_unit_data* row = ns_bullet::bullet_mgr::instance().get_bullet_unit_data(in_index);
+    if (!row) return std::nullopt;
+    std::vector<int> out;
+    for (const auto& b : row->bullet_info_list) out.push_back(b.bullet_index());
+    return out;
+  };
+  a.play_effect_attack = [](int in_effect_type) {
+    return ns_sound::sound_helper::instance().play_effect_attack(
+        static_cast<ns_sound::sound_enum::effect_type>(in_effect_type));
   };
 }
 

@@ -13,6 +13,10 @@ void install_hooks();
 // numbers show.
 void install_unit_rules();
 
+// The ability rows, team-wide buffs and projectiles the units reach: the
+// ability table's rows, the team-wide buff store's refresh, the skill
+// duration and target rules, and the projectile manager for hit requests.
+void install_ability_rules();
 // What the units and the creature manager ask of the battle sides (play
 // data, fighting units, unit parents and base positions, the unit-added
 // event, party members joining and leaving a side).

@@ -7,7 +7,7 @@ class runtime;
 
 namespace ns_battle {
 
-// The battle's object templates (the capture capsule). Calling it again
+// The battle's object templates (the capture capsule, projectiles, buff icons). Calling it again
 // registers the same templates.
 void install(engine::runtime& rt);
 

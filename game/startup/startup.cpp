@@ -2,6 +2,7 @@
 
 #include "game/battle/battle_hooks.h"
 #include "game/battle/hooks.h"
+#include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/install.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
@@ -117,6 +118,11 @@ void install_hooks() {
         return s && s->current_scene_type() == ns_scene::scene_enum::type::DUNGEON_MAZE;
       },
       nullptr);
+  // The team-wide buff store files its buffs by battle scene.
+  ns_global_buff::global_buff_mgr::set_battle_scene_source([](int in_scene_index) {
+    auto* s = ns_scene::scene_mgr::instance();
+    return s && s->is_battle_scene(static_cast<ns_scene::scene_enum::index>(in_scene_index));
+  });
   ns_unit::scene_query::install_battle(
       [] {
         auto* s = ns_scene::scene_mgr::instance();
@@ -143,7 +149,7 @@ void boot(engine::runtime& rt) {
   ns_fx::install_unit_view();
   // The collection's popups (the trainer selection).
   ns_collection::install(rt);
-  // The battle's templates (the capture capsule).
+  // The battle's templates (the capture capsule, projectiles, buff icons).
   ns_battle::install(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");

@@ -11,7 +11,10 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/collection/pet_view/pet_picture.h"
 #include "game/core/hooks.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/fx/unit/unit_ui.h"
 #include "game/collection/pet_view/pet_view_templates.h"
+#include "game/collection/pet_view/stat_display.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/stat/base_stat.h"
@@ -103,6 +106,25 @@ TEST_F(pet_widgets_fixture, the_chapter_line_names_each_maze_chapter_on_its_own_
   EXPECT_FALSE(info->set_info(nullptr));
 }
 
+// With the species' interface models registered (as the game starts), the
+// icon shows the interface model, turned the same way.
+TEST_F(pet_widgets_fixture, the_profile_icon_shows_the_interface_model_when_there_is_one) {
+  ASSERT_GT(ns_fx::register_pet_templates(*rt_), 0);
+  std::vector<record_ptr> wild = {make_record(0, 4, team_type::ENEMY_TEAM, 5)};
+  ns_battle::battle_hooks::instance().party_pet_info = [&](team_type t, int slot) -> record_ptr {
+    return t == team_type::ENEMY_TEAM && slot == 0 ? wild[0] : nullptr;
+  };
+  ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::ENEMY_TEAM, 0);
+  auto* enemy = ns_pet::view::make_obj_icon(*screen(), {engine::ui::anchor_preset::middle_center, {0, 0}, {180, 180}, true},
+                                            team_type::ENEMY_TEAM);
+  step();
+  ASSERT_NE(enemy->unit(), nullptr);
+  auto* model = enemy->unit()->get_component<ns_unit::unit_ui>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->is_flip_reserved());
+  EXPECT_TRUE(ns_pet::picture::is_flipped(enemy->unit()));
+}
+
 TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   std::vector<record_ptr> mine = {make_record(0, 3, team_type::MY_TEAM, 5), make_record(1, 3, team_type::MY_TEAM, 6),
                                   make_record(2, 0, team_type::MY_TEAM, 4)};
@@ -182,6 +204,31 @@ TEST_F(pet_widgets_fixture, clicking_the_players_icon_opens_the_overview_and_the
   step(3);
   hooks.show_popup = saved;
   EXPECT_EQ(asked, std::vector<ns_popup::popup_enum::index>{ns_popup::popup_enum::index::PET_OVERVIEW});
+}
+
+TEST_F(pet_widgets_fixture, the_min_max_stat_item_outlines_its_texts) {
+  engine::game_object* o = rt_->create_object("minmax", screen());
+  auto* name = engine::ui::factory::make_text(*o, "txt_name", {}, "Attack");
+  auto* value = engine::ui::factory::make_text(*o, "txt_value", {}, "10~20");
+  o->set_active(false);
+  auto* item = o->add_component<ns_stat::stat_item_minmax>();
+  item->txt_name_ = engine::ref<engine::ui::text>(name);
+  item->txt_value_ = engine::ref<engine::ui::text>(value);
+  o->set_active(true);
+  // Removing an outline that is not there fails; adding makes one.
+  EXPECT_FALSE(item->set_value_outline(false));
+  EXPECT_TRUE(item->set_value_outline(true));
+  auto* line = value->owner().get_component<engine::ui::outline>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->enabled());
+  EXPECT_TRUE(item->set_value_outline(false));
+  EXPECT_FALSE(line->enabled());
+  EXPECT_TRUE(item->set_value_outline(true));
+  EXPECT_EQ(value->owner().get_components<engine::ui::outline>().size(), 1u);
+  EXPECT_FALSE(ns_stat::stat_item_minmax::set_outline(nullptr, true));
+  item->set_name_color(engine::color{1, 0, 0, 1});
+  EXPECT_EQ(name->color().r, 1.0f);
+  EXPECT_TRUE(item->reset());
 }
 
 }  // namespace

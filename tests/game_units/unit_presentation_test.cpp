@@ -94,7 +94,7 @@ TEST_F(unit_presentation, team_wide_buffs_are_looked_up_in_both_stores) {
     return true;
   };
   auto& m = ns_unit::unit_mgr::instance();
-  const ns_ability::ability_container abilities;
+  ns_ability::ability_container abilities;
   EXPECT_FALSE(m.refresh_global_buff_ability(nullptr, 0, ns_unit::unit_enum::unit_type::PET, 4, 20, nullptr));
   EXPECT_TRUE(sources.empty());
   EXPECT_TRUE(m.refresh_global_buff_ability(&abilities, 0, ns_unit::unit_enum::unit_type::PET, 4, 20, nullptr));

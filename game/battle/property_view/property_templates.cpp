@@ -207,9 +207,9 @@ void build_popup(engine::game_object& root, bool in_is_pc) {
     atk_p = {anchor_preset::top_left, {x, -84}, {340, 80}, true};
     def_p = {anchor_preset::top_left, {x, -170}, {340, 50}, true};
     pic_p = {anchor_preset::top_left, {x + 130, -226}, {80, 80}, true};
-    axes_p = {anchor_preset::top_left, {x, -312}, {340, 56}, true};
-    legend_p = {anchor_preset::top_left, {x, -372}, {340, 160}, true};
-    help_p = {anchor_preset::top_left, {x, -540}, {340, 90}, true};
+    axes_p = {anchor_preset::top_left, {x, -306}, {340, 56}, true};
+    legend_p = {anchor_preset::top_left, {x, -364}, {340, 160}, true};
+    help_p = {anchor_preset::top_left, {x, -530}, {340, 84}, true};
   } else {
     atk_p = {anchor_preset::top_left, {table_x, -92}, {300, 84}, true};
     def_p = {anchor_preset::top_right, {-table_x, -100}, {320, 60}, true};

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_mgr.h"
+#include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/team/util_make.h"
 #include "game/battle/team/util_team.h"
 #include "game/battle/trainer/trainer.h"
@@ -291,8 +292,9 @@ bool team_abstract::remove_units(const std::vector<unit*>& in_list) {
     if (id < 0 || !u->data()) continue;
     const bool is_normal = u->data()->dead_reason() == ns_unit::unit_enum::dead_reason::NORMAL;
     ns_particle::particle_mgr::instance().dispatch_reset(id);
-    // A normal death would also end the unit's team-wide bonuses; no bonus
-    // outlives its maker yet.
+    // A normal death ends the unit's team-wide buffs (none outlives its
+    // maker in this game, so nothing changes).
+    if (is_normal) ns_global_buff::global_buff_mgr::instance().remove_after_unit_dead(u);
     // The values of the dead-unit notice are read before the unit goes.
     const int unit_type_value = u->unit_type();
     const int unit_index = u->unit_index();

@@ -1,12 +1,11 @@
 #include "game/collection/pet_view/pet_picture.h"
 
-#include <algorithm>
-
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/log_mgr.h"
+#include "game/fx/unit/unit_ui.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit_ui_hooks.h"
 
@@ -15,8 +14,9 @@ namespace ns_pet::picture {
 namespace {
 
 constexpr const char* RIG_FOLDER = "rig/creature/";
-// The tallest creature stands about two world units high; the picture keeps
-// that much room above the holder's bottom edge.
+// Interface units per rig unit (the interface models' own scale) and the
+// room the tallest creature needs, in rig units.
+constexpr float UNITS_PER_RIG_UNIT = 100.0f;
 constexpr float ROOM_IN_UNITS = 2.1f;
 
 engine::skeleton_graphic* find_graphic(const engine::game_object* in_obj) {
@@ -34,12 +34,13 @@ engine::game_object* make_rig_picture(int in_pet_index, float in_scale, engine::
   engine::runtime& rt = in_holder->rt();
   engine::game_object* obj = rt.create_object("picture", in_holder);
   auto* r = engine::ui::ensure_rect_transform(*obj);
-  auto* holder_rect = engine::ui::rect_of(in_holder);
-  const engine::vec2 room = holder_rect ? holder_rect->size() : engine::vec2{160.0f, 160.0f};
-  r->set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, room.y * 0.04f}, {room.x, room.y});
+  // Like the interface model: its feet on the holder's top edge, at the
+  // interface model's scale.
+  const float units = UNITS_PER_RIG_UNIT * in_scale * ns_unit::pet::pet_mgr::SCALE_DEFAULT_UI;
+  r->set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {units * ROOM_IN_UNITS, units * ROOM_IN_UNITS});
   auto* g = obj->add_component<engine::skeleton_graphic>();
   g->raycast_target = false;
-  g->units_per_skeleton_unit = std::max(10.0f, std::min(room.x, room.y) * in_scale / ROOM_IN_UNITS);
+  g->units_per_skeleton_unit = units;
   g->start_animation = "idle";
   g->start_loop = true;
   std::string err;
@@ -55,15 +56,21 @@ engine::game_object* make_rig_picture(int in_pet_index, float in_scale, engine::
 
 engine::game_object* make(int in_pet_index, float in_scale_offset, engine::game_object* in_holder) {
   if (in_pet_index < 0 || in_scale_offset <= 0.0f || !in_holder) return nullptr;
-  // The creature's interface model when there is one, else its rig drawn flat.
+  // The interface model when its maker and the species' model template
+  // exist; otherwise the rig itself.
   if (ns_unit::unit_ui_hooks::get().make_unit_ui)
-    if (auto* ui = ns_unit::pet::pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, in_holder)) return ui;
+    if (engine::game_object* model = ns_unit::pet::pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, in_holder))
+      return model;
   in_holder->set_active(true);
   return make_rig_picture(in_pet_index, in_scale_offset, in_holder);
 }
 
 bool set_dir(engine::game_object* in_picture, int in_pet_index, game_enum::dir in_dir) {
   if (in_dir != game_enum::dir::LEFT && in_dir != game_enum::dir::RIGHT) return false;
+  if (auto* ui = in_picture ? in_picture->get_component<ns_unit::unit_ui>() : nullptr) {
+    ui->set_dir(static_cast<int>(in_dir));
+    return true;
+  }
   auto* g = find_graphic(in_picture);
   if (!g) return false;
   auto row = ns_unit::pet::pet_mgr::instance().get_data(in_pet_index);
@@ -74,6 +81,8 @@ bool set_dir(engine::game_object* in_picture, int in_pet_index, game_enum::dir i
 }
 
 bool is_flipped(const engine::game_object* in_picture) {
+  if (const auto* ui = in_picture ? in_picture->get_component<ns_unit::unit_ui>() : nullptr)
+    return ui->is_flip_reserved();
   const auto* g = find_graphic(in_picture);
   return g && g->flip_x;
 }

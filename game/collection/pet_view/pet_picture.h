@@ -1,8 +1,9 @@
-// A pet species' picture inside an interface canvas. The interface model
-// maker (installed at start-up by the model layer) makes it when present;
-// without one the creature's rig is drawn directly, standing on the bottom
-// edge of its holder and facing right, so every pet screen shows its pets
-// either way.
+// A pet species' picture inside an interface canvas: the species'
+// interface model (ns_unit::unit_ui, made by the pet manager) when its
+// template is registered; otherwise the creature's rig drawn directly at
+// the same size. Either stands with its feet on the holder's top edge (the
+// holder is a thin strip where the ground of the picture is), so every pet
+// screen shows its pets either way.
 #pragma once
 
 #include "game/core/game_enum.h"

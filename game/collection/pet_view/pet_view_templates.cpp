@@ -92,8 +92,10 @@ obj_icon* make_obj_icon(engine::game_object& in_parent, const placement& in_p, t
   engine::game_object& root = frame->owner();
   auto* b = root.add_component<engine::ui::button>();
   b->set_target_graphic(frame);
-  engine::game_object& holder =
-      factory::make_rect(root, "obj_unit", {anchor_preset::stretch_all, {0, 0}, {-16, -16}, true})->owner();
+  // The picture stands on the holder's top edge: a strip a fifth of the way
+  // up the frame.
+  engine::game_object& holder = factory::make_rect(root, "obj_unit", {})->owner();
+  engine::ui::rect_of(&holder)->set({0.1f, 0.18f}, {0.9f, 0.18f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 2.0f});
   root.set_active(false);
   auto* icon = root.add_component<obj_icon>();
   icon->obj_unit_ = engine::ref<engine::game_object>(&holder);

@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -218,6 +219,16 @@ class sample_battle : public engine::component {
     info.set_current_party_slot(team_type::ENEMY_TEAM, -1);
     info.set_skill_info_attack(nullptr);
     info.current_turn_team_type_attack = team_type::NONE;
+  }
+
+  // The back key closes the front popup that allows it.
+  void update() override {
+    auto* in = engine::input::find(rt());
+    if (!in || !in->back_pressed()) return;
+    auto& pm = ns_popup::popup_mgr::instance();
+    const auto& list = pm.showing_index_list();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if (pm.is_hide_using_back_btn(*it) && pm.hide(*it, true, true)) return;
   }
 
   // --- what the buttons do ---

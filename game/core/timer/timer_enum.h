@@ -24,6 +24,7 @@ struct timer_enum {
     PARTICLE_MAKE = 1,
     EFFECT_MAKE = 2,
     TUTORIAL = 4,
+    BULLET = 17,
     ACCOUNT_TRY_DELAY = 13,
     POPUP_READY = 7,
     CHAT_AUTO_REFRESH = 21,

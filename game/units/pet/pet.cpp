@@ -137,6 +137,8 @@ bool pet::init_internal() {
   if (!data()->rect_hit()) data()->set_rect_hit(data()->rect());
   make_effect_charge();
   reset_effect();
+  // The real-time attack object, made once the pet is set up.
+  if (brain()) brain()->init_after(this);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/units/unit/ability_container.h"
+#include "game/units/unit/unit_mgr.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/records/level_table.h"
 #include "game/units/pet/local_data.h"
@@ -120,10 +121,13 @@ bool util_stat::refresh_stat(int in_pet_index, unit_stat* in_stat, const unit_ba
 }
 
 bool util_stat::refresh_ability(int in_pet_index, ns_ability::ability_container* in_ability_data,
-                                int /*in_scene_index*/, int /*in_team*/, int /*in_unit_id*/,
-                                bool /*in_use_global_buff*/, int /*in_lv*/, int /*in_awakening*/) const {
+                                int in_scene_index, int in_team, int /*in_unit_id*/, bool in_use_global_buff,
+                                int /*in_lv*/, int /*in_awakening*/) const {
   if (in_pet_index < 0 || !in_ability_data) return false;
   in_ability_data->reset();
+  if (in_use_global_buff)
+    unit_mgr::instance().refresh_global_buff_ability(in_ability_data, in_team, unit_enum::unit_type::PET,
+                                                     in_pet_index, in_scene_index, nullptr);
   return true;
 }
 

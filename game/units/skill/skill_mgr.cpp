@@ -5,10 +5,13 @@
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/enums/popup_enum.h"
 #include "game/core/hooks.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/scene_helpers/atlas_material.h"
+#include "game/core/text/util_mgr_format.h"
 #include "game/core/util_mgr.h"
 #include "game/core/records/level_table.h"
+#include "game/units/unit/unit_mgr.h"
 
 namespace ns_skill {
 
@@ -74,6 +77,65 @@ bool skill_mgr::is_skill_lock_normal(skill_info::team_type in_team, int in_slot,
     case 2: return in_unit_lv < 3;
     default: return true;
   }
+}
+
+namespace {
+// The skill-duration ability of the team-wide buffs (ability index 24).
+constexpr int ABILITY_SKILL_DURATION_ADD = 24;
+
+skill_mgr::team_ratio_source& team_ratio() {
+  static skill_mgr::team_ratio_source f;
+  return f;
+}
+skill_mgr::target_unit_source& target_unit() {
+  static skill_mgr::target_unit_source f;
+  return f;
+}
+}  // namespace
+
+void skill_mgr::set_team_rules(team_ratio_source in_ratio, target_unit_source in_target_unit) {
+  team_ratio() = std::move(in_ratio);
+  target_unit() = std::move(in_target_unit);
+}
+
+bool skill_mgr::is_target_type_global(int in_target_type) const {
+  using t = skill_enum::target_type;
+  return in_target_type != static_cast<int>(t::NONE) && in_target_type != static_cast<int>(t::ONE) &&
+         in_target_type != static_cast<int>(t::MYSELF);
+}
+
+std::string skill_mgr::str_prob(float in_prob, std::string_view in_color) const {
+  if (!(in_prob > 0.0f) || in_prob > 1.0f) return {};
+  const auto& f = util_mgr_format::instance();
+  const float p = f.find_value(in_prob, 0.0f, 1.0f);
+  return f.str_color(f.str_percent_after_convert(p), in_color);
+}
+
+std::string skill_mgr::str_target_type(int in_target_type, int in_target_team) const {
+  if (in_target_type == -1 || in_target_team == -1) return {};
+  if (const auto& f = target_unit(); f) {
+    if (auto u = f(in_target_type, in_target_team);
+        u && u->first == static_cast<int>(ns_unit::unit_enum::unit_type::PET) && u->second >= 0)
+      return ns_unit::unit_mgr::str_unit_name(ns_unit::unit_enum::unit_type::PET, u->second) + " ";
+  }
+  using t = skill_enum::target_type;
+  std::string key;
+  switch (static_cast<t>(in_target_type)) {
+    case t::ALL: key = "TARGET_TYPE_ALL"; break;
+    case t::ONE: key = "TARGET_TYPE_ONE"; break;
+    case t::PET: key = "TARGET_TYPE_SOLDIER"; break;
+    default: return {};
+  }
+  if (in_target_team == 1) key += "_ENEMY";
+  return lang_mgr::instance().get_text(key) + " ";
+}
+
+float skill_mgr::calc_duration(float in_default, int in_team, float* out_ratio) const {
+  const auto& f = team_ratio();
+  const float r = f ? f(ABILITY_SKILL_DURATION_ADD, in_team) : 0.0f;
+  const bool zero = util_mgr_format::is_approx_zero(r);
+  if (out_ratio) *out_ratio = zero ? 0.0f : r;
+  return zero ? in_default : r * in_default;
 }
 
 }  // namespace ns_skill

@@ -2,9 +2,12 @@
 // random pick of a skill a creature learns.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -57,6 +60,25 @@ class skill_mgr {
                              const std::vector<std::unique_ptr<skill_info>>* in_except, bool in_is_enable_type_buff,
                              bool in_is_boss) const;
 
+  // --- team-wide rules ---------------------------------------------------------
+  // Every target type except none, ONE and MYSELF reaches more than one unit.
+  bool is_target_type_global(int in_target_type) const;
+  // A probability in (0, 1] as a percent text in the colour; empty otherwise.
+  std::string str_prob(float in_prob, std::string_view in_color) const;
+  // The target text followed by a blank; empty for a target type or team of
+  // -1 and for the target types without a text.
+  std::string str_target_type(int in_target_type, int in_target_team) const;
+  // The default duration times the team's lasting skill-duration ratio, or
+  // the default when that ratio is zero; the ratio is written out (0 when
+  // zero).
+  float calc_duration(float in_default, int in_team, float* out_ratio = nullptr) const;
+
+  // The team-wide buffs sit above the skills: they install the team's
+  // lasting ratio of an ability and the unit a team-wide target names (unit
+  // type and index). Null functions restore "no ratio" and "no unit".
+  using team_ratio_source = std::function<float(int in_ability_index, int in_team)>;
+  using target_unit_source = std::function<std::optional<std::pair<int, int>>(int in_target_type, int in_target_team)>;
+  static void set_team_rules(team_ratio_source in_ratio, target_unit_source in_target_unit);
   // --- pictures, texts and the overview ---
   // The icon "skill_NNN" (at least three digits) of the skill-picture atlas;
   // none for a negative index or a sprite the atlas lacks.

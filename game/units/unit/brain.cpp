@@ -16,7 +16,15 @@ bool brain_abstract::init(unit* in_owner) {
     if (auto s = make_state(type)) state_helper_->add_state(type, std::move(s));
   data_ = std::make_unique<unit_data>();
   cooltime_ = std::make_unique<ns_cooltime::cooltime>();
+  ability_container_ = std::make_unique<ns_ability::ability_container>();
+  util_attack_make_ = std::make_unique<util_attack_make>();
   return true;
+}
+
+bool brain_abstract::init_unit_attack(unit* in_unit) {
+  if (!util_attack_make_ || !in_unit || unit_attack_) return false;
+  unit_attack_ = util_attack_make_->make_unit_attack(in_unit);
+  return unit_attack_ != nullptr;
 }
 
 std::unique_ptr<state<unit>> brain_abstract::make_state(int in_type) {
@@ -51,8 +59,12 @@ void brain_abstract::dispose() {
   data_.reset();
   if (cooltime_) cooltime_->dispose();
   cooltime_.reset();
+  if (ability_container_) ability_container_->dispose();
+  ability_container_.reset();
   if (state_helper_) state_helper_->dispose();
   state_helper_.reset();
+  if (unit_attack_) unit_attack_->dispose();
+  unit_attack_.reset();
 }
 
 bool brain_abstract::is_action_enable_state() const {

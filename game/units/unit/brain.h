@@ -11,6 +11,8 @@
 
 #include "game/core/state/state.h"
 #include "game/core/timer/cooltime_list.h"
+#include "game/units/ability/ability_container.h"
+#include "game/units/attack/unit_attack.h"
 #include "game/units/unit/unit_data.h"
 #include "game/units/unit/unit_enum.h"
 
@@ -101,6 +103,18 @@ class brain_abstract {
   bool add_mp(int in_value);
   bool sub_mp(int in_value);
 
+  // The abilities in force on the unit.
+  ns_ability::ability_container* ability_container() const { return ability_container_.get(); }
+  // After the unit's initialisation: the real-time attack (GAME scene only).
+  bool init_after(unit* in_unit) {
+    if (!in_unit) return false;
+    init_unit_attack(in_unit);
+    return true;
+  }
+  // Makes the attack object once; whether one was made.
+  bool init_unit_attack(unit* in_unit);
+  unit_attack_abstract* unit_attack() const { return unit_attack_.get(); }
+
   unit_data* data() const { return data_.get(); }
   std::string name() const { return data_ ? data_->name() : std::string(); }
   int team() const { return data_ ? static_cast<int>(data_->team()) : -1; }
@@ -110,6 +124,9 @@ class brain_abstract {
   std::unique_ptr<state_helper<unit>> state_helper_;
   std::unique_ptr<unit_data> data_;
   std::unique_ptr<ns_cooltime::cooltime> cooltime_;
+  std::unique_ptr<ns_ability::ability_container> ability_container_;
+  std::unique_ptr<unit_attack_abstract> unit_attack_;
+  std::unique_ptr<util_attack_make> util_attack_make_;
 };
 
 }  // namespace ns_unit

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
+#include "game/units/ability/util_ability.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/stat/unit_stat.h"
 #include "game/units/unit/unit_fx_hooks.h"
@@ -125,7 +126,8 @@ void unit::on_cooltime_end(cooltime_type in_type, int, const obj_list&) {
       return;
     default:
       // The cooldowns of abilities (the appear tint's among the rest) end
-      // with their ability; the tint times itself out.
+      // with their ability's hook; the tint times itself out.
+      util_ability_use::instance().use_ability_when_cooltime_end(this, static_cast<int>(in_type));
       return;
   }
 }
@@ -161,9 +163,12 @@ bool unit::reset(bool in_need_reset_detail) {
   return true;
 }
 
-bool unit::dead(bool in_is_direct, bool in_is_enable_dead_list, bool, unit_enum::dead_reason in_reason) {
+bool unit::dead(bool in_is_direct, bool in_is_enable_dead_list, bool in_is_enable_do_before_dead,
+                unit_enum::dead_reason in_reason) {
   if (!brain_) return false;
   if (is_dead() && (is_state_dead() || is_state_dead_ani())) return false;
+  // The abilities' before-death hook: it never revives.
+  if (in_is_enable_do_before_dead) util_ability_before_dead::instance().use_ability(this);
   brain_->dead(in_is_enable_dead_list, in_reason);
   set_hp_gauge_visible(false);
   if (auto& f = unit_hooks::get().reset_skill_obj_buff) f(team());

@@ -70,7 +70,7 @@ struct unit_hooks {
   // The team-wide buffs of a source side's store applied to a unit (its
   // team, type, index and abilities) in a scene.
   std::function<bool(int in_source_team, int in_scene_index, int in_team, int in_unit_type, int in_unit_index,
-                     const ns_ability::ability_container* in_container, const std::vector<unit*>* in_target_unit_list)>
+                     ns_ability::ability_container* in_container, const std::vector<unit*>* in_target_unit_list)>
       refresh_global_buff_unit;
   // A short white toast (the interface's notice).
   std::function<void(const std::string& in_text)> show_notice;

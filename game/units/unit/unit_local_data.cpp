@@ -2,6 +2,7 @@
 
 #include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/units/attack/attack_hooks.h"
 
 namespace ns_unit {
 
@@ -84,7 +85,12 @@ bool unit_local_data::set_base_stat(const unit_json_data* in_row) {
 
 bool unit_local_data::set_bullet_info(int in_bullet_unit_index) {
   if (in_bullet_unit_index < 0 || !base_stat_) return false;
-  return false;
+  const auto& source = attack_hooks::get().bullet_unit_list;
+  if (!source) return false;
+  const auto list = source(in_bullet_unit_index);
+  if (!list || list->empty()) return false;
+  for (int index : *list) base_stat_->push_bullet_info(index);
+  return true;
 }
 
 }  // namespace ns_unit

@@ -44,8 +44,8 @@ class unit_local_data {
   bool set_base_info(const unit_json_data* in_row);
   // The thirteen table stats into the base stat, then the projectile set.
   bool set_base_stat(const unit_json_data* in_row);
-  // Projectile kinds of a bullet-unit row; the projectile tables are not
-  // part of the turn battle, so no row is found and nothing is added.
+  // The projectile kinds of a row of the projectile-unit table pushed onto
+  // the base stat; false without the row or when it names none.
   bool set_bullet_info(int in_bullet_unit_index);
 
   int index() const { return index_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
+#include "game/units/ability/ability_container.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_play_view.h"
@@ -85,7 +86,7 @@ bool unit_mgr::is_bomb_attack(int in_damage_type) {
   }
 }
 
-bool unit_mgr::refresh_global_buff_ability(const ns_ability::ability_container* in_container, int in_team,
+bool unit_mgr::refresh_global_buff_ability(ns_ability::ability_container* in_container, int in_team,
                                            unit_enum::unit_type in_unit_type, int in_unit_index, int in_scene_index,
                                            const std::vector<unit*>* in_target_unit_list) const {
   if (!in_container) return false;
@@ -334,6 +335,13 @@ std::string unit_mgr::str_reinforcement_long(int in_lv) {
   return in_lv < 0 ? std::string() : key_with_num("REINFORCEMENT_LONG", in_lv);
 }
 std::string unit_mgr::str_count(int in_count) { return key_with_num("COUNT_HUMAN", in_count < 0 ? 0 : in_count); }
+
+bool unit_mgr::refresh_global_buff_ability(unit* in_unit, int in_scene_index) const {
+  if (!in_unit || !in_unit->brain()) return false;
+  return refresh_global_buff_ability(in_unit->brain()->ability_container(), in_unit->team(),
+                                     static_cast<unit_enum::unit_type>(in_unit->unit_type()), in_unit->unit_index(),
+                                     in_scene_index, nullptr);
+}
 
 std::string unit_mgr::str_unit_name(int in_team) const {
   const unit* u = get_alive_unit(in_team);

@@ -27,6 +27,7 @@ class ability_container;
 namespace ns_unit {
 
 class unit;
+class unit_target_data;
 class unit_stat;
 
 class util_basic_state {
@@ -200,12 +201,14 @@ class unit_mgr {
 
   // The team-wide buffs on a unit, looked up in the player's and then the
   // enemy's store; false without a container.
-  bool refresh_global_buff_ability(const ns_ability::ability_container* in_container, int in_team,
+  bool refresh_global_buff_ability(ns_ability::ability_container* in_container, int in_team,
                                    unit_enum::unit_type in_unit_type, int in_unit_index, int in_scene_index,
                                    const std::vector<unit*>* in_target_unit_list) const;
   // The unit's stat buffs made again from its abilities; false without a stat.
   bool refresh_buff_stat(int in_team, int in_scene_index, unit_enum::unit_type in_unit_type, int in_unit_index,
                          unit_stat* in_stat, const ns_ability::ability_container* in_container) const;
+  // The same for a unit's own abilities.
+  bool refresh_global_buff_ability(unit* in_unit, int in_scene_index) const;
 
   // Team-wide buff forwards: nothing else is refreshed by the units.
   bool dispatch_refresh_stat() const { return true; }
@@ -236,6 +239,13 @@ class util_attack {
  public:
   static unit* find_target(unit* in_src);
   static bool is_target_enable(const unit* in_src, const unit* in_target);
+  // A hit request for the projectile manager: from the unit's centre when
+  // both bullet coordinates are zero, else from them (less the root
+  // height). False for no unit, a unit that is not a pet, or when the
+  // projectile manager refuses.
+  static bool make_bullet(unit* in_unit, std::shared_ptr<const unit_target_data> in_target_data, int in_bullet_index,
+                          bool in_use_hurt_ani, int in_delay_frame, bool in_is_sub_attack, bool in_is_critical,
+                          float in_delay, float in_shake_time, float in_bullet_x, float in_bullet_y, bool in_is_real);
 };
 
 }  // namespace ns_unit

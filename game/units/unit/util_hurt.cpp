@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/core/game_info_mgr.h"
+#include "game/units/attack/bullet_obj_data.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
@@ -59,6 +61,27 @@ util_hurt::hurt_result util_hurt::hurt(unit* in_unit, unit* in_unit_from, int in
     in_unit->do_after_hurt(in_unit_from);
   }
   return hurt_result::NORMAL;
+}
+
+util_hurt::hurt_result util_hurt::hurt(unit* in_unit, const ns_bullet::bullet_obj_data* in_request) const {
+  if (!in_unit || !in_request) return hurt_result::FAIL;
+  return hurt(in_unit, in_request->unit_from(), -1, in_request->get_attack_type(), in_request->get_damage_type(),
+              in_request->is_critical(), false, nullptr, in_request->is_real(), in_request->get_attack_source());
+}
+
+util_hurt::hurt_result util_hurt::hurt(unit* in_unit, unit* in_unit_from, int in_skill_index,
+                                       unit_enum::attack_type in_attack_type, unit_enum::damage_type in_damage_type,
+                                       bool in_is_critical, bool /*in_use_hurt_ani*/,
+                                       const lib_area::rect_center* /*in_hit_rect*/, bool in_is_real,
+                                       unit_enum::attack_source in_attack_source) const {
+  const auto& g = game_info_mgr::instance();
+  if (!g.is_battle_ing() || g.is_pause() || g.is_pause_but_time_passed() ||
+      in_attack_source == unit_enum::attack_source::NONE || !g.is_process_enable() || !in_unit || !in_unit_from)
+    return hurt_result::FAIL;
+  if (!in_unit->is_hurt_enable()) return hurt_result::FAIL;
+  if (!in_is_real) return hurt_result::NORMAL;
+  return hurt(in_unit, in_unit_from, 1, in_skill_index, in_attack_type, in_damage_type, in_is_critical,
+              command_type::NONE, false);
 }
 
 bool util_hurt::hurt_effect(unit* in_unit, int in_damage, unit* in_unit_from, bool in_is_critical) const {

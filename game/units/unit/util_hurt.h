@@ -11,6 +11,14 @@ namespace ns_skill {
 class skill_info;
 }
 
+namespace ns_bullet {
+class bullet_obj_data;
+}
+
+namespace lib_area {
+class rect_center;
+}
+
 namespace ns_unit {
 
 class unit;
@@ -30,6 +38,17 @@ class util_hurt {
   hurt_result hurt(unit* in_unit, unit* in_unit_from, int in_damage, int in_skill_index,
                    unit_enum::attack_type in_attack_type, unit_enum::damage_type in_damage_type, bool in_is_critical,
                    command_type in_defence_command, bool in_dodge_succ) const;
+  // A projectile hit of the real-time mode: the request's source, kinds
+  // and flags with no skill, so the application refuses it.
+  hurt_result hurt(unit* in_unit, const ns_bullet::bullet_obj_data* in_request) const;
+  // The real-time hit: refused unless a battle runs unpaused with
+  // processing enabled, from a known attack source, on a unit that can be
+  // hurt; a hit that is not real changes nothing; else one point of damage
+  // through the application.
+  hurt_result hurt(unit* in_unit, unit* in_unit_from, int in_skill_index, unit_enum::attack_type in_attack_type,
+                   unit_enum::damage_type in_damage_type, bool in_is_critical, bool in_use_hurt_ani,
+                   const lib_area::rect_center* in_hit_rect, bool in_is_real,
+                   unit_enum::attack_source in_attack_source) const;
   bool hurt_effect(unit* in_unit, int in_damage, unit* in_unit_from, bool in_is_critical) const;
   // floor(damage x 0.7) in single precision, at least 1.
   static int defended_damage(int in_damage);
