@@ -396,7 +396,16 @@ bool driver::run_line(const std::string& raw, int line_number) {
   if (cmd == "expect") {
     std::string path;
     in >> path;
-    const std::string want = rest();
+    std::string want;
+    const std::string written = rest();
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      if (written[i] == '\\' && i + 1 < written.size() && written[i + 1] == 'n') {
+        want += '\n';
+        ++i;
+      } else {
+        want += written[i];
+      }
+    }
     engine::game_object* o = find(path);
     if (!o) return fail("no object at \"" + path + "\"");
     auto* t = o->get_component<engine::ui::text>();

@@ -12,7 +12,7 @@
 //   portrait | landscape   720x1280 or 1280x720; the scene is entered again
 //   dump                   one JSON line: scene, open popups, active texts, interactable buttons
 //   shot FILE.png          the current frame as PNG
-//   expect PATH TEXT       the text at PATH reads TEXT
+//   expect PATH TEXT       the text at PATH reads TEXT (\n in TEXT is a line break)
 //
 // An object path is the chain of object names from a root, '/'-separated;
 // `name[k]` is the k-th (from 0) of the siblings called `name`. A command

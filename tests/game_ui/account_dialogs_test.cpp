@@ -250,7 +250,7 @@ TEST_F(account_fixture, server_exceptions_title_and_message_by_type) {
     EXPECT_EQ(d.find(lines_marker) != std::string::npos, r.lines) << d;
   }
   // The ban text names the player in colour; a given text follows it.
-  EXPECT_NE(server_exception_popup::str_desc(X::BAN, "").find("<color=#FFF999>Emberpup</color>"), std::string::npos);
+  EXPECT_NE(server_exception_popup::str_desc(X::BAN, "").find("<color=#1D5B9E>Emberpup</color>"), std::string::npos);
   EXPECT_NE(server_exception_popup::str_desc(X::BAN, "until May").find("\n\nuntil May"), std::string::npos);
   // The maintenance manager's own title and message come first.
   auto& s = ns_ui::get_account_services();

@@ -1,7 +1,11 @@
-// The language select: eleven items in order with the current one marked,
+// The language select: one item per language with a text table, each under
+// its own name, in order with the current one marked,
 // the same language refused by a toast, a confirmed change stored and the
 // game restarted through the login scene.
 #include "ui_fixture.h"
+
+#include <set>
+#include <string>
 
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
@@ -38,23 +42,31 @@ struct lang_select_fixture : ui_fixture {
   ns_lang_select::list_language* item(L l) { return p->list_->items.at(static_cast<std::size_t>(l)); }
 };
 
-TEST_F(lang_select_fixture, eleven_items_in_order_and_only_the_current_one_selected) {
+TEST_F(lang_select_fixture, each_offered_language_once_under_its_own_name_and_only_the_current_one_selected) {
   const auto& items = p->list_->items;
-  ASSERT_EQ(items.size(), 11u);
+  ASSERT_EQ(items.size(), 2u);
+  std::set<std::string> names;
   int selected = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     EXPECT_EQ(items[i]->lang_type(), static_cast<L>(i));
+    const std::string name = items[i]->obj_normal_->txt->get_text();
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(names.insert(name).second) << "two languages named " << name;
     const bool sel = items[i]->obj_select_->owner().active_self();
     EXPECT_NE(sel, items[i]->obj_normal_->owner().active_self());
     selected += sel ? 1 : 0;
   }
   EXPECT_EQ(selected, 1);
   EXPECT_TRUE(item(L::ENG)->obj_select_->owner().active_self());
-  EXPECT_EQ(item(L::KR)->obj_normal_->txt->get_text(), lang_mgr::instance().str_lang(L::KR));
+  EXPECT_EQ(item(L::ENG)->obj_normal_->txt->get_text(), lang_mgr::instance().get_text("LANG_ENG"));
+  EXPECT_EQ(item(L::KR)->obj_normal_->txt->get_text(), lang_mgr::instance().get_text("LANG_KOR"));
+  // A language without a text table has no name to offer.
+  EXPECT_EQ(lang_mgr::instance().str_lang(L::JP), "");
+  EXPECT_FALSE(lang_mgr::is_offered(L::VIET));
   // A rebuild replaces the items.
   p->set_info(nullptr);
   step();
-  EXPECT_EQ(p->list_->items.size(), 11u);
+  EXPECT_EQ(p->list_->items.size(), 2u);
 }
 
 TEST_F(lang_select_fixture, the_current_language_is_refused_by_a_toast) {

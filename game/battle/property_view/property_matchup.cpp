@@ -277,8 +277,12 @@ bool property_matchup::set_mode_battle(bool in_is_attack) {
     show_filled(pic_skill_attack_.get(),
                 [&attack_skill](ns_skill::pic_skill* p) { return p->set_info(attack_skill.get()); });
   }
-  u.set_text(txt_atk_.get(), lang.get_text("ATK_BRIEF") + "\n(" + side_text(attacker) + ")");
-  u.set_text(txt_def_.get(), lang.get_text("DEF_BRIEF") + "(" + side_text(defender) + ")");
+  // Both headers alike: the role, and below it whose side plays it.
+  const auto header = [&lang](const char* in_role, const std::string& in_side) {
+    return lang.get_text(in_role) + "\n(" + in_side + ")";
+  };
+  u.set_text(txt_atk_.get(), header("ATK_BRIEF", side_text(attacker)));
+  u.set_text(txt_def_.get(), header("DEF_BRIEF", side_text(defender)));
   if (auto* l = list_.get()) l->set_skill(&attack_types, &placements);
   return true;
 }

@@ -118,6 +118,10 @@ class sample_battle : public engine::component {
   engine::ref<engine::game_object> field;
   engine::ref<engine::ui::text> bubble;
   engine::ref<engine::game_object> bubble_obj;
+  // The enemy's type badge and the matchup against it, kept with the enemy.
+  engine::ref<ns_property::obj_property> enemy_type;
+  engine::ref<ns_property::obj_advantage> matchup;
+  engine::ref<engine::ui::text> matchup_caption;
   std::unique_ptr<ns_unit::pet::pet_list_my> list_my = std::make_unique<ns_unit::pet::pet_list_my>();
   std::unique_ptr<ns_unit::pet::pet_list_enemy> list_enemy = std::make_unique<ns_unit::pet::pet_list_enemy>();
   std::map<int, engine::ref<ns_unit::unit>> alive;
@@ -274,6 +278,16 @@ class sample_battle : public engine::component {
     make_unit(team_type::ENEMY_TEAM, *wild[static_cast<std::size_t>(wild_slot)]);
     ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(
         team_type::ENEMY_TEAM, wild[static_cast<std::size_t>(wild_slot)]->pet_index());
+    refresh_matchup();
+  }
+
+  void refresh_matchup() {
+    if (mine.empty() || wild.empty()) return;
+    const int enemy = wild[static_cast<std::size_t>(wild_slot)]->property();
+    const auto result = ns_property::property_mgr::instance().calc_result(mine[0]->property(), enemy);
+    if (auto* t = enemy_type.get()) t->set_info(enemy);
+    if (auto* a = matchup.get()) a->set_info(result, ns_property::property_mgr::compare_type::PET);
+    if (auto* c = matchup_caption.get()) c->set_text(ns_property::property_mgr::instance().str_advantage_pet(result));
   }
 
   void open_matchup_battle() {
@@ -399,13 +413,13 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
   caption(root, "txt_strip", strip_caption.get(portrait), txt("PET_WIDGETS_SAMPLE_STRIP"));
   ns_skill::make_list(root, strip.get(portrait), team_type::MY_TEAM);
   ns_property::view::make_obj_property(root, type_my.get(portrait), true)->set_info(battle->mine[0]->property());
-  ns_property::view::make_obj_property(root, type_enemy.get(portrait), true)->set_info(battle->wild[0]->property());
-  auto* adv = ns_property::view::make_obj_advantage(root, grade.get(portrait), true);
-  const auto matchup =
-      ns_property::property_mgr::instance().calc_result(battle->mine[0]->property(), battle->wild[0]->property());
-  adv->set_info(matchup, ns_property::property_mgr::compare_type::PET);
-  auto* adv_txt = caption(root, "txt_advantage", grade_caption.get(portrait),
-                          ns_property::property_mgr::instance().str_advantage_pet(matchup), 20.0f);
+  battle->enemy_type =
+      engine::ref<ns_property::obj_property>(ns_property::view::make_obj_property(root, type_enemy.get(portrait), true));
+  battle->matchup =
+      engine::ref<ns_property::obj_advantage>(ns_property::view::make_obj_advantage(root, grade.get(portrait), true));
+  auto* adv_txt = caption(root, "txt_advantage", grade_caption.get(portrait), "", 20.0f);
+  battle->matchup_caption = engine::ref<engine::ui::text>(adv_txt);
+  battle->refresh_matchup();
   adv_txt->set_best_fit(true, 12, 20);
 
   // The talk bubble that the advice button fills.

@@ -1,5 +1,7 @@
 #include "game/core/lang/lang_mgr.h"
 
+#include <algorithm>
+
 #include "engine/codec/json.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/utf8.h"
@@ -141,8 +143,22 @@ std::string lang_mgr::get_filename(lang_enum::lang_type in_lang_type) const {
 
 std::string lang_mgr::get_data_url(lang_enum::lang_type /*in_lang_type*/) const { return {}; }
 
+const std::vector<lang_enum::lang_type>& lang_mgr::offered_lang_types() {
+  static const std::vector<lang_enum::lang_type> offered{lang_enum::lang_type::ENG, lang_enum::lang_type::KR};
+  return offered;
+}
+
+bool lang_mgr::is_offered(lang_enum::lang_type in_lang_type) {
+  const auto& offered = offered_lang_types();
+  return std::find(offered.begin(), offered.end(), in_lang_type) != offered.end();
+}
+
 std::string lang_mgr::str_lang(lang_enum::lang_type in_lang_type) const {
-  return get_text(in_lang_type == lang_enum::lang_type::KR ? lang_enum::LANG_KOR : lang_enum::LANG_ENG);
+  switch (in_lang_type) {
+    case lang_enum::lang_type::ENG: return get_text(lang_enum::LANG_ENG);
+    case lang_enum::lang_type::KR: return get_text(lang_enum::LANG_KOR);
+    default: return {};
+  }
 }
 
 std::string lang_mgr::str_lang_brief(lang_enum::lang_type in_lang_type) const {

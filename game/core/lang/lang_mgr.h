@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,11 @@ class lang_mgr {
   static std::string get_asset_path(lang_enum::lang_type in_lang_type);
   std::string get_filename(lang_enum::lang_type in_lang_type) const;
   std::string get_data_url(lang_enum::lang_type in_lang_type) const;
+  // The languages the game has a text table for, in the order the language
+  // picker lists them.
+  static const std::vector<lang_enum::lang_type>& offered_lang_types();
+  static bool is_offered(lang_enum::lang_type in_lang_type);
+  // The language's own name; empty for a language without a text table.
   std::string str_lang(lang_enum::lang_type in_lang_type) const;
   std::string str_lang_brief(lang_enum::lang_type in_lang_type) const;
   lang_enum::lang_type convert_str_to_lang_type(std::string_view in_str) const;

@@ -108,13 +108,13 @@ bool list::make_items() {
   engine::game_object* parent = transform_parent.get();
   if (prefab_item.empty() || !parent || !rt().templates().has(prefab_item)) return false;
   dispose_items();
-  for (int i = static_cast<int>(L::ENG); i <= static_cast<int>(L::VIET); ++i) {
+  for (const L lang : lang_mgr::offered_lang_types()) {
     engine::game_object* o = rt().instantiate(prefab_item, parent);
     auto* item = o ? o->get_component<list_language>() : nullptr;
     if (!item) continue;
     o->set_active(true);
     item->init();
-    item->set_info(static_cast<L>(i));
+    item->set_info(lang);
     item->event_select.add(this, &list::onItemSelect);
     items.push_back(item);
   }

@@ -1,6 +1,9 @@
 #include "game/ui/notice/notice.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
+#include "engine/render/input.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
@@ -76,6 +79,64 @@ bool notice_reward::set_info(const obj_list& in_args) {
 
 bool tooltip::init() { return true; }
 
+namespace {
+
+// Bubble limits in the bubble's own units: padding around the text, and the
+// smallest and largest box.
+constexpr float k_tip_pad_x = 36.0f, k_tip_pad_y = 28.0f;
+constexpr float k_tip_min_w = 120.0f, k_tip_max_w = 460.0f;
+constexpr float k_tip_min_h = 60.0f, k_tip_max_h = 220.0f;
+// World distance between the bubble and its target, and the bubble and the
+// screen edge.
+constexpr float k_tip_gap = 10.0f;
+
+// The screen's safe area in world units (y up); the whole screen when the
+// device reports none.
+engine::rect screen_safe_world(const engine::rect& in_screen) {
+  const engine::runtime* rt = engine::runtime::current_or_null();
+  const engine::input* in = rt ? engine::input::find(*rt) : nullptr;
+  if (!in) return in_screen;
+  const engine::vec2 size = in->screen_size();
+  const engine::rect safe = in->safe_area();  // measured from the top edge
+  if (!(size.x > 0.0f) || !(size.y > 0.0f) || !(safe.w > 0.0f) || !(safe.h > 0.0f)) return in_screen;
+  const float sx = in_screen.w / size.x, sy = in_screen.h / size.y;
+  return {in_screen.x + safe.x * sx, in_screen.y + (size.y - safe.y - safe.h) * sy, safe.w * sx, safe.h * sy};
+}
+
+}  // namespace
+
+engine::vec2 tooltip::place_box(const engine::rect& in_bounds, const engine::rect& in_target, engine::vec2 in_size) {
+  const float gap = k_tip_gap;
+  const float cx = in_target.x + in_target.w * 0.5f, cy = in_target.y + in_target.h * 0.5f;
+  const float hw = in_size.x * 0.5f, hh = in_size.y * 0.5f;
+  const auto clamp_axis = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) * 0.5f : std::clamp(v, lo, hi); };
+  const float lo_x = in_bounds.x + gap + hw, hi_x = in_bounds.x_max() - gap - hw;
+  const float lo_y = in_bounds.y + gap + hh, hi_y = in_bounds.y_max() - gap - hh;
+  // Above the target, else below, else to its right, else to its left; the
+  // side with the most room when none fits.
+  const float room_up = in_bounds.y_max() - in_target.y_max(), room_down = in_target.y - in_bounds.y;
+  const float room_right = in_bounds.x_max() - in_target.x_max(), room_left = in_target.x - in_bounds.x;
+  const float need_v = in_size.y + gap * 2.0f, need_h = in_size.x + gap * 2.0f;
+  engine::vec2 c{};
+  if (room_up >= need_v) {
+    c = {clamp_axis(cx, lo_x, hi_x), in_target.y_max() + gap + hh};
+  } else if (room_down >= need_v) {
+    c = {clamp_axis(cx, lo_x, hi_x), in_target.y - gap - hh};
+  } else if (room_right >= need_h) {
+    c = {in_target.x_max() + gap + hw, clamp_axis(cy, lo_y, hi_y)};
+  } else if (room_left >= need_h) {
+    c = {in_target.x - gap - hw, clamp_axis(cy, lo_y, hi_y)};
+  } else {
+    const float best = std::max({room_up, room_down, room_right, room_left});
+    if (best == room_up) c = {cx, in_target.y_max() + gap + hh};
+    else if (best == room_down) c = {cx, in_target.y - gap - hh};
+    else if (best == room_right) c = {in_target.x_max() + gap + hw, cy};
+    else c = {in_target.x - gap - hw, cy};
+  }
+  // Never past the screen edge, whatever that covers.
+  return {clamp_axis(c.x, lo_x, hi_x), clamp_axis(c.y, lo_y, hi_y)};
+}
+
 bool tooltip::set_info(const obj_list& in_args) {
   if (!in_args || in_args->size() < 2) return false;
   auto& u = util_mgr::instance();
@@ -85,10 +146,29 @@ bool tooltip::set_info(const obj_list& in_args) {
   u.set_text(txt_desc.get(), u.convert_to_type<std::string>(in_args, 0, std::string()));
   layout_refresh::dispatch_refresh();
   const engine::vec3 pos = u.convert_to_type<engine::vec3>(in_args, 1, engine::vec3{});
-  if (auto* c = transform_contents.get()) {
-    c->owner().transform().set_position(pos);
-    c->set_anchored_position(c->anchored_position() + engine::vec2{0.0f, 50.0f});
+  const engine::rect target = u.convert_to_type<engine::rect>(in_args, 2, engine::rect{pos.x, pos.y, 0.0f, 0.0f});
+  auto* c = transform_contents.get();
+  if (!c) return true;
+  auto& ur = util_rect_transform::instance();
+  // Size the box to its text: one line as wide as it needs, wrapped past the
+  // widest box.
+  if (auto* t = txt_desc.get()) {
+    const float w = std::clamp(t->preferred_width() + k_tip_pad_x, k_tip_min_w, k_tip_max_w);
+    ur.set_size(c, w, 0.0f);
+    const float h = std::clamp(t->preferred_height() + k_tip_pad_y, k_tip_min_h, k_tip_max_h);
+    ur.set_size(c, w, h);
   }
+  contents_width_prev_ = c->size().x;
+  contents_height_prev_ = c->size().y;
+  // Beside its target, inside the screen's safe area.
+  const engine::rect screen = ur.get_world_rect(&owner());
+  const auto* root_rt = engine::ui::rect_of(&owner());
+  const float scale = root_rt && root_rt->size().x > 0.0f ? screen.w / root_rt->size().x : 1.0f;
+  const engine::vec2 centre =
+      place_box(screen_safe_world(screen), target, {c->size().x * scale, c->size().y * scale});
+  const engine::vec3 now = c->owner().transform().position();
+  const engine::vec3 box_centre = ur.get_world_pos_center(c);
+  c->owner().transform().set_position(now + engine::vec3{centre.x - box_centre.x, centre.y - box_centre.y, 0.0f});
   return true;
 }
 
@@ -180,7 +260,8 @@ bool notice_mgr::show_tooltip(engine::game_object* in_game_obj, const std::strin
   auto* r = engine::ui::rect_of(in_game_obj);
   if (!r) return false;
   const engine::vec3 pos = util_rect_transform::instance().get_world_pos_center(r);
-  return ns_popup::popup_mgr::instance().show_using_params(popup_enum::index::TOOLTIP, {in_str, pos});
+  const engine::rect target = util_rect_transform::instance().get_world_rect(in_game_obj);
+  return ns_popup::popup_mgr::instance().show_using_params(popup_enum::index::TOOLTIP, {in_str, pos, target});
 }
 
 bool notice_mgr::hide_tooltip() { return ns_popup::popup_mgr::instance().hide(popup_enum::index::TOOLTIP, true, false); }

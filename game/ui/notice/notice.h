@@ -105,6 +105,9 @@ class tooltip : public ns_popup::popup {
   bool set_info(const obj_list& in_args) override;
   bool is_hide_using_back_btn() const override { return false; }
   bool check_exception_pos() const { return true; }
+  // Where a box of in_size (world units) goes for a target: beside it where
+  // there is room (above first), always inside in_bounds; the box's centre.
+  static engine::vec2 place_box(const engine::rect& in_bounds, const engine::rect& in_target, engine::vec2 in_size);
 
  private:
   bool did_set_pos_exception_ = false;

@@ -283,18 +283,38 @@ void build(engine::runtime& rt) {
   auto* state = factory::make_text(row, "txt_state", {anchor_preset::top_stretch, {0, -18}, {0, 36}, true}, "", 26.0f,
                                    {1.0f, 0.976f, 0.6f, 1.0f}, engine::ui::text_anchor::middle_center, lang);
   state->raycast_target = false;
+  // The buttons sit side by side along the row's bottom, centred: a hidden
+  // button leaves no gap.
+  state->owner().add_component<engine::ui::layout_element>()->ignore_layout = true;
+  auto row_layout = [](engine::game_object& in_obj) {
+    auto* g = in_obj.add_component<engine::ui::horizontal_layout_group>();
+    g->spacing = 10.0f;
+    g->child_alignment = engine::ui::text_anchor::lower_center;
+    g->child_force_expand_width = false;
+    g->child_force_expand_height = false;
+    return g;
+  };
+  row_layout(row)->padding.bottom = 10.0f;
+  auto fixed_size = [](engine::ui::rect_transform* in_rt) {
+    auto* e = in_rt->owner().add_component<engine::ui::layout_element>();
+    e->preferred_width = in_rt->size().x;
+    e->preferred_height = in_rt->size().y;
+  };
   auto* one = make_buy(row, "btn_levelup", {anchor_preset::bottom_left, {0, 10}, {170, 90}, true}, "btn_green");
+  fixed_size(engine::ui::rect_of(&one->owner()));
   engine::game_object& multi =
       factory::make_rect(row, "multi", {anchor_preset::bottom_left, {180, 10}, {320, 90}, true})->owner();
-  auto make_multi = [&](engine::game_object& parent, const char* name, float x, float y) {
-    auto* b = make_buy(parent, name, {anchor_preset::middle_center, {x, y}, {150, 90}, true}, "btn_blue");
+  row_layout(multi);
+  auto make_multi = [&](engine::game_object& parent, const char* name) {
+    auto* b = make_buy(parent, name, {anchor_preset::middle_center, {0, 0}, {150, 90}, true}, "btn_blue");
+    fixed_size(engine::ui::rect_of(&b->owner()));
     auto* m = b->owner().add_component<btn_levelup_multi>();
     m->btn_buy_ = engine::ref<btn_buy>(b);
     return m;
   };
-  auto* m10 = make_multi(multi, "btn_levelup_10", -82, 0);
-  auto* m100 = make_multi(multi, "btn_levelup_100", 82, 0);
-  auto* mmax = make_multi(row, "btn_levelup_max", 255, -20);
+  auto* m10 = make_multi(multi, "btn_levelup_10");
+  auto* m100 = make_multi(multi, "btn_levelup_100");
+  auto* mmax = make_multi(row, "btn_levelup_max");
   auto* lv = row.add_component<sample_levelup>();
   lv->txt_state = engine::ref<engine::ui::text>(state);
   lv->btn_levelup_ = engine::ref<btn_buy>(one);

@@ -1,5 +1,7 @@
 #include "game/ui/sample/toolkit_sample.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,6 +35,27 @@ using engine::ui::anchor_preset;
 using engine::ui::text_anchor;
 using ns_skin::placement;
 namespace factory = engine::ui::factory;
+
+// Keeps a picture covering its parent at the picture's own shape: centred,
+// scaled until both sides fill, the overflow beyond the parent's edges.
+class cover_parent : public engine::component {
+ public:
+  void update() override {
+    auto* img = owner().get_component<engine::ui::image>();
+    auto* rt = engine::ui::rect_of(&owner());
+    auto* parent = owner().parent() ? engine::ui::rect_of(owner().parent()) : nullptr;
+    if (!img || !rt || !parent) return;
+    const float w = img->preferred_width(), h = img->preferred_height();
+    const engine::vec2 room = parent->size();
+    if (!(w > 0.0f) || !(h > 0.0f) || !(room.x > 0.0f) || !(room.y > 0.0f)) return;
+    const float scale = std::max(room.x / w, room.y / h);
+    const engine::vec2 size{w * scale, h * scale};
+    if (rt->anchor_min() != engine::vec2{0.5f, 0.5f} || rt->anchor_max() != engine::vec2{0.5f, 0.5f})
+      rt->set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (rt->anchored_position() != engine::vec2{}) rt->set_anchored_position({});
+    if (rt->size_delta() != size) rt->set_size_delta(size);
+  }
+};
 
 // A label that shows a language text (the text_common widget).
 engine::ui::text* lang_label(engine::game_object& parent, const std::string& name, const placement& p,
@@ -168,7 +191,7 @@ void build_list_panel(engine::game_object& parts) {
 void build_filter_panel(engine::game_object& parts) {
   engine::game_object& p = make_panel_root(parts, "part_filter");
   auto* part = p.add_component<sample_filter_part>();
-  engine::ui::image* card = ns_skin::panel(p, "card", {anchor_preset::middle_center, {0.0f, 60.0f}, {560.0f, 300.0f}, true},
+  engine::ui::image* card = ns_skin::panel(p, "card", {anchor_preset::middle_center, {0.0f, 0.0f}, {560.0f, 300.0f}, true},
                                            "panel_main");
   lang_label(card->owner(), "desc", {anchor_preset::top_stretch, {0.0f, -44.0f}, {-60.0f, 40.0f}, true},
              "TOOLKIT_FILTER_DESC", 26.0f, ns_skin::ink);
@@ -199,7 +222,8 @@ void build_badge_panel(engine::game_object& parts) {
   const entry entries[] = {{"btn_mail", "TOOLKIT_BADGE_MAIL", "blue", ns_alarm::alarm_enum::type::REWARD},
                            {"btn_mission", "TOOLKIT_BADGE_MISSION", "green", ns_alarm::alarm_enum::type::NORMAL},
                            {"btn_shop", "TOOLKIT_BADGE_SHOP", "yellow", ns_alarm::alarm_enum::type::NONE}};
-  float y = 110.0f;
+  // Three rows under the description, inside the landscape parts area.
+  float y = 65.0f;
   for (const entry& e : entries) {
     engine::ui::button* b =
         ns_skin::button(p, e.name, {anchor_preset::middle_center, {0.0f, y}, {320.0f, 84.0f}, true}, e.colour, "", 28.0f);
@@ -217,7 +241,7 @@ void build_badge_panel(engine::game_object& parts) {
     auto* a = b->owner().add_component<sample_alarm>();
     a->icon_ = icon;
     a->kind = e.kind;
-    y -= 110.0f;
+    y -= 95.0f;
   }
 }
 
@@ -227,7 +251,9 @@ void build_toolkit_sample(engine::runtime& rt, lang_enum::lang_type in_lang, sam
   engine::game_object& root = cv->owner();
   // Built inactive: every component wakes once its references are wired.
   root.set_active(false);
-  factory::make_image(root, "backdrop", ns_skin::full(), ns_skin::bg_sprite("game_type_1"))->raycast_target = false;
+  engine::ui::image* backdrop = factory::make_image(root, "backdrop", ns_skin::full(), ns_skin::bg_sprite("game_type_1"));
+  backdrop->raycast_target = false;
+  backdrop->owner().add_component<cover_parent>()->update();
   factory::make_image(root, "dim", ns_skin::full(), ns_skin::sprite("white"), {0.05f, 0.07f, 0.15f, 0.55f})
       ->raycast_target = false;
 
@@ -246,8 +272,10 @@ void build_toolkit_sample(engine::runtime& rt, lang_enum::lang_type in_lang, sam
   engine::game_object& parts =
       factory::make_rect(root, "parts", {anchor_preset::stretch_all, {0.0f, -20.0f}, {-40.0f, -360.0f}, true})->owner();
   auto* pr = engine::ui::rect_of(&parts);
-  pr->set_offset_min({20.0f, 120.0f});
-  pr->set_offset_max({-20.0f, -168.0f});
+  // Between the tab bar (its lower edge 192 from the top) and the footer (its
+  // upper edge 150 from the bottom), 10 clear on each side.
+  pr->set_offset_min({20.0f, 160.0f});
+  pr->set_offset_max({-20.0f, -202.0f});
   build_list_panel(parts);
   build_filter_panel(parts);
   build_badge_panel(parts);

@@ -16,6 +16,10 @@
 
 namespace {
 
+// Highlighted words in a dialog's text: a deep blue that reads on the cream
+// panel beside the dark body text.
+constexpr const char* k_panel_highlight = "#1D5B9E";
+
 template <class T>
 T arg(const obj_list& in_args, int in_index, T in_default) {
   return util_mgr::instance().convert_to_type<T>(in_args, in_index, std::move(in_default));
@@ -193,7 +197,7 @@ std::string server_exception_popup::str_desc(exception_type_t in_type, const std
     case T::BAN: {
       auto& u = util_mgr::instance();
       std::string d = core_text::replace_all(txt("BAN_DESC"), "{0}",
-                                             u.str_color(game_info_mgr::instance().nickname(), "#FFF999"));
+                                             u.str_color(game_info_mgr::instance().nickname(), k_panel_highlight));
       return in_str.empty() ? d : fmt("{0}\n\n{1}", {d, in_str});
     }
     case T::DUPLICATE: return ns_status::str_with_player_lines(given_or("DISCONNECT_DESC"));
@@ -253,7 +257,7 @@ bool server_load_confirm::set_info(const obj_list& in_args) {
   str_items_ = *items;
   auto& u = util_mgr::instance();
   const std::string when = fmt("{0}({1})", {arg<std::string>(in_args, 2, ""), game_mgr::instance().str_utc()});
-  const std::string line = u.str_color(core_text::replace_all(txt("SERVER_LOAD_TIME"), "{0}", when), "#FFF999");
+  const std::string line = u.str_color(core_text::replace_all(txt("SERVER_LOAD_TIME"), "{0}", when), k_panel_highlight);
   u.set_text(txt_desc.get(), fmt("{0}\n{1}\n\n{2}\n\n{3}", {txt("SERVER_LOAD_DESC_1"), txt("SERVER_LOAD_DESC_2"),
                                                            txt("SERVER_LOAD_DESC_3"), line}));
   layout_refresh::dispatch_refresh();
@@ -359,7 +363,7 @@ bool update_popup::set_info(const obj_list& in_args) {
   const bool is_error = arg<bool>(in_args, 1, false);
   std::string d = str_update(is_error ? "VERSION_ERROR" : "UPDATE_DESC", version_new);
   const std::string must = txt("UPDATE_MUST");
-  if (!must.empty()) d = fmt("{0}\n\n{1}", {d, util_mgr::instance().str_color(must, "#FFF999")});
+  if (!must.empty()) d = fmt("{0}\n\n{1}", {d, util_mgr::instance().str_color(must, k_panel_highlight)});
   util_mgr::instance().set_text(txt_desc.get(), d);
   layout_refresh::dispatch_refresh();
   return true;

@@ -47,7 +47,10 @@ engine::ui::button* button(engine::game_object& in_parent, const std::string& in
   b->transition = engine::ui::transition_kind::sprite_swap;
   b->sprites.pressed_sprite = sprite("btn_" + in_colour + "_pressed");
   b->sprites.disabled_sprite = sprite("btn_" + in_colour + "_disabled");
-  text(img->owner(), "label", full(), in_label, in_size, engine::color::white());
+  // White on the pale faces reads only with a dark rim, as on every skin button.
+  engine::ui::text* label = text(img->owner(), "label", full(), in_label, in_size, engine::color::white());
+  label->set_style(engine::ui::font_style::bold);
+  label->owner().add_component<engine::ui::outline>()->set_effect_color({ink.r, ink.g, ink.b, 0.8f});
   return b;
 }
 
