@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content/preview_stage.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -140,33 +141,12 @@ class moment_director : public engine::component {
 };
 
 void build_battle_moment(engine::runtime& rt) {
-  ns_startup::boot(rt);
-  if (!ns_loader::resource_loader::instance()) rt.create_object("loader")->add_component<ns_loader::resource_loader>();
-
-  engine::game_object* parent = rt.create_object("camera_parent");
-  parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);
-  engine::game_object* cam_obj = rt.create_object("Main Camera", parent);
-  cam_obj->set_tag("MainCamera");
-  cam_obj->transform().set_local_position({0.0f, 0.0f, -10.0f});
-  auto* cam = cam_obj->add_component<engine::camera>();
-  const engine::vec2 screen = cam->target_size();
-  const bool portrait = screen.y > screen.x;
   // The field is 7.2 units wide; portrait shows it whole across the width.
-  cam->orthographic_size = portrait ? 3.6f * screen.y / screen.x : 2.5f;
-  cam->background = {0.17f, 0.14f, 0.25f, 1.0f};
-  ns_camera::camera_mgr::instance().re_init();
-
-  engine::game_object* contents = rt.create_object("contents");
-  ns_fx::fx_hooks::instance().transform_contents = [c = engine::ref<engine::game_object>(contents)] { return c.get(); };
-
-  engine::game_object* bg = rt.create_object("background", contents);
-  bg->transform().set_position({0.0f, 0.0f, 5.0f});
-  auto* bgr = bg->add_component<engine::sprite_renderer>();
-  if (auto bgs = rt.resources().load<engine::sprite>("atlas/bg/game_type_1")) {
-    bgr->spr = bgs.asset;
-    const float s = (portrait ? 2.02f * cam->orthographic_size : 5.6f) / bgs.asset->world_size().y;
-    bg->transform().set_local_scale({s, s, 1.0f});
-  }
+  const preview_stage st = make_preview_stage(
+      rt, [](bool portrait, float aspect) { return portrait ? 3.6f * aspect : 2.5f; }, "atlas/bg/game_type_1",
+      [](bool portrait, float size) { return portrait ? 2.02f * size : 5.6f; });
+  engine::game_object* contents = st.contents;
+  auto* bgr = st.background->get_component<engine::sprite_renderer>();
   bgr->set_sorting_layer("bg");
 
   ns_fx::make_effect_lists(rt, nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/content/preview_stage.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/skeleton_renderer.h"
@@ -87,34 +88,12 @@ engine::game_object* creature(engine::runtime& rt, engine::game_object* field, c
 }
 
 void build_fx_sheet(engine::runtime& rt) {
-  ns_startup::boot(rt);
-  if (!ns_loader::resource_loader::instance()) rt.create_object("loader")->add_component<ns_loader::resource_loader>();
-
-  engine::game_object* parent = rt.create_object("camera_parent");
-  parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);
-  engine::game_object* cam_obj = rt.create_object("Main Camera", parent);
-  cam_obj->set_tag("MainCamera");
-  cam_obj->transform().set_local_position({0.0f, 0.0f, -10.0f});
-  auto* cam = cam_obj->add_component<engine::camera>();
-  const engine::vec2 screen = cam->target_size();
-  const bool portrait = screen.y > screen.x;
   // The field is 7.2 units wide; portrait shows it whole across the width.
-  cam->orthographic_size = portrait ? 3.6f * screen.y / screen.x : 2.5f;
-  cam->background = {0.17f, 0.14f, 0.25f, 1.0f};
-  ns_camera::camera_mgr::instance().re_init();
-
-  engine::game_object* contents = rt.create_object("contents");
-  ns_fx::fx_hooks::instance().transform_contents = [c = engine::ref<engine::game_object>(contents)] { return c.get(); };
-
-  engine::game_object* bg = rt.create_object("background", contents);
-  bg->transform().set_position({0.0f, 0.0f, 5.0f});
-  auto* bgr = bg->add_component<engine::sprite_renderer>();
-  auto bgs = rt.resources().load<engine::sprite>("atlas/bg/game_type_1");
-  if (bgs) {
-    bgr->spr = bgs.asset;
-    const float s = 5.6f / bgs.asset->world_size().y;
-    bg->transform().set_local_scale({s, s, 1.0f});
-  }
+  const preview_stage st = make_preview_stage(
+      rt, [](bool portrait, float aspect) { return portrait ? 3.6f * aspect : 2.5f; }, "atlas/bg/game_type_1",
+      [](bool, float) { return 5.6f; });
+  engine::game_object* contents = st.contents;
+  auto* bgr = st.background->get_component<engine::sprite_renderer>();
   bgr->set_order_in_layer(-100);
 
   engine::game_object* my = creature(rt, contents, "emberpup", -2.2f, 2001, ns_fx::team_enum::MY_TEAM);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/content/preview_stage.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/skeleton_renderer.h"
@@ -89,32 +90,14 @@ class sheet_director : public engine::component {
 };
 
 void build_skill_obj_sheet(engine::runtime& rt) {
-  ns_startup::boot(rt);
-  if (!ns_loader::resource_loader::instance()) rt.create_object("loader")->add_component<ns_loader::resource_loader>();
-
-  engine::game_object* cam_obj = rt.create_object("Main Camera");
-  cam_obj->set_tag("MainCamera");
-  cam_obj->transform().set_local_position({0.0f, 0.0f, -10.0f});
-  auto* cam = cam_obj->add_component<engine::camera>();
-  const engine::vec2 screen = cam->target_size();
-  const bool portrait = screen.y > screen.x;
   // Landscape shows 12.8 x 7.2 units; portrait keeps the 7.2-unit width.
-  cam->orthographic_size = portrait ? 3.6f * screen.y / screen.x : 3.6f;
-  cam->background = {0.17f, 0.14f, 0.25f, 1.0f};
-
-  engine::game_object* contents = rt.create_object("contents");
-  contents->set_tag("contents");
+  const preview_stage st = make_preview_stage(
+      rt, [](bool portrait, float aspect) { return portrait ? 3.6f * aspect : 3.6f; }, "atlas/bg/game_type_1",
+      [](bool, float size) { return 2.0f * size; }, false, true);
   ns_battle::battle_mgr::instance().refresh_transform();
-  ns_fx::fx_hooks::instance().transform_contents = [c = engine::ref<engine::game_object>(contents)] { return c.get(); };
-
-  engine::game_object* bg = rt.create_object("background", contents);
-  bg->transform().set_position({0.0f, 0.0f, 5.0f});
-  auto* bgr = bg->add_component<engine::sprite_renderer>();
-  if (auto bgs = rt.resources().load<engine::sprite>("atlas/bg/game_type_1")) {
-    bgr->spr = bgs.asset;
-    const float s = (portrait ? 3.6f * screen.y / screen.x * 2.0f : 7.2f) / bgs.asset->world_size().y;
-    bg->transform().set_local_scale({s, s, 1.0f});
-  }
+  engine::game_object* contents = st.contents;
+  const bool portrait = st.portrait;
+  auto* bgr = st.background->get_component<engine::sprite_renderer>();
   bgr->set_order_in_layer(-100);
 
   const float half_w = portrait ? 2.7f : 5.4f;
