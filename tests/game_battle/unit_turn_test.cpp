@@ -20,7 +20,7 @@
 #include "game/units/stat/unit_stat.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
-#include "game/units/unit/unit_play_view.h"
+#include "game/units/unit/unit_play_points.h"
 #include "game/units/unit/util_hurt.h"
 
 namespace {
@@ -29,41 +29,12 @@ using team = ns_team::team_enum::team_type;
 using ns_unit::pet::pet_info;
 
 // The battle state of a record: HP and MP start full from its stats.
-struct record_play : ns_unit::unit_play_view {
+struct record_play : ns_unit::unit_play_points {
   explicit record_play(pet_info* in_record) : record(in_record) {
-    hp_ = hp_prev_ = hp_max_ = record->stat()->hp();
-    mp_ = mp_max_ = record->stat()->mp();
+    set_full(record->stat()->hp(), record->stat()->mp());
   }
   pet_info* record;
-  int hp_, hp_prev_, hp_max_, mp_, mp_max_, kills = 0;
-  int hp() const override { return hp_; }
-  int hp_prev() const override { return hp_prev_; }
-  int hp_max() const override { return hp_max_; }
-  void set_hp(int v) override {
-    hp_prev_ = hp_;
-    hp_ = v;
-  }
-  int mp() const override { return mp_; }
-  int mp_max() const override { return mp_max_; }
-  bool is_alive() const override { return hp_ > 0; }
-  bool add_hp(int v, bool) override {
-    set_hp(std::min(hp_max_, hp_ + v));
-    return true;
-  }
-  bool add_hp_ratio(float, bool) override { return false; }
-  bool sub_hp(int v) override {
-    set_hp(std::max(0, hp_ - v));
-    return true;
-  }
-  bool add_mp(int v) override {
-    mp_ = std::min(mp_max_, mp_ + v);
-    return true;
-  }
-  bool sub_mp(int v) override {
-    if (v > mp_) return false;
-    mp_ -= v;
-    return true;
-  }
+  int kills = 0;
   bool do_kill() override { return ++kills > 0; }
   int kill_count() const override { return kills; }
   int lv() const override { return record->lv(); }

@@ -18,6 +18,7 @@
 #include "game/units/skill/skill_info.h"
 #include "game/units/stat/unit_stat.h"
 #include "game/units/unit/unit_fx_hooks.h"
+#include "game/units/unit/unit_play_points.h"
 #include "game/units/unit/unit_view.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_model.h"
@@ -27,40 +28,12 @@
 namespace unit_test {
 
 // The battle state of one party member, as simple as the rules allow.
-struct play_data : ns_unit::unit_play_view {
-  int hp_ = 20, hp_prev_ = 20, hp_max_ = 20, mp_ = 10, mp_max_ = 10, kills = 0;
+struct play_data : ns_unit::unit_play_points {
+  int kills = 0;
   bool did_battle = false;
   ns_unit::unit_stat stat_;
   std::vector<std::unique_ptr<ns_skill::skill_info>> skills;
 
-  int hp() const override { return hp_; }
-  int hp_prev() const override { return hp_prev_; }
-  int hp_max() const override { return hp_max_; }
-  void set_hp(int v) override {
-    hp_prev_ = hp_;
-    hp_ = v;
-  }
-  int mp() const override { return mp_; }
-  int mp_max() const override { return mp_max_; }
-  bool is_alive() const override { return hp_max_ > 0 && hp_ > 0; }
-  bool add_hp(int v, bool) override {
-    set_hp(std::min(hp_max_, hp_ + v));
-    return true;
-  }
-  bool add_hp_ratio(float, bool) override { return false; }
-  bool sub_hp(int v) override {
-    set_hp(std::max(0, hp_ - v));
-    return true;
-  }
-  bool add_mp(int v) override {
-    mp_ = std::min(mp_max_, mp_ + v);
-    return true;
-  }
-  bool sub_mp(int v) override {
-    if (mp_ < v) return false;
-    mp_ -= v;
-    return true;
-  }
   bool do_kill() override {
     ++kills;
     return true;

@@ -34,7 +34,7 @@
 #include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
-#include "game/units/unit/unit_play_view.h"
+#include "game/units/unit/unit_play_points.h"
 
 namespace ns_collection_sample {
 
@@ -54,42 +54,11 @@ const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
 // One party member's battle state in the staged battle.
-class sample_play : public ns_unit::unit_play_view {
+class sample_play : public ns_unit::unit_play_points {
  public:
   explicit sample_play(record_ptr in_record) : record_(std::move(in_record)) {
     const ns_unit::unit_stat* s = record_ ? record_->stat() : nullptr;
-    hp_max_ = s ? std::max(1, s->hp()) : 1;
-    mp_max_ = s ? std::max(1, s->mp()) : 1;
-    hp_ = hp_prev_ = hp_max_;
-    mp_ = mp_max_;
-  }
-  int hp() const override { return hp_; }
-  int hp_prev() const override { return hp_prev_; }
-  int hp_max() const override { return hp_max_; }
-  void set_hp(int v) override {
-    hp_prev_ = hp_;
-    hp_ = v;
-  }
-  int mp() const override { return mp_; }
-  int mp_max() const override { return mp_max_; }
-  bool is_alive() const override { return hp_max_ > 0 && hp_ > 0; }
-  bool add_hp(int v, bool) override {
-    set_hp(std::min(hp_max_, hp_ + v));
-    return true;
-  }
-  bool add_hp_ratio(float, bool) override { return false; }
-  bool sub_hp(int v) override {
-    set_hp(std::max(0, hp_ - v));
-    return true;
-  }
-  bool add_mp(int v) override {
-    mp_ = std::min(mp_max_, mp_ + v);
-    return true;
-  }
-  bool sub_mp(int v) override {
-    if (mp_ < v) return false;
-    mp_ -= v;
-    return true;
+    set_full(s ? std::max(1, s->hp()) : 1, s ? std::max(1, s->mp()) : 1);
   }
   bool do_kill() override { return true; }
   int kill_count() const override { return 0; }
@@ -104,7 +73,6 @@ class sample_play : public ns_unit::unit_play_view {
 
  private:
   record_ptr record_;
-  int hp_ = 1, hp_prev_ = 1, hp_max_ = 1, mp_ = 1, mp_max_ = 1;
 };
 
 // The staged battle: records, battle states, the two fighting units, and
