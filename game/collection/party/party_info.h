@@ -13,6 +13,7 @@
 #include "game/core/data_struct.h"
 #include "game/core/enums/team_enum.h"
 #include "game/core/event/event.h"
+#include "game/core/records/saved_store.h"
 
 namespace ns_unit::pet {
 class pet_info;
@@ -71,8 +72,9 @@ class saved_data_converter : public ns_save_data::saved_data_converter_abstract 
   std::string TAG() const override { return "party_info_mgr.saved_data_converter"; }
 };
 
-class party_info_mgr : public ns_save_data::save_data_interface {
+class party_info_mgr : public ns_save_data::saved_store<party_info_mgr> {
  public:
+  using converter_type = saved_data_converter;
   using party_items = data_struct<int, std::shared_ptr<party_info>>;
 
   // The saved record shares the live map. The local file holds it in the
@@ -102,11 +104,7 @@ class party_info_mgr : public ns_save_data::save_data_interface {
   bool reset(int in_preset);
   bool reset(scene_type in_type);
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
   std::string save_to_log() override { return {}; }
   bool is_lang() const override { return false; }
   bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }

@@ -284,28 +284,6 @@ std::any party_preset_info_mgr::load_save_data_from_str(const std::string& in_st
   return d;
 }
 
-bool party_preset_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
-  if (in_str.empty()) return false;
-  std::any a = load_save_data_from_str(in_str);
-  const saved_data* d = std::any_cast<saved_data>(&a);
-  return d && load_from_save_data(d);
-}
-
-std::unique_ptr<ns_save_data::saved_data_converter_abstract> party_preset_info_mgr::make_converter() {
-  return std::make_unique<saved_data_converter>();
-}
-
-std::optional<engine::byte_buffer> party_preset_info_mgr::save_to_data() {
-  const saved_data d = make_save_data();
-  return util_serializer::ObjectToByteArraySerialize(&d);
-}
-
-bool party_preset_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
-  if (in_bytes.empty()) return false;
-  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
-  return d && load_from_save_data(d.get());
-}
-
 party_preset_info_mgr_my& party_preset_info_mgr_my::instance() {
   static party_preset_info_mgr_my inst;
   return inst;

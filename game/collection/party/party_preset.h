@@ -14,7 +14,7 @@
 #include "game/core/enums/team_enum.h"
 #include "game/core/event/event.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 #include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 
@@ -73,8 +73,9 @@ class saved_data_converter : public ns_save_data::saved_data_converter_abstract 
   std::string TAG() const override { return "party_preset_info_mgr.saved_data_converter"; }
 };
 
-class party_preset_info_mgr : public ns_save_data::save_data_interface {
+class party_preset_info_mgr : public ns_save_data::saved_store<party_preset_info_mgr> {
  public:
+  using converter_type = saved_data_converter;
   using team_type = ns_team::team_enum::team_type;
   using preset_items = data_struct<int, std::shared_ptr<party_preset_info>>;
   // Battle scene type (as its number) to its current preset.
@@ -103,11 +104,7 @@ class party_preset_info_mgr : public ns_save_data::save_data_interface {
   void init() override;
   bool reset() override;
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
   std::string save_to_log() override { return {}; }
   bool is_lang() const override { return false; }
   bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }

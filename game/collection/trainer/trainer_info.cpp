@@ -133,28 +133,6 @@ std::any trainer_info_mgr::load_save_data_from_str(const std::string& in_str) {
   return d;
 }
 
-bool trainer_info_mgr::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
-  if (in_str.empty()) return false;
-  std::any a = load_save_data_from_str(in_str);
-  const saved_data* d = std::any_cast<saved_data>(&a);
-  return d && load_from_save_data(d);
-}
-
-std::unique_ptr<ns_save_data::saved_data_converter_abstract> trainer_info_mgr::make_converter() {
-  return std::make_unique<saved_data_converter>();
-}
-
-std::optional<engine::byte_buffer> trainer_info_mgr::save_to_data() {
-  const saved_data d = make_save_data();
-  return util_serializer::ObjectToByteArraySerialize(&d);
-}
-
-bool trainer_info_mgr::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
-  if (in_bytes.empty()) return false;
-  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
-  return d && load_from_save_data(d.get());
-}
-
 trainer_info_mgr_my& trainer_info_mgr_my::instance() {
   static trainer_info_mgr_my inst;
   return inst;

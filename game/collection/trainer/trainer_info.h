@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 #include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/enums/team_enum.h"
@@ -40,8 +40,9 @@ class saved_data_converter : public ns_save_data::saved_data_converter_abstract 
   std::string TAG() const override { return "trainer_info_mgr.saved_data_converter"; }
 };
 
-class trainer_info_mgr : public ns_save_data::save_data_interface {
+class trainer_info_mgr : public ns_save_data::saved_store<trainer_info_mgr> {
  public:
+  using converter_type = saved_data_converter;
   using team_type = ns_team::team_enum::team_type;
 
   // The saved record shares the store's live record. The local file holds
@@ -63,11 +64,7 @@ class trainer_info_mgr : public ns_save_data::save_data_interface {
   void init() override;
   bool reset() override;
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
   std::string save_to_log() override { return {}; }
   bool is_lang() const override { return false; }
   // The base store saves nothing.

@@ -177,30 +177,6 @@ std::any pet_info_mgr_abstract::load_save_data_from_str(const std::string& in_st
   return {};
 }
 
-bool pet_info_mgr_abstract::load_from_str(const std::string& in_str, bool /*in_is_from_server*/) {
-  if (in_str.empty()) return false;
-  std::any a = load_save_data_from_str(in_str);
-  const saved_data* d = std::any_cast<saved_data>(&a);
-  if (!d) return false;
-  return load_from_save_data(d);
-}
-
-std::unique_ptr<ns_save_data::saved_data_converter_abstract> pet_info_mgr_abstract::make_converter() {
-  return std::make_unique<saved_data_converter>();
-}
-
-std::optional<engine::byte_buffer> pet_info_mgr_abstract::save_to_data() {
-  const saved_data d = make_save_data();
-  return util_serializer::ObjectToByteArraySerialize(&d);
-}
-
-bool pet_info_mgr_abstract::load_from_data(engine::byte_view in_bytes, bool /*in_is_from_server*/) {
-  if (in_bytes.empty()) return false;
-  auto d = util_serializer::Deserialize<saved_data>(in_bytes);
-  if (!d) return false;
-  return load_from_save_data(d.get());
-}
-
 std::shared_ptr<pet_info> pet_info_mgr_abstract::add_item_internal(int in_pet_index, bool in_is_special) {
   auto row = pet_mgr::instance().get_data(in_pet_index);
   if (!row || !row->is_valid()) return nullptr;

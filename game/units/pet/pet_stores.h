@@ -16,7 +16,7 @@
 #include "game/core/data_struct.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 #include "game/core/records/saved_data_converter_abstract.h"
 #include "game/units/pet/pet_info.h"
 
@@ -38,8 +38,9 @@ class saved_data_converter : public ns_save_data::saved_data_converter_abstract 
   std::optional<std::shared_ptr<pet_items>> read_items(const json& in, std::string& out_error) const;
 };
 
-class pet_info_mgr_abstract : public ns_save_data::save_data_interface {
+class pet_info_mgr_abstract : public ns_save_data::saved_store<pet_info_mgr_abstract> {
  public:
+  using converter_type = saved_data_converter;
   using team_type = pet_info::team_type;
 
   // The saved record: the records by list index and the two counters. The
@@ -63,11 +64,7 @@ class pet_info_mgr_abstract : public ns_save_data::save_data_interface {
   void init() override;
   bool reset() override;
   std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
   std::any load_save_data_from_str(const std::string& in_str) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override;
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
   // Base stores save nothing.
   bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
   bool save() { return save(false, false); }
