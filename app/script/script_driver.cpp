@@ -17,6 +17,7 @@
 #include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -329,6 +330,8 @@ bool driver::run_line(const std::string& raw, int line_number) {
       if (!(in >> dx >> dy)) return fail("drag needs DX and DY");
     } else if (cmd == "type") {
       typed = rest();
+      auto* f = find(path)->get_component<engine::ui::input_field>();
+      if (!f) return fail("the object at \"" + path + "\" is not an input field");
     }
     mouse(SDL_MOUSEMOTION, x, y);
     mouse(SDL_MOUSEBUTTONDOWN, x, y);
@@ -348,6 +351,12 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (cmd == "type") {
       auto* inp = engine::input::find(rt_);
       if (!inp) return fail("no input");
+      auto* f = find(path) ? find(path)->get_component<engine::ui::input_field>() : nullptr;
+      if (!f || !f->is_focused()) return fail("the input field at \"" + path + "\" did not take the focus");
+      // The press put the caret under the pointer, which is the middle of
+      // the text once the text reaches the centre: go to the end first, as a
+      // player does before adding to what is there.
+      if (!key("end")) return false;
       // A text event holds a few bytes only: send longer text in pieces
       // that end on whole characters.
       const std::size_t cap = sizeof(SDL_Event{}.text.text) - 1;

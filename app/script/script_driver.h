@@ -7,7 +7,7 @@
 //   press PATH             pointer press and release at the centre of its rectangle
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
-//   type PATH TEXT         press the input field, then type TEXT
+//   type PATH TEXT         press the input field, go to the end of its text, type TEXT
 //   key NAME               back (escape), enter, tab, space, a..z, 0..9, up, down, left, right
 //   portrait | landscape   720x1280 or 1280x720; the scene is entered again
 //   dump                   one JSON line: scene, open popups, active texts, interactable buttons

@@ -111,6 +111,36 @@ TEST_F(driver_fixture, typed_text_longer_than_one_text_event_arrives_whole) {
   EXPECT_EQ(field->get_text(), typed);
 }
 
+TEST_F(driver_fixture, typing_after_the_focus_moved_away_goes_at_the_end_of_the_text) {
+  // A press on a field that holds text puts the caret under the pointer;
+  // typed text must still go at the end, whatever lies under the centre.
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* field = engine::ui::factory::make_input_field(
+      *root, "name_field", {engine::ui::anchor_preset::middle_center, {0, 0}, {600, 80}, true}, "", 24.0f, "en");
+  engine::ui::factory::make_button(*root, "other_button",
+                                   {engine::ui::anchor_preset::middle_center, {0, 200}, {200, 60}, true}, "Other");
+  d->step();
+  const std::string first = "abcdefghijklmnopqrstuvwxyz0123456789abcdefghij";
+  EXPECT_EQ(run("type ui_popup_sample/name_field " + first +
+                "\nwait 1\npress ui_popup_sample/other_button\nwait 2\n"
+                "type ui_popup_sample/name_field XY\nwait 1\n"
+                "type ui_popup_sample/name_field Z\nwait 1\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(field->get_text(), first + "XYZ");
+}
+
+TEST_F(driver_fixture, typing_into_something_that_takes_no_text_fails) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  engine::ui::factory::make_button(*root, "plain_button",
+                                   {engine::ui::anchor_preset::middle_center, {0, 200}, {200, 60}, true}, "Plain");
+  d->step();
+  EXPECT_EQ(run("type ui_popup_sample/plain_button hello\n"), 1);
+  EXPECT_NE(err.str().find("not an input field"), std::string::npos) << err.str();
+}
+
 TEST_F(driver_fixture, orientation_commands_resize_the_screen_and_enter_the_scene_again) {
   EXPECT_EQ(run("portrait\nwait 1\n"), 0);
   auto* r = engine::renderer::find(*rt);
