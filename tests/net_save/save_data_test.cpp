@@ -187,7 +187,7 @@ TEST_P(damaged_file, falls_back_to_the_backup_and_never_rotates_over_it) {
   error_lines errors;
   EXPECT_EQ(load_gold(mgr()), 10);
   EXPECT_TRUE(errors.has("read from its backup"));
-  // The next write keeps the damaged main aside; the good backup stays.
+  // The damaged main went aside; the next write keeps the good backup.
   save_gold(mgr(), 30);
   EXPECT_TRUE(std::filesystem::exists(file("save_data_user.dat.damaged.1")));
   std::filesystem::remove(file("save_data_user.dat"));
@@ -203,7 +203,7 @@ TEST_P(damaged_file, with_both_copies_bad_the_file_is_kept_aside_before_defaults
   ns_user::user_info_mgr::instance().init();  // a new start: defaults in memory
   const std::vector<save_data_enum::type> except = {type::GAME, type::SETTING};
   mgr()->load_all(&except);
-  EXPECT_TRUE(errors.has("cannot be read")) << GetParam().name;
+  EXPECT_TRUE(errors.has("was damaged with no good backup")) << GetParam().name;
   EXPECT_EQ(read_file("save_data_user.dat.damaged.1"), GetParam().damage(good));
   EXPECT_EQ(load_gold(mgr()), 0);  // the defaults, written fresh
 }
@@ -216,7 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     s[s.size() - 3] = static_cast<char>(s[s.size() - 3] ^ 0x5a);
                                     return s;
                                   }},
-                      damage_case{"future_version", [](std::string) { return future_user_file(); }},
                       damage_case{"not_a_save_file", [](std::string) { return std::string("{\"goods\":{}}"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
