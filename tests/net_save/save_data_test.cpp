@@ -3,6 +3,7 @@
 #include "net_save_fixture.h"
 
 #include "game/core/records/saved_record.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -53,6 +54,27 @@ TEST_F(save_data, direct_save_writes_now_and_the_pending_one_still_follows) {
   EXPECT_EQ(writes(), before + 1);
   steps(4);
   EXPECT_GE(writes(), before + 2);
+}
+
+TEST_F(save_data, every_written_record_goes_to_the_event_trace_with_its_save_type_and_json) {
+  auto& user = ns_user::user_info_mgr::instance();
+  trace_capture t;
+  EXPECT_TRUE(user.save(true, false));
+  const auto e = t.events("save");
+  ASSERT_GE(e.size(), 1u);
+  EXPECT_EQ(e[0]["type"], static_cast<int>(type::USER));
+  EXPECT_EQ(e[0]["name"], save_data_enum::type_name(type::USER));
+  // The record is the one the server copy would carry, nested as JSON.
+  const auto want = engine::json::parse_ordered(user.save_to_str());
+  ASSERT_TRUE(want) << want.error;
+  EXPECT_TRUE(e[0]["record"].is_object());
+  EXPECT_EQ(e[0]["record"], want.value);
+  // A refused save writes nothing and reports nothing.
+  t.clear();
+  game_info_mgr::instance().set_is_error(true);
+  EXPECT_FALSE(user.save(true, false));
+  game_info_mgr::instance().set_is_error(false);
+  EXPECT_TRUE(t.events("save").empty());
 }
 
 TEST_F(save_data, first_start_writes_the_defaults_of_every_record_but_game_and_setting) {

@@ -9,6 +9,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/net_save/save_data/save_data_info_mgr.h"
 #include "game/net_save/save_data/save_file.h"
@@ -299,6 +300,8 @@ bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
     return false;
   }
   if (!save_writer::instance().threaded()) report_writer_errors();
+  if (ns_trace::on())
+    ns_trace::record_saved(static_cast<int>(in_type), save_data_enum::type_name(in_type), in_item->save_to_str());
   return true;
 }
 
