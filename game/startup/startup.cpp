@@ -27,6 +27,7 @@
 #include "game/scenes/hooks.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/sample/turn_battle_sample.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
@@ -151,6 +152,8 @@ void boot(engine::runtime& rt) {
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).
   ns_battle::install(rt);
+  // The sample battle on the turn battle's scene.
+  ns_scene_sample::register_turn_battle_sample(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");
