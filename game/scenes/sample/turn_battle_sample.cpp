@@ -258,7 +258,8 @@ void make_result_panel(engine::game_object& in_hud, sample_director* in_director
   panel.set_active(false);
 }
 
-void build(engine::runtime& rt) {
+void build(engine::runtime& rt,
+           const std::function<turn_battle_sample_scene*(engine::game_object&)>& in_add_scene) {
   const battle_scene_objects o = build_battle_scene(rt, turn_battle_sample_scene::SCENE_NAME);
   // The sample is a maze stage in the variant of the window's shape.
   if (auto* scenes = ns_scene::scene_mgr::instance()) {
@@ -269,7 +270,7 @@ void build(engine::runtime& rt) {
   auto* director = o.scene->add_component<sample_director>();
   director->portrait = o.portrait;
   g_director = director;
-  auto* scene = o.scene->add_component<turn_battle_sample_scene>();
+  auto* scene = in_add_scene(*o.scene);
   scene->set_transform_bg_parent(o.bg_parent);
   scene->set_game_obj_split_view_target(o.split_view_target);
 
@@ -295,8 +296,12 @@ bool turn_battle_sample_scene::init_internal() {
   auto brain = std::make_unique<brain_control>();
   brain->init(this);
   set_brain(std::move(brain));
-  set_controller(std::make_unique<turn_battle_sample_controller>(this));
+  set_controller(make_controller());
   return true;
+}
+
+std::unique_ptr<controller_control_abstract> turn_battle_sample_scene::make_controller() {
+  return std::make_unique<turn_battle_sample_controller>(this);
 }
 
 brain_control* turn_battle_sample_scene::brain_concrete() const { return dynamic_cast<brain_control*>(brain()); }
@@ -347,6 +352,15 @@ bool turn_battle_sample_controller::set_clear_real() {
 
 bool turn_battle_sample_controller::set_fail_real() { return g_director != nullptr; }
 
-void register_turn_battle_sample(engine::runtime& rt) { rt.register_scene(turn_battle_sample_scene::SCENE_NAME, build); }
+void build_turn_battle_sample(engine::runtime& rt,
+                              const std::function<turn_battle_sample_scene*(engine::game_object&)>& in_add_scene) {
+  build(rt, in_add_scene);
+}
+
+void register_turn_battle_sample(engine::runtime& rt) {
+  rt.register_scene(turn_battle_sample_scene::SCENE_NAME, [](engine::runtime& r) {
+    build(r, [](engine::game_object& in_obj) { return in_obj.add_component<turn_battle_sample_scene>(); });
+  });
+}
 
 }  // namespace ns_scene_sample

@@ -6,6 +6,8 @@
 // put back as they were when it ends.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "game/turn_battle/frame/scene_control.h"
@@ -26,7 +28,7 @@ using ns_scene_control::scene_control_abstract;
 using ns_scene_control::state_type;
 
 // The sample's scene object: the frame with the turn battle's brain.
-class turn_battle_sample_scene final : public scene_control_abstract {
+class turn_battle_sample_scene : public scene_control_abstract {
  public:
   static constexpr const char* SCENE_NAME = "turn_battle_sample";
   std::string TAG() const override { return "ns_scene_sample.turn_battle_sample_scene"; }
@@ -40,13 +42,18 @@ class turn_battle_sample_scene final : public scene_control_abstract {
   bool next_stage(bool in_is_change_scene, bool in_is_reset_enemy) override;
   bool refresh_sound() override;
   brain_control* brain_concrete() const;
+
+ protected:
+  // The referee the scene makes (a test may make another).
+  virtual std::unique_ptr<controller_control_abstract> make_controller();
 };
 
 // The sample's referee: plain maze stages, no escape; a win shows the result
 // with the next battle, a loss the result with a new start.
-class turn_battle_sample_controller final : public controller_control_abstract {
+class turn_battle_sample_controller : public controller_control_abstract {
  public:
   explicit turn_battle_sample_controller(scene_control_abstract* in_scene);
+  ~turn_battle_sample_controller() override = default;
   std::string TAG() const override { return "ns_scene_sample.turn_battle_sample_controller"; }
   void onStageReset() override {}
   bool set_clear_real() override;
@@ -72,5 +79,8 @@ const turn_battle_sample_setup& get_turn_battle_sample_setup();
 int turn_battle_sample_stage();
 
 void register_turn_battle_sample(engine::runtime& rt);
+// The sample's objects with the scene object that in_add_scene puts on the given object.
+void build_turn_battle_sample(engine::runtime& rt,
+                              const std::function<turn_battle_sample_scene*(engine::game_object&)>& in_add_scene);
 
 }  // namespace ns_scene_sample
