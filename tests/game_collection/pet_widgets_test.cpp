@@ -152,11 +152,12 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
 
   // The same species again keeps the picture; the other side's event leaves
   // this side's icon alone.
-  engine::game_object* my_picture = my->unit();
+  // Held by handle: a new picture may be made where the old one was freed.
+  engine::ref<engine::game_object> my_picture(my->unit());
   info.set_current_party_slot(team_type::MY_TEAM, 1);
   ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::MY_TEAM, 3);
   step();
-  EXPECT_EQ(my->unit(), my_picture);
+  EXPECT_EQ(my->unit(), my_picture.get());
   info.set_current_party_slot(team_type::MY_TEAM, 2);
   ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::ENEMY_TEAM, 4);
   step();
@@ -164,7 +165,8 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   ns_battle::battle_event_mgr::instance().event_pet_change_succ.raise(team_type::MY_TEAM, false);
   step();
   EXPECT_EQ(my->unit_index(), 0);
-  EXPECT_NE(my->unit(), my_picture);
+  EXPECT_FALSE(my_picture);
+  EXPECT_NE(my->unit(), nullptr);
 
   // An empty battle slot leaves the picture in place.
   info.set_current_party_slot(team_type::ENEMY_TEAM, 5);
