@@ -169,6 +169,9 @@ bool start(engine::runtime& rt) {
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+  // A record that could not be read, was newer than this build or had to
+  // start again is told to the player once.
+  ns_save_data::show_load_problems();
   // Every module has answered what it answers: say once what is left open.
   log_unanswered_seams();
   return tables;

@@ -5,10 +5,17 @@
 //
 // Files are written atomically (engine::storage) and, once threaded writing
 // is on (save_writer), on a writer thread in the order asked; loads, quit and
-// direct saves wait for what is queued. An unreadable file falls back to its
-// backup; when both fail, the file is copied aside before defaults replace it.
+// direct saves wait for what is queued.
+//
+// Reading tells three failures apart. A damaged file (read, but it fails its
+// check) is moved aside by rename and the backup, or else the defaults, take
+// its place. A file that cannot be read (an I/O or permission error) and a
+// file written by a newer version of the game are left as they are, with
+// their backups, and that record is never written in this run; the player is
+// told (load_problems, load_problem.h) and the log says it once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +28,7 @@
 #include "game/core/obj_list.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/save_data_interface.h"
+#include "game/net_save/save_data/load_problem.h"
 
 namespace ns_record {
 class record_brief_data;
@@ -109,6 +117,13 @@ class save_data_mgr : public engine::component {
   // Save ids whose delayed write is waiting, in request order.
   const std::vector<std::string>& pending_ids() const { return pending_->index_list(); }
 
+  // What the reads of this run found wrong, in the order found (one entry
+  // per record).
+  const std::vector<load_problem>& load_problems() const { return load_problems_; }
+  // A record whose file cannot be read or is newer than this build: it is
+  // never written in this run.
+  bool is_write_blocked(type in_type) const;
+
   // --- server copy ---------------------------------------------------------------
   // Builds the server save table over the next frames (one record per frame)
   // and calls back with [is_resend_enable, shared save_table].
@@ -150,6 +165,12 @@ class save_data_mgr : public engine::component {
   bool save_normal(type in_type, save_data_interface* in_item);
   bool load_normal(type in_type, save_data_interface* in_item);
   void report_writer_errors();
+  // Notes a problem of a record (once) and, unless it is a reset, stops its
+  // writes for the rest of the run.
+  void note_problem(type in_type, load_problem::kind in_kind, const std::string& in_detail);
+  // The record type and version this build writes for a type (from its
+  // manager's own bytes).
+  std::pair<std::string, std::uint16_t> record_identity(type in_type, save_data_interface* in_item);
 
   static inline engine::ref<save_data_mgr> instance_;
   bool did_init_ = false;
@@ -159,6 +180,9 @@ class save_data_mgr : public engine::component {
   std::unique_ptr<data_struct<std::string, type>> pending_ = std::make_unique<data_struct<std::string, type>>();
   std::vector<std::shared_ptr<save_str_job>> save_str_jobs_;
   bool is_save_to_server_manual_ing_ = false;
+  std::vector<load_problem> load_problems_;
+  std::vector<type> write_blocked_;
+  std::vector<std::pair<type, std::pair<std::string, std::uint16_t>>> identities_;
 };
 
 // Whether the save manager's object exists; the save of every manager.

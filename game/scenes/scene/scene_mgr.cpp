@@ -5,6 +5,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/trace/event_trace.h"
 #include "game/net_save/session/session.h"
 
 namespace ns_scene {
@@ -20,10 +21,25 @@ void scene_mgr::awake() {
   battle_scene_type_list_.clear();
   for (int t = 0; t <= 8; ++t)
     if (is_battle_scene(static_cast<scene_enum::type>(t))) battle_scene_type_list_.push_back(static_cast<scene_enum::type>(t));
+  // Every engine scene load goes to the event trace with its table index.
+  engine::ref<scene_mgr> self(this);
+  scene_listener_id_ = rt().add_scene_listener([self](const std::string& in_file) {
+    if (!ns_trace::on()) return;
+    const scene_mgr* m = self.get();
+    const auto index = m ? m->get_scene_index_using_filename(in_file) : scene_enum::index::NONE;
+    ns_trace::scene_loaded(in_file, static_cast<int>(index));
+  });
 }
 
 void scene_mgr::on_destroy() {
+  if (scene_listener_id_ != 0) rt().remove_scene_listener(scene_listener_id_);
+  scene_listener_id_ = 0;
   if (instance_.get() == this) instance_.reset();
+}
+
+scene_enum::index scene_mgr::get_scene_index_using_filename(const std::string& in_filename) const {
+  auto row = util_scene_info_ ? util_scene_info_->get_item_using_filename(in_filename, platform_type_) : nullptr;
+  return row ? row->index() : scene_enum::index::NONE;
 }
 
 scene_enum::type scene_mgr::get_scene_type(scene_enum::index in_index) const {

@@ -50,6 +50,9 @@ class scene_mgr : public engine::component {
   std::string str_name(scene_enum::index in_index) const;
   scene_enum::index get_scene_index(scene_enum::type in_type) const;
 
+  // The scene table's index of an engine scene name; NONE outside the table.
+  scene_enum::index get_scene_index_using_filename(const std::string& in_filename) const;
+
   void awake() override;
   void on_destroy() override;
 
@@ -68,6 +71,7 @@ class scene_mgr : public engine::component {
   scene_enum::index scene_index_reserved_ = scene_enum::index::NONE;
   std::vector<scene_enum::type> battle_scene_type_list_;
   std::unique_ptr<util_scene_info> util_scene_info_;
+  int scene_listener_id_ = 0;
   double loading_start_time_ = 0.0;
   bool is_changing_ = false;
   bool sleep_mode_reserved_ = false;
