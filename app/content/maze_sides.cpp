@@ -21,7 +21,7 @@
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/unit/unit_templates.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 #include "game/startup/startup.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_stores.h"

@@ -6,7 +6,8 @@
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
+#include "game/turn_battle/frame/scene_questions.h"
 
 namespace ns_scenes {
 
@@ -54,10 +55,27 @@ class scene_answers final : public ns_scene::scene_questions {
   }
 };
 
+// What the scene bases and the battle scene frame ask of the scene manager.
+class scene_frame_answers final : public ns_scene::scene_frame_questions {
+ public:
+  float wait_delay() override {
+    auto* m = scene_mgr::instance();
+    return m ? m->wait_delay() : 0.0f;
+  }
+  bool sleep_mode_reserved() const override {
+    const auto* m = scene_mgr::instance();
+    return m && m->sleep_mode_reserved();
+  }
+  void set_sleep_mode_reserved(bool in_value) override {
+    if (auto* m = scene_mgr::instance()) m->set_sleep_mode_reserved(in_value);
+  }
+};
+
 }  // namespace
 
 void install_answers() {
   ns_seam::answer<ns_scene::scene_questions>(std::make_unique<scene_answers>());
+  ns_seam::answer<ns_scene::scene_frame_questions>(std::make_unique<scene_frame_answers>());
   core_hooks::instance().reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
 }
 

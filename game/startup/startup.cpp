@@ -25,7 +25,7 @@
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
 #include "game/units/pet/pet.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
 #include "game/ui/hooks.h"

@@ -1,7 +1,7 @@
 // Auto-save: cooldown, request count, refusals and the periodic full write.
 #include "net_save_fixture.h"
 
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/core/text/util_string.h"
 #include "game/core/util_mgr.h"
 #include "game/net_save/record/record_brief_data.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 #include "loopback_server.h"
 
 namespace {
