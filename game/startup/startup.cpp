@@ -26,7 +26,7 @@
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/hooks.h"
 #include "game/units/pet/pet.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"

@@ -439,28 +439,39 @@ bool save_data_mgr::load_using_server_str(int in_team, const save_table* in_text
   if (!in_texts) return false;
   if (in_team == ENEMY_TEAM) reset_all_enemy();
   if (in_texts->count() == 0) return false;
-  // Parse every record first; apply only when all of them parse, so that a
-  // bad record never leaves the player with half of a server copy.
-  std::vector<std::pair<save_data_interface*, const std::string*>> ready;
-  std::vector<std::string> texts;
-  texts.reserve(static_cast<std::size_t>(in_texts->count()));
+  // Parse every record first (once: a text the load answer already parsed
+  // is taken as it was); apply only when all of them parse, so that a bad
+  // record never leaves the player with half of a server copy.
+  std::vector<std::pair<save_data_interface*, std::any>> ready;
   for (type t : in_texts->index_list()) {
     if (t == type::NONE) continue;
     save_data_interface* item = get_item(in_team, t);
     if (!item) continue;
-    texts.push_back(in_texts->get_item(t));
-    if (texts.back().empty() || !item->load_save_data_from_str(texts.back()).has_value()) {
-      log_mgr::instance().log_error(TAG, "server copy : record " + std::string(save_data_enum::type_name(t)) +
-                                             " does not parse; nothing applied");
+    const std::string& text = in_texts->get_item(t);
+    std::any parsed;
+    if (in_team == MY_TEAM) {
+      for (auto& [pt, ptext, record] : parsed_server_)
+        if (pt == t && ptext == text) parsed = record;
+    }
+    std::string why = "empty";
+    if (!parsed.has_value() && !text.empty()) {
+      if (in_team == MY_TEAM) {
+        parsed = parse_server_record(t, text, why);
+      } else if (engine::json::check_limits(text, SERVER_RECORD_LIMITS).empty() && text.size() <= MAX_SERVER_RECORD_BYTES) {
+        parsed = item->load_save_data_from_str(text);
+        why = "does not parse";
+      }
+    }
+    if (!parsed.has_value()) {
+      log_mgr::instance().log_error(TAG, "server copy : record " + std::string(save_data_enum::type_name(t)) + " " +
+                                             why + "; nothing applied");
       return false;
     }
+    ready.emplace_back(item, std::move(parsed));
   }
-  for (type t : in_texts->index_list()) {
-    if (t == type::NONE) continue;
-    save_data_interface* item = get_item(in_team, t);
-    if (!item) continue;
-    if (!item->load_from_str(in_texts->get_item(t), true)) return false;
-  }
+  for (auto& [item, record] : ready)
+    if (!item->load_from_parsed(record, true)) return false;
+  if (in_team == MY_TEAM) parsed_server_.clear();
   return true;
 }
 

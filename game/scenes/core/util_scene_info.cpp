@@ -1,4 +1,4 @@
-#include "game/scenes/scene/util_scene_info.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene {
 
