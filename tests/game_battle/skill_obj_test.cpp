@@ -291,6 +291,31 @@ TEST_F(skill_obj_field, buff_marks_follow_the_running_buffs) {
   my()->event_item_make_complete.remove(this);
 }
 
+TEST_F(skill_obj_field, the_turn_ageing_of_a_side_takes_off_the_marks_of_the_buffs_that_went) {
+  auto* p = plays[0].get();
+  p->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(5, skill(SKILL_BUFF), 1, 1.0f));  // its last turn
+  p->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(8, skill(49), 3, 1.0f));
+  ASSERT_TRUE(skill_obj_mgr::instance().refresh_skill_obj_buff(0));
+  frames(3);
+  ASSERT_EQ(my()->items_status().size(), 2u);
+  const int enemy_marks = static_cast<int>(skill_obj_mgr::instance().get_skill_obj_controller(1)->items_status().size());
+
+  EXPECT_TRUE(ns_buff::buff_mgr::instance().update_buff_turn(0));
+  ASSERT_EQ(p->buff_list().size(), 1u);
+  EXPECT_EQ(p->buff_list()[0]->id(), 8);
+  ASSERT_EQ(my()->items_status().size(), 1u);
+  EXPECT_EQ(my()->items_status()[0]->buff_id(), 8);
+  EXPECT_EQ(static_cast<int>(skill_obj_mgr::instance().get_skill_obj_controller(1)->items_status().size()),
+            enemy_marks);
+
+  // A side without buffs, and a side without an alive unit, age nothing.
+  EXPECT_FALSE(ns_buff::buff_mgr::instance().update_buff_turn(1));
+  fighting.erase(0);
+  EXPECT_FALSE(ns_buff::buff_mgr::instance().update_buff_turn(0));
+  EXPECT_EQ(p->buff_list().size(), 1u);
+  EXPECT_FALSE(ns_buff::buff_mgr::instance().update_buff_turn(-1));
+}
+
 TEST_F(skill_obj_field, the_clash_flies_both_objects_to_the_middle_frame_by_frame) {
   auto& mgr = skill_obj_mgr::instance();
   ASSERT_TRUE(request(SKILL_SPRITE, 0));
