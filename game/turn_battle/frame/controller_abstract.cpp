@@ -8,7 +8,8 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/logic_enums.h"
 #include "game/turn_battle/frame/scene_ingame.h"
@@ -131,7 +132,7 @@ bool controller_abstract::enemy_unit_dead(const ns_unit::unit_dead_data* in_dead
 
 bool controller_abstract::add_mission_hunt(bool) {
   // Only the GAME scene counts hunts; its missions and quests count them there.
-  return hook_or(core_hooks::instance().is_current_scene_normal, false);
+  return ns_seam::ask<ns_scene::scene_questions>().is_current_scene_normal();
 }
 
 bool controller_abstract::my_unit_dead(const ns_unit::unit_dead_data* in_dead_data) {

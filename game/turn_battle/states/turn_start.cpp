@@ -7,8 +7,6 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
-#include "game/battle/skill_obj/skill_obj_controller.h"
-#include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_info_mgr.h"
@@ -34,20 +32,6 @@ ns_unit::unit* alive_unit(team_type in_team) {
   return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(in_team));
 }
 
-// The fighter's buffs one turn older; the status marks of the buffs that ran
-// out leave with them.
-void age_buffs(team_type in_team) {
-  ns_unit::unit* u = alive_unit(in_team);
-  auto* team = ns_battle::battle_mgr::instance().get_team(in_team);
-  if (!u || !team) return;
-  std::vector<int> removed;
-  ns_buff::buff_mgr::instance().update_buff_turn(team->get_unit_play_data(u->unit_list_index()), u->property(),
-                                                 &removed);
-  auto* c = ns_skill_obj::skill_obj_mgr::instance().get_skill_obj_controller(static_cast<int>(in_team));
-  if (!c) return;
-  for (int id : removed) c->remove_item_buff(id);
-}
-
 constexpr int UNIT_CAMERA_TARGET_UNIT = 0;
 
 }  // namespace
@@ -58,7 +42,7 @@ bool start_command_step(team_type in_team) {
       in_team == team_type::MY_TEAM ? info.did_action_this_turn_team_my : info.did_action_this_turn_team_enemy;
   if (!did_action) {
     did_action = true;
-    age_buffs(in_team);
+    ns_buff::buff_mgr::instance().update_buff_turn(static_cast<int>(in_team));
   }
   return ns_team::team_mgr::instance().mp_add(in_team, E::MP_ADD_TURN);
 }
