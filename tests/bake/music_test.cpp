@@ -84,6 +84,15 @@ TEST(music, each_track_has_its_own_key_and_tempo) {
   }
 }
 
+TEST(music, a_fresh_render_gives_the_baked_bytes) {
+  // The bake is the same run to run: two tracks rendered and encoded again
+  // here match the files the build baked.
+  for (const char* name : {"result_win", "result_lose"}) {
+    const sy::rendered r = sy::render_source(read_text(k_sources / (std::string(name) + ".snd")));
+    EXPECT_EQ(sy::ogg_bytes(r, name), read_bytes(k_baked / "sound/bgm" / (std::string(name) + ".ogg"))) << name;
+  }
+}
+
 TEST(music, the_game_mixer_plays_every_track) {
   engine::audio sound;
   ASSERT_TRUE(sound.open());
