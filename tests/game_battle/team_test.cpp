@@ -12,6 +12,7 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/units/unit/unit_play_view.h"
+#include "tests/game_core/scene_stub.h"
 #include "team_fixture.h"
 
 namespace {
@@ -246,19 +247,8 @@ TEST_F(sides, a_dodge_jumps_the_defender_to_its_dodge_point) {
 }
 
 TEST_F(sides, a_battle_scene_change_is_one_request_at_a_time) {
-  auto& b = ns_battle::battle_hooks::instance();
-  auto& core = core_hooks::instance();
   using index = ns_scene::scene_enum::index;
-  index changed_to = index::NONE;
-  int reserved = -1;
-  b.is_battle_scene = [](int t) { return t == 3; };
-  b.get_scene_index = [](int t) { return t == 3 ? 30 : 0; };
-  b.set_scene_index_reserved = [&](int i) { reserved = i; };
-  core.scene_index_current = [] { return index::DUNGEON_MAZE_M; };
-  core.change_scene = [&](index i, bool, bool, bool, bool) {
-    changed_to = i;
-    return true;
-  };
+  cm_test::scene_stub scenes(ns_scene::scene_enum::type::DUNGEON_MAZE);
   auto& mgr = ns_battle::battle_mgr::instance();
   EXPECT_FALSE(mgr.next_battle_scene(0, false));  // the login scene is no battle scene
   ASSERT_TRUE(mgr.next_battle_scene(3, false));
@@ -266,10 +256,8 @@ TEST_F(sides, a_battle_scene_change_is_one_request_at_a_time) {
   for (int i = 0; i < 8; ++i) step();
   EXPECT_FALSE(mgr.is_scene_packet_send());
   // The maze into the maze again: through the pass-through scene.
-  EXPECT_EQ(changed_to, index::BATTLE_DELAY);
-  EXPECT_EQ(reserved, 30);
-  core.scene_index_current = nullptr;
-  core.change_scene = nullptr;
+  EXPECT_EQ(scenes.changes, std::vector<index>{index::BATTLE_DELAY});
+  EXPECT_EQ(scenes.reserved, index::DUNGEON_MAZE_M);
 }
 
 }  // namespace
