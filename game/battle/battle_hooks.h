@@ -89,7 +89,8 @@ class battle_hooks {
   }
   int get_trainer_lv(std::int64_t in_exp) const { return trainer_lv ? trainer_lv(in_exp) : 0; }
   bool dispatch_reset_skill_battle() const { return reset_skill_battle ? reset_skill_battle() : false; }
-  int call_dungeon_maze_current_stage() const { return dungeon_maze_current_stage ? dungeon_maze_current_stage() : 0; }
+  // The hook when set, else the maze run's answer.
+  int call_dungeon_maze_current_stage() const;
   int call_trainer_index(team_type in_team) const { return trainer_index ? trainer_index(in_team) : -1; }
   std::optional<trainer_row> call_get_trainer_row(int in_index) const {
     return get_trainer_row && in_index >= 0 ? get_trainer_row(in_index) : std::nullopt;

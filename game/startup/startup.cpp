@@ -24,6 +24,7 @@
 #include "game/net_save/session/session.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
+#include "game/scenes/maze/maze_install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/sample/turn_battle_sample.h"
@@ -87,6 +88,7 @@ void install_hooks() {
   ns_collection::install_hooks();
   ns_fx::install_hooks();
   ns_scenes::install_answers();
+  ns_dungeon_maze::install_answers();
   ns_economy::install_hooks();
   ns_social::install_hooks();
   // What the interface asks of the subsystems above it.
@@ -100,8 +102,8 @@ void install_hooks() {
   };
   battle.hide_loading = [](bool in_is_force) { ns_network::session::instance().hide_loading(in_is_force); };
   // The player's records kept by subsystems above the saved data join it:
-  // the three creature stores, the party, its presets and the trainer, and
-  // the skill store.
+  // the three creature stores, the party, its presets and the trainer, the
+  // skill store and the maze run.
   const auto provide = [](ns_save_data::save_data_enum::type in_type, ns_save_data::save_data_interface* in_store,
                           std::string) {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
@@ -110,11 +112,15 @@ void install_hooks() {
   ns_unit::pet::register_saved_stores(provide);
   ns_collection::register_saved_stores(provide);
   ns_skill::register_saved_store(provide);
+  ns_dungeon_maze::register_saved_stores(provide);
 }
 
 // The game's screens are engine scenes that the scene manager loads by the
 // names of its scene table; each registers here as it is built.
-void register_scenes(engine::runtime& /*rt*/) {}
+void register_scenes(engine::runtime& rt) {
+  // The dungeon maze, in both layouts, with its popups.
+  ns_dungeon_maze::install(rt);
+}
 
 void boot(engine::runtime& rt) {
   install_hooks();

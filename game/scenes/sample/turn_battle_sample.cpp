@@ -96,7 +96,7 @@ engine::ui::image* make_gauge(engine::game_object& in_parent, const char* in_nam
   return fill;
 }
 
-void make_side_panel(engine::game_object& in_hud, team_type in_team, bool in_is_portrait) {
+void add_side_panel(engine::game_object& in_hud, team_type in_team, bool in_is_portrait) {
   const bool is_my = in_team == team_type::MY_TEAM;
   const ns_skin::placement p =
       in_is_portrait
@@ -274,8 +274,8 @@ void build(engine::runtime& rt,
   scene->set_transform_bg_parent(o.bg_parent);
   scene->set_game_obj_split_view_target(o.split_view_target);
 
-  make_side_panel(*o.hud, team_type::MY_TEAM, o.portrait);
-  make_side_panel(*o.hud, team_type::ENEMY_TEAM, o.portrait);
+  add_side_panel(*o.hud, team_type::MY_TEAM, o.portrait);
+  add_side_panel(*o.hud, team_type::ENEMY_TEAM, o.portrait);
   director->stage_text = ns_skin::text(*o.hud, "stage",
                                        {anchor_preset::top_center, {0, o.portrait ? -30.0f : -30.0f}, {360, 44}, true},
                                        "", 30.0f, ns_skin::gold);
@@ -286,6 +286,10 @@ void build(engine::runtime& rt,
 }  // namespace
 
 int turn_battle_sample_stage() { return g_stage; }
+
+void make_side_panel(engine::game_object& in_hud, ns_team::team_enum::team_type in_team, bool in_is_portrait) {
+  add_side_panel(in_hud, in_team, in_is_portrait);
+}
 void set_turn_battle_sample_setup(const turn_battle_sample_setup& in_setup) { g_setup = in_setup; }
 const turn_battle_sample_setup& get_turn_battle_sample_setup() { return g_setup; }
 
