@@ -2,7 +2,7 @@
 // game's tables and creature templates, a run set up as the setting scene
 // leaves it (a trainer, the maze pet store and party), and the dungeon-maze
 // scene. The player acts as at the screen: it answers each of its command
-// steps with the first usable skill, taps the result popup away once it may
+// steps with its strongest usable attack, taps the result popup away once it may
 // be closed, and takes a reward after a boss. The fixture waits on the event
 // trace, not on counts of frames.
 #pragma once
@@ -28,6 +28,7 @@
 #include "game/scenes/maze/scene_dungeon_maze.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/units/pet/pet.h"
+#include "game/units/skill/skill_info.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit.h"
@@ -61,6 +62,8 @@ class maze_fixture : public core_fixture {
 
   // A fresh run at the stage with one pet of that kind and level.
   void new_run(int in_stage, int in_pet_index, int in_lv, int in_skill_lv) {
+    // The pet's stats are rolled from the seeded source too.
+    game_random::seed(static_cast<std::uint64_t>(in_pet_index * 1000 + in_lv));
     auto& record = dungeon_maze_info_mgr::instance();
     record.init();
     auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
@@ -96,28 +99,28 @@ class maze_fixture : public core_fixture {
   static int stage() { return dungeon_maze_info_mgr::instance().current_stage(); }
 
   // One frame as the player plays it.
-  void play_frame() {
+  void play_frame(double in_dt = FRAME) {
     const std::size_t seen = trace.lines.size();
-    step();
+    step(in_dt);
+    now_ += in_dt;
     for (std::size_t i = seen; i < trace.lines.size(); ++i) {
       const std::string& l = trace.lines[i];
       if (l.find("\"name\":\"TURN_MY\"") != std::string::npos) answer_command();
       if (l.find("\"event\":\"popup_show\"") != std::string::npos) {
-        if (l.find("\"index\":50") != std::string::npos) result_open_frame_ = frame_;
-        if (l.find("\"index\":52") != std::string::npos) reward_open_frame_ = frame_;
+        if (l.find("\"index\":50") != std::string::npos) result_open_at_ = now_;
+        if (l.find("\"index\":52") != std::string::npos) reward_open_at_ = now_;
       }
     }
-    ++frame_;
     // The result closes by a tap on the dark layer once it allows it.
-    if (result_open_frame_ >= 0 && frame_ - result_open_frame_ > 26) {
+    if (result_open_at_ >= 0.0 && now_ - result_open_at_ > 0.8) {
       if (auto* p = dynamic_cast<ns_dungeon_maze::dungeon_maze_result_win*>(
               ns_popup::popup_mgr::instance().get_popup(popup_index::DUNGEON_MAZE_RESULT_WIN))) {
         p->onBgClick();
-        result_open_frame_ = -1;
+        result_open_at_ = -1.0;
       }
     }
-    if (reward_open_frame_ >= 0 && frame_ - reward_open_frame_ > 8) {
-      reward_open_frame_ = -1;
+    if (reward_open_at_ >= 0.0 && now_ - reward_open_at_ > 0.25) {
+      reward_open_at_ = -1.0;
       for (auto* it : rt_->find_components<ns_dungeon_maze::reward::item>())
         if (it->type() == reward) it->onClick();
     }
@@ -125,10 +128,16 @@ class maze_fixture : public core_fixture {
   void answer_command() {
     ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
     if (!mine) return;
-    const auto list = mine->make_skill_enable_list(false);
+    // The strongest attack it can use now, else any usable skill, else a wait.
+    auto list = mine->make_skill_enable_list(true);
+    if (!list || list->empty()) list = mine->make_skill_enable_list(false);
+    ns_skill::skill_info* pick = nullptr;
+    if (list)
+      for (auto* s : *list)
+        if (!pick || s->power() > pick->power()) pick = s;
     auto& events = ns_battle::battle_event_mgr::instance();
-    if (list && !list->empty())
-      events.dispatch_command_select(team_type::MY_TEAM, E::command_type::SKILL, list->front());
+    if (pick)
+      events.dispatch_command_select(team_type::MY_TEAM, E::command_type::SKILL, pick);
     else
       events.dispatch_command_select(team_type::MY_TEAM, E::command_type::WAIT, nullptr);
   }
@@ -151,6 +160,13 @@ class maze_fixture : public core_fixture {
     return play_until_trace({"\"event\":\"maze_stage\"", "\"stage\":" + std::to_string(in_stage) + ","},
                             in_max_frames);
   }
+  // The last lines of the trace, for a failure's message.
+  std::string tail(std::size_t in_count = 12) const {
+    std::string out;
+    const std::size_t from = trace.lines.size() > in_count ? trace.lines.size() - in_count : 0;
+    for (std::size_t i = from; i < trace.lines.size(); ++i) out += trace.lines[i] + "\n";
+    return out;
+  }
   void clear_trace() {
     trace.clear();
     searched_ = 0;
@@ -161,9 +177,9 @@ class maze_fixture : public core_fixture {
   dungeon_maze_enum::reward_type reward = dungeon_maze_enum::reward_type::HP_ADD;
 
  private:
-  long frame_ = 0;
-  long result_open_frame_ = -1;
-  long reward_open_frame_ = -1;
+  double now_ = 0.0;
+  double result_open_at_ = -1.0;
+  double reward_open_at_ = -1.0;
   std::size_t searched_ = 0;
 };
 

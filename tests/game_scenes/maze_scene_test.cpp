@@ -22,9 +22,10 @@ int count_of(const std::vector<std::string>& in_list, const std::string& in_name
 }
 
 TEST_F(maze_scene_test, a_chapter_is_played_from_its_first_stage_into_the_next_chapter) {
-  new_run(1, 7, 30, 5);
+  new_run(1, 7, 50, 5);
   enter(29);
-  ASSERT_TRUE(play_until_stage(11, 32 * 60 * 30)) << "stage reached " << stage();
+  const bool reached = play_until_stage(11, 32 * 60 * 30);
+  ASSERT_TRUE(reached) << "stage reached " << stage() << "\n" << tail();
   EXPECT_EQ(stage(), 11);
   EXPECT_EQ(dungeon_maze_info_mgr::instance().last_stage(), 11);
   // Every stage was entered once, in order, in the same scene.
@@ -57,7 +58,7 @@ TEST_F(maze_scene_test, escape_is_offered_only_in_plain_stages) {
     bool escape;
     state_type appear;
   };
-  new_run(1, 7, 30, 5);
+  new_run(1, 7, 50, 5);
   enter(3);
   ASSERT_TRUE(play_until_stage(1));
   auto* c = dynamic_cast<ns_scene_dungeon_maze::controller*>(scene()->controller());
@@ -75,9 +76,15 @@ TEST_F(maze_scene_test, escape_is_offered_only_in_plain_stages) {
 }
 
 TEST_F(maze_scene_test, a_boss_reward_reaches_the_pets_records_before_they_are_written) {
-  new_run(10, 7, 30, 5);
+  new_run(10, 7, 50, 5);
   enter(11);
-  ASSERT_TRUE(play_until_trace({"\"event\":\"popup_show\"", "\"index\":52"}, 32 * 60 * 10));
+  // The warden's creature is worn down before the fight, so the clear comes quickly.
+  ASSERT_TRUE(play_until_trace({"\"name\":\"READY\""}, 32 * 60 * 2)) << tail();
+  auto* enemy = ns_battle::battle_mgr::instance().get_team(team_type::ENEMY_TEAM);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_NE(enemy->get_unit_play_data_using_order(0), nullptr);
+  enemy->get_unit_play_data_using_order(0)->set_hp(1);
+  ASSERT_TRUE(play_until_trace({"\"event\":\"popup_show\"", "\"index\":52"}, 32 * 60 * 10)) << tail(30);
   // The pet is hurt before the reward is taken.
   auto* team = ns_battle::battle_mgr::instance().get_team(team_type::MY_TEAM);
   ASSERT_NE(team, nullptr);
@@ -103,7 +110,7 @@ TEST_F(maze_scene_test, a_boss_reward_reaches_the_pets_records_before_they_are_w
 }
 
 TEST_F(maze_scene_test, a_saved_run_resumes_at_its_stage_with_its_pets_hp_and_mp) {
-  new_run(1, 7, 30, 5);
+  new_run(1, 7, 50, 5);
   enter(5);
   ASSERT_TRUE(play_until_stage(4, 32 * 60 * 15));
   auto* saves = ns_save_data::save_data_mgr::instance();

@@ -8,6 +8,7 @@
 #include "game/scenes/maze/dungeon_maze_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
 #include "game/scenes/maze/scene_dungeon_maze.h"
+#include "game/scenes/tutorial/tutorial_info_mgr.h"
 #include "game/units/stat/maze_run_questions.h"
 
 namespace ns_dungeon_maze {
@@ -23,8 +24,11 @@ class maze_run_answers final : public ns_unit::maze_run_questions {
 
 bool register_saved_stores(const saved_store_registrar& in_init_item) {
   if (!in_init_item) return false;
-  return in_init_item(dungeon_maze_info_mgr::SAVE_TYPE, &dungeon_maze_info_mgr::instance(),
-                      dungeon_maze_info_mgr::SERVER_NAME);
+  using ns_tutorial::tutorial_info_mgr;
+  bool ok = in_init_item(tutorial_info_mgr::SAVE_TYPE, &tutorial_info_mgr::instance(), tutorial_info_mgr::SERVER_NAME);
+  ok = in_init_item(dungeon_maze_info_mgr::SAVE_TYPE, &dungeon_maze_info_mgr::instance(),
+                    dungeon_maze_info_mgr::SERVER_NAME) && ok;
+  return ok;
 }
 
 void install_answers() {

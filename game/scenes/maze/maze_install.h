@@ -17,7 +17,8 @@ namespace ns_dungeon_maze {
 
 using saved_store_registrar =
     std::function<bool(ns_save_data::save_data_enum::type, ns_save_data::save_data_interface*, std::string)>;
-// The maze record (DUNGEON_MAZE) through the saved-data manager's registration.
+// The tutorial record (TUTORIAL) and the maze record (DUNGEON_MAZE) through
+// the saved-data manager's registration.
 bool register_saved_stores(const saved_store_registrar& in_init_item);
 
 // The run's answers: the current stage (units, battle), the starting pets'
