@@ -72,6 +72,39 @@ TEST_F(driver_fixture, timeouts_failed_expectations_and_unknown_commands_fail) {
   EXPECT_EQ(run("key nosuchkey\n"), 1);
 }
 
+// `expect` passes on the whole text only: a prefix, a longer text or a last
+// character off fails, naming the line and what the screen reads.
+TEST_F(driver_fixture, expect_passes_only_on_the_exact_text) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  engine::ui::factory::make_text(*root, "two_lines", {engine::ui::anchor_preset::middle_center, {0, 0}, {400, 120}, true},
+                                 "first\nsecond", 24.0f);
+  d->step();
+  struct row {
+    const char* path;
+    const char* written;
+    int status;
+    const char* reads;
+  };
+  const row rows[] = {
+      {"ui_popup_sample/result", "Pick a popup to open.", 0, ""},
+      {"ui_popup_sample/result", "Pick a popup", 1, "Pick a popup to open."},
+      {"ui_popup_sample/result", "Pick a popup to open. Now", 1, "Pick a popup to open."},
+      {"ui_popup_sample/result", "Pick a popup to open!", 1, "Pick a popup to open."},
+      {"ui_popup_sample/two_lines", "first\\nsecond", 0, ""},
+      {"ui_popup_sample/two_lines", "first second", 1, "first\nsecond"},
+      {"ui_popup_sample/two_lines", "first", 1, "first\nsecond"},
+  };
+  for (const row& r : rows) {
+    err.str("");
+    const std::string script = std::string("wait 1\nexpect ") + r.path + " " + r.written + "\n";
+    EXPECT_EQ(run(script), r.status) << r.written << "\n" << err.str();
+    if (r.status == 0) continue;
+    EXPECT_NE(err.str().find("line 2"), std::string::npos) << r.written << "\n" << err.str();
+    EXPECT_NE(err.str().find("reads \"" + std::string(r.reads) + "\""), std::string::npos) << r.written << "\n" << err.str();
+  }
+}
+
 TEST_F(driver_fixture, a_press_goes_through_the_event_system_and_the_click_gate) {
   EXPECT_EQ(run("press ui_popup_sample/buttons/btn_message\nwait_for ui_popup_sample/popup_common/common_popup 10\n"),
             0)
