@@ -249,8 +249,12 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
     for (int i = 0; i < 120; ++i) m.step();
   }
   const unsigned long long drawn_before = m.renderer ? m.renderer->frames_drawn() : 0;
+  long long redrawn = 0;
   const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) m.step();
+  for (auto _ : state) {
+    m.step();
+    if (m.renderer) redrawn += m.renderer->stats().redrawn_pixels;
+  }
   const double per_frame =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<double>(1, state.iterations());
   state.counters["objects"] = static_cast<double>(m.rt->object_count());
@@ -260,6 +264,9 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
     if (m.renderer->frames_drawn() - drawn_before < static_cast<unsigned long long>(state.iterations()))
       state.SkipWithError("the software renderer did not draw every frame");
     state.counters["plain_copies"] = per_frame / frame_copier(false).median_seconds(41);
+    // The share of the screen drawn again each frame (the rest had not changed).
+    state.counters["redrawn"] = static_cast<double>(redrawn) / std::max<double>(1, state.iterations()) /
+                                (static_cast<double>(w) * h);
   }
 }
 
