@@ -11,6 +11,8 @@
 //   --data-dir DIR    the folder of saved files and the device id (default:
 //                     CM_DATA_DIR, else the user's data folder)
 //   --script FILE     play a script headless (see app/script/script_driver.h)
+//   --trace FILE      write the event trace, one JSON line per event ("-":
+//                     standard error; see game/core/trace/event_trace.h)
 #include <SDL.h>
 
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
 
 namespace {
@@ -41,12 +44,13 @@ struct options {
   std::string screenshot;
   int draw_every = 0;
   std::string data_dir;
+  std::string trace;
 };
 
 int usage(const char* prog) {
   std::fprintf(stderr,
                "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
-               " [--draw-every N] [--data-dir DIR]\n",
+               " [--draw-every N] [--data-dir DIR] [--trace FILE|-]\n",
                prog);
   return 2;
 }
@@ -80,6 +84,8 @@ int main(int argc, char** argv) {
       opt.draw_every = static_cast<int>(n);
     } else if (a == "--data-dir" && has_value) {
       opt.data_dir = argv[++i];
+    } else if (a == "--trace" && has_value) {
+      opt.trace = argv[++i];
     } else {
       return usage(argv[0]);
     }
@@ -91,6 +97,12 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "capsule_maze: SDL_Init failed: %s\n", SDL_GetError());
     return 1;
+  }
+
+  if (std::string error; !opt.trace.empty() && !ns_trace::event_trace::instance().open(opt.trace, &error)) {
+    std::fprintf(stderr, "capsule_maze: %s\n", error.c_str());
+    SDL_Quit();
+    return 2;
   }
 
   int status = 0;
@@ -136,6 +148,7 @@ int main(int argc, char** argv) {
       std::printf("capsule_maze: ran %llu frames\n", static_cast<unsigned long long>(rt.time().frame_count));
     }
   }
+  ns_trace::event_trace::instance().close();
   SDL_Quit();
   return status;
 }

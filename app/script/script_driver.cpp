@@ -17,10 +17,12 @@
 #include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/random/random_source.h"
+#include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
 #include "game/ui/popup/popup_mgr.h"
 
@@ -124,7 +126,32 @@ const key_name k_keys[] = {
 }  // namespace
 
 driver::driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err)
-    : rt_(rt), clock_(clock), out_(out), err_(err) {}
+    : rt_(rt), clock_(clock), out_(out), err_(err) {
+  trace_listener_ = ns_trace::event_trace::instance().add_listener([this](const std::string& l) { on_trace_line(l); });
+}
+
+driver::~driver() { ns_trace::event_trace::instance().remove_listener(trace_listener_); }
+
+void driver::on_trace_line(const std::string& line) {
+  // A script that never waits on the trace keeps only the recent lines.
+  constexpr std::size_t KEEP = 100000;
+  if (trace_lines_.size() >= KEEP) trace_lines_.pop_front();
+  trace_lines_.push_back(line);
+}
+
+bool driver::wait_event(const std::string& text, long long limit) {
+  for (long long i = 0; i <= limit; ++i) {
+    for (std::size_t k = 0; k < trace_lines_.size(); ++k) {
+      if (trace_lines_[k].find(text) == std::string::npos) continue;
+      trace_lines_.erase(trace_lines_.begin(), trace_lines_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      return true;
+    }
+    // Lines passed over are not read again.
+    trace_lines_.clear();
+    if (i < limit) step();
+  }
+  return fail("no event containing \"" + text + "\" within " + std::to_string(limit) + " frames");
+}
 
 void driver::step(int frames) {
   for (int i = 0; i < frames && !rt_.quit_requested(); ++i) {
@@ -329,6 +356,8 @@ bool driver::run_line(const std::string& raw, int line_number) {
       if (!(in >> dx >> dy)) return fail("drag needs DX and DY");
     } else if (cmd == "type") {
       typed = rest();
+      auto* f = find(path)->get_component<engine::ui::input_field>();
+      if (!f) return fail("the object at \"" + path + "\" is not an input field");
     }
     mouse(SDL_MOUSEMOTION, x, y);
     mouse(SDL_MOUSEBUTTONDOWN, x, y);
@@ -348,6 +377,12 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (cmd == "type") {
       auto* inp = engine::input::find(rt_);
       if (!inp) return fail("no input");
+      auto* f = find(path) ? find(path)->get_component<engine::ui::input_field>() : nullptr;
+      if (!f || !f->is_focused()) return fail("the input field at \"" + path + "\" did not take the focus");
+      // The press put the caret under the pointer, which is the middle of
+      // the text once the text reaches the centre: go to the end first, as a
+      // player does before adding to what is there.
+      if (!key("end")) return false;
       // A text event holds a few bytes only: send longer text in pieces
       // that end on whole characters.
       const std::size_t cap = sizeof(SDL_Event{}.text.text) - 1;
@@ -380,6 +415,20 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (!scene.empty()) rt_.load_scene(scene);
     step();
     return true;
+  }
+  if (cmd == "wait_event") {
+    std::string text = rest();
+    long long limit = 600;
+    if (const auto sp = text.find_last_of(" \t"); sp != std::string::npos) {
+      long long v = 0;
+      if (number(text.substr(sp + 1), v)) {
+        if (v < 0) return fail("wait_event needs a frame count of 0 or more");
+        limit = v;
+        text = trim(text.substr(0, sp));
+      }
+    }
+    if (text.empty()) return fail("wait_event needs a text to look for");
+    return wait_event(text, limit);
   }
   if (cmd == "dump") {
     out_ << dump() << std::endl;
@@ -458,6 +507,8 @@ bool parse(int argc, char** argv, options& out, std::string& error) {
       out.data_dir = argv[++i];
     } else if (a == "--scene" && has_value) {
       out.scene = argv[++i];
+    } else if (a == "--trace" && has_value) {
+      out.trace = argv[++i];
     } else {
       error = "unknown option \"" + a + "\"";
       return false;
@@ -476,7 +527,7 @@ int run_main(int argc, char** argv) {
   if (!parse(argc, argv, opt, error)) {
     std::fprintf(stderr,
                  "capsule_maze: %s\nusage: capsule_maze --headless --seed N --script FILE|- [--data DIR] "
-                 "[--scene NAME] [--portrait]\n",
+                 "[--scene NAME] [--portrait] [--trace FILE|-]\n",
                  error.c_str());
     return 2;
   }
@@ -499,6 +550,11 @@ int run_main(int argc, char** argv) {
     script = &file;
   }
   if (!opt.data_dir.empty()) engine::storage::set_data_dir(opt.data_dir);
+  if (!opt.trace.empty() && !ns_trace::event_trace::instance().open(opt.trace, &error)) {
+    std::fprintf(stderr, "capsule_maze: %s\n", error.c_str());
+    SDL_Quit();
+    return 2;
+  }
   int status = 0;
   {
     auto clock = std::make_unique<engine::manual_clock>();
@@ -518,18 +574,21 @@ int run_main(int argc, char** argv) {
       engine::input::install(rt).poll_sdl = false;
       engine::ui::event_system::install(rt);
       app::register_content(rt);
+      // The driver reads the trace from the start, so wait_event also finds
+      // what start-up and the first scene reported.
+      driver d(rt, clk, std::cout, std::cerr);
       ns_startup::start(rt);
       rt.set_target_frame_rate(60);
       if (!rt.load_scene_now(opt.scene)) {
         std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
         status = 2;
       } else {
-        driver d(rt, clk, std::cout, std::cerr);
         d.step();
         status = d.run(*script);
       }
     }
   }
+  ns_trace::event_trace::instance().close();
   SDL_Quit();
   return status;
 }

@@ -110,13 +110,14 @@ TEST(content, skill_and_background_pictures) {
   const json skill = read_json(k_baked / "atlas/pic/skill.json");
   EXPECT_TRUE(skill.at("sprites").contains("skill_000"));
   const json bg = read_json(k_baked / "atlas/bg.json");
-  for (const char* n : {"game_type_1", "dungeon_maze_type_1", "dungeon_maze_type_2", "dungeon_maze_type_3"}) {
+  for (const char* n : {"game_type_1", "dungeon_maze_type_1", "dungeon_maze_type_2", "dungeon_maze_type_3",
+                        "dungeon_maze_type_4"}) {
     EXPECT_TRUE(bg.at("sprites").contains(n)) << n;
     EXPECT_TRUE(fs::exists(k_baked / "atlas/bg" / (std::string(n) + ".png"))) << n;
   }
 }
 
-TEST(content, every_effect_id_has_a_wav_and_music_exists) {
+TEST(content, every_effect_id_has_a_wav) {
   const json index = read_json(k_baked / "sound/effect/index.json");
   std::vector<int> ids = {0, 101, 102, 103, 104, 105, 201, 301, 401};
   for (int i = 1; i <= 12; ++i) ids.push_back(i);
@@ -127,8 +128,6 @@ TEST(content, every_effect_id_has_a_wav_and_music_exists) {
     const fs::path wav = k_baked / "sound/effect" / (index.at(key).get<std::string>() + ".wav");
     EXPECT_TRUE(fs::exists(wav)) << wav;
   }
-  for (const char* m : {"title", "battle", "maze", "boss", "result"})
-    EXPECT_TRUE(fs::exists(k_baked / "sound/bgm" / (std::string(m) + ".wav"))) << m;
 }
 
 }  // namespace

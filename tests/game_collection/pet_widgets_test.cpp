@@ -153,8 +153,7 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   // The same species again keeps the picture; the other side's event leaves
   // this side's icon alone.
   engine::game_object* my_picture = my->unit();
-  // The picture by handle too: a new picture may be made where a destroyed
-  // one was, at the same address.
+  // Held by reference: a new picture may be made at the old one's address.
   const engine::ref<engine::game_object> my_picture_ref(my_picture);
   info.set_current_party_slot(team_type::MY_TEAM, 1);
   ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::MY_TEAM, 3);
@@ -167,7 +166,9 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   ns_battle::battle_event_mgr::instance().event_pet_change_succ.raise(team_type::MY_TEAM, false);
   step();
   EXPECT_EQ(my->unit_index(), 0);
-  EXPECT_TRUE(!my_picture_ref || my->unit() != my_picture_ref.get()) << "the old picture still shows";
+  // A new picture: the old one is gone.
+  EXPECT_EQ(my_picture_ref.get(), nullptr);
+  EXPECT_NE(my->unit(), nullptr);
 
   // An empty battle slot leaves the picture in place.
   info.set_current_party_slot(team_type::ENEMY_TEAM, 5);

@@ -8,20 +8,23 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/network/util_network.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/text/util_string.h"
 #include "game/core/time/time_mgr.h"
 #include "game/core/util_mgr.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/network/answer_fields.h"
 #include "game/net_save/network/data_list.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/network/packet_enum.h"
 #include "game/net_save/record/record_brief_data.h"
 #include "game/net_save/record/record_info_mgr.h"
+#include "game/net_save/save_data/progress_questions.h"
 #include "game/net_save/save_data/save_data_connect_mgr.h"
 #include "game/net_save/save_data/save_data_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
+#include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 
 namespace ns_save_data {
@@ -88,8 +91,13 @@ std::shared_ptr<save_table> util_packet_retrieve::data_retrieve(const fields& in
     if (row.size() != 2 || row[0].empty() || row[1].empty()) continue;
     const type t = mgr->get_type(row[0]);
     if (t == type::NONE) continue;
-    auto text = util_string::instance().decompress(row[1]);
-    if (!text || text.value.empty()) continue;
+    auto text = util_string::instance().decompress(row[1], save_data_mgr::MAX_SERVER_RECORD_BYTES);
+    if (!text) {
+      log_mgr::instance().log_error(save_data_connect_mgr::TAG,
+                                    "load answer : record " + row[0] + " refused (" + text.error + ")");
+      continue;
+    }
+    if (text.value.empty()) continue;
     if (!out) out = std::make_shared<save_table>();
     out->add(t, std::move(text.value));
   }
@@ -123,7 +131,7 @@ bool save_data_connect_mgr::save(std::shared_ptr<save_table> in_table, bool in_i
 }
 
 bool save_data_connect_mgr::save_internal(const std::shared_ptr<save_data_server>& in_entry) {
-  if (!in_entry || !is_save_enable() || !ns_net_save::has_scene_mgr()) return false;
+  if (!in_entry || !is_save_enable() || !ns_seam::ask<ns_scene::scene_questions>().has_scene_mgr()) return false;
   const auto& table = in_entry->save_items();
   if (!table || table->count() == 0) return false;
   auto* mgr = save_data_mgr::instance();
@@ -184,12 +192,26 @@ void save_data_connect_mgr::on_load_ans(const std::shared_ptr<const fields>& in_
     const std::string save_time = answer_text(f, 3);
     const int db_state = answer_int(f, 4);
     int index = save_data_enum::LOAD_ANS_STR_INDEX;
-    auto texts = util_retrieve_.data_retrieve(f, index);
-    if (!mgr->check_load_from_server(texts.get(), login_count, save_time, db_state) && ns_net_save::is_login_scene())
-      ns_network::session::instance().dispatch_server_save_data_load_succ();
+    save_data_mgr::server_rows rows;
+    if (auto list = util_network::instance().retrieve_packet(&f, 2, index))
+      for (auto& row : *list)
+        if (row.size() == 2 && !row[0].empty() && !row[1].empty()) rows.emplace_back(std::move(row[0]), std::move(row[1]));
+    // The rows are unpacked and parsed over the next frames.
+    mgr->read_server_rows(std::move(rows), [login_count, save_time, db_state](bool ok, std::shared_ptr<save_table> texts) {
+      auto* m = save_data_mgr::instance();
+      if (!m) return;
+      const auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
+      if (!ok) {
+        if (scenes.is_current_scene_login()) ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
+        return;
+      }
+      if (!m->check_load_from_server(texts.get(), login_count, save_time, db_state) && scenes.is_current_scene_login())
+        ns_network::session::instance().dispatch_server_save_data_load_succ();
+    });
     return;
   }
-  if (ns_net_save::is_login_scene()) ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
+  if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login())
+    ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
 }
 
 std::shared_ptr<save_table> save_data_connect_mgr::load_str_data(const std::shared_ptr<const fields>& in_fields,
@@ -258,10 +280,85 @@ bool save_data_mgr::step_save_str(const std::shared_ptr<save_str_job>& job) {
 }
 
 void save_data_mgr::update() {
-  if (save_str_jobs_.empty()) return;
-  auto jobs = save_str_jobs_;
-  for (const auto& job : jobs)
-    if (!step_save_str(job)) std::erase(save_str_jobs_, job);
+  if (!save_str_jobs_.empty()) {
+    auto jobs = save_str_jobs_;
+    for (const auto& job : jobs)
+      if (!step_save_str(job)) std::erase(save_str_jobs_, job);
+  }
+  if (!server_rows_jobs_.empty()) {
+    auto jobs = server_rows_jobs_;
+    for (const auto& job : jobs)
+      if (!step_server_rows(job)) std::erase(server_rows_jobs_, job);
+  }
+}
+
+// --- reading the rows of a load answer --------------------------------------------------------
+
+struct save_data_mgr::server_rows_job {
+  server_rows rows;
+  std::size_t next = 0;
+  server_rows_done done;
+  std::shared_ptr<save_table> texts;
+  std::vector<std::tuple<type, std::string, std::any>> parsed;
+};
+
+std::any save_data_mgr::parse_server_record(type in_type, const std::string& in_text, std::string& out_why) {
+  save_data_interface* item = get_item(in_type);
+  if (!item) {
+    out_why = "no manager";
+    return {};
+  }
+  if (in_text.size() > MAX_SERVER_RECORD_BYTES) {
+    out_why = std::to_string(in_text.size()) + " bytes, above the limit of " + std::to_string(MAX_SERVER_RECORD_BYTES);
+    return {};
+  }
+  if (std::string over = engine::json::check_limits(in_text, SERVER_RECORD_LIMITS); !over.empty()) {
+    out_why = over;
+    return {};
+  }
+  std::any a = item->load_save_data_from_str(in_text);
+  if (!a.has_value()) out_why = "does not parse";
+  return a;
+}
+
+bool save_data_mgr::read_server_rows(server_rows in_rows, server_rows_done in_done) {
+  if (!in_done) return false;
+  init();
+  auto job = std::make_shared<server_rows_job>();
+  job->rows = std::move(in_rows);
+  job->done = std::move(in_done);
+  server_rows_jobs_.push_back(std::move(job));
+  return true;
+}
+
+// One row of a load answer; after the last, the answer is handed on. True
+// while the job goes on.
+bool save_data_mgr::step_server_rows(const std::shared_ptr<server_rows_job>& job) {
+  auto refuse = [&](const std::string& name, const std::string& why) {
+    log_mgr::instance().log_error(TAG, "server copy : record " + name + " refused (" + why + "); nothing applied");
+    auto done = std::move(job->done);
+    done(false, nullptr);
+    return false;
+  };
+  while (job->next < job->rows.size()) {
+    const auto& [name, packed] = job->rows[job->next++];
+    const type t = get_type(name);
+    if (t == type::NONE || !get_item(t)) continue;  // a record this build does not keep
+    auto text = util_string::instance().decompress(packed, MAX_SERVER_RECORD_BYTES);
+    if (!text) return refuse(name, text.error);
+    if (text.value.empty()) continue;
+    std::string why;
+    std::any parsed = parse_server_record(t, text.value, why);
+    if (!parsed.has_value()) return refuse(name, why);
+    if (!job->texts) job->texts = std::make_shared<save_table>();
+    job->texts->add(t, text.value);
+    job->parsed.emplace_back(t, std::move(text.value), std::move(parsed));
+    return true;  // the next row in the next frame
+  }
+  parsed_server_ = std::move(job->parsed);
+  auto done = std::move(job->done);
+  done(true, job->texts);
+  return false;
 }
 
 bool save_data_mgr::save_to_server(bool in_is_resend_enable, const std::vector<type>* in_types) {
@@ -300,7 +397,7 @@ bool save_data_mgr::check_load_from_server(const save_table* in_texts, int in_lo
   init();
   if (!in_texts) return false;
   auto& s = ns_network::session::instance();
-  const bool login = ns_net_save::is_login_scene();
+  const bool login = ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login();
   if (login && in_db_state == static_cast<int>(save_data_enum::db_state::USE_SERVER)) {
     load_from_server(in_texts);
     s.dispatch_server_save_data_load_succ();
@@ -323,7 +420,7 @@ bool save_data_mgr::check_load_from_server(const save_table* in_texts, int in_lo
   switch (state) {
     case save_data_enum::recent_state::SERVER:
       if (!login) return load_from_server(in_texts);
-      if (ns_net_save::hooks().is_newbie && ns_net_save::hooks().is_newbie()) {
+      if (ns_seam::ask<ns_net_save::progress_questions>().is_newbie()) {
         load_from_server(in_texts);
         s.dispatch_server_save_data_load_succ();
         return true;
@@ -344,12 +441,11 @@ bool save_data_mgr::load_from_server(const save_table* in_texts) {
   if (load_using_server_str(MY_TEAM, in_texts)) {
     save_local_all();
     game_info_mgr::instance().set_did_account_reset(false);
-    if (ns_net_save::is_login_scene()) return true;
-    auto& h = ns_net_save::hooks();
-    return h.change_scene_data_load && h.change_scene_data_load();
+    if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login()) return true;
+    return ns_seam::ask<ns_scene::scene_questions>().change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, false, false);
   }
-  if (!ns_net_save::is_login_scene())
-    if (auto& f = ns_net_save::hooks().show_error_notice) f("load_internal. load_from_server false");
+  if (!ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login())
+    ns_notice::notice_mgr::instance().show_error_notice_using_str("load_internal. load_from_server false");
   return false;
 }
 

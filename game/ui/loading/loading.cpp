@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/loading/loading.h"
 
 #include <algorithm>
@@ -5,6 +7,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
+#include "game/ui/bg/backdrop.h"
+#include "game/ui/bg/bg.h"
 #include "engine/ui/text.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
@@ -99,12 +103,13 @@ bool loading::show_tween(int in_scene_next_index, float in_duration, float /*in_
   owner().set_active(true);
   target_alpha_ = 1.0f;
   set_title();
-  auto& svc = ns_ui::get_services();
+  const auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
+  const auto next = static_cast<ns_scene::scene_enum::index>(in_scene_next_index);
   std::string line;
-  if (svc.call_is_battle_scene(in_scene_next_index)) {
+  if (scenes.is_battle_scene(next)) {
     line = lang_mgr::instance().get_text("LOADING_SCENE_NEXT");
     const auto at = line.find("{0}");
-    if (at != std::string::npos) line.replace(at, 3, svc.call_str_scene_name(in_scene_next_index));
+    if (at != std::string::npos) line.replace(at, 3, scenes.str_name(next));
   }
   util_mgr::instance().set_text(txt_scene, line, "");
   if (tip) tip->owner().set_active(tip->refresh());
@@ -135,6 +140,12 @@ void loading_dungeon::set_title() {
                                                                                  : font_normal;
   if (!f.empty()) txt_title->set_language(f);
   util_mgr::instance().set_text(txt_title, lang_mgr::instance().get_text("DUNGEON_CN_ENG"), "");
+}
+
+bool loading_dungeon::set_chapter(int in_chapter) {
+  if (!backdrop) return false;
+  backdrop->set_picture(ns_bg::tier_picture_name(in_chapter));
+  return true;
 }
 
 bool loading_dungeon::show_tween(int /*in_scene_next_index*/, float in_duration, float /*in_tween_time*/) {
