@@ -3,13 +3,14 @@
 // the copy chosen and applied.
 #include "fuzz/fuzz_game.h"
 #include "game/core/game_info_mgr.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/save_data/save_data_connect_mgr.h"
 #include "game/net_save/session/session.h"
+#include "game/scenes/core/scene_mgr.h"
 
 CM_FUZZ_TARGET(load_answer) {
   cm_fuzz::game();
-  ns_net_save::hooks().is_login_scene = [] { return true; };
+  // The server copy is chosen only while the login scene is current.
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::index::LOGIN_M);
   auto f = std::make_shared<const std::vector<std::string>>(cm_fuzz::fields(cm_fuzz::text(data, size)));
   auto& c = ns_save_data::save_data_connect_mgr::instance();
   c.load(false);
