@@ -54,11 +54,19 @@ bool has_event(const json& rig, const char* anim, const char* ev) {
   return false;
 }
 
-// Timelines of an animation that change something over time.
+// Timelines of an animation that change something over time: two of their
+// keys hold different values (keys that all repeat one pose move nothing).
 int moving_timelines(const json& anim) {
   int moving = 0;
-  for (const json& tl : anim["timelines"])
-    if (tl["type"] != "event" && tl["keys"].size() >= 2) ++moving;
+  for (const json& tl : anim["timelines"]) {
+    if (tl["type"] == "event") continue;
+    const json& keys = tl["keys"];
+    for (size_t i = 1; i < keys.size(); ++i)
+      if (keys[i].value("value", json()) != keys[0].value("value", json())) {
+        ++moving;
+        break;
+      }
+  }
   return moving;
 }
 
