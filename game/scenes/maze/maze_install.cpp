@@ -8,6 +8,7 @@
 #include "game/scenes/maze/dungeon_maze_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
 #include "game/scenes/maze/scene_dungeon_maze.h"
+#include "game/scenes/startup/entry_questions.h"
 #include "game/scenes/tutorial/tutorial_info_mgr.h"
 #include "game/units/stat/maze_run_questions.h"
 
@@ -18,6 +19,22 @@ namespace {
 class maze_run_answers final : public ns_unit::maze_run_questions {
  public:
   int current_stage() const override { return dungeon_maze_info_mgr::instance().current_stage(); }
+};
+
+// What the start-up asks of the saved run and the tutorials seen. The
+// intro's tutorial itself is not played yet: the intro moves on by itself.
+class entry_answers final : public ns_scene_startup::entry_questions {
+ public:
+  static constexpr int TUTORIAL_INTRO = 0;
+  bool is_run_saved() const override { return dungeon_maze_mgr::instance().is_data_exist(); }
+  int run_stage() const override { return dungeon_maze_info_mgr::instance().current_stage(); }
+  std::string str_stage(int in_stage) const override { return dungeon_maze_mgr::instance().str_stage(in_stage, true); }
+  bool reset_run() override { return dungeon_maze_mgr::instance().reset_info(); }
+  bool is_intro_complete() const override { return ns_tutorial::tutorial_info_mgr::instance().is_exist(TUTORIAL_INTRO); }
+  bool next_scene_after_intro_end() override {
+    ns_tutorial::tutorial_info_mgr::instance().push_data(TUTORIAL_INTRO, true);
+    return entry_questions::next_scene_after_intro_end();
+  }
 };
 
 }  // namespace
@@ -33,6 +50,7 @@ bool register_saved_stores(const saved_store_registrar& in_init_item) {
 
 void install_answers() {
   ns_seam::answer<ns_unit::maze_run_questions>(std::make_unique<maze_run_answers>());
+  ns_seam::answer<ns_scene_startup::entry_questions>(std::make_unique<entry_answers>());
   auto& pets = ns_pet::pet_screen_hooks::get();
   pets.pet_start_lv = [] { return dungeon_maze_mgr::instance().get_pet_start_lv(); };
   pets.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
