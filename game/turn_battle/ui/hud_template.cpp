@@ -1,7 +1,8 @@
 // The turn-battle HUD's objects in both layouts: landscape (1280x720) keeps
 // the side panels in the top corners and the narration along the bottom
 // left; portrait (720x1280) puts the player's panel above the command menu
-// and the enemy's under the top edge.
+// on the right and the enemy's under the top edge on the left, clear of the
+// creatures.
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/factory.h"
@@ -44,8 +45,8 @@ engine::ui::image* fill_bar(engine::game_object& in_parent, const char* in_name,
 ns_scene_control::hud_team_info* make_team_panel(engine::game_object& in_hud, team_type in_team, bool in_is_portrait) {
   const bool is_my = in_team == team_type::MY_TEAM;
   const placement p = in_is_portrait
-                          ? placement{is_my ? anchor_preset::bottom_left : anchor_preset::top_right,
-                                      {is_my ? 20.0f : -20.0f, is_my ? 420.0f : -120.0f}, {440, 132}, true}
+                          ? placement{is_my ? anchor_preset::bottom_right : anchor_preset::top_left,
+                                      {is_my ? -20.0f : 20.0f, is_my ? 420.0f : -110.0f}, {440, 132}, true}
                           : placement{is_my ? anchor_preset::top_left : anchor_preset::top_right,
                                       {is_my ? 20.0f : -20.0f, -20.0f}, {460, 132}, true};
   engine::ui::image* back = ns_skin::panel(in_hud, is_my ? "hud_team_my" : "hud_team_enemy", p, "panel_dark");
@@ -170,7 +171,7 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   in_hud.game_obj_camera_border_ = &border->owner();
 
   // The capture button with the capsule count, beside the command menu.
-  const placement cap_p = in_is_portrait ? placement{anchor_preset::bottom_right, {-24, 420}, {150, 150}, true}
+  const placement cap_p = in_is_portrait ? placement{anchor_preset::bottom_left, {24, 420}, {150, 150}, true}
                                          : placement{anchor_preset::bottom_right, {-610, 40}, {150, 150}, true};
   engine::ui::button* cap = ns_skin::button(root, "btn_capture", cap_p, "yellow", text_of("BATTLE_CAPTURE"), 24.0f);
   engine::game_object& cap_obj = cap->owner();
