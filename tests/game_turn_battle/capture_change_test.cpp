@@ -11,6 +11,7 @@
 #include "game/turn_battle/frame/controller_abstract.h"
 #include "game/turn_battle/states/capture.h"
 #include "game/turn_battle/states/escape_change.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -135,8 +136,17 @@ TEST_F(leave_clash_fixture, a_capsule_that_holds_makes_the_enemy_a_pet_of_the_ma
   EXPECT_EQ(unit_of(team_type::ENEMY_TEAM), nullptr);
   EXPECT_EQ(kills(), 1);
   EXPECT_TRUE(ns_unit::pet::pet_info_mgr_dungeon_maze_starting::instance().is_exist(species));
-  // The captured popup, the starting list's answer and the closing entry wait their turn.
-  EXPECT_TRUE(ns_popup::popup_reserve_mgr::instance().is_exist() || saw("\"event\":\"popup_show\""));
+  // The captured popup comes from the queue; once the player closes it the
+  // battle, with no enemy left, is won.
+  using idx = ns_popup::popup_enum::index;
+  auto& popups = ns_popup::popup_mgr::instance();
+  for (int i = 0; i < 32 * 4 && !popups.is_show(idx::PET_CAPTURE_SUCC); ++i) step();
+  ASSERT_TRUE(popups.is_show(idx::PET_CAPTURE_SUCC));
+  for (int i = 0; i < 10; ++i) step();
+  EXPECT_FALSE(in_state(state_type::CLEAR));
+  popups.hide(idx::PET_CAPTURE_SUCC, false, false);
+  if (popups.is_show(idx::PET_DISMISS_CAPTURE)) popups.hide(idx::PET_DISMISS_CAPTURE, false, false);
+  EXPECT_TRUE(play_until(state_type::CLEAR, 32 * 6));
 }
 
 TEST_F(leave_clash_fixture, a_capsule_that_breaks_passes_the_turn_and_angers_the_creature) {
