@@ -8,7 +8,6 @@
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/dungeon_maze_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
-#include "game/scenes/sample/turn_battle_sample.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
 #include "game/turn_battle/frame/states_setup.h"
 #include "game/ui/skin/skin.h"
@@ -217,8 +216,6 @@ void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
   auto* scene = o.scene->add_component<scene_dungeon_maze>();
   scene->set_transform_bg_parent(o.bg_parent);
   scene->set_game_obj_split_view_target(o.split_view_target);
-  ns_scene_sample::make_side_panel(*o.hud, team_type::MY_TEAM, o.portrait);
-  ns_scene_sample::make_side_panel(*o.hud, team_type::ENEMY_TEAM, o.portrait);
   ns_dungeon_maze::make_stage_label(*o.hud, o.portrait);
   o.scene->set_active(true);
 }

@@ -78,10 +78,6 @@ const turn_battle_sample_setup& get_turn_battle_sample_setup();
 // The maze stage the sample plays now.
 int turn_battle_sample_stage();
 
-// One side's panel (name, level, HP and MP of its fighting creature, read
-// every frame) on a battle HUD, placed for the layout.
-void make_side_panel(engine::game_object& in_hud, ns_team::team_enum::team_type in_team, bool in_is_portrait);
-
 void register_turn_battle_sample(engine::runtime& rt);
 // The sample's objects with the scene object that in_add_scene puts on the given object.
 void build_turn_battle_sample(engine::runtime& rt,
