@@ -181,6 +181,10 @@ bool start(engine::runtime& rt) {
   // the sleep-mode watch.
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
+  // The settings record first: it holds the language the texts load in.
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  std::vector<ns_save_data::save_data_enum::type> loaded_first;
+  if (saves && saves->load(game_info_mgr::SAVE_TYPE)) loaded_first.push_back(game_info_mgr::SAVE_TYPE);
   const bool tables = ns_core::load_local_tables(rt);
   // A creature template for every row of the creature table, a field
   // figure for every trainer row.
@@ -190,7 +194,7 @@ bool start(engine::runtime& rt) {
   ns_fx::register_pet_templates(rt);
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
-  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+  if (saves) saves->load_all(&loaded_first);
   return tables;
 }
 

@@ -153,6 +153,7 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   // The same species again keeps the picture; the other side's event leaves
   // this side's icon alone.
   engine::game_object* my_picture = my->unit();
+  const engine::ref<engine::game_object> my_picture_ref(my_picture);
   info.set_current_party_slot(team_type::MY_TEAM, 1);
   ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::MY_TEAM, 3);
   step();
@@ -164,7 +165,10 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   ns_battle::battle_event_mgr::instance().event_pet_change_succ.raise(team_type::MY_TEAM, false);
   step();
   EXPECT_EQ(my->unit_index(), 0);
-  EXPECT_NE(my->unit(), my_picture);
+  // Another species gets a picture of its own (the old one is gone; a new
+  // object may reuse its address, so the handle tells).
+  EXPECT_EQ(my_picture_ref.get(), nullptr);
+  EXPECT_NE(my->unit(), nullptr);
 
   // An empty battle slot leaves the picture in place.
   info.set_current_party_slot(team_type::ENEMY_TEAM, 5);
