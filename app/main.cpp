@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/core/random/random_source.h"
+#include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +38,12 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "capsule_maze: SDL_Init failed: %s\n", SDL_GetError());
     return 1;
+  }
+
+  if (std::string error; !opt.trace.empty() && !ns_trace::event_trace::instance().open(opt.trace, &error)) {
+    std::fprintf(stderr, "capsule_maze: %s\n", error.c_str());
+    SDL_Quit();
+    return 2;
   }
 
   int status = 0;
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
       std::printf("capsule_maze: ran %llu frames\n", static_cast<unsigned long long>(rt.time().frame_count));
     }
   }
+  ns_trace::event_trace::instance().close();
   SDL_Quit();
   return status;
 }

@@ -21,10 +21,12 @@
 #include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/random/random_source.h"
+#include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
 #include "game/ui/popup/popup.h"
 
@@ -292,7 +294,36 @@ void driver::request_stop(int signal_number) { g_stop_signal = signal_number; }
 int driver::stop_signal() { return g_stop_signal; }
 
 driver::driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err)
-    : rt_(rt), clock_(clock), out_(out), err_(err) {}
+    : rt_(rt), clock_(clock), out_(out), err_(err) {
+  trace_listener_ = ns_trace::event_trace::instance().add_listener([this](const std::string& l) { on_trace_line(l); });
+}
+
+driver::~driver() { ns_trace::event_trace::instance().remove_listener(trace_listener_); }
+
+void driver::on_trace_line(const std::string& line) {
+  // A script that never waits on the trace keeps only the recent lines.
+  constexpr std::size_t KEEP = 100000;
+  if (trace_lines_.size() >= KEEP) trace_lines_.pop_front();
+  trace_lines_.push_back(line);
+}
+
+bool driver::wait_event(const std::string& text, long long limit) {
+  for (long long i = 0; i <= limit; ++i) {
+    for (std::size_t k = 0; k < trace_lines_.size(); ++k) {
+      if (trace_lines_[k].find(text) == std::string::npos) continue;
+      trace_lines_.erase(trace_lines_.begin(), trace_lines_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      return true;
+    }
+    // Lines passed over are not read again.
+    trace_lines_.clear();
+    if (i < limit) {
+      if (g_stop_signal) return false;
+      if (stopped()) break;
+      step();
+    }
+  }
+  return fail("no event containing \"" + text + "\" within " + std::to_string(limit) + " frames");
+}
 
 bool driver::stopped() const { return rt_.quit_requested() || g_stop_signal != 0; }
 
@@ -513,6 +544,8 @@ bool driver::run_line(const std::string& raw, int line_number) {
     }
     float x = 0, y = 0;
     if (!center_of(path, x, y)) return false;
+    if (cmd == "type" && !find(path)->get_component<engine::ui::input_field>())
+      return fail("the object at \"" + path + "\" is not an input field");
     // Typing starts with a press of its own, never the second of a double click.
     if (cmd == "type")
       if (auto* es = engine::ui::event_system::current()) es->forget_last_press();
@@ -534,6 +567,12 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (cmd == "type") {
       auto* inp = engine::input::find(rt_);
       if (!inp) return fail("no input");
+      auto* f = find(path) ? find(path)->get_component<engine::ui::input_field>() : nullptr;
+      if (!f || !f->is_focused()) return fail("the input field at \"" + path + "\" did not take the focus");
+      // The press put the caret under the pointer, which is the middle of
+      // the text once the text reaches the centre: go to the end first, as a
+      // player does before adding to what is there.
+      if (!key("end")) return false;
       // A text event holds a few bytes only: send longer text in pieces
       // that end on whole characters.
       const std::size_t cap = sizeof(SDL_Event{}.text.text) - 1;
@@ -567,6 +606,19 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (!scene.empty()) rt_.load_scene(scene);
     step();
     return true;
+  }
+  if (cmd == "wait_event") {
+    std::string text = rest();
+    long long limit = 600;
+    if (const auto sp = text.find_last_of(" \t"); sp != std::string::npos) {
+      const std::string last = text.substr(sp + 1);
+      if (!last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c == '-' || std::isdigit(static_cast<unsigned char>(c)); })) {
+        if (!parse_count(last, MAX_FRAMES, limit)) return fail("wait_event needs " + frames_range);
+        text = trim(text.substr(0, sp));
+      }
+    }
+    if (text.empty()) return fail("wait_event needs a text to look for");
+    return wait_event(text, limit);
   }
   if (cmd == "dump") {
     std::string how, under;
@@ -616,7 +668,8 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return true;
   }
   return fail("unknown command \"" + cmd +
-              "\" (commands: wait, wait_for, press, hold, drag, type, key, portrait, landscape, dump, shot, expect)");
+              "\" (commands: wait, wait_for, press, hold, drag, type, key, portrait, landscape, dump, shot, expect, "
+              "wait_event)");
 }
 
 int driver::run(std::istream& in) {
@@ -648,7 +701,7 @@ int driver::run(std::istream& in) {
 std::string usage(const char* program) {
   return std::string("usage: ") + program +
          " [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
-         " [--draw-every N] [--data-dir DIR] [--script FILE|- [--seed N]]\n"
+         " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N]]\n"
          "  --headless        no window: the software renderer draws off screen\n"
          "  --frames N        quit after N frames\n"
          "  --scene NAME      the scene to start in (ui_sample; with a script ui_popup_sample)\n"
@@ -657,6 +710,7 @@ std::string usage(const char* program) {
          "  --screenshot F    save the last frame as PNG at the end\n"
          "  --draw-every N    headless: draw every N-th frame\n"
          "  --data-dir DIR    the folder of saved files and the device id (also --data)\n"
+         "  --trace FILE|-    write the event trace, one JSON line per event (-: standard error)\n"
          "  --script FILE|-   play a script headless, from a file or standard input\n"
          "  --seed N          the random seed (a script run always seeds it, 0 by default)\n";
 }
@@ -717,6 +771,8 @@ bool parse(int argc, char** argv, options& out, std::string& error) {
       if (!value(out.scene)) return false;
     } else if (a == "--screenshot") {
       if (!value(out.screenshot)) return false;
+    } else if (a == "--trace") {
+      if (!value(out.trace)) return false;
     } else {
       error = "unknown option \"" + a + "\"";
       return false;
@@ -774,6 +830,11 @@ int run_main(int argc, char** argv) {
     script = &file;
   }
   if (!opt.data_dir.empty()) engine::storage::set_data_dir(opt.data_dir);
+  if (!opt.trace.empty() && !ns_trace::event_trace::instance().open(opt.trace, &error)) {
+    std::fprintf(stderr, "capsule_maze: %s\n", error.c_str());
+    SDL_Quit();
+    return 2;
+  }
   int status = 0;
   {
     auto clock = std::make_unique<engine::manual_clock>();
@@ -795,13 +856,15 @@ int run_main(int argc, char** argv) {
       engine::input::install(rt).poll_sdl = false;
       engine::ui::event_system::install(rt);
       app::register_content(rt);
+      // The driver reads the trace from the start, so wait_event also finds
+      // what start-up and the first scene reported.
+      driver d(rt, clk, std::cout, std::cerr);
       ns_startup::start(rt);
       rt.set_target_frame_rate(60);
       if (!rt.load_scene_now(opt.scene)) {
         std::fprintf(stderr, "capsule_maze: %s\n", unknown_scene_message(rt, opt.scene).c_str());
         status = 2;
       } else {
-        driver d(rt, clk, std::cout, std::cerr);
         d.set_frame_limit(opt.frames);
         d.step();
         status = d.run(*script);
@@ -812,6 +875,7 @@ int run_main(int argc, char** argv) {
       }
     }
   }
+  ns_trace::event_trace::instance().close();
   SDL_Quit();
   return status;
 }

@@ -8,7 +8,8 @@
 //   press PATH             pointer press and release at the centre of its rectangle
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
-//   type PATH TEXT         a fresh press on the input field, then type TEXT
+//   type PATH TEXT         a fresh press on the input field, go to the end of its
+//                          text, type TEXT
 //   key NAME               back (escape), enter, tab, space, backspace, delete, up,
 //                          down, left, right, home, end, f1..f12, a letter (an
 //                          upper-case one with shift held) or a digit
@@ -19,6 +20,16 @@
 //   dump tree [PATH]       the object tree (under PATH), one object a line
 //   shot FILE.png          the current frame as PNG
 //   expect PATH TEXT       the text at PATH reads TEXT (\n in TEXT is a line break)
+//   wait_event TEXT [N]    step until a line of the event trace contains TEXT
+//                          (at most N frames, 600); see game/core/trace/event_trace.h
+//
+// wait_event reads the trace in order: it passes over lines until one
+// contains TEXT, and the next wait_event goes on after that line, so an
+// event that happened during an earlier command is still found. TEXT is the
+// rest of the line, less a last word that is a number:
+//
+//   press battle/command/normal/list/item[0]
+//   wait_event "name":"TURN_ENEMY" 300
 //
 // An object path is the chain of object names from a root, '/'-separated;
 // `name[k]` is the k-th (from 0) of the siblings called `name`. A command
@@ -29,6 +40,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -52,6 +64,9 @@ class driver {
   static constexpr float MAX_DRAG = 100000.0f;
 
   driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err);
+  ~driver();
+  driver(const driver&) = delete;
+  driver& operator=(const driver&) = delete;
 
   // Runs every line; 0 when the script ended normally, 1 on a failure,
   // 128 + the signal when a stop signal ended it early.
@@ -84,6 +99,8 @@ class driver {
   void mouse(int type, float x, float y);
   bool key(const std::string& name);
   bool stopped() const;
+  bool wait_event(const std::string& text, long long limit);
+  void on_trace_line(const std::string& line);
 
   engine::runtime& rt_;
   engine::manual_clock& clock_;
@@ -92,6 +109,9 @@ class driver {
   std::string current_;
   int line_ = 0;
   std::uint64_t frame_limit_ = 0;
+  // Trace lines no wait_event has passed yet, oldest first.
+  std::deque<std::string> trace_lines_;
+  int trace_listener_ = 0;
 };
 
 // Splits a script line into its command text, without a trailing comment.
@@ -109,6 +129,7 @@ struct options {
   std::string data_dir;
   std::string scene;  // empty: the mode's default scene
   std::string screenshot;
+  std::string trace;  // file of the event trace, "-" for standard error
 };
 
 // The one usage text of the executable: every option.

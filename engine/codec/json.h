@@ -21,10 +21,25 @@ using value = nlohmann::json;
 // shown as written).
 using ordered = nlohmann::ordered_json;
 
+// Bounds on a document read from outside. Nesting deeper than max_depth
+// (which the writer and copies would pay for on the stack) and more than
+// max_elements values (which cost memory far beyond the text's size: "{}" is
+// two bytes and a whole object) are refused before anything is built.
+struct limits {
+  std::size_t max_depth = 128;
+  std::size_t max_elements = 2'000'000;
+};
+
+// Whether a text stays within the limits, by one pass over it that builds
+// nothing; empty when it does, else the reason. It does not check that the
+// text is JSON (the parser does).
+std::string check_limits(std::string_view text, const limits& lim = {});
+
 // Parses a whole document; on failure `error` names the byte position and
-// what was wrong. Comments are not allowed; trailing content is an error.
-codec_result<value> parse(std::string_view text);
-codec_result<ordered> parse_ordered(std::string_view text);
+// what was wrong. Comments are not allowed; trailing content is an error; a
+// document beyond the limits is refused.
+codec_result<value> parse(std::string_view text, const limits& lim = {});
+codec_result<ordered> parse_ordered(std::string_view text, const limits& lim = {});
 
 // Serialises; `indent` < 0 gives the compact form. Strings that are not
 // valid UTF-8 have their bad bytes replaced by U+FFFD instead of throwing.

@@ -571,6 +571,20 @@ void runtime::do_scene_switch(const std::string& name) {
     auto builder = it->second;
     builder(*this);
   }
+  // A listener may add or remove listeners: call a copy.
+  const auto listeners = scene_listeners_;
+  for (const auto& [id, fn] : listeners) fn(name);
+}
+
+int runtime::add_scene_listener(std::function<void(const std::string&)> fn) {
+  if (!fn) return 0;
+  const int id = next_scene_listener_id_++;
+  scene_listeners_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void runtime::remove_scene_listener(int id) {
+  std::erase_if(scene_listeners_, [id](const auto& e) { return e.first == id; });
 }
 
 }  // namespace engine

@@ -150,6 +150,10 @@ class runtime {
   bool load_scene_now(const std::string& name);
   // Advances over several frames; null for an unknown scene.
   std::shared_ptr<scene_load> load_scene_async(const std::string& name);
+  // Called after every scene load, once the scene's builder has run, with
+  // the scene's name; an id for remove_scene_listener.
+  int add_scene_listener(std::function<void(const std::string&)> fn);
+  void remove_scene_listener(int id);
 
  private:
   friend class game_object;
@@ -234,6 +238,8 @@ class runtime {
   int active_scene_id_ = 0;
   std::string scene_switch_;
   std::vector<std::shared_ptr<scene_load>> scene_loads_;
+  std::vector<std::pair<int, std::function<void(const std::string&)>>> scene_listeners_;
+  int next_scene_listener_id_ = 1;
 };
 
 // ---------------------------------------------------------------------------

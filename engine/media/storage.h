@@ -5,16 +5,19 @@
 // to disk, and then renamed over the target; the folder is synced after the
 // rename. Before the target is replaced, its current contents are kept as
 // "<name>.bak". A reader falls back to that copy when the main file is
-// missing or fails the reader's check.
+// missing or fails the reader's check. Damaged files are moved aside by
+// rename, never copied and deleted.
 //
 // Main thread only: two writers of one name at the same time are not
 // supported.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::storage {
 
@@ -28,9 +31,17 @@ void set_data_dir(std::filesystem::path dir);
 enum class read_status {
   ok,
   missing,     // neither the file nor its backup exists
-  unreadable,  // an I/O error
-  invalid,     // the data exists but failed the reader's check
+  unreadable,  // an I/O error, or not a regular file
+  invalid,     // the data was read but failed the reader's check (or is far too large to be real)
+  newer,       // the data checks out but was written by a newer version than this build reads
 };
+
+// Files far larger than anything the game writes are refused without being
+// read (a sparse or runaway file must not cost its size in memory).
+inline constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{16} << 20;
+// Copies of damaged files kept aside per name ("<name>.damaged.<n>"); beyond
+// it the oldest copy goes.
+inline constexpr int KEEP_ASIDE_MAX = 8;
 
 struct read_result {
   read_status status = read_status::missing;
@@ -45,12 +56,42 @@ struct read_result {
 struct write_result {
   bool ok = false;
   std::string error;
+  // The current file was not replaced because it is newer than this build
+  // reads (the write was refused; nothing was changed).
+  bool refused_newer = false;
+  // What the write did with a current file it could not keep as the backup
+  // (moved aside, and why), for the caller's log.
+  std::vector<std::string> notes;
   explicit operator bool() const { return ok; }
 };
 
 // A reader's check of the bytes read: true to accept; false with a reason to
 // reject them (the reader then tries the backup).
 using validator = std::function<bool(std::string_view data, std::string& reason)>;
+
+// A check that tells damaged data from data of a newer version.
+enum class verdict { accept, damaged, newer };
+struct check_answer {
+  verdict v = verdict::accept;
+  std::string why;
+};
+using file_check = std::function<check_answer(std::string_view data)>;
+// A plain validator as a file check (rejected data is damaged).
+file_check as_file_check(const validator& in_check);
+
+// One file as found on disk.
+struct file_state {
+  read_status status = read_status::missing;
+  std::string data;  // the bytes when ok
+  std::string why;   // why not ok
+  bool ok() const { return status == read_status::ok; }
+};
+
+// A file and its backup, each read and checked on its own.
+struct pair_state {
+  file_state main;
+  file_state backup;
+};
 
 // A folder of atomically written files. Names are plain file names (no
 // folder parts, no "." or ".."); the folder is made on the first write.
@@ -62,15 +103,33 @@ class file_store {
 
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path path_of(std::string_view name) const { return root_ / std::string(name); }
+  static std::string backup_name(std::string_view name) { return std::string(name) + ".bak"; }
 
-  // Replaces `name` with `data`. The current file becomes "<name>.bak" first,
-  // unless `keep_check` is given and the current file fails it (then the old
-  // backup stays). On failure the previous file is untouched.
+  // Replaces `name` with `data`. The current file becomes "<name>.bak"
+  // first (by a second link to it where the file system allows, else by a
+  // copy). A current file that fails `keep_check`, cannot be read, is not a
+  // regular file or is far too large is moved aside instead (see
+  // move_aside), so the write never depends on reading it; one that
+  // `keep_check` finds newer refuses the write. On failure the previous file
+  // is untouched.
   write_result write(std::string_view name, std::string_view data, const validator& keep_check = {}) const;
+  write_result write(std::string_view name, std::string_view data, const file_check& keep_check) const;
 
   // The file's bytes, or its backup's when the main file is missing,
   // unreadable or rejected by `check`.
   read_result read(std::string_view name, const validator& check = {}) const;
+  // Both files, each read and checked; nothing is changed.
+  pair_state inspect(std::string_view name, const file_check& check) const;
+  // One file (by its name in the folder), read and checked.
+  file_state read_file(std::string_view name, const file_check& check) const;
+
+  // Moves `name` aside by renaming it "<name>.damaged.<n>" (n above every
+  // copy already there), so its bytes stay as they were and nothing is
+  // copied. Beyond KEEP_ASIDE_MAX copies the oldest are removed. Returns the
+  // new name, or the empty text with the reason in `error`.
+  std::string move_aside(std::string_view name, std::string* error = nullptr) const;
+  // The kept-aside copies of `name`, oldest first.
+  std::vector<std::string> kept_aside(std::string_view name) const;
 
   // True when the file or its backup exists.
   bool exists(std::string_view name) const;
@@ -88,5 +147,10 @@ class file_store {
   std::filesystem::path root_;
   commit_hook before_commit_;
 };
+
+// Test hook for the stages of every write of every store (a kill test
+// watches where a write was when the process died): called with 1 when a
+// write starts and 0 when it has ended, whatever its result.
+void set_write_probe(void (*probe)(int stage));
 
 }  // namespace engine::storage

@@ -4,7 +4,9 @@
 #include "game/core/hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
+#include "game/core/seam/seam.h"
+#include "game/turn_battle/frame/scene_questions.h"
 
 namespace ns_scenes {
 
@@ -35,6 +37,31 @@ void install_hooks() {
   };
   h.reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
   install_battle_scene_hooks();
+  install_scene_frame_answers();
+}
+
+namespace {
+
+// What the scene bases and the battle scene frame ask of the scene manager.
+class scene_frame_answers final : public ns_scene::scene_frame_questions {
+ public:
+  float wait_delay() override {
+    auto* scenes = ns_scene::scene_mgr::instance();
+    return scenes ? scenes->wait_delay() : 0.0f;
+  }
+  bool sleep_mode_reserved() const override {
+    auto* scenes = ns_scene::scene_mgr::instance();
+    return scenes && scenes->sleep_mode_reserved();
+  }
+  void set_sleep_mode_reserved(bool in_value) override {
+    if (auto* scenes = ns_scene::scene_mgr::instance()) scenes->set_sleep_mode_reserved(in_value);
+  }
+};
+
+}  // namespace
+
+void install_scene_frame_answers() {
+  ns_seam::answer<ns_scene::scene_frame_questions>(std::make_unique<scene_frame_answers>());
 }
 
 void install_battle_scene_hooks() {

@@ -12,4 +12,8 @@ void install_hooks();
 // reserved index; and the units' current scene type. Part of install_hooks.
 void install_battle_scene_hooks();
 
+// The answers to what the scene bases and the battle scene frame ask (the
+// minimum loading time, the reserved sleep screen). Part of install_hooks.
+void install_scene_frame_answers();
+
 }  // namespace ns_scenes

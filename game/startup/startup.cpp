@@ -26,7 +26,7 @@
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/hooks.h"
 #include "game/units/pet/pet.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
@@ -195,6 +195,9 @@ bool start(engine::runtime& rt) {
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
   if (saves) saves->load_all(&loaded_first);
+  // A record that could not be read, was newer than this build or had to
+  // start again is told to the player once.
+  ns_save_data::show_load_problems();
   return tables;
 }
 

@@ -14,7 +14,7 @@ check() {  # check WHAT: fails the test with WHAT when the last test failed
 # The usage line names every option.
 "$game" --no-such-option >"$work/out" 2>&1
 [ $? -eq 2 ]; check "an unknown option exits with 2"
-for o in --headless --frames --scene --portrait --software --screenshot --draw-every --data-dir --script --seed; do
+for o in --headless --frames --scene --portrait --software --screenshot --draw-every --data-dir --trace --script --seed; do
   grep -q -- "$o" "$work/out"; check "the usage lists $o"
 done
 grep -q -- '--data)' "$work/out"; check "the usage names --data as the other name of --data-dir"

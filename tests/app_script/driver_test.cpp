@@ -16,6 +16,8 @@
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/core/enums/scene_enum.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -109,6 +111,64 @@ TEST_F(driver_fixture, typed_text_longer_than_one_text_event_arrives_whole) {
   const std::string typed = "가나다라마바사아자차카타파하 abcdefghij";
   EXPECT_EQ(run("type ui_popup_sample/long_field " + typed + "\nwait 1\n"), 0) << err.str();
   EXPECT_EQ(field->get_text(), typed);
+}
+
+TEST_F(driver_fixture, typing_after_the_focus_moved_away_goes_at_the_end_of_the_text) {
+  // A press on a field that holds text puts the caret under the pointer;
+  // typed text must still go at the end, whatever lies under the centre.
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* field = engine::ui::factory::make_input_field(
+      *root, "name_field", {engine::ui::anchor_preset::middle_center, {0, 0}, {600, 80}, true}, "", 24.0f, "en");
+  engine::ui::factory::make_button(*root, "other_button",
+                                   {engine::ui::anchor_preset::middle_center, {0, 200}, {200, 60}, true}, "Other");
+  d->step();
+  const std::string first = "abcdefghijklmnopqrstuvwxyz0123456789abcdefghij";
+  EXPECT_EQ(run("type ui_popup_sample/name_field " + first +
+                "\nwait 1\npress ui_popup_sample/other_button\nwait 2\n"
+                "type ui_popup_sample/name_field XY\nwait 1\n"
+                "type ui_popup_sample/name_field Z\nwait 1\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(field->get_text(), first + "XYZ");
+}
+
+TEST_F(driver_fixture, typing_into_something_that_takes_no_text_fails) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  engine::ui::factory::make_button(*root, "plain_button",
+                                   {engine::ui::anchor_preset::middle_center, {0, 200}, {200, 60}, true}, "Plain");
+  d->step();
+  EXPECT_EQ(run("type ui_popup_sample/plain_button hello\n"), 1);
+  EXPECT_NE(err.str().find("not an input field"), std::string::npos) << err.str();
+}
+
+TEST_F(driver_fixture, wait_event_steps_until_a_trace_line_holds_the_text_and_reads_the_trace_in_order) {
+  EXPECT_EQ(run("press ui_popup_sample/buttons/btn_message\nwait_event \"event\":\"popup_show\",\"index\":0 10\n"), 0)
+      << err.str();
+  EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::COMMON_POPUP));
+  // The line is passed: a second wait for it finds nothing new.
+  EXPECT_EQ(run("wait_event popup_show 5\n"), 1);
+  EXPECT_NE(err.str().find("no event containing \"popup_show\" within 5 frames"), std::string::npos) << err.str();
+  // An event of an earlier command is still found afterwards, without stepping.
+  err.str("");
+  EXPECT_EQ(run("wait 15\npress ui_popup_sample/popup_common/common_popup/panel/btn_yes\nwait 30\nwait_event popup_hide 0\n"), 0)
+      << err.str();
+  EXPECT_EQ(run("wait_event\n"), 1);
+  EXPECT_NE(err.str().find("wait_event needs a text"), std::string::npos) << err.str();
+}
+
+TEST_F(driver_fixture, every_engine_scene_load_is_traced_with_its_scene_table_index) {
+  rt->register_scene("login_m", [](engine::runtime&) {});
+  trace_capture t;
+  ASSERT_TRUE(rt->load_scene_now("login_m"));
+  ASSERT_TRUE(rt->load_scene_now("ui_popup_sample"));
+  const auto e = t.events("scene");
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0]["file"], "login_m");
+  EXPECT_EQ(e[0]["index"], static_cast<int>(ns_scene::scene_enum::index::LOGIN_M));
+  EXPECT_EQ(e[1]["file"], "ui_popup_sample");
+  EXPECT_EQ(e[1]["index"], -1);
 }
 
 TEST_F(driver_fixture, orientation_commands_resize_the_screen_and_enter_the_scene_again) {

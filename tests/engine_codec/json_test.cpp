@@ -49,3 +49,34 @@ TEST(Json, TypedGettersRefuseMismatches) {
 }
 
 }  // namespace
+
+namespace {
+
+// Documents from outside are bounded before anything is built: nesting (the
+// writer and copies recurse) and the number of values (each costs far more
+// than its bytes).
+TEST(JsonLimits, DeepOrCrowdedDocumentsAreRefusedAndBoundedOnesRoundTrip) {
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  auto r = engine::json::parse(deep);
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.error.find("nesting deeper than 128"), std::string::npos) << r.error;
+
+  const std::string ok = std::string(128, '[') + std::string(128, ']');
+  auto k = engine::json::parse(ok);
+  ASSERT_TRUE(k) << k.error;
+  EXPECT_EQ(engine::json::dump(k.value), ok);
+  engine::json::value copy = k.value;
+  EXPECT_EQ(copy, k.value);
+
+  std::string crowd = "[";
+  for (int i = 0; i < 1000; ++i) crowd += i ? ",{}" : "{}";
+  crowd += "]";
+  EXPECT_TRUE(engine::json::parse(crowd));
+  EXPECT_FALSE(engine::json::parse(crowd, {.max_depth = 128, .max_elements = 500}));
+  EXPECT_FALSE(engine::json::parse_ordered(crowd, {.max_depth = 128, .max_elements = 500}));
+
+  // Brackets and commas inside strings are text, not structure.
+  EXPECT_TRUE(engine::json::check_limits("[\"[[[[,,,,\\\"[[[[\"]", {.max_depth = 1, .max_elements = 1}).empty());
+}
+
+}  // namespace

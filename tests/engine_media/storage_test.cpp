@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -162,6 +164,99 @@ TEST_F(StorageTest, RemoveDropsFileAndBackup) {
   EXPECT_TRUE(store.remove("f"));
   EXPECT_FALSE(store.exists("f"));
   EXPECT_EQ(store.read("f").status, read_status::missing);
+}
+
+// A file far beyond any real one is refused without being read, and a write
+// moves it aside by rename (its blocks are never copied).
+TEST_F(StorageTest, AHugeFileIsRefusedUnreadAndMovedAsideWhole) {
+  ASSERT_TRUE(store.write("f", "OK:small"));
+  ASSERT_TRUE(store.write("f", "OK:small"));
+  {
+    std::ofstream out(store.path_of("f"), std::ios::binary | std::ios::trunc);
+  }
+  ASSERT_EQ(::truncate(store.path_of("f").c_str(), off_t{1} << 30), 0);  // 1 GiB, sparse
+  struct stat before {};
+  ASSERT_EQ(::stat(store.path_of("f").c_str(), &before), 0);
+  const auto st = store.read_file("f", {});
+  EXPECT_EQ(st.status, read_status::invalid);
+  EXPECT_NE(st.why.find("not read"), std::string::npos) << st.why;
+  EXPECT_TRUE(st.data.empty());
+  auto r = store.read("f", k_ok_prefix);
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(r.from_backup);
+
+  const auto w = store.write("f", "OK:fresh", k_ok_prefix);
+  ASSERT_TRUE(w.ok) << w.error;
+  ASSERT_EQ(w.notes.size(), 1u);
+  struct stat aside {};
+  ASSERT_EQ(::stat(store.path_of("f.damaged.1").c_str(), &aside), 0);
+  EXPECT_EQ(aside.st_ino, before.st_ino);
+  EXPECT_EQ(aside.st_size, off_t{1} << 30);
+  EXPECT_EQ(slurp(store.path_of("f")), "OK:fresh");
+  EXPECT_EQ(slurp(store.path_of("f.bak")), "OK:small");
+}
+
+// Entries that are not files cannot be read as one; a write moves them out
+// of the way instead of failing.
+TEST_F(StorageTest, AFolderOrPipeInPlaceOfTheFileIsUnreadableAndAWriteStillWorks) {
+  ASSERT_TRUE(store.write("seed", "x"));
+  fs::create_directories(store.path_of("a") / "kept");
+  ASSERT_EQ(::mkfifo(store.path_of("b").c_str(), 0600), 0);
+  for (const char* name : {"a", "b"}) {
+    EXPECT_EQ(store.read_file(name, {}).status, read_status::unreadable) << name;
+    EXPECT_EQ(store.read(name).status, read_status::unreadable) << name;
+    const auto w = store.write(name, "OK:new");
+    ASSERT_TRUE(w.ok) << name << ": " << w.error;
+    EXPECT_EQ(slurp(store.path_of(name)), "OK:new");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(store.path_of(std::string(name) + ".damaged.1")))) << name;
+  }
+  EXPECT_TRUE(fs::is_directory(store.path_of("a.damaged.1") / "kept"));
+}
+
+// Copies kept aside never run out of names: beyond the bound the oldest go.
+TEST_F(StorageTest, KeptAsideCopiesRollOverKeepingTheNewest) {
+  ASSERT_TRUE(store.write("seed", "x"));
+  spill(store.path_of("f.damaged.999"), "very old");
+  for (int i = 0; i < engine::storage::KEEP_ASIDE_MAX + 3; ++i) {
+    spill(store.path_of("f"), "bad " + std::to_string(i));
+    std::string error;
+    const std::string moved = store.move_aside("f", &error);
+    ASSERT_EQ(moved, "f.damaged." + std::to_string(1000 + i)) << error;
+  }
+  const auto copies = store.kept_aside("f");
+  ASSERT_EQ(copies.size(), static_cast<std::size_t>(engine::storage::KEEP_ASIDE_MAX));
+  EXPECT_EQ(copies.back(), "f.damaged." + std::to_string(1000 + engine::storage::KEEP_ASIDE_MAX + 2));
+  EXPECT_EQ(slurp(store.path_of(copies.back())), "bad " + std::to_string(engine::storage::KEEP_ASIDE_MAX + 2));
+  EXPECT_FALSE(fs::exists(store.path_of("f.damaged.999")));
+}
+
+// The backup is the previous file itself, not a copy read back.
+TEST_F(StorageTest, TheBackupIsTheFormerFileLinkedNotCopied) {
+  ASSERT_TRUE(store.write("f", "OK:one"));
+  struct stat one {};
+  ASSERT_EQ(::stat(store.path_of("f").c_str(), &one), 0);
+  ASSERT_TRUE(store.write("f", "OK:two"));
+  struct stat bak {};
+  ASSERT_EQ(::stat(store.path_of("f.bak").c_str(), &bak), 0);
+  EXPECT_EQ(bak.st_ino, one.st_ino);
+}
+
+// A check that finds the current file newer refuses the write and changes
+// nothing.
+TEST_F(StorageTest, ANewerCurrentFileRefusesTheWrite) {
+  ASSERT_TRUE(store.write("f", "OK:mine"));
+  ASSERT_TRUE(store.write("f", "OK:mine"));
+  spill(store.path_of("f"), "NEWER:theirs");
+  const engine::storage::file_check check = [](std::string_view data) {
+    if (data.substr(0, 6) == "NEWER:") return engine::storage::check_answer{engine::storage::verdict::newer, "v9"};
+    return engine::storage::check_answer{};
+  };
+  const auto w = store.write("f", "OK:again", check);
+  EXPECT_FALSE(w.ok);
+  EXPECT_TRUE(w.refused_newer);
+  EXPECT_EQ(slurp(store.path_of("f")), "NEWER:theirs");
+  EXPECT_EQ(slurp(store.path_of("f.bak")), "OK:mine");
+  EXPECT_EQ(store.inspect("f", check).main.status, read_status::newer);
 }
 
 // Every test binary runs with a data folder of its own under the temporary

@@ -153,6 +153,7 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   // The same species again keeps the picture; the other side's event leaves
   // this side's icon alone.
   engine::game_object* my_picture = my->unit();
+  // Held by reference: a new picture may be made at the old one's address.
   const engine::ref<engine::game_object> my_picture_ref(my_picture);
   info.set_current_party_slot(team_type::MY_TEAM, 1);
   ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::MY_TEAM, 3);
@@ -165,8 +166,7 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   ns_battle::battle_event_mgr::instance().event_pet_change_succ.raise(team_type::MY_TEAM, false);
   step();
   EXPECT_EQ(my->unit_index(), 0);
-  // Another species gets a picture of its own (the old one is gone; a new
-  // object may reuse its address, so the handle tells).
+  // A new picture: the old one is gone.
   EXPECT_EQ(my_picture_ref.get(), nullptr);
   EXPECT_NE(my->unit(), nullptr);
 

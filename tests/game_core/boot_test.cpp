@@ -18,7 +18,7 @@
 #include "game/core/lang/lang_forbidden.h"
 #include "game/net_save/record/record_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 
 namespace {
 

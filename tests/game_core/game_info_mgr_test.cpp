@@ -13,7 +13,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/records/util_serializer.h"
 #include "game/net_save/save_data/save_data_mgr.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 
 namespace {
 

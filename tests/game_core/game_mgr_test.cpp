@@ -7,7 +7,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/core/timer/timer.h"
-#include "game/scenes/scene/scene_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 
 namespace {
 

@@ -130,7 +130,7 @@ TEST(saved_record, rejects_other_types_versions_and_damaged_bytes) {
   }
   {
     auto b = good;
-    b[4] = 2;
+    b[4] = 9;
     bad.push_back({"unknown format", b});
   }
   bad.push_back({"truncated", engine::byte_buffer(good.begin(), good.end() - 3)});
@@ -149,9 +149,11 @@ TEST(saved_record, rejects_other_types_versions_and_damaged_bytes) {
     // so the reader itself must catch it.
     auto b = good;
     put_u32(b, payload_at, 0x7ffffff0u);
-    engine::byte_view payload = engine::byte_view(b).subspan(payload_at);
+    // The checksum covers the header from the format version on, then the
+    // payload.
     uLong c = crc32(0L, Z_NULL, 0);
-    c = crc32(c, payload.data(), static_cast<uInt>(payload.size()));
+    c = crc32(c, b.data() + 4, static_cast<uInt>(length_at + 4 - 4));
+    c = crc32(c, b.data() + payload_at, static_cast<uInt>(b.size() - payload_at));
     put_u32(b, length_at + 4, static_cast<std::uint32_t>(c));
     bad.push_back({"length larger than the content", b});
   }

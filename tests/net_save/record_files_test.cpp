@@ -15,24 +15,35 @@ namespace {
 
 using ns_save_data::save_file;
 
+std::string read_pinned(const std::string& name) {
+  std::ifstream in(std::filesystem::path(CM_RECORD_FILES_DIR) / name, std::ios::binary);
+  EXPECT_TRUE(in) << "missing record file " << name;
+  return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+// `name` ("game_v1") names two files: "<name>.bin", written in the first
+// record format, must still read into the values; "<name>_format2.bin" is
+// what this build writes, byte for byte.
 template <class R>
 void check_pinned(const std::string& name, const R& values, const std::function<void(const R&)>& expect) {
-  const std::filesystem::path path = std::filesystem::path(CM_RECORD_FILES_DIR) / name;
+  const std::string current = name.substr(0, name.size() - 4) + "_format2.bin";
+  const std::filesystem::path path = std::filesystem::path(CM_RECORD_FILES_DIR) / current;
   const engine::byte_buffer now = save_file::wrap(saved_record::encode(values));
   if (!std::filesystem::exists(path) && std::getenv("CM_WRITE_RECORD_FILES")) {
     std::ofstream out(path, std::ios::binary);
     out << engine::to_string(now);
   }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "missing record file " << path;
-  const std::string pinned((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto inner = save_file::unwrap(engine::as_bytes(pinned));
-  ASSERT_TRUE(inner) << name << ": " << inner.error;
-  R read;
-  auto d = saved_record::decode(inner.value, read);
-  ASSERT_TRUE(d) << name << ": " << d.error;
-  expect(read);
-  EXPECT_EQ(engine::to_string(now), pinned) << name << " is no longer written as pinned";
+  for (const std::string& file : {name, current}) {
+    const std::string pinned = read_pinned(file);
+    auto inner = save_file::unwrap(engine::as_bytes(pinned));
+    ASSERT_TRUE(inner) << file << ": " << inner.error;
+    R read;
+    auto d = saved_record::decode(inner.value, read);
+    ASSERT_TRUE(d) << file << ": " << d.error;
+    expect(read);
+  }
+  EXPECT_EQ(saved_record::peek(engine::as_bytes(read_pinned(name))).format, 1) << name;
+  EXPECT_EQ(engine::to_string(now), read_pinned(current)) << current << " is no longer written as pinned";
 }
 
 TEST(record_files, game_record) {

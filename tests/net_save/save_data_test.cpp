@@ -3,6 +3,7 @@
 #include "net_save_fixture.h"
 
 #include "game/core/records/saved_record.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -53,6 +54,27 @@ TEST_F(save_data, direct_save_writes_now_and_the_pending_one_still_follows) {
   EXPECT_EQ(writes(), before + 1);
   steps(4);
   EXPECT_GE(writes(), before + 2);
+}
+
+TEST_F(save_data, every_written_record_goes_to_the_event_trace_with_its_save_type_and_json) {
+  auto& user = ns_user::user_info_mgr::instance();
+  trace_capture t;
+  EXPECT_TRUE(user.save(true, false));
+  const auto e = t.events("save");
+  ASSERT_GE(e.size(), 1u);
+  EXPECT_EQ(e[0]["type"], static_cast<int>(type::USER));
+  EXPECT_EQ(e[0]["name"], save_data_enum::type_name(type::USER));
+  // The record is the one the server copy would carry, nested as JSON.
+  const auto want = engine::json::parse_ordered(user.save_to_str());
+  ASSERT_TRUE(want) << want.error;
+  EXPECT_TRUE(e[0]["record"].is_object());
+  EXPECT_EQ(e[0]["record"], want.value);
+  // A refused save writes nothing and reports nothing.
+  t.clear();
+  game_info_mgr::instance().set_is_error(true);
+  EXPECT_FALSE(user.save(true, false));
+  game_info_mgr::instance().set_is_error(false);
+  EXPECT_TRUE(t.events("save").empty());
 }
 
 TEST_F(save_data, first_start_writes_the_defaults_of_every_record_but_game_and_setting) {
@@ -165,7 +187,7 @@ TEST_P(damaged_file, falls_back_to_the_backup_and_never_rotates_over_it) {
   error_lines errors;
   EXPECT_EQ(load_gold(mgr()), 10);
   EXPECT_TRUE(errors.has("read from its backup"));
-  // The next write keeps the damaged main aside; the good backup stays.
+  // The damaged main went aside; the next write keeps the good backup.
   save_gold(mgr(), 30);
   EXPECT_TRUE(std::filesystem::exists(file("save_data_user.dat.damaged.1")));
   std::filesystem::remove(file("save_data_user.dat"));
@@ -181,7 +203,7 @@ TEST_P(damaged_file, with_both_copies_bad_the_file_is_kept_aside_before_defaults
   ns_user::user_info_mgr::instance().init();  // a new start: defaults in memory
   const std::vector<save_data_enum::type> except = {type::GAME, type::SETTING};
   mgr()->load_all(&except);
-  EXPECT_TRUE(errors.has("cannot be read")) << GetParam().name;
+  EXPECT_TRUE(errors.has("was damaged with no good backup")) << GetParam().name;
   EXPECT_EQ(read_file("save_data_user.dat.damaged.1"), GetParam().damage(good));
   EXPECT_EQ(load_gold(mgr()), 0);  // the defaults, written fresh
 }
@@ -194,7 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     s[s.size() - 3] = static_cast<char>(s[s.size() - 3] ^ 0x5a);
                                     return s;
                                   }},
-                      damage_case{"future_version", [](std::string) { return future_user_file(); }},
                       damage_case{"not_a_save_file", [](std::string) { return std::string("{\"goods\":{}}"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

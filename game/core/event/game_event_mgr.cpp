@@ -2,6 +2,7 @@
 
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/timer/timer_helper.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 
 namespace {
@@ -44,7 +45,10 @@ bool game_event_mgr::dispatch_platform_login() { return event_platform_login.rai
 bool game_event_mgr::dispatch_debug(const std::string& in_str) { return event_debug.raise(in_str); }
 bool game_event_mgr::dispatch_debug_basic_info() { return event_debug_basic_info.raise(); }
 bool game_event_mgr::dispatch_debug_damage(const std::string& in_str) { return event_debug_damage.raise(in_str); }
-bool game_event_mgr::dispatch_loading_progress(int in_percent) { return event_loading_progress.raise(in_percent); }
+bool game_event_mgr::dispatch_loading_progress(int in_percent) {
+  ns_trace::loading_progress(in_percent);
+  return event_loading_progress.raise(in_percent);
+}
 bool game_event_mgr::dispatch_loading_gauge_visible(bool in_is_visible) { return event_loading_gauge_visible.raise(in_is_visible); }
 bool game_event_mgr::dispatch_login_title_visible(bool in_is_visible) { return event_login_title_visible.raise(in_is_visible); }
 bool game_event_mgr::dispatch_stage_text_visible(bool in_is_visible) { return event_stage_text_visible.raise(in_is_visible); }

@@ -26,6 +26,9 @@ class save_data_interface {
   virtual bool load_from_str(const std::string& in_str, bool in_is_from_server) = 0;
   // The parsed record (empty when the text does not parse into one).
   virtual std::any load_save_data_from_str(const std::string& in_str) = 0;
+  // Applies a record that load_save_data_from_str gave (so that a text is
+  // parsed once); false for an empty or foreign one.
+  virtual bool load_from_parsed(const std::any& in_record, bool in_is_from_server) = 0;
   virtual std::unique_ptr<saved_data_converter_abstract> make_converter() = 0;
   // The record as bytes; none when no record could be made.
   virtual std::optional<engine::byte_buffer> save_to_data() = 0;

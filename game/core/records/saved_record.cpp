@@ -129,57 +129,129 @@ std::uint32_t crc_of(engine::byte_view b) {
 }
 }  // namespace
 
-engine::byte_buffer encode(const saved_record_interface& rec) {
+namespace {
+
+engine::byte_buffer encode_as(const saved_record_interface& rec, std::uint16_t format) {
   record_writer payload;
   rec.write_record(payload);
   record_writer out;
   for (std::uint8_t m : MAGIC) out.write_u8(m);
-  out.write_u16(FORMAT_VERSION);
+  out.write_u16(format);
   const std::string_view type = rec.record_type();
   out.write_u16(static_cast<std::uint16_t>(type.size()));
   for (char c : type) out.write_u8(static_cast<std::uint8_t>(c));
   out.write_u16(rec.record_version());
   const engine::byte_buffer& p = payload.bytes();
   out.write_u32(static_cast<std::uint32_t>(p.size()));
-  out.write_u32(crc_of(p));
   engine::byte_buffer bytes = out.take();
+  // The checksum goes after the length; format 2 covers the header too.
+  std::uint32_t crc = 0;
+  if (format == 1) {
+    crc = crc_of(p);
+  } else {
+    uLong c = crc32(0L, Z_NULL, 0);
+    c = crc32(c, bytes.data() + 4, static_cast<uInt>(bytes.size() - 4));
+    crc = static_cast<std::uint32_t>(crc32_combine(c, crc_of(p), static_cast<z_off_t>(p.size())));
+  }
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>((crc >> (8 * i)) & 0xffu));
   bytes.insert(bytes.end(), p.begin(), p.end());
   return bytes;
 }
 
-engine::codec_result<bool> decode(engine::byte_view data, saved_record_interface& rec) {
-  using result = engine::codec_result<bool>;
+}  // namespace
+
+engine::byte_buffer encode(const saved_record_interface& rec) { return encode_as(rec, FORMAT_VERSION); }
+engine::byte_buffer encode_format1(const saved_record_interface& rec) { return encode_as(rec, 1); }
+
+envelope peek(engine::byte_view data) {
+  envelope e;
   record_reader head(data);
   for (std::uint8_t m : MAGIC) {
-    if (head.read_u8() != m) return result::failure("not a saved record (bad magic)");
+    if (head.read_u8() != m) {
+      e.why = "not a saved record (bad magic)";
+      return e;
+    }
   }
-  const std::uint16_t format = head.read_u16();
-  if (!head.ok()) return result::failure(head.error());
-  if (format != FORMAT_VERSION) return result::failure("unknown record format version " + std::to_string(format));
+  e.format = head.read_u16();
   const std::uint16_t type_len = head.read_u16();
-  std::string type;
-  for (std::uint16_t i = 0; i < type_len && head.ok(); ++i) type += static_cast<char>(head.read_u8());
-  const std::uint16_t version = head.read_u16();
+  if (head.ok() && head.remaining() < type_len) head.fail("record ends inside its type name");
+  for (std::uint16_t i = 0; i < type_len && head.ok(); ++i) e.type += static_cast<char>(head.read_u8());
+  e.version = head.read_u16();
   const std::uint32_t length = head.read_u32();
+  const std::size_t crc_at = data.size() - head.remaining();
   const std::uint32_t crc = head.read_u32();
-  if (!head.ok()) return result::failure(head.error());
-  if (type != rec.record_type()) {
-    return result::failure("record of type \"" + type + "\" where \"" + std::string(rec.record_type()) + "\" was expected");
+  if (!head.ok()) {
+    e.why = head.error();
+    return e;
+  }
+  if (e.format == 0) {
+    e.why = "unknown record format version 0";
+    return e;
   }
   if (length != head.remaining()) {
-    return result::failure("payload length " + std::to_string(length) + " does not match the " +
-                           std::to_string(head.remaining()) + " bytes present");
+    e.why = "payload length " + std::to_string(length) + " does not match the " + std::to_string(head.remaining()) +
+            " bytes present";
+    return e;
   }
   const engine::byte_view payload = data.subspan(data.size() - length);
-  if (crc_of(payload) != crc) return result::failure("payload checksum does not match");
-  if (version > rec.record_version()) {
-    return result::failure("record version " + std::to_string(version) + " is newer than this build reads (" +
-                           std::to_string(rec.record_version()) + ")");
+  std::uint32_t want = 0;
+  if (e.format == 1) {
+    want = crc_of(payload);
+  } else {
+    // Format 2 and every later one: the header from the format version on.
+    want = static_cast<std::uint32_t>(crc32_combine(crc_of(data.subspan(4, crc_at - 4)), crc_of(payload),
+                                                    static_cast<z_off_t>(payload.size())));
   }
-  record_reader body(payload);
-  const bool accepted = rec.read_record(body, version);
+  if (want != crc) {
+    e.why = "checksum does not match";
+    return e;
+  }
+  e.payload_offset = data.size() - length;
+  if (e.format > FORMAT_VERSION) {
+    e.state = envelope::kind::newer;
+    e.why = "record format version " + std::to_string(e.format) + " is newer than this build reads (" +
+            std::to_string(FORMAT_VERSION) + ")";
+    return e;
+  }
+  e.state = envelope::kind::ok;
+  return e;
+}
+
+namespace {
+verdict judge_envelope(const envelope& e, std::string_view type, std::uint16_t build_version) {
+  if (e.state == envelope::kind::damaged) return {standing::damaged, e.why};
+  if (e.state == envelope::kind::newer) {
+    if (e.type != type) return {standing::damaged, "record of type \"" + e.type + "\" where \"" + std::string(type) + "\" was expected"};
+    return {standing::newer, e.why};
+  }
+  if (e.type != type)
+    return {standing::damaged, "record of type \"" + e.type + "\" where \"" + std::string(type) + "\" was expected"};
+  if (e.version > build_version) {
+    // Format 1 did not cover the version with its checksum, and no build
+    // that wrote it knew a later version: a flipped bit, not a newer file.
+    if (e.format == 1)
+      return {standing::damaged, "record version " + std::to_string(e.version) + " in a format-1 file is above " +
+                                     std::to_string(build_version) + " (damaged header)"};
+    return {standing::newer, "record version " + std::to_string(e.version) + " is newer than this build reads (" +
+                                 std::to_string(build_version) + ")"};
+  }
+  return {standing::ok, {}};
+}
+}  // namespace
+
+verdict judge(engine::byte_view data, std::string_view type, std::uint16_t build_version) {
+  return judge_envelope(peek(data), type, build_version);
+}
+
+engine::codec_result<bool> decode(engine::byte_view data, saved_record_interface& rec) {
+  using result = engine::codec_result<bool>;
+  const envelope e = peek(data);
+  const verdict v = judge_envelope(e, rec.record_type(), rec.record_version());
+  if (v.state != standing::ok) return result::failure(v.why);
+  record_reader body(data.subspan(e.payload_offset));
+  const bool accepted = rec.read_record(body, e.version);
   if (!body.ok()) return result::failure(body.error());
-  if (!accepted) return result::failure("record version " + std::to_string(version) + " is not supported");
+  if (!accepted) return result::failure("record version " + std::to_string(e.version) + " is not supported");
   if (!body.at_end()) return result::failure(std::to_string(body.remaining()) + " bytes left after the record's fields");
   return result::success(true);
 }

@@ -5,12 +5,15 @@
 //
 // Layout (all integers little-endian):
 //   4 bytes  magic "CMSR"
-//   u16      format version (1)
+//   u16      format version (2; 1 is still read)
 //   u16 + n  record type name (UTF-8)
 //   u16      record version
 //   u32      payload length (must equal the bytes that follow)
-//   u32      CRC-32 of the payload
+//   u32      CRC-32 of everything from the format version to the end of the
+//            payload, this field left out (format 1: of the payload alone)
 //   payload  the record's fields
+// Every later format keeps this envelope, so a record from a newer build can
+// be told from a damaged one: its checksum is right.
 // Field encodings: bool 1 byte (0 or 1); i32/i64/u32 fixed width; f32/f64
 // IEEE bits; text u32 byte count + UTF-8; a count is a u32 checked against
 // the remaining bytes before anything is allocated.
@@ -94,9 +97,39 @@ class saved_record_interface {
 
 namespace saved_record {
 
-constexpr std::uint16_t FORMAT_VERSION = 1;
+constexpr std::uint16_t FORMAT_VERSION = 2;
+
+// What the envelope of some bytes says, checked without reading the fields.
+struct envelope {
+  enum class kind {
+    ok,       // a whole record of a format this build reads
+    damaged,  // not a record, cut, or its checksum does not match
+    newer,    // a later format, its checksum right
+  };
+  kind state = kind::damaged;
+  std::string why;  // when not ok
+  std::uint16_t format = 0;
+  std::string type;
+  std::uint16_t version = 0;
+  std::size_t payload_offset = 0;
+};
+envelope peek(engine::byte_view data);
+
+// How bytes of a record stand for a reader that expects `type` up to
+// `build_version`: ok, damaged (anything that does not check out, another
+// type included), or newer (a record version above the build's, or a later
+// format, with a right checksum).
+enum class standing { ok, damaged, newer };
+struct verdict {
+  standing state = standing::damaged;
+  std::string why;
+};
+verdict judge(engine::byte_view data, std::string_view type, std::uint16_t build_version);
 
 engine::byte_buffer encode(const saved_record_interface& rec);
+// The bytes of a record in the old format 1 (tests of files written before
+// the format changed).
+engine::byte_buffer encode_format1(const saved_record_interface& rec);
 // Fills `rec` from bytes written for the same record type. Fails, with the
 // reason, for another type, an unknown format or record version, a length or
 // checksum that does not match, or bytes left over after the fields.

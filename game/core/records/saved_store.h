@@ -40,10 +40,13 @@ class saved_store : public save_data_interface {
     return r.ok();
   }
 
-  bool load_from_str(const std::string& in_str, bool /*in_is_from_server*/) override {
+  bool load_from_str(const std::string& in_str, bool in_is_from_server) override {
     if (in_str.empty()) return false;
-    std::any a = load_save_data_from_str(in_str);
-    const auto* d = std::any_cast<typename D::saved_data>(&a);
+    return load_from_parsed(load_save_data_from_str(in_str), in_is_from_server);
+  }
+
+  bool load_from_parsed(const std::any& in_record, bool /*in_is_from_server*/) override {
+    const auto* d = std::any_cast<typename D::saved_data>(&in_record);
     return d && self().load_from_save_data(d);
   }
 

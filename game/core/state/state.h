@@ -8,9 +8,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "game/core/data_struct.h"
+#include "game/core/trace/event_trace.h"
 
 template <class T>
 class state {
@@ -91,6 +93,17 @@ class state_helper {
   state_helper(const state_helper&) = delete;
   state_helper& operator=(const state_helper&) = delete;
 
+  // Names this machine in the event trace: every change it accepts writes a
+  // "state" line with the machine's name, the new type and the name
+  // in_state_name gives that type (the number when it gives none):
+  //   brain.set_trace("battle", [](int t) { return state_type_name(static_cast<state_type>(t)); });
+  // Without a name the machine is not traced.
+  void set_trace(std::string in_machine, const char* (*in_state_name)(int) = nullptr) {
+    trace_machine_ = std::move(in_machine);
+    trace_state_name_ = in_state_name;
+  }
+  const std::string& trace_machine() const { return trace_machine_; }
+
   // Registers the state under its type. False for a negative type, a missing
   // state, a type that already has a state, or after dispose.
   bool add_state(int in_type, std::unique_ptr<state<T>> in_state) {
@@ -110,6 +123,7 @@ class state_helper {
     state<T>* s = get_state(in_type);
     if (!s || !state_machine_) return false;
     current_type_ = in_type;
+    trace_change(in_type);
     return state_machine_->change_state(s);
   }
 
@@ -117,7 +131,9 @@ class state_helper {
   bool change_state_using_state(state<T>* in_state) {
     const int type = find_type(in_state);
     if (type < 0 || !state_machine_) return false;
+    if (in_state == state_machine_->current_state()) return false;
     current_type_ = type;
+    trace_change(type);
     return state_machine_->change_state(in_state);
   }
 
@@ -158,8 +174,18 @@ class state_helper {
     return -1;
   }
 
+  // Written before the new state's enter, so a change that enter asks for
+  // follows it in the trace.
+  void trace_change(int in_type) const {
+    if (trace_machine_.empty() || !ns_trace::on()) return;
+    const char* name = trace_state_name_ ? trace_state_name_(in_type) : nullptr;
+    ns_trace::state_changed(trace_machine_, in_type, name && *name ? std::string(name) : std::to_string(in_type));
+  }
+
   std::unique_ptr<state_machine<T>> state_machine_;
   std::unique_ptr<data_struct<int, std::shared_ptr<state<T>>>> items_ =
       std::make_unique<data_struct<int, std::shared_ptr<state<T>>>>();
   int current_type_ = -1;
+  std::string trace_machine_;
+  const char* (*trace_state_name_)(int) = nullptr;
 };

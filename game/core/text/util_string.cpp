@@ -27,7 +27,7 @@ std::string util_string::compress(std::string_view source) const {
   return engine::base64::encode(out);
 }
 
-engine::codec_result<std::string> util_string::decompress(std::string_view source) const {
+engine::codec_result<std::string> util_string::decompress(std::string_view source, std::size_t max_unpacked) const {
   using result = engine::codec_result<std::string>;
   if (source.empty()) return result::success({});
   auto bytes = engine::base64::decode(source);
@@ -38,8 +38,9 @@ engine::codec_result<std::string> util_string::decompress(std::string_view sourc
                           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
   const auto n = static_cast<std::int32_t>(u);
   if (n < 0) return result::success({});
-  if (static_cast<std::size_t>(n) > MAX_UNPACKED_BYTES) {
-    return result::failure("length field " + std::to_string(n) + " is above the record limit");
+  if (static_cast<std::size_t>(n) > std::min(max_unpacked, MAX_UNPACKED_BYTES)) {
+    return result::failure("length field " + std::to_string(n) + " is above the limit of " +
+                           std::to_string(std::min(max_unpacked, MAX_UNPACKED_BYTES)) + " bytes");
   }
   const engine::byte_view stream(b.data() + 4, b.size() - 4);
   auto text = engine::gzip::decompress_exact(stream, static_cast<std::size_t>(n));

@@ -28,8 +28,10 @@ class util_string {
   // The unpacked text. Empty source and a negative length field give an
   // empty text; anything malformed (not Base64, under four bytes, a broken
   // or cut stream, an inflated size other than the length field, a length
-  // above MAX_UNPACKED_BYTES, text that is not UTF-8) is a failure.
-  engine::codec_result<std::string> decompress(std::string_view source) const;
+  // above `max_unpacked`, text that is not UTF-8) is a failure. A length
+  // above the cap is refused before anything is inflated.
+  engine::codec_result<std::string> decompress(std::string_view source,
+                                               std::size_t max_unpacked = MAX_UNPACKED_BYTES) const;
 
   std::string check_exception_string(std::string_view in_str) const;
   std::string check_exception_packet_item(std::string_view in_str) const;

@@ -1,7 +1,6 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <map>
 
 #include "engine/core/runtime.h"
@@ -10,6 +9,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/net_save/save_data/save_data_info_mgr.h"
 #include "game/net_save/save_data/save_file.h"
@@ -32,16 +32,28 @@ std::string file_name_of(save_data_enum::type t) {
 }
 
 // The check a file's bytes must pass: a whole file of the save format whose
-// record the manager accepts.
-engine::storage::validator file_check(save_data_interface* item) {
-  return [item](std::string_view data, std::string& why) {
-    auto inner = save_file::unwrap(engine::as_bytes(data));
-    if (!inner) {
-      why = inner.error;
-      return false;
-    }
-    return item->check_data(inner.value, why);
+// record the manager accepts; a file or record of a later version, its
+// checksums right, is newer rather than damaged.
+engine::storage::file_check file_check(save_data_interface* item, std::string type, std::uint16_t version) {
+  return [item, type = std::move(type), version](std::string_view data) {
+    using engine::storage::verdict;
+    engine::byte_buffer inner;
+    const auto v = save_file::judge(engine::as_bytes(data), type, version, &inner);
+    if (v.state == saved_record::standing::newer) return engine::storage::check_answer{verdict::newer, v.why};
+    if (v.state != saved_record::standing::ok) return engine::storage::check_answer{verdict::damaged, v.why};
+    std::string why;
+    if (!item->check_data(inner, why)) return engine::storage::check_answer{verdict::damaged, why};
+    return engine::storage::check_answer{};
   };
+}
+
+const char* kind_text(load_problem::kind k) {
+  switch (k) {
+    case load_problem::kind::cannot_read: return "cannot be read";
+    case load_problem::kind::newer: return "is newer than this build";
+    case load_problem::kind::reset: return "was damaged with no good backup";
+  }
+  return "";
 }
 
 }  // namespace
@@ -192,7 +204,44 @@ bool save_data_mgr::flush() {
 }
 
 void save_data_mgr::report_writer_errors() {
-  for (const auto& e : save_writer::instance().take_errors()) log_mgr::instance().log_error(TAG, e);
+  auto& w = save_writer::instance();
+  for (const auto& e : w.take_errors()) log_mgr::instance().log_error(TAG, e);
+  for (const auto& name : w.take_refused_newer()) {
+    for (type t : registration_order())
+      if (file_name_of(t) == name) note_problem(t, load_problem::kind::newer, name + " on disk is newer than this build");
+  }
+}
+
+bool save_data_mgr::is_write_blocked(type in_type) const {
+  return std::find(write_blocked_.begin(), write_blocked_.end(), in_type) != write_blocked_.end();
+}
+
+void save_data_mgr::note_problem(type in_type, load_problem::kind in_kind, const std::string& in_detail) {
+  if (in_kind != load_problem::kind::reset && !is_write_blocked(in_type)) write_blocked_.push_back(in_type);
+  for (const auto& p : load_problems_)
+    if (p.type == in_type) return;  // said once
+  load_problem p;
+  p.type = in_type;
+  p.what = in_kind;
+  p.file = file_name_of(in_type);
+  p.detail = in_detail;
+  log_mgr::instance().log_error(
+      TAG, "load error : " + p.file + " " + kind_text(in_kind) + " (" + in_detail + ")" +
+               (in_kind == load_problem::kind::reset ? std::string("; defaults loaded")
+                                                     : std::string("; left as it is and not written in this run")));
+  load_problems_.push_back(std::move(p));
+}
+
+std::pair<std::string, std::uint16_t> save_data_mgr::record_identity(type in_type, save_data_interface* in_item) {
+  for (const auto& [t, id] : identities_)
+    if (t == in_type) return id;
+  std::pair<std::string, std::uint16_t> id;
+  if (auto bytes = in_item->save_to_data()) {
+    const saved_record::envelope e = saved_record::peek(*bytes);
+    id = {e.type, e.version};
+  }
+  identities_.emplace_back(in_type, id);
+  return id;
 }
 
 bool save_data_mgr::on_save_local(const obj_list& in_obj_list) {
@@ -233,6 +282,8 @@ void save_data_mgr::save_end() {
 
 bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
   const std::string name = file_name_of(in_type);
+  // A record whose file cannot be read or is newer is left alone all run.
+  if (is_write_blocked(in_type)) return false;
   auto bytes = in_item->save_to_data();
   if (!bytes) {
     log_mgr::instance().log_error(TAG, "save error : " + std::string(save_data_enum::type_name(in_type)));
@@ -243,14 +294,17 @@ bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
     return false;
   }
   report_writer_errors();
+  const saved_record::envelope own = saved_record::peek(*bytes);
   const engine::byte_buffer file = save_file::wrap(*bytes);
   auto r = save_writer::instance().submit(
-      {get_base_path(), name, std::string(engine::to_string(file)), file_check(in_item)});
+      {get_base_path(), name, std::string(engine::to_string(file)), file_check(in_item, own.type, own.version)});
   if (!r) {
     report_writer_errors();
     return false;
   }
   if (!save_writer::instance().threaded()) report_writer_errors();
+  if (ns_trace::on())
+    ns_trace::record_saved(static_cast<int>(in_type), save_data_enum::type_name(in_type), in_item->save_to_str());
   return true;
 }
 
@@ -262,7 +316,7 @@ bool save_data_mgr::save_local_all() {
   bool ok = true;
   for (type t : std::vector<type>(items_->index_list())) {
     save_data_interface* item = items_->get_item(t);
-    if (item && !item->is_lang()) ok = save_normal(t, item) && ok;
+    if (item && !item->is_lang() && !is_write_blocked(t)) ok = save_normal(t, item) && ok;
   }
   save_end();
   return ok;
@@ -283,32 +337,80 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
   const std::string name = file_name_of(in_type);
   if (name.empty() || get_base_path().empty()) return false;
   const engine::storage::file_store store(get_base_path());
-  auto r = store.read(name, file_check(in_item));
+  const auto id = record_identity(in_type, in_item);
+  auto files = store.inspect(name, file_check(in_item, id.first, id.second));
   auto& log = log_mgr::instance();
-  if (!r) {
-    if (r.status == engine::storage::read_status::missing) return false;
-    // Neither the file nor its backup can be read: keep the file aside so
-    // that the defaults written next do not destroy it.
-    std::string why = r.error;
-    auto main = engine::storage::file_store(get_base_path()).path_of(name);
-    std::string aside;
-    std::error_code ec;
-    if (std::filesystem::exists(main, ec)) {
-      std::ifstream in(main, std::ios::binary);
-      std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      aside = save_file::keep_aside(get_base_path(), name, data);
-      // Kept: the damaged main file may go, so the defaults written next
-      // start a fresh file instead of copying it aside again.
-      if (!aside.empty()) std::filesystem::remove(main, ec);
+  using rs = engine::storage::read_status;
+  using kind = load_problem::kind;
+  const std::string bak = engine::storage::file_store::backup_name(name);
+
+  // Moves a damaged file aside by rename: its bytes stay as they were.
+  auto set_aside = [&](const std::string& file, const std::string& why) {
+    std::string error;
+    const std::string moved = store.move_aside(file, &error);
+    log.log_error(TAG, "load error : " + why +
+                           (moved.empty() ? "; could not be moved aside (" + error + ")" : "; kept aside as " + moved));
+  };
+
+  const engine::storage::file_state* use = nullptr;
+  bool main_damaged = false;
+  switch (files.main.status) {
+    case rs::ok: use = &files.main; break;
+    case rs::missing: break;
+    case rs::invalid:
+      set_aside(name, files.main.why);
+      main_damaged = true;
+      break;
+    case rs::unreadable: note_problem(in_type, kind::cannot_read, files.main.why); break;
+    case rs::newer: note_problem(in_type, kind::newer, files.main.why); break;
+  }
+  const bool main_blocked = files.main.status == rs::unreadable || files.main.status == rs::newer;
+  switch (files.backup.status) {
+    case rs::ok:
+      if (!use) use = &files.backup;
+      break;
+    case rs::missing: break;
+    case rs::invalid: set_aside(bak, files.backup.why); break;
+    case rs::unreadable:
+      if (files.main.status == rs::ok) {
+        // The record is whole; the old copy is kept, out of the way.
+        set_aside(bak, files.backup.why);
+      } else if (!main_blocked) {
+        note_problem(in_type, kind::cannot_read, files.backup.why);
+      }
+      break;
+    case rs::newer: note_problem(in_type, kind::newer, files.backup.why); break;
+  }
+
+  // A file whose bytes check out but that its manager still refuses is
+  // damaged too: it goes aside and the backup is tried.
+  auto apply = [&](const engine::storage::file_state& f) {
+    auto inner = save_file::unwrap(engine::as_bytes(f.data));
+    return inner && in_item->load_from_data(inner.value, false);
+  };
+  if (use == &files.main && !apply(files.main)) {
+    set_aside(name, name + " was refused by its manager");
+    main_damaged = true;
+    use = files.backup.ok() ? &files.backup : nullptr;
+    if (!use) {
+      note_problem(in_type, kind::reset, name + " was refused by its manager");
+      return false;
     }
-    log.log_error(TAG, "load error : " + name + " cannot be read (" + why + ")" +
-                           (aside.empty() ? std::string() : "; kept aside as " + aside));
+  } else if (use == &files.main) {
+    return true;
+  }
+  if (!use) {
+    // Damaged with nothing good to fall back on: the defaults start again
+    // (the damaged copies are kept aside).
+    if (main_damaged && !is_write_blocked(in_type)) note_problem(in_type, kind::reset, files.main.why);
     return false;
   }
-  if (r.from_backup) log.log_error(TAG, "load : " + name + " read from its backup (" + r.error + ")");
-  auto inner = save_file::unwrap(engine::as_bytes(r.data));
-  if (!inner) return false;
-  return in_item->load_from_data(inner.value, false);
+  if (files.main.status != rs::missing)
+    log.log_error(TAG, "load : " + name + " read from its backup (" + files.main.why + ")");
+  if (apply(*use)) return true;
+  set_aside(bak, bak + " was refused by its manager");
+  if (!is_write_blocked(in_type)) note_problem(in_type, kind::reset, bak + " was refused by its manager");
+  return false;
 }
 
 bool save_data_mgr::load_all(const std::vector<type>* in_except) {
@@ -340,28 +442,39 @@ bool save_data_mgr::load_using_server_str(int in_team, const save_table* in_text
   if (!in_texts) return false;
   if (in_team == ENEMY_TEAM) reset_all_enemy();
   if (in_texts->count() == 0) return false;
-  // Parse every record first; apply only when all of them parse, so that a
-  // bad record never leaves the player with half of a server copy.
-  std::vector<std::pair<save_data_interface*, const std::string*>> ready;
-  std::vector<std::string> texts;
-  texts.reserve(static_cast<std::size_t>(in_texts->count()));
+  // Parse every record first (once: a text the load answer already parsed
+  // is taken as it was); apply only when all of them parse, so that a bad
+  // record never leaves the player with half of a server copy.
+  std::vector<std::pair<save_data_interface*, std::any>> ready;
   for (type t : in_texts->index_list()) {
     if (t == type::NONE) continue;
     save_data_interface* item = get_item(in_team, t);
     if (!item) continue;
-    texts.push_back(in_texts->get_item(t));
-    if (texts.back().empty() || !item->load_save_data_from_str(texts.back()).has_value()) {
-      log_mgr::instance().log_error(TAG, "server copy : record " + std::string(save_data_enum::type_name(t)) +
-                                             " does not parse; nothing applied");
+    const std::string& text = in_texts->get_item(t);
+    std::any parsed;
+    if (in_team == MY_TEAM) {
+      for (auto& [pt, ptext, record] : parsed_server_)
+        if (pt == t && ptext == text) parsed = record;
+    }
+    std::string why = "empty";
+    if (!parsed.has_value() && !text.empty()) {
+      if (in_team == MY_TEAM) {
+        parsed = parse_server_record(t, text, why);
+      } else if (engine::json::check_limits(text, SERVER_RECORD_LIMITS).empty() && text.size() <= MAX_SERVER_RECORD_BYTES) {
+        parsed = item->load_save_data_from_str(text);
+        why = "does not parse";
+      }
+    }
+    if (!parsed.has_value()) {
+      log_mgr::instance().log_error(TAG, "server copy : record " + std::string(save_data_enum::type_name(t)) + " " +
+                                             why + "; nothing applied");
       return false;
     }
+    ready.emplace_back(item, std::move(parsed));
   }
-  for (type t : in_texts->index_list()) {
-    if (t == type::NONE) continue;
-    save_data_interface* item = get_item(in_team, t);
-    if (!item) continue;
-    if (!item->load_from_str(in_texts->get_item(t), true)) return false;
-  }
+  for (auto& [item, record] : ready)
+    if (!item->load_from_parsed(record, true)) return false;
+  if (in_team == MY_TEAM) parsed_server_.clear();
   return true;
 }
 

@@ -5,22 +5,33 @@
 //
 // Files are written atomically (engine::storage) and, once threaded writing
 // is on (save_writer), on a writer thread in the order asked; loads, quit and
-// direct saves wait for what is queued. An unreadable file falls back to its
-// backup; when both fail, the file is copied aside before defaults replace it.
+// direct saves wait for what is queued.
+//
+// Reading tells three failures apart. A damaged file (read, but it fails its
+// check) is moved aside by rename and the backup, or else the defaults, take
+// its place. A file that cannot be read (an I/O or permission error) and a
+// file written by a newer version of the game are left as they are, with
+// their backups, and that record is never written in this run; the player is
+// told (load_problems, load_problem.h) and the log says it once.
 #pragma once
 
+#include <any>
+#include <cstdint>
+#include <tuple>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/codec/json.h"
 #include "engine/core/object.h"
 #include "game/core/data_struct.h"
 #include "game/core/logic_enums.h"
 #include "game/core/obj_list.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/save_data_interface.h"
+#include "game/net_save/save_data/load_problem.h"
 
 namespace ns_record {
 class record_brief_data;
@@ -109,7 +120,31 @@ class save_data_mgr : public engine::component {
   // Save ids whose delayed write is waiting, in request order.
   const std::vector<std::string>& pending_ids() const { return pending_->index_list(); }
 
+  // What the reads of this run found wrong, in the order found (one entry
+  // per record).
+  const std::vector<load_problem>& load_problems() const { return load_problems_; }
+  // A record whose file cannot be read or is newer than this build: it is
+  // never written in this run.
+  bool is_write_blocked(type in_type) const;
+
   // --- server copy ---------------------------------------------------------------
+  // A record of the server copy is held to sizes far above any real record:
+  // its unpacked text, and its JSON's nesting and number of values.
+  static constexpr std::size_t MAX_SERVER_RECORD_BYTES = 512u * 1024u;
+  static constexpr engine::json::limits SERVER_RECORD_LIMITS{32, 100'000};
+  // (server name, packed save string) rows of a load answer.
+  using server_rows = std::vector<std::pair<std::string, std::string>>;
+  using server_rows_done = std::function<void(bool in_ok, std::shared_ptr<save_table> in_texts)>;
+  // Reads the rows of a load answer over the next frames, one row a frame
+  // (unpack within the cap, check the limits, parse once), then calls back
+  // with the texts (none when no row named a record). A row that does not
+  // unpack or parse refuses the whole answer (ok false), with the reason
+  // logged; rows of unknown records are skipped.
+  bool read_server_rows(server_rows in_rows, server_rows_done in_done);
+  // One record text of the server copy parsed for its manager, within the
+  // limits; empty with the reason in out_why.
+  std::any parse_server_record(type in_type, const std::string& in_text, std::string& out_why);
+
   // Builds the server save table over the next frames (one record per frame)
   // and calls back with [is_resend_enable, shared save_table].
   bool make_save_str(logic::enums::callback_with_obj in_callback, bool in_is_resend_enable,
@@ -139,6 +174,8 @@ class save_data_mgr : public engine::component {
 
  private:
   struct save_str_job;
+  struct server_rows_job;
+  bool step_server_rows(const std::shared_ptr<server_rows_job>& in_job);
 
   bool init_items();
   bool step_save_str(const std::shared_ptr<save_str_job>& in_job);
@@ -150,6 +187,12 @@ class save_data_mgr : public engine::component {
   bool save_normal(type in_type, save_data_interface* in_item);
   bool load_normal(type in_type, save_data_interface* in_item);
   void report_writer_errors();
+  // Notes a problem of a record (once) and, unless it is a reset, stops its
+  // writes for the rest of the run.
+  void note_problem(type in_type, load_problem::kind in_kind, const std::string& in_detail);
+  // The record type and version this build writes for a type (from its
+  // manager's own bytes).
+  std::pair<std::string, std::uint16_t> record_identity(type in_type, save_data_interface* in_item);
 
   static inline engine::ref<save_data_mgr> instance_;
   bool did_init_ = false;
@@ -158,7 +201,14 @@ class save_data_mgr : public engine::component {
   std::unique_ptr<data_struct<type, std::string>> name_items_;
   std::unique_ptr<data_struct<std::string, type>> pending_ = std::make_unique<data_struct<std::string, type>>();
   std::vector<std::shared_ptr<save_str_job>> save_str_jobs_;
+  std::vector<std::shared_ptr<server_rows_job>> server_rows_jobs_;
+  // The records the last load answer carried, parsed: applying the same
+  // text later (the player's confirmation) does not parse it again.
+  std::vector<std::tuple<type, std::string, std::any>> parsed_server_;
   bool is_save_to_server_manual_ing_ = false;
+  std::vector<load_problem> load_problems_;
+  std::vector<type> write_blocked_;
+  std::vector<std::pair<type, std::pair<std::string, std::uint16_t>>> identities_;
 };
 
 // Whether the save manager's object exists; the save of every manager.

@@ -88,8 +88,13 @@ std::shared_ptr<save_table> util_packet_retrieve::data_retrieve(const fields& in
     if (row.size() != 2 || row[0].empty() || row[1].empty()) continue;
     const type t = mgr->get_type(row[0]);
     if (t == type::NONE) continue;
-    auto text = util_string::instance().decompress(row[1]);
-    if (!text || text.value.empty()) continue;
+    auto text = util_string::instance().decompress(row[1], save_data_mgr::MAX_SERVER_RECORD_BYTES);
+    if (!text) {
+      log_mgr::instance().log_error(save_data_connect_mgr::TAG,
+                                    "load answer : record " + row[0] + " refused (" + text.error + ")");
+      continue;
+    }
+    if (text.value.empty()) continue;
     if (!out) out = std::make_shared<save_table>();
     out->add(t, std::move(text.value));
   }
@@ -184,9 +189,21 @@ void save_data_connect_mgr::on_load_ans(const std::shared_ptr<const fields>& in_
     const std::string save_time = answer_text(f, 3);
     const int db_state = answer_int(f, 4);
     int index = save_data_enum::LOAD_ANS_STR_INDEX;
-    auto texts = util_retrieve_.data_retrieve(f, index);
-    if (!mgr->check_load_from_server(texts.get(), login_count, save_time, db_state) && ns_net_save::is_login_scene())
-      ns_network::session::instance().dispatch_server_save_data_load_succ();
+    save_data_mgr::server_rows rows;
+    if (auto list = util_network::instance().retrieve_packet(&f, 2, index))
+      for (auto& row : *list)
+        if (row.size() == 2 && !row[0].empty() && !row[1].empty()) rows.emplace_back(std::move(row[0]), std::move(row[1]));
+    // The rows are unpacked and parsed over the next frames.
+    mgr->read_server_rows(std::move(rows), [login_count, save_time, db_state](bool ok, std::shared_ptr<save_table> texts) {
+      auto* m = save_data_mgr::instance();
+      if (!m) return;
+      if (!ok) {
+        if (ns_net_save::is_login_scene()) ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
+        return;
+      }
+      if (!m->check_load_from_server(texts.get(), login_count, save_time, db_state) && ns_net_save::is_login_scene())
+        ns_network::session::instance().dispatch_server_save_data_load_succ();
+    });
     return;
   }
   if (ns_net_save::is_login_scene()) ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
@@ -258,10 +275,85 @@ bool save_data_mgr::step_save_str(const std::shared_ptr<save_str_job>& job) {
 }
 
 void save_data_mgr::update() {
-  if (save_str_jobs_.empty()) return;
-  auto jobs = save_str_jobs_;
-  for (const auto& job : jobs)
-    if (!step_save_str(job)) std::erase(save_str_jobs_, job);
+  if (!save_str_jobs_.empty()) {
+    auto jobs = save_str_jobs_;
+    for (const auto& job : jobs)
+      if (!step_save_str(job)) std::erase(save_str_jobs_, job);
+  }
+  if (!server_rows_jobs_.empty()) {
+    auto jobs = server_rows_jobs_;
+    for (const auto& job : jobs)
+      if (!step_server_rows(job)) std::erase(server_rows_jobs_, job);
+  }
+}
+
+// --- reading the rows of a load answer --------------------------------------------------------
+
+struct save_data_mgr::server_rows_job {
+  server_rows rows;
+  std::size_t next = 0;
+  server_rows_done done;
+  std::shared_ptr<save_table> texts;
+  std::vector<std::tuple<type, std::string, std::any>> parsed;
+};
+
+std::any save_data_mgr::parse_server_record(type in_type, const std::string& in_text, std::string& out_why) {
+  save_data_interface* item = get_item(in_type);
+  if (!item) {
+    out_why = "no manager";
+    return {};
+  }
+  if (in_text.size() > MAX_SERVER_RECORD_BYTES) {
+    out_why = std::to_string(in_text.size()) + " bytes, above the limit of " + std::to_string(MAX_SERVER_RECORD_BYTES);
+    return {};
+  }
+  if (std::string over = engine::json::check_limits(in_text, SERVER_RECORD_LIMITS); !over.empty()) {
+    out_why = over;
+    return {};
+  }
+  std::any a = item->load_save_data_from_str(in_text);
+  if (!a.has_value()) out_why = "does not parse";
+  return a;
+}
+
+bool save_data_mgr::read_server_rows(server_rows in_rows, server_rows_done in_done) {
+  if (!in_done) return false;
+  init();
+  auto job = std::make_shared<server_rows_job>();
+  job->rows = std::move(in_rows);
+  job->done = std::move(in_done);
+  server_rows_jobs_.push_back(std::move(job));
+  return true;
+}
+
+// One row of a load answer; after the last, the answer is handed on. True
+// while the job goes on.
+bool save_data_mgr::step_server_rows(const std::shared_ptr<server_rows_job>& job) {
+  auto refuse = [&](const std::string& name, const std::string& why) {
+    log_mgr::instance().log_error(TAG, "server copy : record " + name + " refused (" + why + "); nothing applied");
+    auto done = std::move(job->done);
+    done(false, nullptr);
+    return false;
+  };
+  while (job->next < job->rows.size()) {
+    const auto& [name, packed] = job->rows[job->next++];
+    const type t = get_type(name);
+    if (t == type::NONE || !get_item(t)) continue;  // a record this build does not keep
+    auto text = util_string::instance().decompress(packed, MAX_SERVER_RECORD_BYTES);
+    if (!text) return refuse(name, text.error);
+    if (text.value.empty()) continue;
+    std::string why;
+    std::any parsed = parse_server_record(t, text.value, why);
+    if (!parsed.has_value()) return refuse(name, why);
+    if (!job->texts) job->texts = std::make_shared<save_table>();
+    job->texts->add(t, text.value);
+    job->parsed.emplace_back(t, std::move(text.value), std::move(parsed));
+    return true;  // the next row in the next frame
+  }
+  parsed_server_ = std::move(job->parsed);
+  auto done = std::move(job->done);
+  done(true, job->texts);
+  return false;
 }
 
 bool save_data_mgr::save_to_server(bool in_is_resend_enable, const std::vector<type>* in_types) {

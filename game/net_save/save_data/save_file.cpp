@@ -41,16 +41,17 @@ engine::codec_result<engine::byte_buffer> save_file::unwrap(engine::byte_view in
   return engine::codec_result<engine::byte_buffer>::success(std::move(r.bytes));
 }
 
-std::string save_file::keep_aside(const std::filesystem::path& in_root, const std::string& in_name,
-                                  std::string_view in_data) {
-  const engine::storage::file_store store(in_root);
-  for (int n = 1; n < 1000; ++n) {
-    const std::string aside = in_name + ".damaged." + std::to_string(n);
-    std::error_code ec;
-    if (std::filesystem::exists(store.path_of(aside), ec)) continue;
-    return store.write(aside, in_data) ? aside : std::string();
-  }
-  return {};
+saved_record::verdict save_file::judge(engine::byte_view in_file_bytes, std::string_view in_type,
+                                       std::uint16_t in_version, engine::byte_buffer* out_record) {
+  using saved_record::standing;
+  file_record outer;
+  saved_record::verdict v = saved_record::judge(in_file_bytes, RECORD_TYPE, outer.record_version());
+  if (v.state != standing::ok) return v;
+  auto d = saved_record::decode(in_file_bytes, outer);
+  if (!d) return {standing::damaged, d.error};
+  v = saved_record::judge(outer.bytes, in_type, in_version);
+  if (v.state == standing::ok && out_record) *out_record = std::move(outer.bytes);
+  return v;
 }
 
 // Never destroyed: the writer thread may outlive static destruction at
@@ -122,20 +123,13 @@ engine::storage::write_result save_writer::write_one(shared& s, const job& in_jo
   }
   if (hook) store.set_before_commit(hook);
   const job& j = in_job;
-  // A current file that fails the record's check is copied aside before it
-  // is replaced, and it does not become the backup.
-  std::string aside_error;
-  engine::storage::validator keep = [&j, &aside_error](std::string_view current, std::string& why) {
-    if (!j.keep_check || j.keep_check(current, why)) return true;
-    const std::string aside = save_file::keep_aside(j.root, j.name, current);
-    aside_error = aside.empty() ? "could not keep the damaged " + j.name + " aside (" + why + ")"
-                                : j.name + " failed its check (" + why + "); kept aside as " + aside;
-    return false;
-  };
-  auto r = store.write(j.name, j.data, keep);
+  // A current file that fails the record's check (or cannot be read) is
+  // moved aside before it is replaced, and it does not become the backup.
+  auto r = store.write(j.name, j.data, j.keep_check);
   std::lock_guard lock(s.mutex);
   ++s.writes;
-  if (!aside_error.empty()) s.errors.push_back(aside_error);
+  for (const auto& note : r.notes) s.errors.push_back(note);
+  if (r.refused_newer) s.refused_newer.push_back(j.name);
   if (!r) {
     ++s.fails;
     s.failed_since_wait = true;
@@ -186,6 +180,14 @@ std::vector<std::string> save_writer::take_errors() {
   std::lock_guard lock(s.mutex);
   std::vector<std::string> out;
   out.swap(s.errors);
+  return out;
+}
+
+std::vector<std::string> save_writer::take_refused_newer() {
+  shared& s = state();
+  std::lock_guard lock(s.mutex);
+  std::vector<std::string> out;
+  out.swap(s.refused_newer);
   return out;
 }
 

@@ -7,7 +7,8 @@
 // version. Files are written atomically through engine::storage: a temporary
 // file, flushed, renamed over the old one, whose last good content is kept as
 // "<name>.bak". A main file that fails its check is never rotated into the
-// backup: it is copied aside as "<name>.damaged.<n>" and the backup stays.
+// backup: it is moved aside (renamed) as "<name>.damaged.<n>" and the
+// backup stays.
 #pragma once
 
 #include <condition_variable>
@@ -22,6 +23,7 @@
 
 #include "engine/codec/bytes.h"
 #include "engine/media/storage.h"
+#include "game/core/records/saved_record.h"
 
 namespace ns_save_data {
 
@@ -32,11 +34,12 @@ struct save_file {
   // The record's bytes back; fails, with the reason, for anything that is not
   // a whole, undamaged file of this format.
   static engine::codec_result<engine::byte_buffer> unwrap(engine::byte_view in_file_bytes);
-  // Copies damaged bytes of `name` aside as "<name>.damaged.<n>" (the first
-  // free n), so that nothing the player had is lost. Returns the new name, or
-  // the empty text when the copy failed.
-  static std::string keep_aside(const std::filesystem::path& in_root, const std::string& in_name,
-                                std::string_view in_data);
+  // How a file's bytes stand for a reader of the record `in_type` up to
+  // version `in_version`: the file's own envelope and the record's inside it
+  // (damaged, or newer with its checksums right). Ok leaves the record's bytes
+  // in `out_record` when given.
+  static saved_record::verdict judge(engine::byte_view in_file_bytes, std::string_view in_type,
+                                     std::uint16_t in_version, engine::byte_buffer* out_record = nullptr);
 };
 
 // Writes save files in the order they were handed over. In threaded mode a
@@ -50,7 +53,7 @@ class save_writer {
     std::string name;
     std::string data;
     // The check the current file must pass to become the backup.
-    engine::storage::validator keep_check;
+    engine::storage::file_check keep_check;
   };
 
   static save_writer& instance();
@@ -66,6 +69,9 @@ class save_writer {
   bool wait_idle();
   // The failures gathered since the last call, oldest first.
   std::vector<std::string> take_errors();
+  // The names whose write was refused since the last call because the file
+  // on disk is newer than this build reads.
+  std::vector<std::string> take_refused_newer();
   std::size_t queued() const;
   // Writes made since start (both modes), and the failed ones among them.
   std::size_t write_count() const;
@@ -89,6 +95,7 @@ class save_writer {
     bool stop = false;
     std::thread* thread = nullptr;
     std::vector<std::string> errors;
+    std::vector<std::string> refused_newer;
     bool failed_since_wait = false;
     std::size_t writes = 0;
     std::size_t fails = 0;

@@ -40,6 +40,10 @@ class saving_manager : public save_data_interface {
     auto r = parse(in_str);
     return r ? std::any(*r) : std::any();
   }
+  bool load_from_parsed(const std::any& in_record, bool /*in_is_from_server*/) override {
+    const R* r = std::any_cast<R>(&in_record);
+    return r && self().load_from_save_data(r);
+  }
   std::optional<engine::byte_buffer> save_to_data() override {
     const R r = self().make_save_data();
     return saved_record::encode(r);

@@ -8,6 +8,7 @@
 #include "game/core/log_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/core/timer/timer_helper.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/setup/ui_services.h"
 
@@ -140,6 +141,7 @@ void popup_mgr::on_load_complete(const std::string& /*in_path*/,
   p->show(true);
   add_showing_index(index);
   items_.add(index, engine::ref<popup>(p));
+  ns_trace::popup_shown(static_cast<int>(index));
 }
 
 popup* popup_mgr::make_popup(popup_enum::index in_index, const engine::object_template* in_template,
@@ -238,6 +240,7 @@ bool popup_mgr::remove_item(popup_enum::index in_index) {
   if (popup* p = get_popup(in_index)) {
     util_mgr::instance().dispose(&p->owner());
     destroyed = true;
+    ns_trace::popup_hidden(static_cast<int>(in_index));
   }
   items_.remove(in_index);
   remove_showing_index(in_index);

@@ -1,4 +1,4 @@
-#include "game/scenes/scene/util_scene_info.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene {
 
@@ -54,6 +54,19 @@ std::shared_ptr<scene_info> util_scene_info::get_item(scene_enum::type in_type,
     if (row->type() == in_type && row->platform_type() == scene_enum::platform_type::COMMON) return row;
   }
   return nullptr;
+}
+
+std::shared_ptr<scene_info> util_scene_info::get_item_using_filename(const std::string& in_filename,
+                                                                     scene_enum::platform_type in_platform_type) const {
+  if (!items_ || in_filename.empty()) return nullptr;
+  std::shared_ptr<scene_info> first;
+  for (auto idx : items_->index_list()) {
+    auto row = items_->get_item(idx);
+    if (!row || row->filename() != in_filename) continue;
+    if (row->platform_type() == in_platform_type) return row;
+    if (!first) first = row;
+  }
+  return first;
 }
 
 }  // namespace ns_scene

@@ -44,6 +44,10 @@ class util_scene_info {
   std::shared_ptr<scene_info> get_item(scene_enum::index in_index) const;
   // The first row of the type for the platform, else the type's COMMON row.
   std::shared_ptr<scene_info> get_item(scene_enum::type in_type, scene_enum::platform_type in_platform_type) const;
+  // The row of an engine scene name: the one for the platform when two
+  // variants share the name, else the first; none for a name outside the table.
+  std::shared_ptr<scene_info> get_item_using_filename(const std::string& in_filename,
+                                                      scene_enum::platform_type in_platform_type) const;
   void dispose() { items_.reset(); }
 
  private:

@@ -1,0 +1,146 @@
+// The scene table and the scene manager: look-ups by index and by type for
+// both platform variants, refused changes, the real-time transition, the
+// pass through the loading scene, the minimum loading time and the resets
+// of a change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
+#include "game/ui/loading/loading.h"
+#include "tests/game_core/core_fixture.h"
+
+namespace {
+
+using ns_scene::scene_enum;
+using I = scene_enum::index;
+using T = scene_enum::type;
+using P = scene_enum::platform_type;
+
+class scene_mgr_fixture : public core_fixture {
+ protected:
+  void SetUp() override {
+    core_fixture::SetUp();
+    for (const char* name : {"login_m", "login_p", "loading", "init", "game_m", "dungeon_maze_m", "dungeon_maze_p"})
+      rt_->register_scene(name, [this, name](engine::runtime&) { loaded_.push_back(name); });
+    scenes().set_platform_type(P::MOBILE);
+    scenes().reset_scene(I::NONE);
+  }
+  void TearDown() override {
+    game_info_mgr::instance().set_is_error(false);
+    core_fixture::TearDown();
+  }
+  static ns_scene::scene_mgr& scenes() { return *ns_scene::scene_mgr::instance(); }
+  std::vector<std::string> loaded_;
+};
+
+TEST_F(scene_mgr_fixture, rows_are_found_by_type_for_the_platform_and_by_index) {
+  struct row {
+    P platform;
+    T type;
+    I expected;
+  };
+  for (const row& r : std::vector<row>{{P::PC, T::DUNGEON_MAZE, I::DUNGEON_MAZE_P},
+                                       {P::MOBILE, T::DUNGEON_MAZE, I::DUNGEON_MAZE_M},
+                                       {P::PC, T::INIT, I::INIT},  // the common row on both
+                                       {P::MOBILE, T::INIT, I::INIT},
+                                       {P::MOBILE, T::ETC, I::LOADING_M},  // the first ETC row
+                                       {P::PC, T::ETC, I::LOADING_P},
+                                       {P::PC, T::NONE, I::NONE}}) {
+    scenes().set_platform_type(r.platform);
+    EXPECT_EQ(scenes().get_scene_index(r.type), r.expected) << static_cast<int>(r.type);
+  }
+  auto& s = scenes();
+  EXPECT_TRUE(s.is_battle_scene(I::GAME_P));
+  EXPECT_TRUE(s.is_scene_control(I::DUNGEON_MAZE_M));
+  EXPECT_FALSE(s.is_scene_control(I::GAME_M));
+  EXPECT_TRUE(s.is_normal_control_scene(I::GAME_CONTROL_P));
+  EXPECT_FALSE(s.is_battle_scene(I::LOADING_M));
+  EXPECT_EQ(s.get_scene_type(I::NONE), T::NONE);
+  EXPECT_EQ(s.get_scene_type(static_cast<I>(5)), T::NONE);  // no row
+  const std::vector<T> battle{T::GAME, T::GAME_CONTROL, T::DUNGEON_MAZE};
+  EXPECT_EQ(s.battle_scene_type_list(), battle);
+  // The login scene is no battle scene: the battle scene type falls back to GAME.
+  s.reset_scene(I::LOGIN_M);
+  EXPECT_TRUE(s.is_current_scene_login());
+  EXPECT_EQ(s.current_battle_scene_type(), T::GAME);
+  s.reset_scene(I::DUNGEON_MAZE_P);
+  EXPECT_EQ(s.current_battle_scene_type(), T::DUNGEON_MAZE);
+  EXPECT_TRUE(s.is_current_scene_control() && s.is_current_scene_dungeon_maze() && s.is_current_scene_battle());
+  EXPECT_EQ(s.str_name(I::GAME_P), lang_mgr::instance().get_text("STORY_DUNGEON"));
+  EXPECT_EQ(s.str_name(I::SETTING_M), "");
+}
+
+TEST_F(scene_mgr_fixture, refused_changes_touch_nothing) {
+  auto& info = game_info_mgr::instance();
+  scenes().reset_scene(I::GAME_M);
+  info.set_is_pause(true);
+  info.set_game_speed(2.0f);
+  EXPECT_FALSE(scenes().change_scene(I::GAME_M, false, true, true, true));  // the current scene
+  EXPECT_FALSE(scenes().change_scene(I::STORY_M, false, false, true, false));  // no such engine scene
+  EXPECT_TRUE(info.is_pause());
+  EXPECT_FLOAT_EQ(info.game_speed(), 2.0f);
+  EXPECT_FALSE(scenes().is_changing());
+  info.set_is_error(true);
+  EXPECT_FALSE(scenes().change_scene(I::LOGIN_M, false, false, true, false));
+  info.set_is_error(false);
+  steps(2);
+  EXPECT_TRUE(loaded_.empty());
+}
+
+TEST_F(scene_mgr_fixture, a_transition_waits_real_time_with_the_loading_screen_up) {
+  engine::game_object* loading = rt_->instantiate(ns_loading::CONTROLLER_PATH);
+  ASSERT_NE(loading, nullptr);
+  rt_->dont_destroy_on_load(loading);
+  step();
+  auto& info = game_info_mgr::instance();
+  info.battle_start();
+  scenes().reset_scene(I::LOGIN_M);
+  ASSERT_TRUE(scenes().change_scene(T::DUNGEON_MAZE, false, true, true, false));
+  EXPECT_TRUE(scenes().is_changing());
+  EXPECT_TRUE(loading_helper::instance().is_loading_visible(static_cast<int>(I::DUNGEON_MAZE_M)));
+  // Neither a pause nor the game speed stretches the transition.
+  info.set_is_pause(true);
+  steps(15);  // 0.47 s
+  EXPECT_TRUE(loaded_.empty());
+  steps(2);
+  ASSERT_EQ(loaded_, std::vector<std::string>{"dungeon_maze_m"});
+  EXPECT_EQ(scenes().current_scene_index(), I::DUNGEON_MAZE_M);
+  EXPECT_EQ(scenes().prev_scene_index(), I::LOGIN_M);
+  EXPECT_FALSE(scenes().is_changing());
+  EXPECT_FALSE(info.is_battle_ing());  // the battle bookkeeping ended with the change
+}
+
+TEST_F(scene_mgr_fixture, the_loading_scene_holds_the_old_scene_until_it_asks_for_the_next) {
+  scenes().reset_scene(I::LOGIN_M);
+  ASSERT_TRUE(scenes().change_scene(I::GAME_M, true, false, true, false));
+  step();
+  EXPECT_EQ(loaded_, std::vector<std::string>{"loading"});
+  EXPECT_EQ(scenes().current_scene_index(), I::LOGIN_M);
+  EXPECT_TRUE(scenes().is_changing());
+  EXPECT_EQ(scenes().scene_index_reserved_after_loading_scene(), I::GAME_M);
+  ASSERT_TRUE(scenes().change_scene_from_loading());
+  step();
+  EXPECT_EQ(loaded_.back(), "game_m");
+  EXPECT_EQ(scenes().current_scene_index(), I::GAME_M);
+  EXPECT_EQ(scenes().prev_scene_index(), I::LOGIN_M);
+  EXPECT_EQ(scenes().scene_index_reserved_after_loading_scene(), I::NONE);
+  EXPECT_FALSE(scenes().is_changing());
+}
+
+TEST_F(scene_mgr_fixture, the_minimum_loading_time_is_consumed_by_its_reading) {
+  steps(8);  // 0.25 s of real time
+  const double start = rt_->time().realtime_since_startup;
+  ASSERT_TRUE(scenes().change_scene(I::INIT, false, false, true, false));
+  steps(16);  // 0.5 s later
+  EXPECT_NEAR(scenes().wait_delay(), 1.0f, 1e-4f);
+  // The start was consumed: 1.5 s minus the whole real time since start-up.
+  EXPECT_NEAR(scenes().wait_delay(), static_cast<float>(1.5 - rt_->time().realtime_since_startup), 1e-4f);
+  EXPECT_GT(start, 0.0);
+}
+
+}  // namespace
