@@ -15,6 +15,8 @@
 #include <sstream>
 
 #include "app/content/content.h"
+#include "app/script/contrast.h"
+#include "app/script/overlap.h"
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
 #include "engine/render/input.h"
@@ -523,6 +525,23 @@ bool driver::run_line(const std::string& raw, int line_number) {
     }
     return fail("\"" + path + "\" did not become active within " + std::to_string(limit) + " frames");
   }
+  if (cmd == "wait_gone") {
+    std::string path, n;
+    in >> path >> n;
+    if (path.empty()) return fail("wait_gone needs a path");
+    long long limit = 600;
+    if (!n.empty() && !parse_count(n, MAX_FRAMES, limit)) return fail("wait_gone needs " + frames_range);
+    for (long long i = 0; i <= limit; ++i) {
+      engine::game_object* o = find(path);
+      if (!o || !o->active_in_hierarchy()) return true;
+      if (i < limit) {
+        if (g_stop_signal) return false;
+        if (stopped()) break;
+        step();
+      }
+    }
+    return fail("\"" + path + "\" was still there after " + std::to_string(limit) + " frames");
+  }
   if (cmd == "press" || cmd == "hold" || cmd == "drag" || cmd == "type") {
     std::string path;
     in >> path;
@@ -591,10 +610,43 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return true;
   }
   if (cmd == "key") {
-    std::string name, extra;
-    in >> name >> extra;
-    if (name.empty() || !extra.empty()) return fail("key needs one key name");
-    return key(name);
+    std::string name, times, extra;
+    in >> name >> times >> extra;
+    long long n = 1;
+    if (name.empty() || !extra.empty()) return fail("key needs a key name and, if more than one press, a count");
+    if (!times.empty() && (!parse_count(times, 1000, n) || n < 1)) return fail("key needs a count from 1 to 1000");
+    for (long long i = 0; i < n; ++i)
+      if (!key(name)) return false;
+    return true;
+  }
+  if (cmd == "expect_apart") {
+    std::string a, b, extra;
+    in >> a >> b >> extra;
+    if (b.empty() || !extra.empty()) return fail("expect_apart needs two paths");
+    engine::rect box[2];
+    const std::string* paths[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+      engine::game_object* o = find(*paths[i]);
+      if (!o) return fail("no object at \"" + *paths[i] + "\"");
+      if (!o->active_in_hierarchy()) return fail("the object at \"" + *paths[i] + "\" is not active");
+      auto* r = engine::ui::rect_of(o);
+      if (!r) return fail("the object at \"" + *paths[i] + "\" has no rectangle");
+      box[i] = r->world_rect();
+    }
+    const bool apart = box[0].x_max() <= box[1].x || box[1].x_max() <= box[0].x || box[0].y_max() <= box[1].y ||
+                       box[1].y_max() <= box[0].y;
+    if (!apart) return fail("\"" + a + "\" and \"" + b + "\" overlap on the screen");
+    return true;
+  }
+  if (cmd == "expect_no_overlap") {
+    const std::string under = rest();
+    const engine::game_object* root = nullptr;
+    if (!under.empty() && !(root = find(under))) return fail("no object at \"" + under + "\"");
+    const auto found = find_overlaps(rt_, root);
+    if (found.empty()) return true;
+    std::string what = std::to_string(found.size()) + " overlaps on the screen:";
+    for (const auto& f : found) what += "\n  \"" + f.a + "\" and \"" + f.b + "\" (" + std::to_string(static_cast<int>(f.area)) + " px)";
+    return fail(what);
   }
   if (cmd == "portrait" || cmd == "landscape") {
     auto* r = engine::renderer::find(rt_);
@@ -645,6 +697,11 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (file.empty() || !r->save_png(file, &error)) return fail("cannot write \"" + file + "\": " + error);
     return true;
   }
+  if (cmd == "contrast") {
+    const std::string how = rest();
+    if (!how.empty() && how != "all") return fail("contrast takes nothing or \"all\"");
+    return check_contrast(how == "all");
+  }
   if (cmd == "expect") {
     std::string path;
     in >> path;
@@ -668,8 +725,31 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return true;
   }
   return fail("unknown command \"" + cmd +
-              "\" (commands: wait, wait_for, press, hold, drag, type, key, portrait, landscape, dump, shot, expect, "
-              "wait_event)");
+              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, portrait, landscape, dump, shot, expect, "
+              "wait_event, contrast, expect_apart, expect_no_overlap)");
+}
+
+bool driver::check_contrast(bool print_all) {
+  auto* r = engine::renderer::find(rt_);
+  if (!r) return fail("no screen");
+  const contrast_report report = measure_contrast(rt_, *r);
+  auto line_of = [](const contrast_finding& f) {
+    char ratio[64];
+    std::snprintf(ratio, sizeof ratio, "%.2f:1, needs %.1f:1%s", f.ratio, f.needed, f.outlined ? " (against its outline)" : "");
+    std::ostringstream o;
+    json_string(o, f.path);
+    o << " reads ";
+    json_string(o, f.text);
+    o << ": " << ratio;
+    return o.str();
+  };
+  if (print_all)
+    for (const auto& f : report.all) out_ << line_of(f) << "\n";
+  if (report.below.empty()) return true;
+  std::string what = std::to_string(report.below.size()) + " of " + std::to_string(report.measured) +
+                     " texts read below the contrast line:";
+  for (const auto& f : report.below) what += "\n  " + line_of(f);
+  return fail(what);
 }
 
 int driver::run(std::istream& in) {
@@ -684,7 +764,8 @@ int driver::run(std::istream& in) {
       fail("the game has quit (frame " + std::to_string(rt_.time().frame_count) + "); no command runs after that");
       return 1;
     }
-    const bool ok = run_line(line, n);
+    bool ok = run_line(line, n);
+    if (ok && contrast_check_ && !trim(strip_comment(line)).empty() && !rt_.quit_requested()) ok = check_contrast(false);
     if (const int sig = g_stop_signal) {
       err_ << "script: stopped by " << signal_name(sig) << " at line " << n << " (frame " << rt_.time().frame_count
            << ")\n";
@@ -701,7 +782,7 @@ int driver::run(std::istream& in) {
 std::string usage(const char* program) {
   return std::string("usage: ") + program +
          " [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
-         " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N]]\n"
+         " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N] [--check-contrast]]\n"
          "  --headless        no window: the software renderer draws off screen\n"
          "  --frames N        quit after N frames\n"
          "  --scene NAME      the scene to start in (ui_sample; with a script ui_popup_sample)\n"
@@ -712,7 +793,8 @@ std::string usage(const char* program) {
          "  --data-dir DIR    the folder of saved files and the device id (also --data)\n"
          "  --trace FILE|-    write the event trace, one JSON line per event (-: standard error)\n"
          "  --script FILE|-   play a script headless, from a file or standard input\n"
-         "  --seed N          the random seed (a script run always seeds it, 0 by default)\n";
+         "  --seed N          the random seed (a script run always seeds it, 0 by default)\n"
+         "  --check-contrast  a script run measures the screen's texts after every command\n";
 }
 
 bool wants_script(int argc, char** argv) {
@@ -773,6 +855,8 @@ bool parse(int argc, char** argv, options& out, std::string& error) {
       if (!value(out.screenshot)) return false;
     } else if (a == "--trace") {
       if (!value(out.trace)) return false;
+    } else if (a == "--check-contrast") {
+      out.check_contrast = true;
     } else {
       error = "unknown option \"" + a + "\"";
       return false;
@@ -866,6 +950,7 @@ int run_main(int argc, char** argv) {
         status = 2;
       } else {
         d.set_frame_limit(opt.frames);
+        d.set_contrast_check(opt.check_contrast);
         d.step();
         status = d.run(*script);
         if (!opt.screenshot.empty() && !screen->save_png(opt.screenshot, &error)) {

@@ -5,12 +5,13 @@
 //
 //   wait N                 step N frames (1/60 s each)
 //   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
+//   wait_gone PATH [N]     until no active object is at PATH (at most N frames, 600)
 //   press PATH             pointer press and release at the centre of its rectangle
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
 //   type PATH TEXT         a fresh press on the input field, go to the end of its
 //                          text, type TEXT
-//   key NAME               back (escape), enter, tab, space, backspace, delete, up,
+//   key NAME [N]           (N presses of) back (escape), enter, tab, space, backspace, delete, up,
 //                          down, left, right, home, end, f1..f12, a letter (an
 //                          upper-case one with shift held) or a digit
 //   portrait | landscape   720x1280 or 1280x720; the scene is entered again
@@ -19,7 +20,14 @@
 //   dump pretty            the same, indented over several lines
 //   dump tree [PATH]       the object tree (under PATH), one object a line
 //   shot FILE.png          the current frame as PNG
+//   contrast [all]         every visible text reads at WCAG AA against what is
+//                          drawn under it (see contrast.h); fails naming each
+//                          text below the line and its ratio; `all` prints
+//                          every text measured
 //   expect PATH TEXT       the text at PATH reads TEXT (\n in TEXT is a line break)
+//   expect_apart A B       the rectangles of A and B do not overlap on the screen
+//   expect_no_overlap [P]  no visible text or pressable button (under P) overlaps
+//                          another, besides what sits inside it (see overlap.h)
 //   wait_event TEXT [N]    step until a line of the event trace contains TEXT
 //                          (at most N frames, 600); see game/core/trace/event_trace.h
 //
@@ -79,6 +87,8 @@ class driver {
   void step(int frames = 1);
   // The game quits once it has run this many frames (0: no limit).
   void set_frame_limit(std::uint64_t frames) { frame_limit_ = frames; }
+  // After every command the screen's texts are measured as `contrast` does.
+  void set_contrast_check(bool on) { contrast_check_ = on; }
 
   // The object at a path (active or not), or null.
   engine::game_object* find(const std::string& path) const;
@@ -100,6 +110,7 @@ class driver {
   bool key(const std::string& name);
   bool stopped() const;
   bool wait_event(const std::string& text, long long limit);
+  bool check_contrast(bool print_all);
   void on_trace_line(const std::string& line);
 
   engine::runtime& rt_;
@@ -109,6 +120,7 @@ class driver {
   std::string current_;
   int line_ = 0;
   std::uint64_t frame_limit_ = 0;
+  bool contrast_check_ = false;
   // Trace lines no wait_event has passed yet, oldest first.
   std::deque<std::string> trace_lines_;
   int trace_listener_ = 0;
@@ -130,6 +142,7 @@ struct options {
   std::string scene;  // empty: the mode's default scene
   std::string screenshot;
   std::string trace;  // file of the event trace, "-" for standard error
+  bool check_contrast = false;  // measure the texts after every command
 };
 
 // The one usage text of the executable: every option.

@@ -5,6 +5,7 @@
 #include "game/units/unit/unit_hooks.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/core/seam/seam.h"
 #include "game/turn_battle/frame/scene_questions.h"
 
@@ -38,6 +39,7 @@ void install_hooks() {
   h.reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
   install_battle_scene_hooks();
   install_scene_frame_answers();
+  ns_input_checker::install_back_key_stack();
 }
 
 namespace {

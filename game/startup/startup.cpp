@@ -27,6 +27,7 @@
 #include "game/scenes/hooks.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/social/hooks.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
@@ -72,6 +73,10 @@ void install_interface_account_services() {
   a.nickname_exist_leave = [](const void* key) { session::instance().nickname_exist.remove(key); };
   a.nickname_check = [](const std::string& name, std::string& word) {
     return static_cast<int>(ns_nickname::nickname_mgr::instance().check_exception(name, word));
+  };
+  a.save_local_all = [] {
+    auto* m = ns_save_data::save_data_mgr::instance();
+    return m && m->save_local_all();
   };
   a.set_is_save_to_server_manual_ing = [](bool v) {
     if (auto* m = ns_save_data::save_data_mgr::instance()) m->set_is_save_to_server_manual_ing(v);
@@ -158,6 +163,7 @@ void boot(engine::runtime& rt) {
   make_persistent<play_time_updater>(rt, "play_time_updater");
   make_persistent<ns_save_data::save_data_mgr>(rt, "save_data_mgr");
   make_persistent<ns_scene::scene_mgr>(rt, "scene_mgr");
+  make_persistent<ns_input_checker::esc_input_checker>(rt, "esc_input_checker");
 
   engine::game_object* forever = rt.create_object(tag_enum::CONTENTS_FOREVER);
   forever->set_tag(tag_enum::CONTENTS_FOREVER);
