@@ -15,6 +15,7 @@
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
 #include "game/core/hooks.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
@@ -23,6 +24,7 @@
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
 #include "game/units/pet/pet_hooks.h"
+#include "game/units/skill/buff_row_questions.h"
 #include "game/units/skill/skill_data.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
@@ -34,7 +36,17 @@
 
 namespace ns_battle {
 
+namespace {
+class skill_buff_row_answers final : public ns_skill::buff_row_questions {
+ public:
+  bool is_dps_attack(int in_buff_index) const override {
+    return ns_buff::buff_mgr::instance().is_dps_attack(in_buff_index);
+  }
+};
+}  // namespace
+
 void install_hooks() {
+  ns_seam::answer<ns_skill::buff_row_questions>(std::make_unique<skill_buff_row_answers>());
   core_hooks::instance().is_battle_sleep_ing = [] { return battle_mgr::instance().is_sleep_ing(); };
   // A skill's buff type is its buff row's.
   ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data_view.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ struct skill_obj_field : ::testing::Test {
   std::unique_ptr<ns_unit::pet::pet_list_enemy> list_enemy;
   int make_complete = 0;
   bool battle_item_at_complete = false;
+  std::optional<cm_test::scene_stub> scenes;  // the dungeon maze
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
@@ -102,7 +105,7 @@ struct skill_obj_field : ::testing::Test {
       auto it = fighting.find(t);
       return it == fighting.end() ? nullptr : it->second.get();
     };
-    h.current_scene_type = [] { return 3; };
+    scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
     h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
       if (t != 0 && t != 1) return std::nullopt;
       return engine::vec3{t == 0 ? -4.0f : 4.0f, 0.0f, 0.0f};
@@ -124,6 +127,7 @@ struct skill_obj_field : ::testing::Test {
     });
   }
   void TearDown() override {
+    scenes.reset();
     auto& mgr = skill_obj_mgr::instance();
     mgr.event_make_complete.remove(this);
     for (int t = 0; t < 2; ++t) {
@@ -285,6 +289,31 @@ TEST_F(skill_obj_field, buff_marks_follow_the_running_buffs) {
   ns_unit::unit_hooks::get().reset_skill_obj_buff(0);
   EXPECT_TRUE(my()->items_status().empty());
   my()->event_item_make_complete.remove(this);
+}
+
+TEST_F(skill_obj_field, the_turn_ageing_of_a_side_takes_off_the_marks_of_the_buffs_that_went) {
+  auto* p = plays[0].get();
+  p->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(5, skill(SKILL_BUFF), 1, 1.0f));  // its last turn
+  p->add_buff_data(std::make_shared<ns_unit::unit_buff_data>(8, skill(49), 3, 1.0f));
+  ASSERT_TRUE(skill_obj_mgr::instance().refresh_skill_obj_buff(0));
+  frames(3);
+  ASSERT_EQ(my()->items_status().size(), 2u);
+  const int enemy_marks = static_cast<int>(skill_obj_mgr::instance().get_skill_obj_controller(1)->items_status().size());
+
+  EXPECT_TRUE(ns_buff::buff_mgr::instance().update_buff_turn(0));
+  ASSERT_EQ(p->buff_list().size(), 1u);
+  EXPECT_EQ(p->buff_list()[0]->id(), 8);
+  ASSERT_EQ(my()->items_status().size(), 1u);
+  EXPECT_EQ(my()->items_status()[0]->buff_id(), 8);
+  EXPECT_EQ(static_cast<int>(skill_obj_mgr::instance().get_skill_obj_controller(1)->items_status().size()),
+            enemy_marks);
+
+  // A side without buffs, and a side without an alive unit, age nothing.
+  EXPECT_FALSE(ns_buff::buff_mgr::instance().update_buff_turn(1));
+  fighting.erase(0);
+  EXPECT_FALSE(ns_buff::buff_mgr::instance().update_buff_turn(0));
+  EXPECT_EQ(p->buff_list().size(), 1u);
+  EXPECT_FALSE(ns_buff::buff_mgr::instance().update_buff_turn(-1));
 }
 
 TEST_F(skill_obj_field, the_clash_flies_both_objects_to_the_middle_frame_by_frame) {

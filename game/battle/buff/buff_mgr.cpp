@@ -1,10 +1,15 @@
 #include "game/battle/buff/buff_mgr.h"
 
 #include "game/battle/property/property_mgr.h"
+#include "game/battle/skill_obj/skill_obj_controller.h"
+#include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/core/json/json_helper.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/units/skill/skill_info.h"
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data.h"
+#include "game/units/unit/unit_play_data_view.h"
 
 namespace ns_buff {
 
@@ -154,6 +159,17 @@ bool buff_mgr::update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_un
       if (out_removed) out_removed->push_back(b->id());
     in_play_data->remove_buff_data(gone);
   }
+  return true;
+}
+
+bool buff_mgr::update_buff_turn(int in_team) const {
+  const ns_unit::unit* u = ns_unit::unit_mgr::instance().get_alive_unit(in_team);
+  if (!u) return false;
+  ns_unit::unit_play_data* data = ns_unit::unit_play_data_view::data_of(u->unit_play_data());
+  std::vector<int> removed;
+  if (!update_buff_turn(data, u->property(), &removed)) return false;
+  if (auto* c = ns_skill_obj::skill_obj_mgr::instance().get_skill_obj_controller(in_team))
+    for (int id : removed) c->remove_item_buff(id);
   return true;
 }
 

@@ -98,6 +98,10 @@ class buff_mgr {
   // that went are added to out_removed. False without play data or buffs.
   bool update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_unit_property,
                         std::vector<int>* out_removed = nullptr) const;
+  // Ages the buffs of the side's alive unit as above and takes the status
+  // marks of the buffs that went off the side's skill objects. False
+  // without an alive unit, its play data or buffs.
+  bool update_buff_turn(int in_team) const;
   // The offset of a debuff's chance for its skill type against the unit type.
   static float debuff_prob_offset(int in_skill_type, int in_unit_type);
 

@@ -113,6 +113,13 @@ float formula_data::get_value_float(index in_index) const {
   return items_float_->get_item(in_index);
 }
 
+obj formula_data::get_obj(index in_index) const {
+  if (const std::int32_t i = get_value_int(in_index); i > 0) return obj(i);
+  if (const decimal d = get_value_decimal(in_index); d > decimal()) return obj(d);
+  if (const float f = get_value_float(in_index); f > 0.0f) return obj(f);
+  return obj();
+}
+
 local_data& local_data::instance() {
   static local_data inst;
   return inst;

@@ -14,6 +14,7 @@
 #include "game/core/data_struct.h"
 #include "game/core/decimal.h"
 #include "game/core/json/local_data_abstract.h"
+#include "game/core/obj_list.h"
 
 namespace ns_formula {
 
@@ -62,6 +63,10 @@ class formula_data {
   std::int32_t get_value_int(index in_index) const;
   decimal get_value_decimal(index in_index) const;
   float get_value_float(index in_index) const;
+  // The constant as a boxed value: the integer when it is above 0, else the
+  // decimal when it is above 0, else the float when it is above 0; empty
+  // otherwise.
+  obj get_obj(index in_index) const;
   bool check_exception() const { return false; }
   bool print_log() const { return false; }
 

@@ -3,6 +3,7 @@
 #include "game/battle/property/local_data.h"
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene_helpers/atlas_material.h"
 
 namespace ns_property {
 
@@ -64,6 +65,15 @@ std::string property_mgr::str_advantage_pet(result in_result) const {
 std::string property_mgr::get_pic_name(int in_type) {
   if (!in_range(in_type)) return {};
   return "element_icon-Sheet" + std::to_string(in_type + 1);
+}
+
+std::shared_ptr<engine::sprite> property_mgr::get_pic(int in_type) const {
+  const std::string name = get_pic_name(in_type);
+  if (name.empty()) return nullptr;
+  using ns_atlas::atlas_enum;
+  auto& atlases = ns_atlas::atlas_mgr::instance();
+  atlases.load(atlas_enum::type::COMMON);
+  return atlases.get_sprite(atlas_enum::type::COMMON, name);
 }
 
 bool property_mgr::show_matchup(bool in_is_battle) const {

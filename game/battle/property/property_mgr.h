@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "game/battle/property/property_enum.h"
 
 namespace ns_property {
@@ -65,6 +66,9 @@ class property_mgr {
   std::string str_advantage_skill(result in_result) const;
   // The icon's sprite name in the common atlas; empty outside 0 ... 11.
   static std::string get_pic_name(int in_type);
+  // The type's icon from the common atlas; none outside 0 ... 11 or when
+  // the atlas lacks it.
+  std::shared_ptr<engine::sprite> get_pic(int in_type) const;
   // Opens the matchup table popup; the popup manager's answer.
   bool show_matchup(bool in_is_battle) const;
 

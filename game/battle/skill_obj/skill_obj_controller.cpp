@@ -21,9 +21,7 @@ using style_enum = ns_skill::skill_enum::style;
 constexpr const char* LAYER_DEFAULT = "Default";
 
 ns_unit::unit_play_data* play_data_of(const ns_unit::unit* in_unit) {
-  if (!in_unit) return nullptr;
-  auto* view = dynamic_cast<ns_unit::unit_play_data_view*>(in_unit->unit_play_data());
-  return view ? view->data() : nullptr;
+  return in_unit ? ns_unit::unit_play_data_view::data_of(in_unit->unit_play_data()) : nullptr;
 }
 }  // namespace
 

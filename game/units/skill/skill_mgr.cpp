@@ -11,7 +11,12 @@
 #include "game/core/text/util_mgr_format.h"
 #include "game/core/util_mgr.h"
 #include "game/core/records/level_table.h"
+#include "game/core/seam/seam.h"
+#include "game/core/text/text_form.h"
+#include "game/units/skill/buff_row_questions.h"
 #include "game/units/unit/unit_mgr.h"
+
+CM_DECLARE_SEAM(ns_skill::buff_row_questions)
 
 namespace ns_skill {
 
@@ -98,6 +103,36 @@ void skill_mgr::set_team_rules(team_ratio_source in_ratio, target_unit_source in
   target_unit() = std::move(in_target_unit);
 }
 
+int skill_mgr::find_skill_index(int in_property, skill_enum::grade in_grade, int in_buff_index) const {
+  const auto* rows = local_data::instance().data();
+  if (!rows) return -1;
+  for (int pos : rows->index_list()) {
+    const auto row = rows->get_item(pos);
+    if (row && row->property() == in_property && row->grade() == in_grade && row->buff_index() == in_buff_index)
+      return row->index();
+  }
+  return -1;
+}
+
+bool skill_mgr::is_target_type_team(int in_target_type) const {
+  using t = skill_enum::target_type;
+  return in_target_type == static_cast<int>(t::TEAM_MY) || in_target_type == static_cast<int>(t::TEAM_ENEMY);
+}
+
+bool skill_mgr::check_exception(int in_skill_index, float in_ratio, float in_prob, float in_cooltime,
+                                int in_target_type) const {
+  if (in_skill_index < 0) return false;
+  return in_cooltime < 1.0f || std::min(in_ratio, in_prob) <= 0.0f || !find_data(in_skill_index) ||
+         in_target_type == -1;
+}
+
+bool skill_mgr::is_dps_attack(int in_skill_index) const {
+  const skill_data* row = find_data(in_skill_index);
+  return row && ns_seam::ask<buff_row_questions>().is_dps_attack(row->buff_index());
+}
+
+bool skill_mgr::is_percent_ratio(int in_skill_index) const { return find_data(in_skill_index) != nullptr; }
+
 bool skill_mgr::is_target_type_global(int in_target_type) const {
   using t = skill_enum::target_type;
   return in_target_type != static_cast<int>(t::NONE) && in_target_type != static_cast<int>(t::ONE) &&
@@ -167,6 +202,47 @@ bool skill_mgr::show_overview(const skill_info* in_skill) const {
 std::string skill_mgr::str_power(int in_value) const {
   if (in_value < 0) return {};
   return "Pw " + util_mgr::instance().str_num(in_value);
+}
+
+namespace {
+// A value to two decimals (halves to even) in the language's decimal form.
+std::string str_two_decimals(float in_value) {
+  const auto& f = util_mgr_format::instance();
+  return f.str_percent(f.convert_decimal_point(in_value, 2), false);
+}
+}  // namespace
+
+std::string skill_mgr::str_range(float in_range, std::string_view /*in_color*/) const {
+  if (!(in_range > 0.0f)) return {};
+  return core_text::replace_all(lang_mgr::instance().get_text("ABILITY_RANGE"), "{0}", str_two_decimals(in_range));
+}
+
+std::string skill_mgr::str_desc(int in_skill_index, float in_ratio, float in_prob, float in_cooltime, float in_duration,
+                                float in_range, int in_target_type, float in_skill_attack, std::string_view in_color,
+                                bool in_use_brief, bool in_is_remove_enable) const {
+  if (in_skill_index < 0) return {};
+  return str_desc(find_data(in_skill_index), in_ratio, in_prob, in_cooltime, in_duration, in_range, in_target_type,
+                  in_skill_attack, in_color, in_use_brief, in_is_remove_enable);
+}
+
+std::string skill_mgr::str_desc(const skill_data* in_row, float in_ratio, float in_prob, float /*in_cooltime*/,
+                                float in_duration, float in_range, int /*in_target_type*/, float /*in_skill_attack*/,
+                                std::string_view in_color, bool /*in_use_brief*/, bool /*in_is_remove_enable*/) const {
+  if (!in_row || in_row->desc().empty()) return {};
+  const auto& f = util_mgr_format::instance();
+  // A skill with a row states its ratio as a share of its power.
+  const std::string ratio = f.str_color(
+      core_text::replace_all(lang_mgr::instance().get_text("SKILL_RATIO"), "{0}", str_two_decimals(in_ratio * 0.01f)),
+      in_color);
+  std::string text = in_row->desc();
+  text = core_text::replace_all(text, "{0}", ratio);
+  text = core_text::replace_all(text, "{1}", str_prob(in_prob, in_color));
+  text = core_text::replace_all(text, "{3}", str_two_decimals(in_duration));
+  text = core_text::replace_all(text, "{4}", f.str_apostrophe(""));
+  text = core_text::replace_all(text, "{5}", "");
+  text = core_text::replace_all(text, "{6}", "");
+  text = core_text::replace_all(text, "{7}", str_range(in_range));
+  return text;
 }
 
 std::string skill_mgr::str_name(int in_skill_index) const {

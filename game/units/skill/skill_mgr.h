@@ -60,9 +60,32 @@ class skill_mgr {
                              const std::vector<std::unique_ptr<skill_info>>* in_except, bool in_is_enable_type_buff,
                              bool in_is_boss) const;
 
+  // The index of the first row, in file order, of that type, grade and buff
+  // row; -1 when none.
+  int find_skill_index(int in_property, skill_enum::grade in_grade, int in_buff_index) const;
+
   // --- team-wide rules ---------------------------------------------------------
   // Every target type except none, ONE and MYSELF reaches more than one unit.
   bool is_target_type_global(int in_target_type) const;
+  // The two team-wide kinds: the own side and the other side.
+  bool is_target_type_team(int in_target_type) const;
+  // Values an ability cannot work with: true for a cooldown below 1, a ratio
+  // or probability of 0 or less, no skill row or no target type; false for
+  // a negative index.
+  bool check_exception(int in_skill_index, float in_ratio, float in_prob, float in_cooltime,
+                       int in_target_type) const;
+  // Whether the skill's buff row is a damage-over-time attack; false
+  // without the skill row or the buff row.
+  bool is_dps_attack(int in_skill_index) const;
+  // A skill's ratio is a percentage of its power: true for every skill with
+  // a row.
+  bool is_percent_ratio(int in_skill_index) const;
+  // Skills of the turn battle are one skill, used when chosen, with their
+  // own probability, in any state.
+  bool is_multi_skill(int /*in_skill_index*/) const { return false; }
+  bool is_active_but_passive(int /*in_skill_index*/) const { return false; }
+  bool is_prob_independant(int /*in_skill_index*/) const { return true; }
+  bool is_skill_use_enable_state(int /*in_property*/) const { return true; }
   // A probability in (0, 1] as a percent text in the colour; empty otherwise.
   std::string str_prob(float in_prob, std::string_view in_color) const;
   // The target text followed by a blank; empty for a target type or team of
@@ -90,6 +113,21 @@ class skill_mgr {
   bool show_overview(const skill_info* in_skill) const;
   // "Pw {0}" with the grouped number; empty for a negative value.
   std::string str_power(int in_value) const;
+  // "ABILITY_RANGE" with the range to two decimals; empty for a range of 0
+  // or less. The colour is not applied.
+  std::string str_range(float in_range, std::string_view in_color = {}) const;
+  // The row's description with its values: {0} the ratio (for a skill with
+  // a row "SKILL_RATIO" of ratio / 100), {1} the probability, {3} the
+  // duration, {4} an empty quote, {5} and {6} nothing, {7} the range; {2}
+  // stays. Cooldown, target type, skill attack, brief form and removal do
+  // not change the text. Empty for a negative index, no row or no
+  // description.
+  std::string str_desc(int in_skill_index, float in_ratio, float in_prob, float in_cooltime, float in_duration,
+                       float in_range, int in_target_type, float in_skill_attack, std::string_view in_color,
+                       bool in_use_brief, bool in_is_remove_enable) const;
+  std::string str_desc(const skill_data* in_row, float in_ratio, float in_prob, float in_cooltime, float in_duration,
+                       float in_range, int in_target_type, float in_skill_attack, std::string_view in_color,
+                       bool in_use_brief, bool in_is_remove_enable) const;
   // The localized name; empty without a row.
   std::string str_name(int in_skill_index) const;
 

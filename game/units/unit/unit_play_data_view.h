@@ -12,6 +12,12 @@ class unit_play_data_view final : public unit_play_view {
  public:
   explicit unit_play_data_view(unit_play_data* in_data) : data_(in_data) {}
   unit_play_data* data() const { return data_; }
+  // The play data behind a unit's view (unit::unit_play_data); null for
+  // none or a view of something else.
+  static unit_play_data* data_of(const unit_play_view* in_view) {
+    const auto* v = dynamic_cast<const unit_play_data_view*>(in_view);
+    return v ? v->data() : nullptr;
+  }
 
   int hp() const override { return data_ ? data_->hp() : 0; }
   int hp_prev() const override { return data_ ? data_->hp_prev() : 0; }
