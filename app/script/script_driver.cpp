@@ -27,6 +27,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/lang/lang_enum.h"
 #include "game/core/random/random_source.h"
 #include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
@@ -648,6 +651,19 @@ bool driver::run_line(const std::string& raw, int line_number) {
     for (const auto& f : found) what += "\n  \"" + f.a + "\" and \"" + f.b + "\" (" + std::to_string(static_cast<int>(f.area)) + " px)";
     return fail(what);
   }
+  if (cmd == "language") {
+    const std::string code = rest();
+    lang_enum::lang_type lang = lang_enum::lang_type::NONE;
+    if (code == "en") lang = lang_enum::lang_type::ENG;
+    if (code == "ko") lang = lang_enum::lang_type::KR;
+    if (lang == lang_enum::lang_type::NONE) return fail("language takes en or ko");
+    // As a confirmed choice in the language list: stored, then the game
+    // starts again in it.
+    game_info_mgr::instance().set_lang_type(lang);
+    if (!game_mgr::instance().restart_current_scene()) return fail("the scene cannot start again");
+    step();
+    return true;
+  }
   if (cmd == "portrait" || cmd == "landscape") {
     auto* r = engine::renderer::find(rt_);
     if (!r) return fail("no screen");
@@ -725,7 +741,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return true;
   }
   return fail("unknown command \"" + cmd +
-              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, portrait, landscape, dump, shot, expect, "
+              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, dump, shot, expect, "
               "wait_event, contrast, expect_apart, expect_no_overlap)");
 }
 

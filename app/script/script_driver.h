@@ -14,6 +14,8 @@
 //   key NAME [N]           (N presses of) back (escape), enter, tab, space, backspace, delete, up,
 //                          down, left, right, home, end, f1..f12, a letter (an
 //                          upper-case one with shift held) or a digit
+//   language en|ko         the language chosen as in the language list: stored,
+//                          and the scene starts again in it
 //   portrait | landscape   720x1280 or 1280x720; the scene is entered again
 //   dump                   one JSON line: scene, frame, open popups (back to front),
 //                          active texts, the buttons a press reaches now
