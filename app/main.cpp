@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "capsule_maze: %s\n%s", parse_error.c_str(), app::script::usage(argv[0]).c_str());
     return 2;
   }
-  if (opt.scene.empty()) opt.scene = "ui_sample";
+  if (opt.scene.empty()) opt.scene = ns_startup::FIRST_SCENE;
   if (opt.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
 
     if (opt.seed_set) game_random::seed(opt.seed);
     app::register_content(rt);
-    if (!ns_startup::start(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
+    if (!ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: %s\n", app::script::unknown_scene_message(rt, opt.scene).c_str());
       status = 2;

@@ -801,7 +801,8 @@ std::string usage(const char* program) {
          " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N] [--check-contrast]]\n"
          "  --headless        no window: the software renderer draws off screen\n"
          "  --frames N        quit after N frames\n"
-         "  --scene NAME      the scene to start in (ui_sample; with a script ui_popup_sample)\n"
+         "  --scene NAME      the scene to start in (the game from its init scene; with a script\n"
+         "                    ui_popup_sample; a sample scene by its name)\n"
          "  --portrait        the phone layout (720x1280) instead of landscape\n"
          "  --software        a window drawn by SDL's software renderer\n"
          "  --screenshot F    save the last frame as PNG at the end\n"
@@ -959,7 +960,7 @@ int run_main(int argc, char** argv) {
       // The driver reads the trace from the start, so wait_event also finds
       // what start-up and the first scene reported.
       driver d(rt, clk, std::cout, std::cerr);
-      ns_startup::start(rt);
+      ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE);
       rt.set_target_frame_rate(60);
       if (!rt.load_scene_now(opt.scene)) {
         std::fprintf(stderr, "capsule_maze: %s\n", unknown_scene_message(rt, opt.scene).c_str());

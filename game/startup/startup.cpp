@@ -26,8 +26,10 @@
 #include "game/scenes/install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/core/pass_through_scenes.h"
 #include "game/scenes/input/esc_input_checker.h"
 #include "game/scenes/sample/turn_battle_sample.h"
+#include "game/scenes/startup/startup_scenes.h"
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
 #include "game/ui/hooks.h"
@@ -119,7 +121,10 @@ void install_hooks() {
 
 // The game's screens are engine scenes that the scene manager loads by the
 // names of its scene table; each registers here as it is built.
-void register_scenes(engine::runtime& /*rt*/) {}
+void register_scenes(engine::runtime& rt) {
+  ns_scene::register_pass_through_scenes(rt);
+  ns_scene_startup::register_startup_scenes(rt);
+}
 
 void boot(engine::runtime& rt) {
   install_hooks();
@@ -159,7 +164,7 @@ void boot(engine::runtime& rt) {
   ns_net_save::install(rt, {.threaded_writes = false});
 }
 
-bool start(engine::runtime& rt) {
+bool start(engine::runtime& rt, bool in_records_by_login) {
   // The notification record joins the saved data before its manager starts;
   // diagnostic lines go to the server log; the sign-in manager listens.
   ns_net_save::install_account_services();
@@ -168,10 +173,12 @@ bool start(engine::runtime& rt) {
   // the sleep-mode watch.
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
-  // The settings record first: it holds the language the texts load in.
+  // The game record first: it holds the language the texts load in (the
+  // login scene's start-up machine keeps that order itself).
   auto* saves = ns_save_data::save_data_mgr::instance();
   std::vector<ns_save_data::save_data_enum::type> loaded_first;
-  if (saves && saves->load(game_info_mgr::SAVE_TYPE)) loaded_first.push_back(game_info_mgr::SAVE_TYPE);
+  if (!in_records_by_login && saves && saves->load(game_info_mgr::SAVE_TYPE))
+    loaded_first.push_back(game_info_mgr::SAVE_TYPE);
   const bool tables = ns_core::load_local_tables(rt);
   // A creature template for every row of the creature table, a field
   // figure for every trainer row.
@@ -181,10 +188,13 @@ bool start(engine::runtime& rt) {
   ns_fx::register_pet_templates(rt);
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
-  if (saves) saves->load_all(&loaded_first);
   // A record that could not be read, was newer than this build or had to
-  // start again is told to the player once.
-  ns_save_data::show_load_problems();
+  // start again is told to the player once. Started through the login
+  // scene, its start-up machine does both.
+  if (!in_records_by_login) {
+    if (saves) saves->load_all(&loaded_first);
+    ns_save_data::show_load_problems();
+  }
   // Every module has answered what it answers: say once what is left open.
   log_unanswered_seams();
   return tables;
