@@ -207,6 +207,8 @@ game_info_mgr::saved_data game_info_mgr::make_save_data() const {
   d.did_show_advice_turn_1 = did_show_advice_turn_1_;
   d.did_show_advice_wait = did_show_advice_wait_;
   d.did_show_advice_capture = did_show_advice_capture_;
+  // The language the player chose starts the next run too.
+  d.lang_type = lang_type_;
   return d;
 }
 
@@ -219,6 +221,8 @@ bool game_info_mgr::load_from_save_data(const saved_data* in_save_data) {
   did_show_advice_turn_1_ = in_save_data->did_show_advice_turn_1;
   did_show_advice_wait_ = in_save_data->did_show_advice_wait;
   did_show_advice_capture_ = in_save_data->did_show_advice_capture;
+  // A record without a chosen language keeps the system language.
+  if (in_save_data->lang_type != lang_enum::lang_type::NONE) lang_type_ = in_save_data->lang_type;
   return true;
 }
 

@@ -86,10 +86,12 @@ class game_info_mgr : public ns_save_data::saved_store<game_info_mgr> {
   std::string save_to_log() override { return {}; }
   bool is_lang() const override { return false; }
 
-  // The record of the state: uid, nickname, survey flag, capsule count and
-  // the three advice flags; every other field keeps the record's default.
+  // The record of the state: uid, nickname, survey flag, capsule count,
+  // the three advice flags and the chosen language; every other field keeps
+  // the record's default.
   saved_data make_save_data() const;
-  // Takes those seven fields back; saves nothing and raises no event.
+  // Takes those fields back (a record without a language keeps the current
+  // one); saves nothing and raises no event.
   bool load_from_save_data(const saved_data* in_save_data);
   bool reset_user_info();
 

@@ -8,6 +8,7 @@
 #include "game/core/seam/seam.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/scenes/stage/stage_mgr.h"
 #include "game/turn_battle/frame/scene_questions.h"
 
@@ -89,6 +90,7 @@ void install_answers() {
     auto& r = ns_stage::stage_info_mgr::instance();
     return r.get_item(r.current_region()) != nullptr;
   };
+  ns_input_checker::install_back_key_stack();
 }
 
 }  // namespace ns_scenes

@@ -85,7 +85,7 @@ TEST_F(game_info_fixture, battle_end_keeps_the_speed_only_in_a_normal_scene) {
   EXPECT_EQ(info().game_speed(), 1.0f);
 }
 
-TEST_F(game_info_fixture, saved_record_keeps_exactly_its_seven_fields) {
+TEST_F(game_info_fixture, saved_record_keeps_its_seven_fields_and_the_chosen_language) {
   info().set_uid("u-1");
   info().set_nickname("abc");
   info().set_did_survey(true);
@@ -107,7 +107,7 @@ TEST_F(game_info_fixture, saved_record_keeps_exactly_its_seven_fields) {
   EXPECT_FALSE(info().did_show_advice_wait());
   EXPECT_TRUE(info().did_show_advice_capture());
   EXPECT_EQ(info().sound_volume_bgm(), 1.0f);                     // not carried into a new run
-  EXPECT_EQ(info().lang_type(), lang_enum::lang_type::ENG);       // back to the system language
+  EXPECT_EQ(info().lang_type(), lang_enum::lang_type::KR);        // the chosen language sticks
 
   EXPECT_FALSE(info().load_from_str("", false));
   EXPECT_FALSE(info().load_from_str("{\"uid\": 5}", false));  // wrong kind

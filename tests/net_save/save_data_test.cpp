@@ -262,6 +262,16 @@ TEST_F(save_data, quit_writes_pending_saves_through_the_writer_thread) {
       ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(save_data, a_save_still_waiting_when_the_game_ends_is_written) {
+  auto& user = ns_user::user_info_mgr::instance();
+  user.add_goods(ns_user::goods_type::GOLD, 9, false, "test");
+  user.save(false, false);
+  step(0.02);  // the write waits 0.1 s
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_user.dat")));
+  rt_.reset();  // the run ends without a quit (a frame limit, the end of a script)
+  EXPECT_TRUE(std::filesystem::exists(file("save_data_user.dat")));
+}
+
 TEST_F(save_data, server_texts_apply_all_or_none) {
   auto& user = ns_user::user_info_mgr::instance();
   ns_save_data::save_table texts;
