@@ -164,7 +164,7 @@ void install(engine::runtime& rt) {
   ns_pet::register_pet_screens_sample_scene(rt);
 }
 
-bool register_saved_stores(const saved_store_registrar& in_init_item) {
+bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item) {
   if (!in_init_item) return false;
   using ns_party::party_info_mgr_my;
   using ns_party_preset::party_preset_info_mgr_my;
