@@ -26,6 +26,7 @@
 #include "game/scenes/install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/sample/turn_battle_sample.h"
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
 #include "game/ui/hooks.h"
@@ -129,6 +130,8 @@ void boot(engine::runtime& rt) {
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).
   ns_battle::install(rt);
+  // The sample battle on the turn battle's scene.
+  ns_scene_sample::register_turn_battle_sample(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");

@@ -378,6 +378,24 @@ bool unit::ani_skill() {
 bool unit::is_playing_hurt() const {
   return model_controller_ && model_controller_->is_ani_ing_hurt();
 }
+bool unit::ani_attack_start() { return model_controller_ ? model_controller_->ani_attack(false) : false; }
+bool unit::ani_dodge() { return model_controller_ && !is_dead() ? model_controller_->ani_dodge() : false; }
+
+bool unit::hide(bool) {
+  stop_ani();
+  return set_visible(false);
+}
+
+bool unit::show(bool) {
+  const bool shown = set_visible(true);
+  resume_ani();
+  ani_idle(true, false);
+  return shown;
+}
+
+bool unit::appear(float in_duration) { return model_obj_ ? model_obj_->appear(in_duration) : false; }
+bool unit::disappear(float in_duration) { return model_obj_ ? model_obj_->disappear(in_duration, true) : false; }
+
 bool unit::stop_ani() { return model_controller_ ? model_controller_->stop() : false; }
 bool unit::resume_ani() { return model_controller_ ? model_controller_->resume() : false; }
 
