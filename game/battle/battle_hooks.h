@@ -37,10 +37,6 @@ class battle_hooks {
   std::function<bool(team_type, int in_preset, int in_slot, int in_list_index, bool in_need_notice,
                      bool in_need_dispatch)>
       party_equip_set;
-  // The side's current party preset for a battle scene type; -1 without.
-  std::function<int(team_type, scene_type)> current_party_preset;
-  // The trainer level reached with a total experience.
-  std::function<int(std::int64_t in_exp)> trainer_lv;
   // Clears the battle's skill objects; false when nobody listens.
   std::function<bool()> reset_skill_battle;
 
@@ -84,10 +80,6 @@ class battle_hooks {
                                              in_need_dispatch)
                            : false;
   }
-  int get_current_preset(team_type in_team, scene_type in_scene) const {
-    return current_party_preset ? current_party_preset(in_team, in_scene) : -1;
-  }
-  int get_trainer_lv(std::int64_t in_exp) const { return trainer_lv ? trainer_lv(in_exp) : 0; }
   bool dispatch_reset_skill_battle() const { return reset_skill_battle ? reset_skill_battle() : false; }
   int call_dungeon_maze_current_stage() const { return dungeon_maze_current_stage ? dungeon_maze_current_stage() : 0; }
   int call_trainer_index(team_type in_team) const { return trainer_index ? trainer_index(in_team) : -1; }

@@ -49,9 +49,7 @@ void install_battle_hooks() {
     return ns_party::party_mgr::instance().equip_set(in_team, in_preset, in_slot, in_list_index, in_need_notice,
                                                      in_need_dispatch);
   };
-  h.current_party_preset = current_preset;
-  h.trainer_lv = [](std::int64_t in_exp) { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); };
-  // The battle results of the units read the same levels.
+  // The battle results of the units read the trainer's levels.
   ns_unit::unit_hooks::get().trainer_lv = [](long long in_exp) {
     return ns_trainer::trainer_mgr::instance().get_lv(in_exp);
   };

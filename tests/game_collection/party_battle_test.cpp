@@ -198,7 +198,7 @@ TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_set
   ASSERT_TRUE(mine && theirs);
   auto& bh = ns_battle::battle_hooks::instance();
   for (auto [side, rec] : {std::pair{team::MY_TEAM, mine.get()}, std::pair{team::ENEMY_TEAM, theirs.get()}}) {
-    const int preset = bh.get_current_preset(side, scene_type::GAME_CONTROL);
+    const int preset = ns_party_preset::party_preset_info_mgr::get_current_preset(side, scene_type::GAME_CONTROL);
     ASSERT_GE(preset, 0);
     ASSERT_TRUE(bh.equip_set(side, preset, 0, rec->list_index(), false, false));
     ns_battle::battle_info_mgr::instance().set_current_party_slot(side, 0);
