@@ -41,14 +41,6 @@ void install_battle_hooks() {
     if (in_slot < 0) return nullptr;
     return ns_party::party_info_mgr::get_pet_info(in_team, in_slot);
   };
-  h.party_dispatch_refresh = [](team_type in_team, int in_preset, int in_slot) {
-    return ns_party::party_mgr::instance().dispatch_refresh(in_team, in_preset, in_slot);
-  };
-  h.party_equip_set = [](team_type in_team, int in_preset, int in_slot, int in_list_index, bool in_need_notice,
-                         bool in_need_dispatch) {
-    return ns_party::party_mgr::instance().equip_set(in_team, in_preset, in_slot, in_list_index, in_need_notice,
-                                                     in_need_dispatch);
-  };
   // The battle results of the units read the trainer's levels.
   ns_unit::unit_hooks::get().trainer_lv = [](long long in_exp) {
     return ns_trainer::trainer_mgr::instance().get_lv(in_exp);
