@@ -50,7 +50,6 @@ class counted_store final : public ns_save_data::save_data_interface {
     ++applied;
     return true;
   }
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override { return nullptr; }
   std::optional<engine::byte_buffer> save_to_data() override {
     counted_record r;
     r.value = value;
