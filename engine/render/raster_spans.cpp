@@ -286,7 +286,7 @@ void draw_row(const target& t, int y, int anchor, int x0, int x1, const affine& 
                       static_cast<std::int32_t>(vmin),
                       static_cast<std::int32_t>(vmax),
                       !inside};
-  (inside ? fns.inside : fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y) * t.stride + x0, static_cast<int>(n), s,
+  (inside ? fns.inside : fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0), static_cast<int>(n), s,
                                       rc, mul, add);
 }
 
