@@ -265,7 +265,7 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   // The options.
   engine::ui::button* opt = ns_skin::button(root, "btn_option",
                                             in_is_portrait ? placement{anchor_preset::top_left, {20, -20}, {96, 64}, true}
-                                                           : placement{anchor_preset::top_center, {0, -20}, {96, 64}, true},
+                                                           : placement{anchor_preset::top_center, {0, -84}, {96, 64}, true},
                                             "blue", text_of("OPTION"), 20.0f);
   const engine::ref<hud_control_abstract> href(&in_hud);
   opt->on_click.add_listener([href] {
