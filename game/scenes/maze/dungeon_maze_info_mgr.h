@@ -15,17 +15,11 @@
 #include <string_view>
 
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/records/saved_store.h"
 #include "game/scenes/maze/dungeon_maze_enum.h"
 
 namespace ns_dungeon_maze {
-
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "dungeon_maze_info_mgr.saved_data_converter"; }
-};
 
 class dungeon_maze_info_mgr final : public ns_save_data::saved_store<dungeon_maze_info_mgr> {
  public:
@@ -33,7 +27,6 @@ class dungeon_maze_info_mgr final : public ns_save_data::saved_store<dungeon_maz
   static constexpr const char* SAVE_ID = "save_dungeon_maze";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::DUNGEON_MAZE;
   static constexpr const char* SERVER_NAME = "dungeon_maze";
-  using converter_type = saved_data_converter;
 
   // The record: the local file holds it in the binary record format, the
   // server copy as {"current_stage":12,"last_stage":30}.

@@ -17,7 +17,6 @@
 #include "game/core/enums/battle_enum.h"
 #include "game/core/event/event.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/records/saved_store.h"
 #include "game/units/unit/unit_result_data.h"
@@ -71,17 +70,11 @@ class stage_info {
   std::int64_t pet_random_refresh_time_ = -1;
 };
 
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "stage_info_mgr.saved_data_converter"; }
-};
-
 class stage_info_mgr final : public ns_save_data::saved_store<stage_info_mgr> {
  public:
   static constexpr const char* TAG = "ns_stage.stage_info_mgr";
   static constexpr const char* SAVE_ID = "save_stage";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::STAGE;
-  using converter_type = saved_data_converter;
 
   // The record as this mode keeps it: the region and the stage only.
   struct saved_data : saved_record_interface {

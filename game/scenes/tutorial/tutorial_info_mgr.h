@@ -11,16 +11,10 @@
 #include <vector>
 
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/records/saved_store.h"
 
 namespace ns_tutorial {
-
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "tutorial_info_mgr.saved_data_converter"; }
-};
 
 class tutorial_info_mgr final : public ns_save_data::saved_store<tutorial_info_mgr> {
  public:
@@ -30,7 +24,6 @@ class tutorial_info_mgr final : public ns_save_data::saved_store<tutorial_info_m
   static constexpr const char* SERVER_NAME = "tutorial";
   // Tutorial indexes a record may hold: 0 up to this, exclusive.
   static constexpr int INDEX_LIMIT = 1000;
-  using converter_type = saved_data_converter;
 
   struct saved_data : saved_record_interface {
     static constexpr const char* RECORD_TYPE = "ns_tutorial.tutorial_info_mgr.saved_data";
