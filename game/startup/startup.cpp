@@ -24,6 +24,7 @@
 #include "game/net_save/session/session.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
+#include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/core/pass_through_scenes.h"
@@ -102,8 +103,8 @@ void install_hooks() {
   };
   battle.hide_loading = [](bool in_is_force) { ns_network::session::instance().hide_loading(in_is_force); };
   // The player's records kept by subsystems above the saved data join it:
-  // the three creature stores, the party, its presets and the trainer, and
-  // the skill store.
+  // the three creature stores, the party, its presets and the trainer, the
+  // skill store and the tutorials seen.
   const auto provide = [](ns_save_data::save_data_enum::type in_type, ns_save_data::save_data_interface* in_store,
                           std::string) {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
@@ -112,6 +113,7 @@ void install_hooks() {
   ns_unit::pet::register_saved_stores(provide);
   ns_collection::register_saved_stores(provide);
   ns_skill::register_saved_store(provide);
+  ns_tutorial::register_saved_store(provide);
 }
 
 // The game's screens are engine scenes that the scene manager loads by the
