@@ -8,7 +8,10 @@
 #include "game/collection/party/party_preset.h"
 #include "game/core/boot.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/trace/event_trace.h"
 #include "game/scenes/startup/story.h"
+#include "game/scenes/startup/story_view.h"
 #include "game/scenes/startup/title.h"
 #include "game/units/pet/pet_stores.h"
 #include "tests/game_core/core_fixture.h"
@@ -96,6 +99,105 @@ TEST_F(startup_entry_test, a_story_is_marked_seen_once) {
   EXPECT_EQ(mgr.get_next_scene_type(index::CHAPTER_1), ns_scene::scene_enum::type::GAME);
   EXPECT_EQ(ns_story::story_mgr::str_num(7), "07");
   EXPECT_EQ(ns_story::story_mgr::str_num(12), "12");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(startup_entry_test, a_story_turns_its_pages_one_at_a_time) {
+  engine::game_object* holder = rt_->create_object("holder");
+  engine::game_object* obj = rt_->instantiate("prefab/popup/story/type/chapter1", holder);
+  ASSERT_NE(obj, nullptr);
+  auto* pages = obj->get_component<ns_story::story_img>();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->page_count(), 5);
+  EXPECT_FALSE(pages->prev_page());
+  EXPECT_TRUE(pages->set_page(0));
+  EXPECT_TRUE(pages->is_first_page());
+  EXPECT_FALSE(pages->prev_page());
+  EXPECT_TRUE(pages->next_page());
+  EXPECT_EQ(pages->current_index(), 1);
+  int shown = 0;
+  for (int k = 0; k < pages->page_count(); ++k) shown += pages->get_item(k)->active_self() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(pages->set_page(9));
+  EXPECT_EQ(pages->current_index(), 1);
+  EXPECT_TRUE(pages->set_page(4));
+  EXPECT_TRUE(pages->is_last_page());
+  EXPECT_FALSE(pages->next_page());
+  EXPECT_EQ(pages->get_item(-1), nullptr);
+}
+
+TEST_F(startup_entry_test, the_story_scene_moves_on_when_no_viewer_can_show) {
+  auto& stories = ns_story::story_info_mgr::instance();
+  stories.init();
+  game_info_mgr::instance().set_uid("");
+  ASSERT_TRUE(ns_story::story_mgr::instance().check_start(ns_story::story_enum::index::CHAPTER_1, false));
+  // A story already seen starts only when forced.
+  stories.push_data(ns_story::story_enum::index::CHAPTER_1, false);
+  EXPECT_FALSE(ns_story::story_mgr::instance().check_start(ns_story::story_enum::index::CHAPTER_1, false));
+  stories.init();
+  // Through the loading scene into the story scene, which leaves at once
+  // without marking the story seen.
+  int k = 0;
+  while (rt_->active_scene().rfind("story_", 0) != 0 && k++ < 200) step();
+  ASSERT_EQ(rt_->active_scene().rfind("story_", 0), 0u) << rt_->active_scene();
+  while (rt_->active_scene().rfind("story_", 0) == 0 && k++ < 400) step();
+  EXPECT_FALSE(stories.is_exist(ns_story::story_enum::index::CHAPTER_1));
+  // A new player goes on to the login scene.
+  while (rt_->active_scene().rfind("login_", 0) != 0 && k++ < 600) step();
+  EXPECT_EQ(rt_->active_scene().rfind("login_", 0), 0u) << rt_->active_scene();
+  EXPECT_EQ(ns_story::story_mgr::instance().reserved_story_index(), ns_story::story_enum::index::NONE);
+}
+
+}  // namespace
+
+namespace {
+
+// The login machine's states as the trace reports them.
+class login_trace {
+ public:
+  login_trace() {
+    id_ = ns_trace::event_trace::instance().add_listener([this](const std::string& in_line) {
+      const auto at = in_line.find("\"machine\":\"login\"");
+      if (at == std::string::npos) return;
+      const auto name = in_line.find("\"name\":\"", at);
+      if (name != std::string::npos) states.push_back(in_line.substr(name + 8, in_line.find('"', name + 8) - name - 8));
+    });
+  }
+  ~login_trace() { ns_trace::event_trace::instance().remove_listener(id_); }
+  std::vector<std::string> states;
+
+ private:
+  int id_ = 0;
+};
+
+TEST_F(startup_entry_test, a_later_arrival_starts_at_the_asset_step_and_passes_no_first_arrival_state) {
+  login_trace trace;
+  ASSERT_TRUE(rt_->load_scene_now("init"));
+  for (int k = 0; k < 400 && (trace.states.empty() || trace.states.back() != "INPUT_READY"); ++k) step();
+  ASSERT_FALSE(trace.states.empty());
+  ASSERT_EQ(trace.states.back(), "INPUT_READY");
+  const std::vector<std::string> first(trace.states.begin(), trace.states.begin() + 3);
+  EXPECT_EQ(first, (std::vector<std::string>{"SAVE_DATA_BASIC_LOAD", "SOUND_LOAD", "ASSET_LOAD"}));
+  const std::string uid = game_info_mgr::instance().uid();
+  EXPECT_EQ(uid.size(), 16u);
+  EXPECT_EQ(uid.find_first_not_of("0123456789"), std::string::npos);
+
+  // Back to the login scene (a relogin): the full language table is still
+  // there, so the machine starts at the asset step, and the account stays.
+  trace.states.clear();
+  ASSERT_TRUE(game_mgr::instance().relogin(false, ""));
+  for (int k = 0; k < 400 && (trace.states.empty() || trace.states.back() != "INPUT_READY"); ++k) step();
+  ASSERT_FALSE(trace.states.empty());
+  EXPECT_EQ(trace.states.front(), "ASSET_LOAD");
+  EXPECT_EQ(trace.states.back(), "INPUT_READY");
+  for (const auto& s : trace.states) {
+    EXPECT_NE(s, "SAVE_DATA_BASIC_LOAD");
+    EXPECT_NE(s, "SOUND_LOAD");
+  }
+  EXPECT_EQ(game_info_mgr::instance().uid(), uid);
 }
 
 }  // namespace
