@@ -90,11 +90,13 @@ TEST_F(save_data, first_start_writes_the_defaults_of_every_record_but_game_and_s
 
 TEST_F(save_data, registry_holds_the_records_of_this_subsystem_in_order) {
   const auto types = mgr()->index_list();
-  ASSERT_GE(types.size(), 4u);
+  ASSERT_GE(types.size(), 5u);
   EXPECT_EQ(types[0], type::SAVE_DATA_INFO);
   EXPECT_EQ(types[1], type::GAME);
   EXPECT_EQ(types[2], type::USER);
-  EXPECT_EQ(types[3], type::SETTING);
+  // The tutorials seen (kept by the scenes) come before the settings.
+  EXPECT_EQ(types[3], type::TUTORIAL);
+  EXPECT_EQ(types[4], type::SETTING);
   EXPECT_EQ(mgr()->get_type("user"), type::USER);
   EXPECT_EQ(mgr()->get_type("USER"), type::NONE);
   EXPECT_EQ(mgr()->get_type(""), type::NONE);
