@@ -112,7 +112,7 @@ void install_hooks() {
   battle.hide_loading = [](bool in_is_force) { ns_network::session::instance().hide_loading(in_is_force); };
   // The player's records kept by subsystems above the saved data join it:
   // the three creature stores, the party, its presets and the trainer, the
-  // skill store and the maze run.
+  // skill store, the maze run and the tutorials seen.
   const auto provide = [](ns_save_data::save_data_enum::type in_type, ns_save_data::save_data_interface* in_store,
                           std::string) {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });

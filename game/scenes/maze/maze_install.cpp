@@ -21,20 +21,14 @@ class maze_run_answers final : public ns_unit::maze_run_questions {
   int current_stage() const override { return dungeon_maze_info_mgr::instance().current_stage(); }
 };
 
-// What the start-up asks of the saved run and the tutorials seen. The
-// intro's tutorial itself is not played yet: the intro moves on by itself.
+// What the start-up asks of the saved run; whether the intro was seen and
+// its tutorial are the tutorial manager's (the questions' own answers).
 class entry_answers final : public ns_scene_startup::entry_questions {
  public:
-  static constexpr int TUTORIAL_INTRO = 0;
   bool is_run_saved() const override { return dungeon_maze_mgr::instance().is_data_exist(); }
   int run_stage() const override { return dungeon_maze_info_mgr::instance().current_stage(); }
   std::string str_stage(int in_stage) const override { return dungeon_maze_mgr::instance().str_stage(in_stage, true); }
   bool reset_run() override { return dungeon_maze_mgr::instance().reset_info(); }
-  bool is_intro_complete() const override { return ns_tutorial::tutorial_info_mgr::instance().is_exist(TUTORIAL_INTRO); }
-  bool next_scene_after_intro_end() override {
-    ns_tutorial::tutorial_info_mgr::instance().push_data(TUTORIAL_INTRO, true);
-    return entry_questions::next_scene_after_intro_end();
-  }
 };
 
 }  // namespace
