@@ -20,6 +20,7 @@ void register_content(engine::runtime& rt) {
   engine::register_motion_sample(rt);
   register_creature_sheet(rt);
   register_skin_sheet(rt);
+  register_trainer_sheet(rt);
   ns_ui::install(rt);
   register_fx_sheet(rt);
   register_skill_obj_sheet(rt);
@@ -29,7 +30,7 @@ void register_content(engine::runtime& rt) {
 }
 
 std::vector<std::string> known_scenes() {
-  return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet",
+  return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet", "trainer_sheet",
           "ui_popup_sample", "fx_sheet", "skill_obj_sheet", "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample",
           "loading_sample_kr", "loading_dungeon_sample", "bg_sample", "ui_toolkit_sample_filter_kr",
           "ui_toolkit_sample_badges", "battle_moment", "maze_boss_sides", "projectile_sheet"};
@@ -37,6 +38,8 @@ std::vector<std::string> known_scenes() {
 
 capture_size preview_size(const std::string& scene) {
   if (scene == "creature_sheet") return {static_cast<int>(k_sheet_reference.x), static_cast<int>(k_sheet_reference.y)};
+  if (scene == "trainer_sheet")
+    return {static_cast<int>(k_trainer_sheet_reference.x), static_cast<int>(k_trainer_sheet_reference.y)};
   if (scene == "skin_sheet")
     return {static_cast<int>(k_skin_sheet_reference.x), static_cast<int>(k_skin_sheet_reference.y)};
   return {};

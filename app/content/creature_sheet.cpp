@@ -278,6 +278,127 @@ void build_creature_sheet(engine::runtime& rt) {
   }
 }
 
+// --- trainer sheet -----------------------------------------------------------------------
+
+// One trainer row of the table: index, figure file and the name key.
+struct trainer_entry {
+  int index = -1;
+  std::string file, eng, kr;
+};
+
+std::vector<trainer_entry> trainer_entries(engine::runtime& rt) {
+  auto texts = [&](const std::string& path) {
+    std::map<std::string, std::string> m;
+    const engine::json::value t = read_json(rt, path);
+    if (t.is_object() && t.contains("infos") && t["infos"].is_array())
+      for (const auto& row : t["infos"])
+        m[engine::json::get_or<std::string>(row, "i", "")] = engine::json::get_or<std::string>(row, "s", "");
+    return m;
+  };
+  const auto eng = texts("lang/lang_eng"), kr = texts("lang/lang_kr");
+  std::vector<trainer_entry> out;
+  const engine::json::value rows = read_json(rt, "data/data_trainer");
+  if (!rows.is_object() || !rows.contains("infos") || !rows["infos"].is_array()) return out;
+  for (const auto& row : rows["infos"]) {
+    trainer_entry e;
+    e.index = engine::json::get_or<int>(row, "i", -1);
+    e.file = engine::json::get_or<std::string>(row, "f", "");
+    const std::string key = engine::json::get_or<std::string>(row, "n", "");
+    auto find = [&](const std::map<std::string, std::string>& m) {
+      auto it = m.find(key);
+      return it == m.end() ? key : it->second;
+    };
+    e.eng = find(eng);
+    e.kr = find(kr);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+// A rig frozen at a moment of one animation, standing on the bottom edge of
+// a stage rectangle.
+// The stage is x, y, w, h from the parent's top-left corner, y down.
+engine::skeleton_graphic* frozen_rig(engine::runtime& rt, engine::game_object& parent, const std::string& name,
+                                     float x, float y, float w, float h, const std::string& rig,
+                                     const std::string& anim, float at, float units) {
+  engine::ui::rect_transform* stage = factory::make_rect(parent, name, {});
+  stage->set({0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.0f}, {x + w * 0.5f, -(y + h)}, {w, h});
+  auto* g = stage->owner().add_component<engine::skeleton_graphic>();
+  g->raycast_target = false;
+  g->units_per_skeleton_unit = units;
+  g->start_animation = anim;
+  g->start_loop = false;
+  std::string err;
+  if (!g->load(rt, rig, &err)) {
+    label(parent, name + "_error", from_top_left(x, y, w, h), "cannot load\n" + err, 16.0f, hex(0xD9574A),
+          text_anchor::middle_center);
+    return nullptr;
+  }
+  g->advance(at);
+  g->time_scale = 0.0f;
+  return g;
+}
+
+void build_trainer_sheet(engine::runtime& rt) {
+  engine::game_object& root = sheet_root(rt, "preview_trainers", k_trainer_sheet_reference, k_night);
+  const vec2 ref = k_trainer_sheet_reference;
+  auto bg = rt.resources().load<engine::sprite>("atlas/bg/dungeon_maze_type_1");
+  factory::make_image(root, "background", k_full, bg.asset, bg ? color::white() : k_night)->raycast_target = false;
+  factory::make_image(root, "dim", k_full, nullptr, hex(0x14101F, 0.45f))->raycast_target = false;
+
+  const std::vector<trainer_entry> entries = trainer_entries(rt);
+  // Every figure at the landscape battle's scale (720 px for 11 units), so
+  // they compare with each other and with the creature beside them.
+  const float units = 720.0f / 11.0f * 1.25f;
+  title_plate(rt, root, "Trainers  ·  트레이너  (" + std::to_string(entries.size()) + ")",
+              "1.25x battle scale  ·  전투 크기의 1.25배");
+  const struct pose {
+    const char* anim;
+    float at;
+    const char* caption;
+  } poses[] = {{"idle", 0.4f, "idle"},     {"walk", 0.2f, "walk"}, {"throw", 0.45f, "throw"},
+               {"command", 0.4f, "command"}, {"win", 0.2f, "win"},   {"lose", 1.2f, "lose"}};
+  const float top = 120.0f, margin = 30.0f, gap = 14.0f;
+  const int n = std::max<int>(1, static_cast<int>(entries.size()));
+  const float row_h = (ref.y - top - margin - gap * (n - 1)) / n;
+  const float info_w = 300.0f, pose_w = (ref.x - 2 * margin - info_w - 20.0f - 180.0f) / 6.0f;
+  auto panel = skin_sprite(rt, "panel_main");
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    const trainer_entry& e = entries[static_cast<std::size_t>(i)];
+    const float y = top + i * (row_h + gap);
+    engine::ui::image* cell = factory::make_image(root, "row_" + e.file, from_top_left(margin, y, ref.x - 2 * margin, row_h),
+                                                  panel ? panel : engine::ui::builtin_sprites::rounded_rect(18),
+                                                  panel ? color::white() : k_paper, image_type::sliced);
+    cell->raycast_target = false;
+    engine::game_object& c = cell->owner();
+    auto portrait = skin_sprite(rt, "profile_trainer_" + std::to_string(e.index));
+    factory::make_image(c, "portrait_" + e.file, from_top_left(24, (row_h - 128) * 0.5f - 18, 128, 128), portrait)
+        ->raycast_target = false;
+    label(c, "name", from_top_left(160, row_h * 0.5f - 60, info_w - 150, 44), std::to_string(e.index) + "  " + e.eng,
+          26.0f, k_ink, text_anchor::middle_left, true)
+        ->set_best_fit(true, 14, 26);
+    label(c, "name_kr", from_top_left(160, row_h * 0.5f - 14, info_w - 150, 36), e.kr, 22.0f, hex(0x6A5A8C),
+          text_anchor::middle_left);
+    label(c, "file", from_top_left(160, row_h * 0.5f + 24, info_w - 150, 30), e.file, 16.0f, k_slate_dark,
+          text_anchor::middle_left);
+    const float floor_y = row_h - 44.0f;
+    const float stage_h = floor_y - 16.0f;
+    const std::string rig = "rig/trainer/" + e.file;
+    // A creature beside the idle figure, for scale.
+    frozen_rig(rt, c, "scale_pet_" + e.file, info_w + 10, 16, 180, stage_h, "rig/creature/emberpup", "idle", 0.4f, units);
+    for (int k = 0; k < 6; ++k) {
+      const float x = info_w + 190.0f + k * pose_w;
+      factory::make_image(c, std::string("floor_") + poses[k].anim, from_top_left(x + 8, floor_y, pose_w - 16, 3), nullptr,
+                          k_paper_deep)
+          ->raycast_target = false;
+      frozen_rig(rt, c, "trainer_" + e.file + "_" + poses[k].anim, x, 16, pose_w, stage_h, rig, poses[k].anim,
+                 poses[k].at, units);
+      label(c, std::string("caption_") + poses[k].anim, from_top_left(x, floor_y + 6, pose_w, 30), poses[k].caption,
+            18.0f, k_slate_dark, text_anchor::middle_center);
+    }
+  }
+}
+
 // --- skin sheet -------------------------------------------------------------------------
 
 // A light checkerboard (8 px squares) behind each sprite, so transparency
@@ -461,5 +582,6 @@ std::vector<std::string> creature_sheet_order(engine::runtime& rt) {
 
 void register_creature_sheet(engine::runtime& rt) { rt.register_scene("creature_sheet", build_creature_sheet); }
 void register_skin_sheet(engine::runtime& rt) { rt.register_scene("skin_sheet", build_skin_sheet); }
+void register_trainer_sheet(engine::runtime& rt) { rt.register_scene("trainer_sheet", build_trainer_sheet); }
 
 }  // namespace app

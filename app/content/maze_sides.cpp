@@ -21,10 +21,10 @@
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/unit/unit_templates.h"
+#include "game/scenes/core/scene_mgr.h"
 #include "game/startup/startup.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_stores.h"
-#include "game/units/stat/scene_query.h"
 
 namespace app {
 
@@ -76,10 +76,9 @@ void build_maze_sides(engine::runtime& rt) {
   engine::game_object* anchor_enemy = rt.create_object("trainer_enemy", contents);
 
   // The scene is the maze's boss stage.
+  if (auto* scenes = ns_scene::scene_mgr::instance()) scenes->reset_scene(ns_scene::scene_enum::index::DUNGEON_MAZE_M);
   auto& b = ns_battle::battle_hooks::instance();
-  b.is_current_scene_battle = [] { return true; };
   b.dungeon_maze_current_stage = [] { return STAGE; };
-  ns_unit::scene_query::install_battle([] { return 3; }, nullptr);
   core_hooks::instance().is_mode_horizontal = [portrait] { return !portrait; };
 
   auto& mgr = ns_battle::battle_mgr::instance();

@@ -44,15 +44,7 @@ class battle_hooks {
   // Clears the battle's skill objects; false when nobody listens.
   std::function<bool()> reset_skill_battle;
 
-  // --- scenes ---
-  // Whether the current scene is a battle scene (the sides exist only there).
-  std::function<bool()> is_current_scene_battle;
-  // Whether the scene table's scene of that type is a battle scene.
-  std::function<bool(int in_scene_type)> is_battle_scene;
-  // The scene index of a scene type for the current platform; -1 without.
-  std::function<int(int in_scene_type)> get_scene_index;
-  // Keeps a scene index for the pass-through scene to load next.
-  std::function<void(int in_scene_index)> set_scene_index_reserved;
+  // --- the maze and stage runs, the loading indicator ---
   // The maze run's current 1-based stage; 0 without a run.
   std::function<int()> dungeon_maze_current_stage;
   // The stage battle's current stage, and whether the current region has a
@@ -97,8 +89,6 @@ class battle_hooks {
   }
   int get_trainer_lv(std::int64_t in_exp) const { return trainer_lv ? trainer_lv(in_exp) : 0; }
   bool dispatch_reset_skill_battle() const { return reset_skill_battle ? reset_skill_battle() : false; }
-  bool call_is_current_scene_battle() const { return is_current_scene_battle && is_current_scene_battle(); }
-  bool call_is_battle_scene(int in_type) const { return is_battle_scene && is_battle_scene(in_type); }
   int call_dungeon_maze_current_stage() const { return dungeon_maze_current_stage ? dungeon_maze_current_stage() : 0; }
   int call_trainer_index(team_type in_team) const { return trainer_index ? trainer_index(in_team) : -1; }
   std::optional<trainer_row> call_get_trainer_row(int in_index) const {

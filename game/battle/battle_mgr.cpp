@@ -10,12 +10,13 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/hooks.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/fx/particle/particle_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/units/pet/pet_stores.h"
-#include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/core/game_info_mgr.h"
@@ -59,9 +60,7 @@ bool battle_mgr::dispose_team() {
   return true;
 }
 
-bool battle_mgr::is_current_scene_battle() { return battle_hooks::instance().call_is_current_scene_battle(); }
-
-int battle_mgr::current_battle_scene_type() { return ns_unit::scene_query::current_battle_scene_type(); }
+bool battle_mgr::is_current_scene_battle() { return ns_seam::ask<ns_scene::scene_questions>().is_current_scene_battle(); }
 
 ns_team::team_abstract* battle_mgr::get_team(team_type in_team) const {
   if (!is_current_scene_battle()) return nullptr;
@@ -132,7 +131,7 @@ bool battle_mgr::set_battle_ready() {
 bool battle_mgr::next_battle_scene(int in_scene_type, bool in_is_show_loading) {
   if (is_scene_packet_send_) return false;
   const auto& hooks = battle_hooks::instance();
-  if (!hooks.call_is_battle_scene(in_scene_type)) {
+  if (!ns_seam::ask<ns_scene::scene_questions>().is_battle_scene(static_cast<ns_scene::scene_enum::type>(in_scene_type))) {
     ns_notice::notice_mgr::instance().show_error_notice_using_str("");
     return false;
   }
@@ -157,29 +156,29 @@ void battle_mgr::onNextBattleScene(const obj_list& in_list) {
   const auto& hooks = battle_hooks::instance();
   if (hooks.hide_loading) hooks.hide_loading(false);
   const int type = util_mgr::instance().convert_to_type<int>(in_list, 0, static_cast<int>(ns_scene::scene_enum::type::LOGIN));
-  if (!in_list || in_list->empty() || !hooks.call_is_battle_scene(type)) {
+  auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
+  const auto scene_type = static_cast<ns_scene::scene_enum::type>(type);
+  if (!in_list || in_list->empty() || !scenes.is_battle_scene(scene_type)) {
     ns_notice::notice_mgr::instance().show_error_notice_using_str("");
     return;
   }
   using index = ns_scene::scene_enum::index;
-  index target = static_cast<index>(hooks.get_scene_index ? hooks.get_scene_index(type) : -1);
-  const index current = hook_or(core_hooks::instance().scene_index_current, index::NONE);
-  const bool is_current = target == current;
+  index target = scenes.get_scene_index(scene_type);
+  const bool is_current = target == scenes.scene_index_current();
   if (is_current) {
     // A scene does not load itself: a pass-through scene loads it again.
-    if (hooks.set_scene_index_reserved) hooks.set_scene_index_reserved(static_cast<int>(target));
+    scenes.set_scene_index_reserved(target);
     target = index::BATTLE_DELAY;
   }
-  const bool ok = hook_or(core_hooks::instance().change_scene, false, target, !is_current, true, true, true);
-  if (!ok) go_login();
+  if (!scenes.change_scene(target, !is_current, true, true, true)) go_login();
 }
 
 bool battle_mgr::go_login() const {
-  const auto& hooks = battle_hooks::instance();
-  const int login = hooks.get_scene_index ? hooks.get_scene_index(static_cast<int>(ns_scene::scene_enum::type::LOGIN))
-                                          : static_cast<int>(ns_scene::scene_enum::index::LOGIN_M);
-  return hook_or(core_hooks::instance().change_scene, false, static_cast<ns_scene::scene_enum::index>(login), true,
-                 true, true, false);
+  auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
+  using index = ns_scene::scene_enum::index;
+  index login = scenes.get_scene_index(ns_scene::scene_enum::type::LOGIN);
+  if (login == index::NONE) login = index::LOGIN_M;
+  return scenes.change_scene(login, true, true, true, false);
 }
 
 // --- clash visuals ---

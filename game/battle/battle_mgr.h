@@ -87,8 +87,7 @@ class battle_mgr {
   static ns_unit::pet::pet_info_mgr* get_pet_info_mgr(team_type in_team);
   // The parent of a side's units on the field; null for other values.
   engine::game_object* get_transform_parent(team_type in_team) const;
-  // The current scene's type when it is a battle scene, else GAME.
-  static int current_battle_scene_type();
+  // The sides exist only in a battle scene.
   static bool is_current_scene_battle();
 
   // Readies a battle at its start: turn count, game state, both sides'

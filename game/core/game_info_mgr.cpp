@@ -13,6 +13,8 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/numbers/util_math.h"
 #include "game/core/records/util_serializer.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/text/util_string.h"
 
 namespace {
@@ -318,7 +320,7 @@ bool game_info_mgr::battle_start() {
 }
 
 bool game_info_mgr::battle_end() {
-  if (!hook_or(core_hooks::instance().is_current_scene_normal, false)) set_game_speed(1.0f);
+  if (!ns_seam::ask<ns_scene::scene_questions>().is_current_scene_normal()) set_game_speed(1.0f);
   is_battle_ing_ = false;
   set_is_pause(false);
   game_event_mgr::instance().dispatch_reset_ingame_info();
@@ -330,7 +332,7 @@ bool game_info_mgr::battle_end() {
 bool game_info_mgr::is_process_enable() const {
   if (is_error_) return false;
   const auto& hooks = core_hooks::instance();
-  if (hook_or(hooks.is_scene_changing, false)) return false;
+  if (ns_seam::ask<ns_scene::scene_questions>().is_changing()) return false;
   if (game_mgr::instance().did_quit()) return false;
   if (hook_or(hooks.is_session_reset_ing, false)) return false;
   return true;

@@ -14,6 +14,8 @@
 #include "game/core/json/local_data_registry.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/logic_enums.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/numbers/util_math.h"
@@ -75,8 +77,7 @@ float game_mgr::time_elapsed() const {
 }
 
 bool game_mgr::check_time_exception() {
-  if (hook_or(core_hooks::instance().scene_index_current, ns_scene::scene_enum::index::NONE) ==
-      ns_scene::scene_enum::index::LOGIN_M)
+  if (ns_seam::ask<ns_scene::scene_questions>().scene_index_current() == ns_scene::scene_enum::index::LOGIN_M)
     return false;
   const std::int64_t t = current_time();
   if (t < 1) return false;
@@ -157,8 +158,9 @@ bool game_mgr::relogin(bool in_need_reset, const std::string& in_uid_new) {
     hook_call(hooks.reset_chat_ranking);
     info.set_did_account_reset(true);
   }
-  if (hook_or(hooks.change_scene, false, ns_scene::scene_enum::index::LOGIN_M, true, true, true, false)) return true;
-  if (hook_or(hooks.change_scene, false, ns_scene::scene_enum::index::DATA_LOAD, true, true, true, false)) return true;
+  auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
+  if (scenes.change_scene(ns_scene::scene_enum::index::LOGIN_M, true, true, true, false)) return true;
+  if (scenes.change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, true, false)) return true;
   return quit();
 }
 

@@ -46,16 +46,7 @@ struct core_hooks {
   // The player is a tester (a maintenance master).
   std::function<bool()> is_master;
 
-  // --- scenes -------------------------------------------------------------------------------
-  // The current scene; NONE without a scene manager.
-  std::function<ns_scene::scene_enum::index()> scene_index_current;
-  std::function<bool(ns_scene::scene_enum::index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
-                     bool in_is_init_load_time, bool in_use_loading)>
-      change_scene;
-  std::function<bool()> is_scene_changing;
-  std::function<bool()> is_current_scene_normal;
-  // The engine scene name of a scene; empty when unknown.
-  std::function<std::string(ns_scene::scene_enum::index in_index)> scene_name;
+  // --- scenes (the scene questions are in game/core/scene/scene_questions.h) --------------
   // The pointer targets of the interface, forgotten after a scene is set up.
   std::function<void()> reset_raycast;
 

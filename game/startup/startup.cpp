@@ -2,7 +2,6 @@
 
 #include "game/battle/battle_hooks.h"
 #include "game/battle/hooks.h"
-#include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/battle/install.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
@@ -24,10 +23,12 @@
 #include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/version/version_mgr.h"
-#include "game/scenes/hooks.h"
+#include "game/scenes/install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/sample/turn_battle_sample.h"
 #include "game/social/hooks.h"
+#include "game/startup/seams_left_open.h"
 #include "game/turn_battle/ui/ui_install.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
@@ -36,7 +37,6 @@
 #include "game/ui/setup/ui_services.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/skill_stores.h"
-#include "game/units/stat/scene_query.h"
 
 namespace ns_startup {
 
@@ -87,7 +87,7 @@ void install_hooks() {
   ns_battle::install_hooks();
   ns_collection::install_hooks();
   ns_fx::install_hooks();
-  ns_scenes::install_hooks();
+  ns_scenes::install_answers();
   ns_economy::install_hooks();
   ns_social::install_hooks();
   // What the interface asks of the subsystems above it.
@@ -111,27 +111,6 @@ void install_hooks() {
   ns_unit::pet::register_saved_stores(provide);
   ns_collection::register_saved_stores(provide);
   ns_skill::register_saved_store(provide);
-  // The stat rules ask whether the current scene is the maze (the maze's
-  // chapter joins when the maze manager exists) and its battle scene type.
-  ns_unit::scene_query::install(
-      [] {
-        auto* s = ns_scene::scene_mgr::instance();
-        return s && s->current_scene_type() == ns_scene::scene_enum::type::DUNGEON_MAZE;
-      },
-      nullptr);
-  // The team-wide buff store files its buffs by battle scene.
-  ns_global_buff::global_buff_mgr::set_battle_scene_source([](int in_scene_index) {
-    auto* s = ns_scene::scene_mgr::instance();
-    return s && s->is_battle_scene(static_cast<ns_scene::scene_enum::index>(in_scene_index));
-  });
-  ns_unit::scene_query::install_battle(
-      [] {
-        auto* s = ns_scene::scene_mgr::instance();
-        const auto t = s ? s->current_scene_type() : ns_scene::scene_enum::type::GAME;
-        using type = ns_scene::scene_enum::type;
-        return static_cast<int>(t == type::GAME_CONTROL || t == type::DUNGEON_MAZE ? t : type::GAME);
-      },
-      nullptr);
 }
 
 // The game's screens are engine scenes that the scene manager loads by the
@@ -154,6 +133,8 @@ void boot(engine::runtime& rt) {
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).
   ns_battle::install(rt);
+  // The sample battle on the turn battle's scene.
+  ns_scene_sample::register_turn_battle_sample(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");
@@ -197,6 +178,8 @@ bool start(engine::runtime& rt) {
   // A record that could not be read, was newer than this build or had to
   // start again is told to the player once.
   ns_save_data::show_load_problems();
+  // Every module has answered what it answers: say once what is left open.
+  log_unanswered_seams();
   return tables;
 }
 

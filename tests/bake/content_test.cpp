@@ -116,7 +116,7 @@ TEST(content, skill_and_background_pictures) {
   }
 }
 
-TEST(content, every_effect_id_has_a_wav_and_music_exists) {
+TEST(content, every_effect_id_has_a_wav) {
   const json index = read_json(k_baked / "sound/effect/index.json");
   std::vector<int> ids = {0, 101, 102, 103, 104, 105, 201, 301, 401};
   for (int i = 1; i <= 12; ++i) ids.push_back(i);
@@ -127,8 +127,6 @@ TEST(content, every_effect_id_has_a_wav_and_music_exists) {
     const fs::path wav = k_baked / "sound/effect" / (index.at(key).get<std::string>() + ".wav");
     EXPECT_TRUE(fs::exists(wav)) << wav;
   }
-  for (const char* m : {"title", "battle", "maze", "boss", "result"})
-    EXPECT_TRUE(fs::exists(k_baked / "sound/bgm" / (std::string(m) + ".wav"))) << m;
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ struct projectiles : unit_test::field {
     const ns_unit::unit_hooks units = ns_unit::unit_hooks::get();
     ns_startup::boot(*rt);
     ns_unit::unit_hooks::install(units);
-    scene_type = 1;  // the real-time GAME scene
+    scenes.answer_again();
+    set_scene_type(1);  // the real-time GAME scene
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();
     engine::game_object* contents = rt->create_object("contents");
     contents->set_tag("contents");

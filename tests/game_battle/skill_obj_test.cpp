@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data_view.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ struct skill_obj_field : ::testing::Test {
   std::unique_ptr<ns_unit::pet::pet_list_enemy> list_enemy;
   int make_complete = 0;
   bool battle_item_at_complete = false;
+  std::optional<cm_test::scene_stub> scenes;  // the dungeon maze
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
@@ -102,7 +105,7 @@ struct skill_obj_field : ::testing::Test {
       auto it = fighting.find(t);
       return it == fighting.end() ? nullptr : it->second.get();
     };
-    h.current_scene_type = [] { return 3; };
+    scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
     h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
       if (t != 0 && t != 1) return std::nullopt;
       return engine::vec3{t == 0 ? -4.0f : 4.0f, 0.0f, 0.0f};
@@ -124,6 +127,7 @@ struct skill_obj_field : ::testing::Test {
     });
   }
   void TearDown() override {
+    scenes.reset();
     auto& mgr = skill_obj_mgr::instance();
     mgr.event_make_complete.remove(this);
     for (int t = 0; t < 2; ++t) {

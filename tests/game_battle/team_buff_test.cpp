@@ -4,6 +4,7 @@
 
 #include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/units/pet/pet_mgr.h"
+#include "tests/game_core/scene_stub.h"
 #include "tests/game_battle/ability_fixture.h"
 #include "tests/game_units/pet_tables_fixture.h"
 
@@ -26,16 +27,15 @@ constexpr int TARGET_TEAM_MY = 3;
 constexpr int TARGET_ONE = 1;
 
 struct team_buffs : tables {
+  cm_test::scene_stub scenes;  // GAME_M is a battle scene
   void SetUp() override {
     tables::SetUp();
     pet_test::load(ns_unit::pet::local_data::instance(), pet_test::PET_ROWS);
-    global_buff_mgr::set_battle_scene_source([](int s) { return s == 20 || s == 21; });
     global_buff_ability_mgr::instance().rebuild();
   }
   void TearDown() override {
     global_buff_mgr::instance().reset(MY);
     global_buff_mgr::instance().reset(ENEMY);
-    global_buff_mgr::set_battle_scene_source(nullptr);
     global_buff_ability_mgr::instance().rebuild();
     ns_unit::pet::local_data::instance().dispose();
     tables::TearDown();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_hooks.h"
@@ -28,7 +29,7 @@
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/local_data.h"
-#include "game/units/stat/scene_query.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace team_test {
 
@@ -41,7 +42,8 @@ struct maze_field : ::testing::Test {
   std::unique_ptr<engine::runtime> rt;
   int stage = 1;
   bool horizontal = false;
-  bool in_battle_scene = true;
+  // The current scene; a test may stand in another one.
+  std::optional<cm_test::scene_stub> scenes;
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
@@ -66,10 +68,9 @@ struct maze_field : ::testing::Test {
 
     // The scene: the maze's battle at the chosen stage.
     auto& b = ns_battle::battle_hooks::instance();
-    b.is_current_scene_battle = [this] { return in_battle_scene; };
+    scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
     b.dungeon_maze_current_stage = [this] { return stage; };
     b.party_pet_info = [](team_type t, int slot) { return ns_party::party_info_mgr::get_pet_info(t, slot); };
-    ns_unit::scene_query::install_battle([] { return MAZE; }, nullptr);
     core_hooks::instance().is_mode_horizontal = [this] { return horizontal; };
 
     // The field: each side's unit parent and trainer anchor.
@@ -97,6 +98,7 @@ struct maze_field : ::testing::Test {
   }
 
   void TearDown() override {
+    scenes.reset();
     auto& mgr = ns_battle::battle_mgr::instance();
     mgr.dispose_team();
     mgr.reset_transform();

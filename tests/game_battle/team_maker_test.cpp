@@ -207,7 +207,7 @@ TEST_F(maze_makers, the_stage_battle_fields_creature_0_and_the_game_scene_none) 
   bool region = false;
   b.stage_current_stage = [&] { return battle_stage; };
   b.stage_current_region_exists = [&] { return region; };
-  ns_unit::scene_query::install_battle([] { return 2; }, nullptr);  // the stage battle
+  scenes->set_type(ns_scene::scene_enum::type::GAME_CONTROL);  // the stage battle
   auto& store = ns_unit::pet::pet_info_mgr_enemy::instance();
   // stage, level ceil(stage / 2)
   const int table[][2] = {{7, 4}, {1, 1}, {20, 10}};
@@ -222,12 +222,11 @@ TEST_F(maze_makers, the_stage_battle_fields_creature_0_and_the_game_scene_none) 
     EXPECT_EQ(ns_battle::battle_info_mgr::instance().current_party_slot_enemy, 0);
   }
   // The GAME scene: nothing fielded, and only with a stage record.
-  ns_unit::scene_query::install_battle([] { return 1; }, nullptr);
+  scenes->set_type(ns_scene::scene_enum::type::GAME);
   EXPECT_FALSE(mgr.team_enemy()->make_reserved_items(true));
   region = true;
   EXPECT_TRUE(mgr.team_enemy()->make_reserved_items(true));
   EXPECT_EQ(mgr.team_enemy()->make_reserved_count(), 0);
-  ns_unit::scene_query::install_battle([] { return MAZE; }, nullptr);
 }
 
 TEST_F(maze_makers, a_fill_fails_without_a_stage_or_a_creature_in_the_party) {
@@ -242,7 +241,7 @@ TEST_F(maze_makers, a_fill_fails_without_a_stage_or_a_creature_in_the_party) {
   // The trainer made before the failure stays.
   EXPECT_NE(mgr.team_my()->trainer(), nullptr);
   // Outside a battle scene no side is handed out.
-  in_battle_scene = false;
+  scenes->set_type(ns_scene::scene_enum::type::LOGIN);
   EXPECT_EQ(mgr.team_my(), nullptr);
   EXPECT_EQ(mgr.get_util_team(team_type::MY_TEAM), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/units/unit/unit_play_view.h"
+#include "tests/game_core/scene_stub.h"
 #include "team_fixture.h"
 
 namespace {
@@ -192,6 +193,37 @@ TEST_F(sides, the_trainer_figure_faces_and_walks) {
   EXPECT_EQ(ns_trainer::trainer_factory().make(team_type::MY_TEAM, 9), nullptr);
 }
 
+TEST_F(sides, the_trainer_figure_walks_while_it_moves_and_plays_its_gestures) {
+  ASSERT_TRUE(my()->make_reserved_items(true));
+  ns_trainer::trainer* t = my()->trainer();
+  ASSERT_NE(t, nullptr);
+  using te = ns_trainer::trainer_enum;
+  EXPECT_EQ(t->current_ani(), te::ANI_IDLE);  // the rig stands idle from the start
+  auto& m = util_team_my::instance();
+  m.set_pos_trainer_hide({-12.0f, -2.0f, 0.0f});
+  m.set_pos_base({-7.0f, -2.0f, 0.0f});
+  ASSERT_TRUE(m.do_trainer_appear(0.5f, 0.1f));
+  for (int i = 0; i < 2; ++i) step();
+  EXPECT_EQ(t->current_ani(), te::ANI_IDLE);  // still waiting out the delay
+  for (int i = 0; i < 6; ++i) step();
+  EXPECT_EQ(t->current_ani(), te::ANI_WALK);
+  for (int i = 0; i < 16; ++i) step();
+  EXPECT_FLOAT_EQ(t->position_world().x, -7.0f);
+  EXPECT_EQ(t->current_ani(), te::ANI_IDLE);
+  // A throw plays once and settles back into idle; losing stays down.
+  EXPECT_TRUE(t->play_ani(te::ANI_THROW, false));
+  EXPECT_EQ(t->current_ani(), te::ANI_THROW);
+  for (int i = 0; i < 40; ++i) step();
+  EXPECT_EQ(t->current_ani(), te::ANI_IDLE);
+  EXPECT_TRUE(t->play_ani(te::ANI_LOSE, false));
+  for (int i = 0; i < 80; ++i) step();
+  EXPECT_EQ(t->current_ani(), te::ANI_LOSE);
+  for (const char* a : {te::ANI_IDLE_TOUGH, te::ANI_IDLE_ANGRY, te::ANI_TALK, te::ANI_COMMAND, te::ANI_WIN})
+    EXPECT_TRUE(t->play_ani(a, false)) << a;
+  EXPECT_FALSE(t->play_ani("dance", true));
+  EXPECT_FALSE(t->play_ani("", true));
+}
+
 TEST_F(sides, a_dodge_jumps_the_defender_to_its_dodge_point) {
   ns_unit::unit* mine = make_mine();
   ASSERT_TRUE(enemy()->make_reserved_items(true));
@@ -215,19 +247,8 @@ TEST_F(sides, a_dodge_jumps_the_defender_to_its_dodge_point) {
 }
 
 TEST_F(sides, a_battle_scene_change_is_one_request_at_a_time) {
-  auto& b = ns_battle::battle_hooks::instance();
-  auto& core = core_hooks::instance();
   using index = ns_scene::scene_enum::index;
-  index changed_to = index::NONE;
-  int reserved = -1;
-  b.is_battle_scene = [](int t) { return t == 3; };
-  b.get_scene_index = [](int t) { return t == 3 ? 30 : 0; };
-  b.set_scene_index_reserved = [&](int i) { reserved = i; };
-  core.scene_index_current = [] { return index::DUNGEON_MAZE_M; };
-  core.change_scene = [&](index i, bool, bool, bool, bool) {
-    changed_to = i;
-    return true;
-  };
+  cm_test::scene_stub scenes(ns_scene::scene_enum::type::DUNGEON_MAZE);
   auto& mgr = ns_battle::battle_mgr::instance();
   EXPECT_FALSE(mgr.next_battle_scene(0, false));  // the login scene is no battle scene
   ASSERT_TRUE(mgr.next_battle_scene(3, false));
@@ -235,10 +256,8 @@ TEST_F(sides, a_battle_scene_change_is_one_request_at_a_time) {
   for (int i = 0; i < 8; ++i) step();
   EXPECT_FALSE(mgr.is_scene_packet_send());
   // The maze into the maze again: through the pass-through scene.
-  EXPECT_EQ(changed_to, index::BATTLE_DELAY);
-  EXPECT_EQ(reserved, 30);
-  core.scene_index_current = nullptr;
-  core.change_scene = nullptr;
+  EXPECT_EQ(scenes.changes, std::vector<index>{index::BATTLE_DELAY});
+  EXPECT_EQ(scenes.reserved, index::DUNGEON_MAZE_M);
 }
 
 }  // namespace

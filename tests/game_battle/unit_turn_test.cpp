@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <memory>
 
 #include "engine/core/runtime.h"
@@ -22,6 +23,7 @@
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_points.h"
 #include "game/units/unit/util_hurt.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ struct roster_turn : ::testing::Test {
   std::map<int, std::unique_ptr<pet_info>> records;
   std::map<int, std::unique_ptr<record_play>> plays;
   std::map<int, engine::ref<ns_unit::unit>> fighting;
+  std::optional<cm_test::scene_stub> scenes;  // the dungeon maze
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
@@ -85,9 +88,10 @@ struct roster_turn : ::testing::Test {
       auto it = fighting.find(t);
       return it == fighting.end() ? nullptr : it->second.get();
     };
-    h.current_scene_type = [] { return 3; };  // the dungeon maze
+    scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
   }
   void TearDown() override {
+    scenes.reset();
     ns_unit::unit_hooks::install({});
     fighting.clear();
     rt.reset();

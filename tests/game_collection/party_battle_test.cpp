@@ -41,6 +41,7 @@
 #include "game/units/unit/unit_play_data_view.h"
 #include "game/units/unit/unit_result_data.h"
 #include "game/units/unit/util_hurt.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -187,13 +188,17 @@ TEST_F(party_battle, a_pet_joins_the_party_until_it_is_full_and_leaves_it_again)
 }
 
 TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_settle) {
+  // The stage battle: both sides rest READY between hits.
+  using scene_type = ns_scene::scene_enum::type;
+  cm_test::scene_stub scene(scene_type::GAME_CONTROL);
   auto& mgr = pet_mgr::instance();
-  auto mine = mgr.add_pet_info(GAME, team::MY_TEAM, 1, false, 6, 3);
-  auto theirs = mgr.add_pet_info(GAME, team::ENEMY_TEAM, 2, false, 6, 3);
+  const int stage_battle = static_cast<int>(scene_type::GAME_CONTROL);
+  auto mine = mgr.add_pet_info(stage_battle, team::MY_TEAM, 1, false, 6, 3);
+  auto theirs = mgr.add_pet_info(stage_battle, team::ENEMY_TEAM, 2, false, 6, 3);
   ASSERT_TRUE(mine && theirs);
   auto& bh = ns_battle::battle_hooks::instance();
   for (auto [side, rec] : {std::pair{team::MY_TEAM, mine.get()}, std::pair{team::ENEMY_TEAM, theirs.get()}}) {
-    const int preset = bh.get_current_preset(side, ns_scene::scene_enum::type::GAME);
+    const int preset = bh.get_current_preset(side, scene_type::GAME_CONTROL);
     ASSERT_GE(preset, 0);
     ASSERT_TRUE(bh.equip_set(side, preset, 0, rec->list_index(), false, false));
     ns_battle::battle_info_mgr::instance().set_current_party_slot(side, 0);
@@ -222,7 +227,6 @@ TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_set
     auto it = fighting.find(t);
     return it == fighting.end() ? nullptr : it->second.get();
   };
-  uh.current_scene_type = [] { return 2; };  // the stage battle: both sides rest READY
   ns_unit::pet::pet_list_my list_my;
   ns_unit::pet::pet_list_enemy list_enemy;
   for (auto* list : std::initializer_list<ns_unit::pet::pet_list_abstract*>{&list_my, &list_enemy}) {

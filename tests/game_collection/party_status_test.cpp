@@ -9,9 +9,9 @@
 #include <tuple>
 
 #include "game/collection/party/party_status.h"
-#include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_play_view.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -179,13 +179,12 @@ TEST_F(party_status_fixture, a_one_slot_party_shows_no_markers) {
   auto* row = make_row(team_type::ENEMY_TEAM);
   step();
   EXPECT_EQ(row->items().size(), static_cast<std::size_t>(enemy->count_max()));
-  ns_unit::scene_query::install_battle([] { return static_cast<int>(ns_party::scene_type::DUNGEON_MAZE); }, nullptr);
+  cm_test::scene_stub maze_scene(ns_party::scene_type::DUNGEON_MAZE);
   auto maze = ns_party::party_info_mgr::get_item(team_type::ENEMY_TEAM, ns_party::scene_type::DUNGEON_MAZE);
   ASSERT_TRUE(maze);
   EXPECT_EQ(maze->count_max(), 1);
   EXPECT_FALSE(row->make_items());
   EXPECT_TRUE(row->items().empty());
-  ns_unit::scene_query::install_battle(nullptr, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The trainer selection popup in a headless game: a click stores and saves
-// the choice, closes the popup and raises the success event a frame later;
-// the back key does not close it.
+// The trainer selection popup in a headless game: each choice shows its
+// portrait; a click stores and saves the choice, closes the popup and raises
+// the success event a frame later; the back key does not close it.
 #include "tests/game_ui/ui_fixture.h"
 
 #include "game/collection/trainer/trainer_info.h"
@@ -28,6 +28,12 @@ TEST_F(trainer_select_fixture, choosing_the_female_trainer) {
   EXPECT_FALSE(pm().is_hide_using_back_btn(I::TRAINER_SELECT));
   ns_popup::popup* p = pm().get_popup(I::TRAINER_SELECT);
   ASSERT_TRUE(p);
+  // Each choice shows the trainer's portrait above its button.
+  for (const char* img : {"panel/img_mail", "panel/img_femail"}) {
+    engine::game_object* o = p->owner().find_child(img);
+    ASSERT_TRUE(o) << img;
+    EXPECT_TRUE(o->active_self()) << img;
+  }
   click(p->owner().find_child("panel/btn_femail"));
   step(20);
   EXPECT_EQ(ns_trainer::trainer_info_mgr_my::instance().index(), 1);

@@ -13,6 +13,7 @@
 #include "game/ui/session/status_popups.h"
 #include "game/ui/setup/account_services.h"
 #include "game/ui/templates/account_templates.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ std::string txt(const char* k) { return lang_mgr::instance().get_text(k); }
 struct account_fixture : ui_fixture {
   void TearDown() override {
     ns_ui::get_account_services() = {};
-    core_hooks::instance().scene_index_current = nullptr;
     game_info_mgr::instance().set_nickname("");
     ui_fixture::TearDown();
   }
@@ -195,8 +195,9 @@ TEST_F(account_fixture, a_disconnection_offers_relogin_in_play_and_exit_at_login
   using S = ns_scene::scene_enum::index;
   game_info_mgr::instance().set_nickname("Sproutle");
   ns_ui::get_account_services().version_client = [] { return "0.9.1"; };
+  cm_test::scene_stub scenes;
   for (S scene : {S::DUNGEON_MAZE_M, S::LOGIN_P}) {
-    core_hooks::instance().scene_index_current = [scene] { return scene; };
+    scenes.set_index(scene);
     pm().show_using_params(I::DISCONNECT, {"socket closed", true});
     step(20);
     const bool login = scene == S::LOGIN_P;

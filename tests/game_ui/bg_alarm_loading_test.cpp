@@ -8,6 +8,7 @@
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/setup/toolkit_install.h"
+#include "tests/game_core/scene_stub.h"
 
 #include <set>
 
@@ -129,14 +130,18 @@ TEST_F(toolkit_fixture, badge_count_never_shows_a_negative_number) {
 
 struct loading_fixture : toolkit_fixture {
   loading_controller* controller = nullptr;
+  std::optional<cm_test::scene_stub> scenes;
+  void TearDown() override {
+    scenes.reset();
+    toolkit_fixture::TearDown();
+  }
   void SetUp() override {
     toolkit_fixture::SetUp();
     ns_ui::register_toolkit_content(*rt);
     ns_ui::install_toolkit_objects(*rt);
     controller = loading_controller::instance();
     ASSERT_NE(controller, nullptr);
-    ns_ui::get_services().is_battle_scene = [](int in_index) { return in_index == 5; };
-    ns_ui::get_services().str_scene_name = [](int) { return std::string("Maze"); };
+    scenes.emplace();  // the maze is a battle scene named "Maze"
   }
 };
 
@@ -155,10 +160,11 @@ TEST_F(loading_fixture, the_gauge_shows_a_whole_percent) {
 }
 
 TEST_F(loading_fixture, the_screen_fills_in_real_time_and_hides_when_ready) {
+  constexpr int MAZE = static_cast<int>(ns_scene::scene_enum::index::DUNGEON_MAZE_M);
   auto& helper = loading_helper::instance();
   EXPECT_FALSE(helper.is_loading_visible(-1));
   rt->set_time_scale(0.5f);
-  helper.show_loading_tween(5, 1.5f, 0.0f);
+  helper.show_loading_tween(MAZE, 1.5f, 0.0f);
   loading* l = controller->loading_;
   EXPECT_TRUE(helper.is_loading_visible(-1));
   EXPECT_TRUE(helper.is_loading_visible(42));  // any other index asks the default screen
@@ -172,7 +178,7 @@ TEST_F(loading_fixture, the_screen_fills_in_real_time_and_hides_when_ready) {
   EXPECT_EQ(l->gauge->txt_value->get_text(), "100%");
   // Showing again restarts nothing.
   const std::string tip = l->tip->txt_desc->get_text();
-  helper.show_loading_tween(5, 1.5f, 0.0f);
+  helper.show_loading_tween(MAZE, 1.5f, 0.0f);
   EXPECT_EQ(l->tip->txt_desc->get_text(), tip);
   EXPECT_TRUE(helper.hide_when_ready(-1));
   EXPECT_FALSE(helper.is_loading_visible(-1));

@@ -4,12 +4,14 @@
 // game restarted through the login scene.
 #include "ui_fixture.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/lang_select/lang_select.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -19,14 +21,11 @@ using L = lang_enum::lang_type;
 
 struct lang_select_fixture : ui_fixture {
   ns_lang_select::lang_select* p = nullptr;
-  std::vector<ns_scene::scene_enum::index> scenes;
+  std::optional<cm_test::scene_stub> scenes;  // records the scene changes
   void SetUp() override {
     ui_fixture::SetUp();
     game_info_mgr::instance().set_lang_type(L::ENG);
-    core_hooks::instance().change_scene = [this](ns_scene::scene_enum::index i, bool, bool, bool, bool) {
-      scenes.push_back(i);
-      return true;
-    };
+    scenes.emplace();
     engine::game_object* o = rt_->instantiate(ns_lang_select::lang_select::PATH, rt_->find_with_tag("popup_common"));
     p = o ? o->get_component<ns_lang_select::lang_select>() : nullptr;
     ASSERT_NE(p, nullptr);
@@ -35,7 +34,7 @@ struct lang_select_fixture : ui_fixture {
     step(2);
   }
   void TearDown() override {
-    core_hooks::instance().change_scene = nullptr;
+    scenes.reset();
     game_info_mgr::instance().set_lang_type(L::ENG);
     ui_fixture::TearDown();
   }
@@ -96,14 +95,14 @@ TEST_F(lang_select_fixture, cancel_keeps_the_language_and_confirm_stores_it_and_
   step(20);
   EXPECT_EQ(game_info_mgr::instance().lang_type(), L::ENG);
   EXPECT_TRUE(p->owner().active_in_hierarchy());
-  EXPECT_TRUE(scenes.empty());
+  EXPECT_TRUE(scenes->changes.empty());
   click(&item(L::KR)->owner());
   step(20);
   click(pm().get_popup(I::COMMON_CONFIRM_POPUP)->owner().find_child("panel/btn_confirm"));
   step(20);
   EXPECT_EQ(game_info_mgr::instance().lang_type(), L::KR);
-  ASSERT_EQ(scenes.size(), 1u);
-  EXPECT_EQ(scenes[0], ns_scene::scene_enum::index::LOGIN_M);
+  ASSERT_EQ(scenes->changes.size(), 1u);
+  EXPECT_EQ(scenes->changes[0], ns_scene::scene_enum::index::LOGIN_M);
 }
 
 }  // namespace

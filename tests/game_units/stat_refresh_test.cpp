@@ -4,6 +4,7 @@
 
 #include "game/units/stat/scene_query.h"
 #include "game/units/stat/stat_mgr.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -14,10 +15,12 @@ constexpr int ENEMY_TEAM = 1;
 constexpr int PET = 0;
 
 struct maze_scene {
-  maze_scene(bool in_maze, int in_chapter) {
-    scene_query::install([in_maze] { return in_maze; }, [in_chapter] { return in_chapter; });
+  maze_scene(bool in_maze, int in_chapter)
+      : scenes(in_maze ? ns_scene::scene_enum::type::DUNGEON_MAZE : ns_scene::scene_enum::type::GAME) {
+    scene_query::install([in_chapter] { return in_chapter; });
   }
-  ~maze_scene() { scene_query::install(nullptr, nullptr); }
+  ~maze_scene() { scene_query::install(nullptr); }
+  cm_test::scene_stub scenes;
 };
 
 unit_base_stat_fix rolled(int base, int inc) {

@@ -20,7 +20,7 @@ struct unit_cooltimes : unit_test::field {
 
   void SetUp() override {
     field::SetUp();
-    scene_type = SCENE_GAME;  // the only scene that steps brains
+    set_scene_type(SCENE_GAME);  // the only scene that steps brains
     play(0, 0).stat_.set_origin_attack_speed(50.0f);  // an attack every 2 s
     u = make(my, 0);
     ASSERT_TRUE(u);
@@ -36,7 +36,7 @@ TEST_F(unit_cooltimes, the_player_rests_ready_with_the_attack_cooldown_of_its_sp
   EXPECT_FALSE(u->is_attack_cooltime_ok());
   // Outside the real-time scene no attack cooldown is added, yet it counts as done.
   u->reset_cooltime();
-  scene_type = 2;
+  set_scene_type(2);
   EXPECT_TRUE(u->add_attack_cooltime());
   EXPECT_FALSE(u->is_exist_cooltime(ct::ATTACK));
   EXPECT_TRUE(u->is_attack_cooltime_ok());

@@ -24,6 +24,7 @@
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_play_view.h"
 #include "pet_tables_fixture.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace unit_test {
 
@@ -86,7 +87,8 @@ struct field : pet_test::tables {
   std::map<int, engine::ref<ns_unit::unit>> alive;  // the fighting unit of each side
   std::vector<engine::ref<ns_unit::unit>> units;
   int damage = 7;
-  int scene_type = 2;  // the stage battle
+  cm_test::scene_stub scenes{ns_scene::scene_enum::type::GAME_CONTROL};  // the stage battle
+  void set_scene_type(int in_type) { scenes.set_type(static_cast<ns_scene::scene_enum::type>(in_type)); }
   int kill_sounds = 0;
   std::vector<std::string> damage_texts;
 
@@ -127,7 +129,6 @@ struct field : pet_test::tables {
         if (auto* u = r.get(); u && u->team() == t && u->id() == id) return u;
       return nullptr;
     };
-    h.current_scene_type = [this] { return scene_type; };
     h.get_transform_parent = [this](int t) { return t == 1 ? scene_enemy : scene; };
     h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
       if (t < 0) return std::nullopt;

@@ -161,7 +161,7 @@ TEST_F(units, the_basic_state_follows_the_scene) {
   const row rows[] = {{3, 0, st::IDLE}, {3, 1, st::IDLE}, {2, 0, st::READY}, {2, 1, st::READY},
                       {1, 0, st::READY}, {1, 1, st::IDLE_COOLTIME}};
   for (const auto& r : rows) {
-    scene_type = r.scene;
+    set_scene_type(r.scene);
     unit* u = r.team == 0 ? a : b;
     u->reset_state();
     EXPECT_TRUE(ns_unit::unit_mgr::instance().battle_start(u));

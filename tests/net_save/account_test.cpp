@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/hooks.h"
 #include "game/net_save/account/account_packets.h"
 #include "game/net_save/log/log_connect_mgr.h"
 #include "game/net_save/platform/platform_mgr.h"
+#include "tests/game_core/scene_stub.h"
 #include "loopback_server.h"
 
 namespace {
@@ -64,15 +66,11 @@ class account_packets : public net_save_fixture {
     session::instance().set_debug_log([this](const std::string& l) { logs_.push_back(l); });
     session::instance().set_db_index(-1);
     // A relogin goes back to the login scene instead of quitting the process.
-    saved_change_scene_ = core_hooks::instance().change_scene;
-    core_hooks::instance().change_scene = [this](ns_scene::scene_enum::index in_index, bool, bool, bool, bool) {
-      scenes_.push_back(in_index);
-      return true;
-    };
+    scenes_.emplace();
   }
   void TearDown() override {
     session::instance().set_debug_log(nullptr);
-    core_hooks::instance().change_scene = saved_change_scene_;
+    scenes_.reset();
     rt_.reset();
     server_.stop();
     lib_network::ip_info_mgr::instance().reset();
@@ -103,8 +101,7 @@ class account_packets : public net_save_fixture {
   std::map<std::string, std::string> answers_;
   std::vector<request> requests_;
   std::vector<std::string> logs_;
-  std::vector<ns_scene::scene_enum::index> scenes_;
-  decltype(core_hooks::change_scene) saved_change_scene_;
+  std::optional<cm_test::scene_stub> scenes_;
 };
 
 TEST_F(account_packets, a_register_that_keeps_failing_tries_thirty_times_then_disconnects) {
@@ -155,7 +152,7 @@ TEST_F(account_packets, a_second_reset_or_delete_while_one_is_under_way_is_refus
   EXPECT_EQ(acc.uid_new_after_reset(), "");
   // Every local record reset under the new id, back to the login scene.
   EXPECT_EQ(game_info_mgr::instance().uid(), "5555666677778888");
-  EXPECT_EQ(scenes_, (std::vector<ns_scene::scene_enum::index>{ns_scene::scene_enum::index::LOGIN_M}));
+  EXPECT_EQ(scenes_->changes, (std::vector<ns_scene::scene_enum::index>{ns_scene::scene_enum::index::LOGIN_M}));
   EXPECT_FALSE(session::instance().is_reset_ing());
 }
 

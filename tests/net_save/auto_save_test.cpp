@@ -1,6 +1,8 @@
 // Auto-save: cooldown, request count, refusals and the periodic full write.
 #include "net_save_fixture.h"
 
+#include "game/scenes/core/scene_mgr.h"
+
 namespace {
 
 using ns_save_data::save_data_auto_mgr;
@@ -67,9 +69,9 @@ TEST_F(auto_save, refusals) {
   EXPECT_FALSE(am().save_auto(true, true, true, false, true));
   ns_network::session::instance().set_network_reachable(true);
   // In the login scene.
-  ns_net_save::hooks().is_login_scene = [] { return true; };
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::index::LOGIN_M);
   EXPECT_FALSE(request());
-  ns_net_save::hooks().is_login_scene = nullptr;
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::index::NONE);
   // While a manual server save runs.
   mgr()->set_is_save_to_server_manual_ing(true);
   EXPECT_FALSE(request());

@@ -24,7 +24,6 @@
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/install.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/network/ip_info_mgr.h"
@@ -86,8 +85,6 @@ class net_save_fixture : public ::testing::Test {
     ns_save_data::save_data_auto_mgr::instance().reset_state();
     ns_network::session::instance().reset();
     ns_network::session::instance().set_network_reachable(true);
-    ns_net_save::hooks() = {};
-    ns_net_save::hooks().current_scene_index = [] { return 5; };
 
     ns_startup::boot(*rt_);
     rt_->set_target_frame_rate(32);
@@ -99,7 +96,6 @@ class net_save_fixture : public ::testing::Test {
     ns_save_data::save_writer::instance().set_threaded(false);
     ns_save_data::save_writer::instance().set_before_commit({});
     rt_.reset();
-    ns_net_save::hooks() = {};
     engine::storage::set_data_dir({});
     std::filesystem::remove_all(data_dir_);
   }

@@ -7,6 +7,7 @@
 #include "game/core/records/saved_record.h"
 #include "game/core/text/util_string.h"
 #include "game/net_save/save_data/save_data_connect_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class server_answer : public net_save_fixture {
   void SetUp() override {
     save_data_mgr::set_provider(type::DUNGEON_MAZE, [this] { return &store_; });
     net_save_fixture::SetUp();
-    ns_net_save::hooks().is_login_scene = [] { return true; };
+    ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::index::LOGIN_M);
     ASSERT_EQ(mgr()->get_item(type::DUNGEON_MAZE), &store_);
   }
   void TearDown() override {

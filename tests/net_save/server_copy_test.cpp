@@ -11,6 +11,7 @@
 #include "game/core/text/util_string.h"
 #include "game/core/util_mgr.h"
 #include "game/net_save/record/record_brief_data.h"
+#include "game/scenes/core/scene_mgr.h"
 #include "loopback_server.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(server_copy, recency_rule) {
 }
 
 TEST_F(server_copy, login_scene_keeps_the_local_data_when_the_server_says_use_client) {
-  ns_net_save::hooks().is_login_scene = [] { return true; };
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::index::LOGIN_M);
   int succ = 0;
   int key = 0;
   ns_network::session::instance().server_save_data_load_succ.add(&key, [&] { ++succ; });

@@ -3,6 +3,8 @@
 #include "game/battle/ability/ability_mgr.h"
 #include "game/core/enums/team_enum.h"
 #include "game/core/log_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/text/text_form.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/units/ability/util_ability.h"
@@ -23,11 +25,6 @@ constexpr int ABILITY_DAMAGE_ADD_BOSS_IN_STAGE = 41;
 constexpr int ABILITY_DAMAGE_ADD_NORMAL_IN_STAGE = 42;
 constexpr int UNIT_TYPE_PET = static_cast<int>(ns_unit::unit_enum::unit_type::PET);
 constexpr int UNIT_TYPE_TEAM = static_cast<int>(ns_unit::unit_enum::unit_type::TEAM);
-
-std::function<bool(int)>& battle_scene_source() {
-  static std::function<bool(int)> f;
-  return f;
-}
 
 std::string team_name(int in_team) {
   if (in_team == MY_TEAM) return "MY_TEAM";
@@ -392,16 +389,11 @@ bool global_buff_mgr::init() {
   return true;
 }
 
-void global_buff_mgr::set_battle_scene_source(std::function<bool(int)> in_source) {
-  battle_scene_source() = std::move(in_source);
-}
-
 std::vector<int> global_buff_mgr::dungeon_index_list() const {
   std::vector<int> out;
-  const auto& f = battle_scene_source();
-  if (!f) return out;
+  const auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
   for (int i = 0; i <= SCENE_INDEX_LAST; ++i)
-    if (f(i)) out.push_back(i);
+    if (scenes.is_battle_scene(static_cast<ns_scene::scene_enum::index>(i))) out.push_back(i);
   return out;
 }
 

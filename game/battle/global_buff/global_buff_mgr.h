@@ -211,9 +211,6 @@ class global_buff_mgr {
 
   // Every scene index from 0 to 71 that is a battle scene, ascending.
   std::vector<int> dungeon_index_list() const;
-  // The scene layer answers which scene indexes are battle scenes; until it
-  // does, none is. A null function restores that.
-  static void set_battle_scene_source(std::function<bool(int in_scene_index)> in_source);
 
  private:
   global_buff_mgr() { init(); }

@@ -11,6 +11,8 @@
 #include "game/battle/trainer/trainer.h"
 #include "game/core/enums/scene_enum.h"
 #include "game/core/random/util_mgr_random.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_data.h"
@@ -64,7 +66,7 @@ unit* util_make_abstract::make_unit(team_abstract* in_team, ns_unit::unit_list_a
   play->set_did_battle(true);
   u->reset_state();
   ns_unit::unit_mgr::instance().battle_start(u);
-  if (static_cast<scene_type>(ns_battle::battle_mgr::current_battle_scene_type()) == scene_type::GAME) {
+  if (ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type() == scene_type::GAME) {
     in_team->util_team()->refresh_unit_pos(u);
   } else {
     // Off screen: the entrance brings it in.
@@ -132,8 +134,8 @@ bool util_make_reserved_my::make_pet_internal(team_abstract* in_team, ns_unit::p
   for (const auto& [slot, li] : in_party)
     if (slot == in_slot) list_index = li;
   if (list_index < 0) return false;
-  auto record = ns_unit::pet::pet_mgr::instance().get_pet_info(ns_battle::battle_mgr::current_battle_scene_type(),
-                                                                team_type::MY_TEAM, list_index);
+  const int scene = static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type());
+  auto record = ns_unit::pet::pet_mgr::instance().get_pet_info(scene, team_type::MY_TEAM, list_index);
   if (!record) return false;
   auto data = in_list->make_normal_data(record.get());
   if (!data || !data->is_valid()) return false;
@@ -147,7 +149,7 @@ util_make_reserved_enemy::~util_make_reserved_enemy() = default;
 
 bool util_make_reserved_enemy::make(team_abstract* in_team) {
   if (!in_team) return false;
-  switch (static_cast<scene_type>(ns_battle::battle_mgr::current_battle_scene_type())) {
+  switch (ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()) {
     case scene_type::GAME: return make_game(in_team);
     case scene_type::GAME_CONTROL: return make_game_control(in_team);
     case scene_type::DUNGEON_MAZE: return make_dungeon_maze(in_team);

@@ -9,6 +9,8 @@
 #include "game/battle/trainer/trainer.h"
 #include "game/core/enums/scene_enum.h"
 #include "game/core/game_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/particle/particle_mgr.h"
@@ -259,7 +261,7 @@ engine::vec2 util_team_enemy::get_pos_hide_pet() const {
 bool util_team_enemy::refresh_unit_pos(unit* in_unit) {
   if (!in_unit || in_unit->unit_type() != static_cast<int>(unit_type::PET)) return false;
   using scene = ns_scene::scene_enum::type;
-  switch (static_cast<scene>(ns_battle::battle_mgr::current_battle_scene_type())) {
+  switch (ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()) {
     case scene::GAME: return refresh_unit_pos_game(in_unit);
     case scene::GAME_CONTROL:
     case scene::DUNGEON_MAZE: return set_pos_pet_base(in_unit);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/motion/skeleton_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/battle_hooks.h"
@@ -51,12 +53,47 @@ bool trainer::set_model_dir(bool in_is_flip) {
   return true;
 }
 
+namespace {
+
+engine::skeleton_renderer* figure_of(engine::game_object* in_model) {
+  auto* r = in_model ? in_model->get_component<engine::skeleton_renderer>() : nullptr;
+  return r && r->has_rig() ? r : nullptr;
+}
+
+}  // namespace
+
 bool trainer::move(engine::vec3 in_pos_start, engine::vec3 in_pos_target, float in_duration, float in_delay) {
   auto& obj = owner();
   obj.transform().set_position(in_pos_start);
   engine::tween_manager::of(rt()).kill_target(&obj, false);
-  engine::tween::move(&obj, in_pos_target, in_duration)->set_ease(engine::ease::linear).set_delay(in_delay);
+  engine::ref<trainer> self(this);
+  auto t = engine::tween::move(&obj, in_pos_target, in_duration);
+  t->set_ease(engine::ease::linear).set_delay(in_delay);
+  t->on_start([self] {
+    if (self) self->play_ani(trainer_enum::ANI_WALK, true);
+  });
+  t->on_complete([self] {
+    if (self) self->play_ani(trainer_enum::ANI_IDLE, true);
+  });
   return true;
+}
+
+bool trainer::play_ani(const std::string& in_name, bool in_loop) {
+  engine::skeleton_renderer* r = figure_of(game_obj_parent_.get());
+  if (!r || in_name.empty() || !r->get_skeleton()->data().find_animation(in_name)) return false;
+  auto entry = r->play(in_name, in_loop);
+  if (!entry) return false;
+  // A one-off gesture settles back into the idle stance; losing stays down.
+  if (!in_loop && in_name != trainer_enum::ANI_LOSE && in_name != trainer_enum::ANI_IDLE)
+    r->state()->add_animation(0, trainer_enum::ANI_IDLE, true, 0.0f);
+  return true;
+}
+
+std::string trainer::current_ani() const {
+  engine::skeleton_renderer* r = figure_of(game_obj_parent_.get());
+  if (!r) return {};
+  auto cur = r->state()->current(0);
+  return cur && cur->animation() ? cur->animation()->name : std::string();
 }
 
 engine::vec3 trainer::position_world() const { return transform().position(); }
@@ -90,17 +127,35 @@ trainer* trainer_factory::make(team_type in_team, int in_trainer_index) const {
   return t;
 }
 
+namespace {
+
+std::string rig_path(const std::string& in_file_name) {
+  return in_file_name.empty() ? std::string() : std::string(trainer_factory::RIG_PATH) + in_file_name;
+}
+
+}  // namespace
+
 void register_trainer_template(engine::runtime& rt, const std::string& in_file_name, int in_trainer_index) {
   const std::string path = trainer_factory::get_path(in_file_name);
   if (path.empty()) return;
-  rt.templates().add(path, [in_trainer_index](engine::game_object& root) {
+  rt.templates().add(path, [in_trainer_index, in_file_name](engine::game_object& root) {
     engine::game_object* model = root.rt().create_object("model", &root);
-    auto* r = model->add_component<engine::sprite_renderer>();
-    r->set_sorting_layer("team_my");
-    r->set_sprite(ns_skin::sprite("profile_trainer_" + std::to_string(in_trainer_index)));
-    // The figure stands on its position: the portrait's foot at the origin.
-    r->size = engine::vec2{2.4f, 2.4f};
-    model->transform().set_local_position({0.0f, 1.2f, 0.0f});
+    auto* figure = model->add_component<engine::skeleton_renderer>();
+    figure->set_sorting_layer("team_my");
+    std::string error;
+    if (figure->load(root.rt(), rig_path(in_file_name), &error)) {
+      figure->play(trainer_enum::ANI_IDLE, true);
+    } else {
+      // Without its rig the trainer shows its portrait, 2.4 units tall,
+      // standing on its position.
+      CM_LOG_WARNING(trainer::TAG, "no figure for " + in_file_name + ": " + error);
+      engine::game_object* portrait = root.rt().create_object("portrait", model);
+      auto* r = portrait->add_component<engine::sprite_renderer>();
+      r->set_sorting_layer("team_my");
+      r->set_sprite(ns_skin::sprite("profile_trainer_" + std::to_string(in_trainer_index)));
+      r->size = engine::vec2{2.4f, 2.4f};
+      portrait->transform().set_local_position({0.0f, 1.2f, 0.0f});
+    }
     auto* t = root.add_component<trainer>();
     t->set_game_obj_parent(model);
   });

@@ -1,7 +1,8 @@
 // The trainer standing behind a side's creature on the battle field: a
-// figure made from the trainer row's template, turned to face the other
-// side and walked in and out by the side's utility. The side only holds and
-// destroys it.
+// figure made from the trainer row's template (the trainer's rig, see
+// trainer_enum for its animations), turned to face the other side and
+// walked in and out by the side's utility, playing its walk while it moves.
+// The side only holds and destroys it.
 #pragma once
 
 #include <string>
@@ -40,8 +41,15 @@ class trainer : public engine::component {
   // Mirrors the model root's horizontal scale, keeping its magnitude.
   bool set_model_dir(bool in_is_flip);
   // Placed at the start, earlier moves stopped, then a linear move to the
-  // target after the delay.
+  // target after the delay; the figure walks on the way and stands idle
+  // when it arrives.
   bool move(engine::vec3 in_pos_start, engine::vec3 in_pos_target, float in_duration, float in_delay);
+  // Plays one of the figure's animations (trainer_enum::ANI_*); false
+  // without a rigged figure or when it has no such animation. A one-off
+  // animation other than lose goes back to idle when it ends.
+  bool play_ani(const std::string& in_name, bool in_loop);
+  // The animation playing now; empty without a rigged figure.
+  std::string current_ani() const;
 
   team_type team() const { return team_; }
   int trainer_index() const { return trainer_index_; }
@@ -64,6 +72,8 @@ class trainer_factory {
  public:
   static constexpr const char* TAG = "ns_trainer.trainer_factory";
   static constexpr const char* PATH = "prefab/unit/trainer/normal/";
+  // Where the figures' rigs are baked: "rig/trainer/{file}".
+  static constexpr const char* RIG_PATH = "rig/trainer/";
   using team_type = ns_team::team_enum::team_type;
 
   // The new figure, or null: side NONE, no row, no file name, no template
@@ -86,8 +96,10 @@ class state_idle {
 };
 
 // Registers the figure template of one trainer row: a root with the
-// trainer component and a "model" child drawing the trainer's portrait
-// sprite of the common atlas ("profile_trainer_{index}").
+// trainer component and a "model" child playing the trainer's rig
+// ("rig/trainer/{file}", idle at the start). Without the rig the model
+// shows the trainer's portrait ("profile_trainer_{index}" of the common
+// atlas) 2.4 units tall instead, and play_ani answers false.
 void register_trainer_template(engine::runtime& rt, const std::string& in_file_name, int in_trainer_index);
 
 }  // namespace ns_trainer

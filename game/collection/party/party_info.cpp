@@ -7,10 +7,11 @@
 #include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/notice/notice.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
-#include "game/units/stat/scene_query.h"
 
 namespace ns_party {
 
@@ -20,7 +21,7 @@ using preset_store = ns_party_preset::party_preset_info_mgr;
 constexpr int PRESET_COUNT = ns_party_preset::party_preset_enum::PRESET_COUNT_MAX;
 
 scene_type current_battle_scene_type() {
-  return static_cast<scene_type>(ns_unit::scene_query::current_battle_scene_type());
+  return ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type();
 }
 int current_preset(team_type in_team) { return preset_store::get_current_preset(in_team, current_battle_scene_type()); }
 int current_preset(team_type in_team, scene_type in_type) { return preset_store::get_current_preset(in_team, in_type); }

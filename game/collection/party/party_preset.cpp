@@ -6,7 +6,8 @@
 #include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
-#include "game/units/stat/scene_query.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 
 namespace ns_party_preset {
 
@@ -191,7 +192,7 @@ int party_preset_info_mgr::get_current_preset(scene_type in_type) {
 }
 
 int party_preset_info_mgr::get_current_preset() {
-  return get_current_preset(static_cast<scene_type>(ns_unit::scene_query::current_battle_scene_type()));
+  return get_current_preset(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type());
 }
 
 bool party_preset_info_mgr::set_current_preset(scene_type in_type, int in_preset, bool /*in_need_notice*/) {

@@ -6,10 +6,11 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/templates/popup_templates.h"
-#include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_play_view.h"
 
@@ -108,7 +109,7 @@ void party_status_list::onPartyRefresh(team_type in_team, int /*in_preset*/, int
 }
 
 scene_type party_status_list::get_scene_type() const {
-  return static_cast<scene_type>(ns_unit::scene_query::current_battle_scene_type());
+  return ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type();
 }
 
 party_status_list::status party_status_list::find_status(int in_pet_list_index) const {

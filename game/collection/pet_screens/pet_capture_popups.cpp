@@ -5,6 +5,8 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -12,7 +14,6 @@
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
-#include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit_play_data.h"
 
 namespace ns_pet {
@@ -140,7 +141,7 @@ bool pet_capture_succ::set_info(const obj_list& in_args) {
 
 namespace dismiss_capture {
 
-int pet_dismiss_capture::scene_type() { return ns_unit::scene_query::current_battle_scene_type(); }
+int pet_dismiss_capture::scene_type() { return static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()); }
 
 bool pet_dismiss_capture::init() {
   set_is_hide_when_click_dark_layer(false);
@@ -240,7 +241,7 @@ bool pet_dismiss_capture::do_process_after_action() {
 
 namespace replace_starting {
 
-int pet_replace_starting::scene_type() { return ns_unit::scene_query::current_battle_scene_type(); }
+int pet_replace_starting::scene_type() { return static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()); }
 
 bool pet_replace_starting::init() {
   set_is_hide_when_click_dark_layer(false);

@@ -24,6 +24,8 @@
 #include "game/core/game_mgr.h"
 #include "game/core/json/local_data_registry.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sample/sample_screen.h"
@@ -32,7 +34,6 @@
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
-#include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit_play_data.h"
 
 namespace ns_pet {
@@ -69,7 +70,7 @@ play_data_ptr add_play(int in_list_index) {
   return d;
 }
 
-int scene_type() { return ns_unit::scene_query::current_battle_scene_type(); }
+int scene_type() { return static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()); }
 
 int preset() {
   return ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM,

@@ -9,6 +9,8 @@
 #include "game/core/enums/scene_enum.h"
 #include "game/core/game_mgr.h"
 #include "game/core/hooks.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
@@ -206,8 +208,7 @@ bool appear_info::set_text(const ns_unit::pet::pet_data* in_row) {
 
 std::string appear_info::str_chapter(int in_chapter) {
   if (in_chapter <= 0) return {};
-  const std::string maze =
-      hook_or(core_hooks::instance().scene_name, std::string(), ns_scene::scene_enum::index::DUNGEON_MAZE_M);
+  const std::string maze = ns_seam::ask<ns_scene::scene_questions>().str_name(ns_scene::scene_enum::index::DUNGEON_MAZE_M);
   return maze + " " + util_mgr::instance().str_num(in_chapter);
 }
 

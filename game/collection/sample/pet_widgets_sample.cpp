@@ -1,6 +1,7 @@
 #include "game/collection/sample/pet_widgets_sample.h"
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "game/core/game_mgr.h"
 #include "game/core/json/local_data_registry.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/units/pet/pet.h"
@@ -52,6 +55,14 @@ constexpr int SCENE_TYPE = 1;  // the stage battle (GAME)
 const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+
+// The staged battle plays in a stage battle scene.
+class stage_battle_scene final : public ns_scene::scene_questions {
+ public:
+  index scene_index_current() const override { return index::GAME_M; }
+  type get_scene_type(index in_index) const override { return in_index == index::GAME_M ? type::GAME : type::NONE; }
+  bool is_battle_scene(type in_type) const override { return in_type == type::GAME; }
+};
 
 // One party member's battle state in the staged battle.
 class sample_play : public ns_unit::unit_play_points {
@@ -140,12 +151,12 @@ class sample_battle : public engine::component {
       auto it = s->alive.find(t);
       return it == s->alive.end() ? nullptr : it->second.get();
     };
-    h.current_scene_type = [] { return SCENE_TYPE; };
     h.get_transform_parent = [self](int) -> engine::game_object* { return self ? self->field.get() : nullptr; };
     h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
       return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
     };
     ns_unit::unit_hooks::install(h);
+    scene_.emplace(std::make_unique<stage_battle_scene>());
     ns_battle::battle_hooks::instance().party_pet_info = [self](team_type t, int slot) -> record_ptr {
       auto* s = self.get();
       if (!s || slot < 0) return nullptr;
@@ -180,6 +191,7 @@ class sample_battle : public engine::component {
   void on_destroy() override {
     ns_battle::battle_event_mgr::instance().event_talk_advice_show.remove(this, &sample_battle::on_talk_advice);
     ns_unit::unit_hooks::install(saved_unit_hooks_);
+    scene_.reset();
     ns_battle::battle_hooks::instance().party_pet_info = saved_party_pet_info_;
     if (party_before_ && party_slots_before_) party_before_->clone(party_slots_before_.get());
     auto& info = ns_battle::battle_info_mgr::instance();
@@ -265,6 +277,7 @@ class sample_battle : public engine::component {
 
  private:
   ns_unit::unit_hooks saved_unit_hooks_;
+  std::optional<ns_seam::scoped_answer<ns_scene::scene_questions>> scene_;
   std::function<record_ptr(team_type, int)> saved_party_pet_info_;
   std::shared_ptr<ns_party::party_info> party_before_;
   std::unique_ptr<ns_party::party_info> party_slots_before_;

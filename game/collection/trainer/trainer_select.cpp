@@ -1,5 +1,7 @@
 #include "game/collection/trainer/trainer_select.h"
 
+#include <tuple>
+
 #include "engine/core/runtime.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/selectable.h"
@@ -10,6 +12,7 @@
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_trainer::select {
@@ -61,16 +64,29 @@ void build(engine::game_object& root) {
   root.add_component<engine::ui::image>()->set_color({0.078f, 0.063f, 0.122f, 0.6f});
   auto* p = root.add_component<trainer_select>();
   auto& lang = lang_mgr::instance();
-  auto* panel = engine::ui::factory::make_image(root, "panel", {anchor_preset::middle_center, {0, 0}, {640, 360}, true},
+  auto* panel = engine::ui::factory::make_image(root, "panel", {anchor_preset::middle_center, {0, 0}, {640, 440}, true},
                                                 nullptr, {0.169f, 0.141f, 0.251f, 0.94f});
   auto& panel_obj = panel->owner();
   engine::ui::factory::make_text(panel_obj, "txt_title", {anchor_preset::top_center, {0, -40}, {560, 60}, true},
                                  lang.get_text("TRAINER_SELECT_TITLE"), 34.0f, engine::color::white(),
                                  engine::ui::text_anchor::middle_center, ns_ui::skin::text_language());
-  auto* mail = ns_ui::skin::make_button(panel_obj, "btn_mail", {anchor_preset::middle_center, {-140, -40}, {220, 96}, true},
+  // Each trainer's portrait above the button that picks them.
+  for (const auto& [name, index, x] : {std::tuple{"img_mail", trainer_enum::INDEX_CUSTOM_MAIL, -140.0f},
+                                       std::tuple{"img_femail", trainer_enum::INDEX_CUSTOM_FEMAIL, 140.0f}}) {
+    // The portrait from the loaded interface atlas, else straight from the
+    // baked skin (before the atlases are loaded); none at all hides it.
+    auto icon = trainer_mgr::instance().get_icon(index);
+    if (!icon) icon = ns_skin::sprite(trainer_mgr::get_icon_name(index));
+    auto* img = engine::ui::factory::make_image(panel_obj, name, {anchor_preset::middle_center, {x, 30}, {168, 168}, true},
+                                                icon);
+    img->set_preserve_aspect(true);
+    img->raycast_target = false;
+    img->owner().set_active(icon != nullptr);
+  }
+  auto* mail = ns_ui::skin::make_button(panel_obj, "btn_mail", {anchor_preset::middle_center, {-140, -130}, {220, 80}, true},
                                         "btn_blue", lang.get_text("TRAINER_NAME_0"));
   auto* femail = ns_ui::skin::make_button(panel_obj, "btn_femail",
-                                          {anchor_preset::middle_center, {140, -40}, {220, 96}, true}, "btn_red",
+                                          {anchor_preset::middle_center, {140, -130}, {220, 80}, true}, "btn_red",
                                           lang.get_text("TRAINER_NAME_1"));
   bind(mail, p, &trainer_select::onSelectMail);
   bind(femail, p, &trainer_select::onSelectFemail);

@@ -1,7 +1,9 @@
+#include "game/core/scene/scene_questions.h"
 #include "game/core/scene_helpers/sort_filter.h"
 
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/hooks.h"
+#include "game/core/seam/seam.h"
 
 namespace ns_sort {
 
@@ -66,7 +68,7 @@ std::string filter_mgr::str_type(filter_enum::type in_type) const {
   auto text = [](const char* key) { return lang_mgr::instance().get_text(key); };
   switch (in_type) {
     case filter_enum::type::STAGE:
-      return hook_or(core_hooks::instance().scene_name, std::string(), ns_scene::scene_enum::index::GAME_M);
+      return ns_seam::ask<ns_scene::scene_questions>().str_name(ns_scene::scene_enum::index::GAME_M);
     case filter_enum::type::REPORT_NONE: return text("REPORT_REASON_NONE");
     case filter_enum::type::REPORT_ABUSE: return text("REPORT_REASON_ABUSE");
     case filter_enum::type::REPORT_SPAM: return text("REPORT_REASON_SPAM");

@@ -9,23 +9,23 @@
 // happens). The higher module answers them in its install function; start-up
 // calls the installs in layer order and answers nothing itself.
 //
-//   // game/net_save/scene/scene_questions.h         (the module that asks)
+//   // game/core/scene/scene_questions.h              (the modules that ask)
 //   class scene_questions {
 //    public:
 //     virtual ~scene_questions() = default;
-//     virtual bool is_battle_scene() const { return false; }
+//     virtual index scene_index_current() const { return index::NONE; }
 //   };
-//   // game/net_save/scene/scene_questions.cpp
-//   CM_DECLARE_SEAM(ns_net_save::scene_questions)
+//   // game/core/scene/scene_questions.cpp
+//   CM_DECLARE_SEAM(ns_scene::scene_questions)
 //
 //   // game/scenes/install.cpp                       (the module that answers)
-//   class net_save_scene_answers final : public ns_net_save::scene_questions {
-//     bool is_battle_scene() const override { ... scene_mgr ... }
+//   class scene_answers final : public ns_scene::scene_questions {
+//     index scene_index_current() const override { ... scene_mgr ... }
 //   };
-//   ns_seam::answer<ns_net_save::scene_questions>(std::make_unique<net_save_scene_answers>());
+//   ns_seam::answer<ns_scene::scene_questions>(std::make_unique<scene_answers>());
 //
-//   // anywhere in the lower module                   (asking)
-//   if (ns_seam::ask<scene_questions>().is_battle_scene()) ...
+//   // anywhere below the scenes                      (asking)
+//   if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login()) ...
 //
 // Every declared seam is listed on the registry, so start-up can log (and a
 // test can fail on) each one that is left unanswered; the seams the game
@@ -74,6 +74,8 @@ class seam {
     return s ? *s : fallback();
   }
   static void set(std::unique_ptr<I> in_answers) { slot() = std::move(in_answers); }
+  // The installed answers, handed back; the seam is unanswered after.
+  static std::unique_ptr<I> take() { return std::move(slot()); }
   static bool is_answered() { return slot() != nullptr; }
   static void clear() { slot().reset(); }
 
@@ -100,6 +102,22 @@ template <class I>
 void answer(std::unique_ptr<I> in_answers) {
   seam<I>::set(std::move(in_answers));
 }
+
+// Answers in place of the installed ones while it lives (a test that plays
+// the module above); the installed answers, or none, are back after it.
+template <class I>
+class scoped_answer {
+ public:
+  explicit scoped_answer(std::unique_ptr<I> in_answers) : previous_(seam<I>::take()) {
+    seam<I>::set(std::move(in_answers));
+  }
+  ~scoped_answer() { seam<I>::set(std::move(previous_)); }
+  scoped_answer(const scoped_answer&) = delete;
+  scoped_answer& operator=(const scoped_answer&) = delete;
+
+ private:
+  std::unique_ptr<I> previous_;
+};
 
 template <class I>
 bool is_answered() {

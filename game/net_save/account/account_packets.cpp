@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/net_save/account/account_packets.h"
 
 #include <array>
@@ -10,7 +12,6 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/network/util_network.h"
 #include "game/core/timer/timer_helper.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/network/answer_fields.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/save_data/save_data_auto_mgr.h"
@@ -298,7 +299,7 @@ void util_platform::on_platform_add_ans(const answer_fields& in_fields) {
     bad_answer("onPlatformAddAns");
     return;
   }
-  if (ns_net_save::current_scene_index() == 0) {
+  if (ns_seam::ask<ns_scene::scene_questions>().scene_index_current() == ns_scene::scene_enum::index::LOGIN_M) {
     sess().login_succ.raise();
     return;
   }

@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/net_save/save_data/save_data_auto_mgr.h"
 
 #include <vector>
@@ -6,7 +8,6 @@
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_mgr.h"
 #include "game/core/util_mgr.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/record/record_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
@@ -47,7 +48,7 @@ bool save_data_auto_mgr::save_auto(bool in_is_reset_timer, bool in_is_save_clien
   if (!mgr || !mgr->is_process_local_enable() || s.is_reset_ing()) return false;
   if (in_is_resend_enable && !s.is_online(false)) return false;
   mgr->init();
-  if (mgr->is_save_to_server_manual_ing() || ns_net_save::is_login_scene() ||
+  if (mgr->is_save_to_server_manual_ing() || ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login() ||
       popup_shown(POPUP_SERVER_LOAD_CONFIRM) || popup_shown(POPUP_SAVE_ING))
     return false;
   if (is_save_auto_pending_) return true;

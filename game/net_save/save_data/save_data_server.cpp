@@ -8,20 +8,23 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/network/util_network.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/text/util_string.h"
 #include "game/core/time/time_mgr.h"
 #include "game/core/util_mgr.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/network/answer_fields.h"
 #include "game/net_save/network/data_list.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/network/packet_enum.h"
 #include "game/net_save/record/record_brief_data.h"
 #include "game/net_save/record/record_info_mgr.h"
+#include "game/net_save/save_data/progress_questions.h"
 #include "game/net_save/save_data/save_data_connect_mgr.h"
 #include "game/net_save/save_data/save_data_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
+#include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 
 namespace ns_save_data {
@@ -128,7 +131,7 @@ bool save_data_connect_mgr::save(std::shared_ptr<save_table> in_table, bool in_i
 }
 
 bool save_data_connect_mgr::save_internal(const std::shared_ptr<save_data_server>& in_entry) {
-  if (!in_entry || !is_save_enable() || !ns_net_save::has_scene_mgr()) return false;
+  if (!in_entry || !is_save_enable() || !ns_seam::ask<ns_scene::scene_questions>().has_scene_mgr()) return false;
   const auto& table = in_entry->save_items();
   if (!table || table->count() == 0) return false;
   auto* mgr = save_data_mgr::instance();
@@ -197,16 +200,18 @@ void save_data_connect_mgr::on_load_ans(const std::shared_ptr<const fields>& in_
     mgr->read_server_rows(std::move(rows), [login_count, save_time, db_state](bool ok, std::shared_ptr<save_table> texts) {
       auto* m = save_data_mgr::instance();
       if (!m) return;
+      const auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
       if (!ok) {
-        if (ns_net_save::is_login_scene()) ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
+        if (scenes.is_current_scene_login()) ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
         return;
       }
-      if (!m->check_load_from_server(texts.get(), login_count, save_time, db_state) && ns_net_save::is_login_scene())
+      if (!m->check_load_from_server(texts.get(), login_count, save_time, db_state) && scenes.is_current_scene_login())
         ns_network::session::instance().dispatch_server_save_data_load_succ();
     });
     return;
   }
-  if (ns_net_save::is_login_scene()) ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
+  if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login())
+    ns_network::session::instance().disconnect("load_ans_fail", true, false, "");
 }
 
 std::shared_ptr<save_table> save_data_connect_mgr::load_str_data(const std::shared_ptr<const fields>& in_fields,
@@ -392,7 +397,7 @@ bool save_data_mgr::check_load_from_server(const save_table* in_texts, int in_lo
   init();
   if (!in_texts) return false;
   auto& s = ns_network::session::instance();
-  const bool login = ns_net_save::is_login_scene();
+  const bool login = ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login();
   if (login && in_db_state == static_cast<int>(save_data_enum::db_state::USE_SERVER)) {
     load_from_server(in_texts);
     s.dispatch_server_save_data_load_succ();
@@ -415,7 +420,7 @@ bool save_data_mgr::check_load_from_server(const save_table* in_texts, int in_lo
   switch (state) {
     case save_data_enum::recent_state::SERVER:
       if (!login) return load_from_server(in_texts);
-      if (ns_net_save::hooks().is_newbie && ns_net_save::hooks().is_newbie()) {
+      if (ns_seam::ask<ns_net_save::progress_questions>().is_newbie()) {
         load_from_server(in_texts);
         s.dispatch_server_save_data_load_succ();
         return true;
@@ -436,12 +441,11 @@ bool save_data_mgr::load_from_server(const save_table* in_texts) {
   if (load_using_server_str(MY_TEAM, in_texts)) {
     save_local_all();
     game_info_mgr::instance().set_did_account_reset(false);
-    if (ns_net_save::is_login_scene()) return true;
-    auto& h = ns_net_save::hooks();
-    return h.change_scene_data_load && h.change_scene_data_load();
+    if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login()) return true;
+    return ns_seam::ask<ns_scene::scene_questions>().change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, false, false);
   }
-  if (!ns_net_save::is_login_scene())
-    if (auto& f = ns_net_save::hooks().show_error_notice) f("load_internal. load_from_server false");
+  if (!ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login())
+    ns_notice::notice_mgr::instance().show_error_notice_using_str("load_internal. load_from_server false");
   return false;
 }
 

@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/net_save/session/exception_info.h"
 
 #include "game/net_save/maintenance/maintenance_mgr.h"
@@ -6,7 +8,6 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/time/time_mgr.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/network/answer_fields.h"
 #include "game/net_save/network/packet_enum.h"
 #include "game/net_save/session/session.h"
@@ -70,7 +71,7 @@ float util_server::exception_packet_time_diff() const {
   return static_cast<float>(now) - exception_packet_received_time_;
 }
 
-int util_server::get_current_scene_index() { return ns_net_save::current_scene_index(); }
+int util_server::get_current_scene_index() { return static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().scene_index_current()); }
 
 using lib_network::answer_int;
 
@@ -139,7 +140,7 @@ bool util_server::login_count_retrieve(const fields& in_fields, int& io_index) {
   read_rows(in_fields, io_index, 1, rows);
   if (rows.empty()) return false;
   const int count = answer_int(rows.front(), 0);
-  if (ns_net_save::is_login_scene() || count == game_info_mgr::instance().login_count_from_server()) return true;
+  if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login() || count == game_info_mgr::instance().login_count_from_server()) return true;
   session::instance().server_exception(session::exception_type::DUPLICATE, "");
   return false;
 }

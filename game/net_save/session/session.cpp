@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/net_save/session/session.h"
 
 #include "engine/core/runtime.h"
@@ -6,7 +8,6 @@
 #include "game/core/log_mgr.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/util_mgr.h"
-#include "game/net_save/hooks/scene_hooks.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 
@@ -110,7 +111,7 @@ bool session::disconnect(std::string_view in_reason, bool in_need_log, bool in_i
 
 bool session::set_error() {
   auto& info = game_info_mgr::instance();
-  if (ns_net_save::is_battle_scene()) info.set_is_pause(true);
+  if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_battle()) info.set_is_pause(true);
   info.set_is_error(true);
   lib_network::http_connect_mgr::instance().reset(true);
   hide_loading(false);

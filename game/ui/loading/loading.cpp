@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/loading/loading.h"
 
 #include <algorithm>
@@ -99,12 +101,13 @@ bool loading::show_tween(int in_scene_next_index, float in_duration, float /*in_
   owner().set_active(true);
   target_alpha_ = 1.0f;
   set_title();
-  auto& svc = ns_ui::get_services();
+  const auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
+  const auto next = static_cast<ns_scene::scene_enum::index>(in_scene_next_index);
   std::string line;
-  if (svc.call_is_battle_scene(in_scene_next_index)) {
+  if (scenes.is_battle_scene(next)) {
     line = lang_mgr::instance().get_text("LOADING_SCENE_NEXT");
     const auto at = line.find("{0}");
-    if (at != std::string::npos) line.replace(at, 3, svc.call_str_scene_name(in_scene_next_index));
+    if (at != std::string::npos) line.replace(at, 3, scenes.str_name(next));
   }
   util_mgr::instance().set_text(txt_scene, line, "");
   if (tip) tip->owner().set_active(tip->refresh());

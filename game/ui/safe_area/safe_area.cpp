@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/safe_area/safe_area.h"
 
 #include "engine/core/runtime.h"
@@ -325,7 +327,8 @@ void btn_orientation::onChange(const obj_list& /*in_obj_list*/) {
 }
 
 void btn_orientation::onRestart(const obj_list& /*in_obj_list*/) {
-  ns_ui::get_services().call_restart_into_init();
+  // The game starts again through the init scene.
+  ns_seam::ask<ns_scene::scene_questions>().change_scene(ns_scene::scene_enum::index::INIT, true, true, true, false);
 }
 
 }  // namespace ns_etc

@@ -1,3 +1,4 @@
+#include "game/core/enums/scene_enum.h"
 #include "game/ui/sample/toolkit_sample.h"
 
 #include <algorithm>
@@ -103,10 +104,6 @@ void prepare(engine::runtime& rt, lang_enum::lang_type in_lang) {
     obj->add_component<ns_loader::resource_loader>();
   }
   ns_ui::install_toolkit_objects(rt);
-  // The sample's next scene is a battle in the maze.
-  auto& svc = ns_ui::get_services();
-  if (!svc.is_battle_scene) svc.is_battle_scene = [](int in_index) { return in_index == 1; };
-  if (!svc.str_scene_name) svc.str_scene_name = [](int) { return lang_mgr::instance().get_text("DUNGEON_CN_ENG"); };
   if (!engine::camera::main(rt)) {
     engine::game_object* cam = rt.create_object("Main Camera");
     cam->set_tag("MainCamera");
@@ -306,7 +303,10 @@ void build_toolkit_sample(engine::runtime& rt, lang_enum::lang_type in_lang, sam
 
 void build_loading_sample(engine::runtime& rt, lang_enum::lang_type in_lang, bool in_dungeon) {
   prepare(rt, in_lang);
-  loading_helper::instance().show_loading_tween(in_dungeon ? -7 : 1, 1.5f, 0.0f);
+  // The next scene is a battle in the maze (its line shows where the game's
+  // scenes answer).
+  loading_helper::instance().show_loading_tween(
+      in_dungeon ? -7 : static_cast<int>(ns_scene::scene_enum::index::DUNGEON_MAZE_M), 1.5f, 0.0f);
   if (in_dungeon) {
     // The dungeon screen serves one scene index; the sample shows it directly.
     if (auto* c = loading_controller::instance(); c && c->loading_dungeon_fishing) {

@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/session/status_popups.h"
 
 #include "engine/core/runtime.h"
@@ -99,7 +101,7 @@ bool disconnect_popup::set_info(const obj_list& in_args) {
   u.set_text(txt_desc.get(), ns_status::str_with_player_lines(message));
   u.set_visible_obj(game_obj_btn_relogin.get(), false);
   u.set_visible_obj(game_obj_btn_exit.get(), false);
-  const auto scene = hook_or(core_hooks::instance().scene_index_current, ns_scene::scene_enum::index::NONE);
+  const auto scene = ns_seam::ask<ns_scene::scene_questions>().scene_index_current();
   const bool is_login = scene == ns_scene::scene_enum::index::LOGIN_M || scene == ns_scene::scene_enum::index::LOGIN_P;
   u.set_visible_obj(is_login ? game_obj_btn_exit.get() : game_obj_btn_relogin.get(), true);
   ns_status::end_tutorial_and_sleep();

@@ -51,28 +51,17 @@ struct services {
   // the result of processing.
   std::function<bool(int in_reserve_type, const obj& in_request)> reserve_action;
 
-  // The loading screen's next-scene line: whether a scene index is a battle
-  // scene, and its player-facing name (unset: none is, empty name).
-  std::function<bool(int in_scene_index)> is_battle_scene;
-  std::function<std::string(int in_scene_index)> str_scene_name;
   // The sleep-mode screen is shown (unset: the core hook, else never).
   std::function<bool()> is_sleep_ing;
   // Stores the landscape-mode setting (unset: nothing stored).
   std::function<void(bool in_is_horizontal)> set_mode_horizontal;
-  // Restarts through the init scene (unset: the core's scene change).
-  std::function<void()> restart_into_init;
   // Hands a new battle background's trainer anchors to the battle manager.
   std::function<void(engine::node_transform* in_my, engine::node_transform* in_enemy)> set_trainer_anchors;
 
   // The current region of the stage record (the sleep screen's stage line).
   std::function<int()> current_region;
 
-  bool call_is_battle_scene(int in_index) const { return is_battle_scene && is_battle_scene(in_index); }
-  std::string call_str_scene_name(int in_index) const {
-    return str_scene_name ? str_scene_name(in_index) : std::string{};
-  }
   bool call_is_sleep_ing() const;
-  void call_restart_into_init() const;
 };
 
 // The one set of services of this process.

@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/attack/unit_attack.h"
 
 #include "game/core/convert/converters.h"
@@ -13,7 +15,6 @@ namespace ns_unit {
 
 namespace {
 // The GAME scene's type (scene_enum::type GAME).
-constexpr int SCENE_TYPE_GAME = 1;
 }  // namespace
 
 attack_hooks& attack_hooks::get() {
@@ -112,7 +113,7 @@ bool unit_attack_normal::attack_sound(int in_bullet_index) const {
 }
 
 std::unique_ptr<unit_attack_abstract> util_attack_make::make_unit_attack(ns_unit::unit* in_unit) const {
-  if (unit_hooks::scene_type() != SCENE_TYPE_GAME) return nullptr;
+  if (ns_seam::ask<ns_scene::scene_questions>().current_scene_type() != ns_scene::scene_enum::type::GAME) return nullptr;
   if (in_unit && in_unit->data() && in_unit->team() == 0) return make_unit_attack_common(in_unit);
   return std::make_unique<unit_attack_none>(in_unit);
 }

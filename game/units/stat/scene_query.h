@@ -1,7 +1,6 @@
-// What the stat rules ask of the current scene: whether it is the dungeon
-// maze and which chapter the run is in. The scene layer sits above the units,
-// so it installs the answers at start-up; until then the current scene is
-// not the maze and the chapter is -1.
+// What the stat rules ask of the maze run above the units: which chapter the
+// run is in; and whether a side's fighting unit carries a buff. Until they
+// are installed the chapter is -1 and no unit carries a buff.
 #pragma once
 
 #include <functional>
@@ -10,20 +9,14 @@ namespace ns_unit {
 
 class scene_query {
  public:
-  static bool is_current_scene_dungeon_maze();
   // The chapter of the run's current stage; -1 when it maps to none.
   static int current_chapter();
-
-  // The current scene's type when it is a battle scene (GAME 1,
-  // GAME_CONTROL 2, DUNGEON_MAZE 3), otherwise GAME.
-  static int current_battle_scene_type();
   // Whether the fighting unit of a side carries a buff of that buff index.
   static bool has_buff(int in_team, int in_buff_index);
 
   // Null functions restore the defaults.
-  static void install(std::function<bool()> in_is_dungeon_maze, std::function<int()> in_current_chapter);
-  static void install_battle(std::function<int()> in_current_battle_scene_type,
-                             std::function<bool(int, int)> in_has_buff);
+  static void install(std::function<int()> in_current_chapter);
+  static void install_battle(std::function<bool(int, int)> in_has_buff);
 };
 
 }  // namespace ns_unit

@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/stat/util_stat.h"
 
 #include <algorithm>
@@ -62,7 +64,7 @@ bool util_stat::refresh_stat(int in_team, int in_unit_type, unit_stat* in_stat, 
 bool util_stat::refresh_stat_after(int in_team, unit_stat* in_stat, bool in_is_boss) const {
   if (!in_stat) return false;
   if (in_team != ENEMY_TEAM) return true;
-  if (!scene_query::is_current_scene_dungeon_maze()) return true;
+  if (!ns_seam::ask<ns_scene::scene_questions>().is_current_scene_dungeon_maze()) return true;
   int h = static_cast<int>(in_stat->get_stat_origin_value(stat_enum::index::HP));
   if (scene_query::current_chapter() <= 1) {
     const float product = static_cast<float>(h) * HP_RATIO_CHAPTER_FIRST;

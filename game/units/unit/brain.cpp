@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/unit/brain.h"
 
 #include "game/units/stat/stat_mgr.h"
@@ -114,8 +116,7 @@ bool brain_abstract::update_cooltime_buff(float in_time_elapsed) {
 }
 
 bool brain_abstract::add_attack_cooltime() {
-  constexpr int SCENE_GAME = 1;
-  if (unit_hooks::scene_type() != SCENE_GAME) return true;
+  if (ns_seam::ask<ns_scene::scene_questions>().current_scene_type() != ns_scene::scene_enum::type::GAME) return true;
   auto* s = stat();
   if (!data_ || !s || is_dead()) return false;
   const float duration = stat_mgr::instance().convert_attack_speed(s->attack_speed());

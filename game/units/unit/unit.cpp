@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/unit/unit.h"
 
 #include "engine/core/runtime.h"
@@ -15,9 +17,6 @@
 namespace ns_unit {
 
 namespace {
-constexpr int SCENE_GAME = 1;
-constexpr int SCENE_GAME_CONTROL = 2;
-constexpr int SCENE_DUNGEON_MAZE = 3;
 }  // namespace
 
 unit::~unit() = default;
@@ -272,9 +271,11 @@ bool unit::sub_mp(int in_value) {
 }
 
 bool unit::set_hp_gauge_visible(bool in_is_visible) {
-  const int scene = unit_hooks::scene_type();
-  bool enable = !is_for_capture() && (scene != SCENE_GAME || team() == 1);
-  hp_gauge_visible_ = in_is_visible && enable && scene != SCENE_GAME_CONTROL && scene != SCENE_DUNGEON_MAZE;
+  using scene_type = ns_scene::scene_enum::type;
+  const scene_type scene = ns_seam::ask<ns_scene::scene_questions>().current_scene_type();
+  bool enable = !is_for_capture() && (scene != scene_type::GAME || team() == 1);
+  hp_gauge_visible_ =
+      in_is_visible && enable && scene != scene_type::GAME_CONTROL && scene != scene_type::DUNGEON_MAZE;
   if (ui_) ui_->set_hp_gauge_visible(hp_gauge_visible_);
   return true;
 }
@@ -382,6 +383,24 @@ bool unit::ani_skill() {
 bool unit::is_playing_hurt() const {
   return model_controller_ && model_controller_->is_ani_ing_hurt();
 }
+bool unit::ani_attack_start() { return model_controller_ ? model_controller_->ani_attack(false) : false; }
+bool unit::ani_dodge() { return model_controller_ && !is_dead() ? model_controller_->ani_dodge() : false; }
+
+bool unit::hide(bool) {
+  stop_ani();
+  return set_visible(false);
+}
+
+bool unit::show(bool) {
+  const bool shown = set_visible(true);
+  resume_ani();
+  ani_idle(true, false);
+  return shown;
+}
+
+bool unit::appear(float in_duration) { return model_obj_ ? model_obj_->appear(in_duration) : false; }
+bool unit::disappear(float in_duration) { return model_obj_ ? model_obj_->disappear(in_duration, true) : false; }
+
 bool unit::stop_ani() { return model_controller_ ? model_controller_->stop() : false; }
 bool unit::resume_ani() { return model_controller_ ? model_controller_->resume() : false; }
 

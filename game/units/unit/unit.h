@@ -179,6 +179,15 @@ class unit : public engine::component {
   bool resume_ani();
   bool set_visible(bool in_is_visible);
   bool is_visible() const;
+  // The turn battle's looks: the attack's start, the dodge (not when dead),
+  // hiding (animation stopped) and showing (idle again) without a fade, and
+  // the fades in and out; false without a model.
+  bool ani_attack_start();
+  bool ani_dodge();
+  bool hide(bool in_use_tween);
+  bool show(bool in_use_tween);
+  bool appear(float in_duration);
+  bool disappear(float in_duration);
 
   // Placement and facing: the position is the foot point and z follows y.
   bool set_pos(engine::vec2 in_pos);

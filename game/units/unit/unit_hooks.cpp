@@ -25,11 +25,6 @@ unit_play_view* unit_hooks::play_data(int in_team, int in_list_index) {
   return h.find_play_data ? h.find_play_data(in_team, in_list_index) : nullptr;
 }
 
-int unit_hooks::scene_type() {
-  auto& h = get();
-  return h.current_scene_type ? h.current_scene_type() : -1;
-}
-
 }  // namespace ns_unit
 
 namespace ns_unit {

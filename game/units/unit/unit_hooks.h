@@ -49,8 +49,6 @@ struct unit_hooks {
   std::function<unit*(int in_team)> get_alive_unit;
   // The unit of a side with an instance id, or null.
   std::function<unit*(int in_team, int in_id)> get_unit_using_id;
-  // The current scene's type (scene_enum::type as int).
-  std::function<int()> current_scene_type;
   // Whether damage numbers are shown.
   std::function<bool()> is_damage_enable;
   // A damage number: the attacker's unit type, the hurt unit, the critical
@@ -83,7 +81,6 @@ struct unit_hooks {
 
   // Neutral wrappers the unit code calls.
   static unit_play_view* play_data(int in_team, int in_list_index);
-  static int scene_type();
 };
 
 }  // namespace ns_unit

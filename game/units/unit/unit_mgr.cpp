@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/unit/unit_mgr.h"
 
 #include "engine/core/runtime.h"
@@ -17,8 +19,6 @@
 namespace ns_unit {
 
 namespace {
-constexpr int SCENE_GAME = 1;
-constexpr int SCENE_DUNGEON_MAZE = 3;
 }  // namespace
 
 unit_mgr& unit_mgr::instance() {
@@ -133,7 +133,7 @@ bool unit_mgr::battle_start(unit* in_unit) const {
 
 bool unit_mgr::is_enable_attack(const unit* in_unit) const {
   if (!in_unit) return false;
-  if (unit_hooks::scene_type() != SCENE_GAME) return true;
+  if (ns_seam::ask<ns_scene::scene_questions>().current_scene_type() != ns_scene::scene_enum::type::GAME) return true;
   return in_unit->data() && in_unit->team() == 0;
 }
 
@@ -157,7 +157,7 @@ std::string unit_mgr::get_file_path_internal(unit_enum::unit_type in_unit_type, 
 
 unit_enum::state_type util_basic_state::choose(const unit* in_unit) {
   using st = unit_enum::state_type;
-  if (unit_hooks::scene_type() == SCENE_DUNGEON_MAZE) return st::IDLE;
+  if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_dungeon_maze()) return st::IDLE;
   if (in_unit->is_for_capture()) return st::WANDERING;
   if (unit_mgr::instance().is_enable_attack(in_unit)) return st::READY;
   return st::IDLE_COOLTIME;

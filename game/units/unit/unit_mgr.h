@@ -59,6 +59,8 @@ class unit_mgr {
  public:
   static constexpr const char* TAG = "ns_unit.unit_mgr";
   static unit_mgr& instance();
+  // Set by every battle reset; the tutorial looks at it after an attack.
+  bool need_check_tuto_after_attack = false;
 
   unit* get_alive_unit(int in_team) const;
   unit* get_alive_unit_opponent(int in_team) const { return get_alive_unit(in_team == 0 ? 1 : 0); }

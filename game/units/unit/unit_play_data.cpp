@@ -1,3 +1,5 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/unit/unit_play_data.h"
 
 #include <algorithm>
@@ -31,7 +33,7 @@ bool unit_play_data::init() {
 }
 
 std::shared_ptr<pet::pet_info> unit_play_data::pet_info() const {
-  return pet::pet_mgr::instance().get_pet_info(scene_query::current_battle_scene_type(), team_, list_index_);
+  return pet::pet_mgr::instance().get_pet_info(static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()), team_, list_index_);
 }
 
 int unit_play_data::lv() const {

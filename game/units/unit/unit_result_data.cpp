@@ -1,8 +1,9 @@
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/units/unit/unit_result_data.h"
 
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
-#include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit_hooks.h"
 
 namespace ns_unit {
@@ -18,7 +19,7 @@ int trainer_data_result::lv_new() const { return trainer_lv(exp_new_); }
 int trainer_data_result::lv_prev() const { return trainer_lv(exp_prev()); }
 
 std::shared_ptr<pet::pet_info> unit_play_result_data::pet_info() const {
-  return pet::pet_mgr::instance().get_pet_info(scene_query::current_battle_scene_type(), team_, list_index_);
+  return pet::pet_mgr::instance().get_pet_info(static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()), team_, list_index_);
 }
 
 int unit_play_result_data::exp_new() const {

@@ -11,7 +11,7 @@
 //           timelines, linear between keys) drawn side by side, one per
 //           "animation@time" given with --pose.
 //   cm_atlas_preview sheet  --index A.json [--index B.json] --out P.png [--zoom Z] [--cols N]
-//   cm_atlas_preview rig    --index A.json --rig R.json --pose idle@0 --pose attack@0.3 ... --out P.png
+//   cm_atlas_preview rig    --index A.json --rig R.json --pose idle@0 --pose attack@0.3 ... --out P.png [--zoom Z] [--cell PX]
 //   cm_atlas_preview layout --index A.json [...] --layout L.json --out P.png
 #include <SDL.h>
 #include <SDL_image.h>
@@ -242,7 +242,9 @@ int main(int argc, char** argv) {
   std::string out, layout, rig_path;
   std::vector<std::string> poses;
   double zoom = 2.0;
+  bool zoom_given = false;
   int cols = 10;
+  int rig_cell = 220;  // rig mode: the width of a pose; the ground is 40 px above the bottom
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string a = argv[i], v = argv[i + 1];
     if (a == "--index") indexes.push_back(v);
@@ -250,8 +252,9 @@ int main(int argc, char** argv) {
     else if (a == "--layout") layout = v;
     else if (a == "--rig") rig_path = v;
     else if (a == "--pose") poses.push_back(v);
-    else if (a == "--zoom") zoom = std::stod(v);
+    else if (a == "--zoom") zoom = std::stod(v), zoom_given = true;
     else if (a == "--cols") cols = std::stoi(v);
+    else if (a == "--cell") rig_cell = std::max(100, std::stoi(v));
   }
   if (indexes.empty() || out.empty()) return 2;
   try {
@@ -259,8 +262,8 @@ int main(int argc, char** argv) {
     json lay;
     int W = 1280, H = 720;
     if (mode == "rig") {
-      W = static_cast<int>(poses.size()) * 220;
-      H = 260;
+      W = static_cast<int>(poses.size()) * rig_cell;
+      H = rig_cell + 40;
     }
     if (mode == "layout") {
       lay = read_json(layout);
@@ -311,9 +314,9 @@ int main(int argc, char** argv) {
         const std::string anim = poses[i].substr(0, at);
         const double t = at == std::string::npos ? 0.0 : std::stod(poses[i].substr(at + 1));
         SDL_SetRenderDrawColor(r, 200, 214, 222, 255);
-        SDL_Rect ground{static_cast<int>(i) * 220 + 10, 220, 200, 2};
+        SDL_Rect ground{static_cast<int>(i) * rig_cell + 10, rig_cell, rig_cell - 20, 2};
         SDL_RenderFillRect(r, &ground);
-        draw_rig_pose(r, set, rig, anim, t, i * 220 + 110.0, 220.0, 100.0);
+        draw_rig_pose(r, set, rig, anim, t, i * rig_cell + rig_cell / 2.0, rig_cell, 100.0 * (zoom_given ? zoom : 1.0));
       }
     } else {
       SDL_SetRenderDrawColor(r, 60, 52, 80, 255);

@@ -90,4 +90,45 @@ generated generate_summon_circle();
 //   flight) and status (1.2 s loop, a running buff's mark).
 generated generate_skill_orb();
 
+// Persons (the trainers): a chibi figure facing +x, made from a few
+// choices (assets/art/trainers/<name>.json):
+//   {"name": "trainer_boy", "index": 0,        (index: the "data_trainer" row)
+//    "build": "kid" | "adult",
+//    "hair": "spiky" | "ponytail" | "messy" | "none",
+//    "hat": "cap" | "ribbon" | "headband" | "tower" | "none",
+//    "top": "jacket" | "dress" | "vest" | "armor",
+//    "bottom": "shorts" | "leggings" | "pants" | "greaves",
+//    "back": "none" | "scarf" | "cape",
+//    "eyes": "round" | "bright" | "sharp" | "visor",
+//    "beard": false, "aura": false,             (a boss's glow behind him)
+//    "prop": "none" | "key",                    (held in the far hand)
+//    "size": 1.0,                               0.8..1.4
+//    "palette": {"skin", "hair", "top", "trim", "bottom", "shoes", "accent"}}
+//                                               every colour given
+// Output for a person called NAME: parts NAME_<part> (atlas "trainer/NAME"),
+// the rig rig/trainer/NAME.json (skeleton.atlas "atlas/trainer/NAME") and,
+// as the icon, the portrait "profile_trainer_<index>": the head and
+// shoulders in a round frame.
+struct person_palette {
+  std::string skin, hair, top, trim, bottom, shoes, accent;
+};
+
+struct person_definition {
+  std::string name;
+  int index = 0;
+  std::string build = "kid", hair = "spiky", hat = "none", top = "jacket", bottom = "shorts", back = "none";
+  std::string eyes = "round", prop = "none";
+  bool beard = false, aura = false;
+  double size = 1.0;
+  person_palette colors;
+};
+
+// Reads and checks a person; throws std::runtime_error naming the field.
+person_definition parse_person(const nlohmann::json& j);
+
+// Parts, rig (animations idle, idle_tough, idle_angry, talk, walk and move,
+// throw with the event "throw" when the capsule leaves the hand, command
+// with the event "command", win, lose) and the portrait.
+generated generate_person(const person_definition& d);
+
 }  // namespace bake::creature

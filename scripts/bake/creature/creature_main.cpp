@@ -1,5 +1,7 @@
-// cm_creature_gen: makes the creatures' parts, atlases, rigs and pictures.
-//   cm_creature_gen --gen DIR --out BAKED [--scale S] DEF.json ...
+// cm_creature_gen: makes the creatures' and trainers' parts, atlases, rigs
+// and pictures.
+//   cm_creature_gen --gen DIR --out BAKED [--scale S] [--portraits DIR]
+//                   DEF.json ... [--trainer PERSON.json ...]
 // For each definition NAME.json (its "name" must equal the file name):
 //   DIR/NAME/*.svg                       the generated part sources
 //   BAKED/atlas/creature/NAME.json       + pages: the parts atlas
@@ -10,6 +12,12 @@
 //   skill_orb;
 //   DIR/soldier/*.svg, BAKED/atlas/pic/soldier.json + pages: one picture per
 //   creature named by its index.
+// For each trainer PERSON.json (its "name" equals the file name):
+//   BAKED/atlas/trainer/NAME.json + pages, BAKED/rig/trainer/NAME.json, and
+//   the portrait PORTRAITS/profile_trainer_<index>.svg (the interface atlas
+//   bakes it), with PORTRAITS/portraits.stamp, whose text changes whenever
+//   a portrait does.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +30,18 @@
 #include "scripts/bake/creature/creature.h"
 
 namespace fs = std::filesystem;
+
+namespace bake {
+// 64-bit FNV-1a of a text, to notice a change.
+uint64_t text_hash(const std::string& s) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+}  // namespace bake
 
 namespace {
 
@@ -50,18 +70,22 @@ void prune(const fs::path& dir, const std::set<std::string>& keep) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string gen, out;
+  std::string gen, out, portraits;
   double scale = 1.0;
-  std::vector<std::string> defs;
+  std::vector<std::string> defs, trainers;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--gen" && i + 1 < argc) gen = argv[++i];
     else if (a == "--out" && i + 1 < argc) out = argv[++i];
     else if (a == "--scale" && i + 1 < argc) scale = std::stod(argv[++i]);
+    else if (a == "--portraits" && i + 1 < argc) portraits = argv[++i];
+    else if (a == "--trainer" && i + 1 < argc) trainers.push_back(argv[++i]);
     else defs.push_back(a);
   }
-  if (gen.empty() || out.empty() || defs.empty()) {
-    std::fprintf(stderr, "usage: cm_creature_gen --gen DIR --out BAKED [--scale S] DEF.json ...\n");
+  if (gen.empty() || out.empty() || defs.empty() || (!trainers.empty() && portraits.empty())) {
+    std::fprintf(stderr,
+                 "usage: cm_creature_gen --gen DIR --out BAKED [--scale S] [--portraits DIR] DEF.json ... "
+                 "[--trainer PERSON.json ...]\n");
     return 2;
   }
   try {
@@ -131,6 +155,46 @@ int main(int argc, char** argv) {
       job.scale = scale;
       bake::bake_atlas(job);
       write_file(fs::path(out) / "rig/prop" / (std::string(name) + ".json"), prop.rig.dump(1) + "\n");
+    }
+    std::set<int> trainer_indexes;
+    std::set<std::string> portrait_files;
+    std::string stamp;
+    for (const std::string& path : trainers) {
+      bake::creature::person_definition d;
+      try {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("cannot open");
+        d = bake::creature::parse_person(nlohmann::json::parse(in));
+        if (fs::path(path).stem().string() != d.name)
+          throw std::runtime_error("file name and 'name' (" + d.name + ") differ");
+        if (!trainer_indexes.insert(d.index).second)
+          throw std::runtime_error("index " + std::to_string(d.index) + " repeats");
+      } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+      }
+      const bake::creature::generated g = bake::creature::generate_person(d);
+      const fs::path dir = fs::path(gen) / ("trainer_" + d.name);
+      std::set<std::string> keep;
+      for (const auto& p : g.parts) {
+        write_file(dir / (p.sprite + ".svg"), p.svg);
+        keep.insert(p.sprite + ".svg");
+      }
+      prune(dir, keep);
+      bake::atlas_job job;
+      job.name = "trainer/" + d.name;
+      job.src_dirs = {dir.string()};
+      job.out_dir = (fs::path(out) / "atlas").string();
+      job.scale = scale;
+      bake::bake_atlas(job);
+      write_file(fs::path(out) / "rig/trainer" / (d.name + ".json"), g.rig.dump(1) + "\n");
+      const std::string file = "profile_trainer_" + std::to_string(d.index) + ".svg";
+      write_file(fs::path(portraits) / file, g.icon_svg);
+      portrait_files.insert(file);
+      stamp += file + " " + std::to_string(bake::text_hash(g.icon_svg)) + "\n";
+    }
+    if (!portraits.empty()) {
+      prune(fs::path(portraits), portrait_files);
+      write_file(fs::path(portraits) / "portraits.stamp", stamp);
     }
     bake::atlas_job icons;
     icons.name = "pic/soldier";

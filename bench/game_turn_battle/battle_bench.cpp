@@ -1,0 +1,127 @@
+// A turn battle of the sample scene played to its end headless, drawing off,
+// by a player that always picks the first usable skill (a wait without one):
+// the frames it takes and the wall time, and the battle scene's work per
+// frame (the whole frame without a renderer: states, units, skill objects,
+// effects, tweens and the interface's layout).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "engine/core/runtime.h"
+#include "engine/media/storage.h"
+#include "game/battle/battle_event_mgr.h"
+#include "game/collection/hooks.h"
+#include "game/core/boot.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/random/random_source.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/scenes/sample/turn_battle_sample.h"
+#include "game/startup/startup.h"
+#include "game/turn_battle/frame/enums_control.h"
+#include "game/units/pet/pet.h"
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_mgr.h"
+
+namespace {
+
+constexpr double k_frame = 1.0 / 60.0;
+constexpr int k_max_frames = 60 * 60 * 10;
+using ns_scene_control::state_type;
+using E = ns_battle::battle_enum;
+
+struct battle_run {
+  std::filesystem::path data_dir;
+  engine::manual_clock* clock = nullptr;
+  std::unique_ptr<engine::runtime> rt;
+
+  battle_run() {
+    data_dir = std::filesystem::temp_directory_path() / ("cm_bench_turn_battle_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data_dir);
+    engine::storage::set_data_dir(data_dir);
+    auto c = std::make_unique<engine::manual_clock>();
+    clock = c.get();
+    rt = std::make_unique<engine::runtime>(std::move(c));
+    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
+    rt->set_maximum_delta_time(1.0f);
+    game_info_mgr::instance().init();
+    ns_startup::boot(*rt);
+    ns_core::load_local_tables(*rt);
+    ns_unit::pet::register_pet_templates(rt->templates());
+    ns_collection::register_trainer_templates(*rt);
+    ns_fx::register_pet_templates(*rt);
+    rt->set_target_frame_rate(60);
+  }
+  ~battle_run() {
+    rt.reset();
+    engine::storage::set_data_dir({});
+    std::filesystem::remove_all(data_dir);
+  }
+
+  int state() const {
+    auto* s = rt->find_component<ns_scene_sample::turn_battle_sample_scene>();
+    return s ? s->current_state_type() : -1;
+  }
+
+  // Plays one battle; the frames it took, and the longest frame's seconds.
+  int play(std::uint64_t in_seed, double& out_longest) {
+    game_random::seed(in_seed);
+    ns_scene_sample::set_turn_battle_sample_setup({.stage = 21, .pet_index = 7, .player_lv = 12, .player_skill_lv = 3});
+    rt->load_scene_now(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME);
+    bool answered = false;
+    out_longest = 0.0;
+    for (int frame = 1; frame <= k_max_frames; ++frame) {
+      clock->advance(k_frame);
+      const auto t0 = std::chrono::steady_clock::now();
+      rt->step();
+      out_longest = std::max(out_longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      const int s = state();
+      if (s == static_cast<int>(state_type::CLEAR) || s == static_cast<int>(state_type::FAIL)) return frame;
+      if (s != static_cast<int>(state_type::TURN_MY)) {
+        answered = false;
+        continue;
+      }
+      if (answered) continue;
+      answered = true;
+      ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
+      const auto list = mine ? mine->make_skill_enable_list(false) : nullptr;
+      auto& events = ns_battle::battle_event_mgr::instance();
+      if (list && !list->empty())
+        events.dispatch_command_select(ns_team::team_enum::team_type::MY_TEAM, E::command_type::SKILL, list->front());
+      else
+        events.dispatch_command_select(ns_team::team_enum::team_type::MY_TEAM, E::command_type::WAIT, nullptr);
+    }
+    return -1;
+  }
+};
+
+void BM_turn_battle_to_its_end(benchmark::State& state) {
+  battle_run run;
+  std::uint64_t seed = 21;
+  long long frames = 0;
+  double longest = 0.0;
+  int battles = 0;
+  for (auto _ : state) {
+    double l = 0.0;
+    const int f = run.play(seed++, l);
+    if (f < 0) {
+      state.SkipWithError("the battle did not end");
+      break;
+    }
+    frames += f;
+    longest = std::max(longest, l);
+    ++battles;
+  }
+  if (battles == 0) return;
+  state.counters["frames_per_battle"] = static_cast<double>(frames) / battles;
+  state.counters["us_per_frame"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["longest_frame_us"] = longest * 1e6;
+}
+BENCHMARK(BM_turn_battle_to_its_end)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

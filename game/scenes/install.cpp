@@ -1,0 +1,82 @@
+#include "game/scenes/install.h"
+
+#include <memory>
+
+#include "game/core/hooks.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
+#include "game/scenes/raycast/ui_raycast_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
+#include "game/turn_battle/frame/scene_questions.h"
+
+namespace ns_scenes {
+
+namespace {
+
+using ns_scene::scene_mgr;
+
+// Every answer reads the one scene manager of the process; before it exists
+// (and after it is gone) the answers are those of a game without scenes.
+class scene_answers final : public ns_scene::scene_questions {
+ public:
+  bool has_scene_mgr() const override { return scene_mgr::instance() != nullptr; }
+  index scene_index_current() const override {
+    const auto* m = scene_mgr::instance();
+    return m ? m->scene_index_current() : index::NONE;
+  }
+  type get_scene_type(index in_index) const override {
+    const auto* m = scene_mgr::instance();
+    return m ? m->get_scene_type(in_index) : type::NONE;
+  }
+  index get_scene_index(type in_type) const override {
+    const auto* m = scene_mgr::instance();
+    return m ? m->get_scene_index(in_type) : index::NONE;
+  }
+  bool is_battle_scene(type in_type) const override {
+    const auto* m = scene_mgr::instance();
+    return m && m->is_battle_scene(in_type);
+  }
+  std::string str_name(index in_index) const override {
+    const auto* m = scene_mgr::instance();
+    return m ? m->str_name(in_index) : std::string();
+  }
+  bool is_changing() const override {
+    const auto* m = scene_mgr::instance();
+    return m && m->is_changing();
+  }
+  bool change_scene(index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
+                    bool in_is_init_load_time, bool in_use_loading) override {
+    auto* m = scene_mgr::instance();
+    return m && m->change_scene(in_index, in_use_loading_scene, in_use_transition_tween, in_is_init_load_time,
+                                in_use_loading);
+  }
+  void set_scene_index_reserved(index in_index) override {
+    if (auto* m = scene_mgr::instance()) m->set_scene_index_reserved(in_index);
+  }
+};
+
+// What the scene bases and the battle scene frame ask of the scene manager.
+class scene_frame_answers final : public ns_scene::scene_frame_questions {
+ public:
+  float wait_delay() override {
+    auto* m = scene_mgr::instance();
+    return m ? m->wait_delay() : 0.0f;
+  }
+  bool sleep_mode_reserved() const override {
+    const auto* m = scene_mgr::instance();
+    return m && m->sleep_mode_reserved();
+  }
+  void set_sleep_mode_reserved(bool in_value) override {
+    if (auto* m = scene_mgr::instance()) m->set_sleep_mode_reserved(in_value);
+  }
+};
+
+}  // namespace
+
+void install_answers() {
+  ns_seam::answer<ns_scene::scene_questions>(std::make_unique<scene_answers>());
+  ns_seam::answer<ns_scene::scene_frame_questions>(std::make_unique<scene_frame_answers>());
+  core_hooks::instance().reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
+}
+
+}  // namespace ns_scenes

@@ -1,0 +1,40 @@
+// The battle field and the interface layer every turn-battle scene stands on,
+// in the window's layout (1280x720 landscape or 720x1280 portrait): the camera
+// under its shaking parent, the tagged battle root with both sides' unit
+// parents and trainer places, the background's parent, the skill-object list,
+// the summon circle, the effect lists, the split view's marker, and the
+// interface canvas with its popup layers and the place of the command menu.
+// A concrete scene adds its scene object to `scene` and hands it the
+// background parent and the split view's marker.
+#pragma once
+
+namespace engine {
+class camera;
+class game_object;
+class runtime;
+}  // namespace engine
+
+namespace ns_scene_control {
+
+struct battle_scene_objects {
+  engine::game_object* scene = nullptr;
+  engine::game_object* root = nullptr;
+  engine::game_object* contents = nullptr;
+  engine::game_object* bg_parent = nullptr;
+  engine::game_object* split_view_target = nullptr;
+  engine::game_object* hud = nullptr;
+  // Where the command menu is placed on the interface canvas.
+  engine::game_object* command_root = nullptr;
+  engine::camera* camera = nullptr;
+  bool portrait = false;
+};
+
+// The camera's half height and the background's height (world units) for a layout.
+float battle_camera_size(bool in_is_portrait, float in_aspect);
+float battle_bg_height(bool in_is_portrait, float in_camera_size);
+
+// Builds every object of the battle scene; the battle manager finds its root
+// objects by their tags once the scene runs.
+battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scene_name);
+
+}  // namespace ns_scene_control

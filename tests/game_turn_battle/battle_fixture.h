@@ -1,0 +1,132 @@
+// A turn battle played headless: the game's start-up on a manual clock, the
+// game's tables and creature templates, and the sample battle scene with
+// parties from a fixed seed. The player acts as the command menu does: when
+// the machine enters the player's turn, the fixture raises the command the
+// chosen policy picks (by default the first usable skill). Frames are read
+// through the event trace.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/battle/battle_event_mgr.h"
+#include "game/battle/battle_info_mgr.h"
+#include "game/core/boot.h"
+#include "game/core/random/random_source.h"
+#include "game/collection/hooks.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/scenes/sample/turn_battle_sample.h"
+#include "game/turn_battle/frame/brain_control.h"
+#include "game/units/pet/pet.h"
+#include "game/units/skill/skill_info.h"
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_mgr.h"
+#include "tests/game_core/core_fixture.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "tests/support/trace_capture.h"
+
+namespace turn_battle_test {
+
+using team_type = ns_team::team_enum::team_type;
+using E = ns_battle::battle_enum;
+using ns_scene_control::state_type;
+
+// What the player does at each of its command steps; nothing is raised for NONE.
+struct command {
+  E::command_type type = E::command_type::NONE;
+  ns_skill::skill_info* skill = nullptr;
+};
+using policy = std::function<command()>;
+
+// The first usable skill of the player's creature (any action type), else a wait.
+inline command first_usable_skill() {
+  ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
+  if (!mine) return {};
+  const auto list = mine->make_skill_enable_list(false);
+  if (list && !list->empty()) return {E::command_type::SKILL, list->front()};
+  return {E::command_type::WAIT, nullptr};
+}
+
+class battle_fixture : public core_fixture {
+ protected:
+  void SetUp() override {
+    core_fixture::SetUp();
+    ns_core::load_local_tables(*rt_);
+    ns_unit::pet::register_pet_templates(rt_->templates());
+    ns_collection::register_trainer_templates(*rt_);
+    ns_fx::register_pet_templates(*rt_);
+  }
+  void TearDown() override {
+    ns_scene_sample::set_turn_battle_sample_setup({});
+    game_random::set_global(nullptr);
+    core_fixture::TearDown();
+  }
+
+  // Loads the sample with the seed and the setup.
+  void start(std::uint64_t in_seed, ns_scene_sample::turn_battle_sample_setup in_setup = {}) {
+    game_random::seed(in_seed);
+    ns_scene_sample::set_turn_battle_sample_setup(in_setup);
+    ASSERT_TRUE(rt_->load_scene_now(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME));
+  }
+
+  ns_scene_sample::turn_battle_sample_scene* scene() const {
+    return rt_->find_component<ns_scene_sample::turn_battle_sample_scene>();
+  }
+  int state() const {
+    auto* s = scene();
+    return s ? s->current_state_type() : -1;
+  }
+  bool in_state(state_type in_type) const { return state() == static_cast<int>(in_type); }
+
+  // One frame; a player's command step entered in it is answered after it.
+  void play_frame() {
+    const std::size_t seen = trace.lines.size();
+    step();
+    if (!player) return;
+    for (std::size_t i = seen; i < trace.lines.size(); ++i) {
+      if (trace.lines[i].find("\"name\":\"TURN_MY\"") == std::string::npos) continue;
+      const command c = player();
+      if (c.type != E::command_type::NONE)
+        ns_battle::battle_event_mgr::instance().dispatch_command_select(team_type::MY_TEAM, c.type, c.skill);
+    }
+  }
+  // Plays until the state is entered (true) or the frames run out (false).
+  bool play_until(state_type in_type, int in_max_frames = 32 * 120) {
+    for (int i = 0; i < in_max_frames; ++i) {
+      if (in_state(in_type)) return true;
+      play_frame();
+    }
+    return in_state(in_type);
+  }
+  // Plays until the trace holds a line with the text (at most the frames).
+  bool play_until_trace(const std::string& in_text, int in_max_frames = 32 * 120) {
+    for (int i = 0; i < in_max_frames; ++i) {
+      for (const auto& l : trace.lines)
+        if (l.find(in_text) != std::string::npos) return true;
+      play_frame();
+    }
+    return false;
+  }
+  // Plays until CLEAR or FAIL; the state reached, or -1.
+  int play_to_end(int in_max_frames = 32 * 600) {
+    for (int i = 0; i < in_max_frames; ++i) {
+      if (in_state(state_type::CLEAR) || in_state(state_type::FAIL)) return state();
+      play_frame();
+    }
+    return -1;
+  }
+  std::vector<std::string> states() const { return trace.states(ns_scene_control::brain_control::TRACE_MACHINE); }
+
+  static ns_unit::unit* unit_of(team_type in_team) {
+    return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(in_team));
+  }
+
+  trace_capture trace;
+  policy player = first_usable_skill;
+};
+
+}  // namespace turn_battle_test
