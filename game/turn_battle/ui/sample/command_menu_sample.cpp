@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -16,6 +17,8 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/json/local_data_registry.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
@@ -44,7 +47,7 @@ using team_type = ns_team::team_enum::team_type;
 using E = ns_battle::battle_enum;
 using record_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
 
-// The stage battle (GAME) as the scene type the units read.
+// The stage battle (GAME): the scene type the pets' stats are made for.
 constexpr int SCENE_TYPE = 1;
 // Emberpup, a fire pet with three skills and its unique skill, against
 // Bloblet, a water pet.
@@ -54,6 +57,14 @@ constexpr int LV_HIGH = 6;
 constexpr int LV_LOW = 2;
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+
+// The staged battle plays in a stage battle scene.
+class stage_battle_scene final : public ns_scene::scene_questions {
+ public:
+  index scene_index_current() const override { return index::GAME_M; }
+  type get_scene_type(index in_index) const override { return in_index == index::GAME_M ? type::GAME : type::NONE; }
+  bool is_battle_scene(type in_type) const override { return in_type == type::GAME; }
+};
 
 // A party member's battle state in the staged battle.
 class sample_play : public ns_unit::unit_play_points {
@@ -113,12 +124,12 @@ class staged_battle : public engine::component {
       if (!s || (t != 0 && t != 1)) return nullptr;
       return s->alive_[static_cast<std::size_t>(t)].get();
     };
-    h.current_scene_type = [] { return SCENE_TYPE; };
     h.get_transform_parent = [self](int) -> engine::game_object* { return self ? self->field.get() : nullptr; };
     h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
       return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
     };
     ns_unit::unit_hooks::install(h);
+    scene_.emplace(std::make_unique<stage_battle_scene>());
     make_unit(team_type::MY_TEAM, *mine_);
     make_unit(team_type::ENEMY_TEAM, *wild_);
     auto& info = ns_battle::battle_info_mgr::instance();
@@ -130,6 +141,7 @@ class staged_battle : public engine::component {
   void on_destroy() override {
     ns_battle::battle_event_mgr::instance().event_command_select.remove(this, &staged_battle::on_command_select);
     ns_unit::unit_hooks::install(saved_unit_hooks_);
+    scene_.reset();
     auto& info = ns_battle::battle_info_mgr::instance();
     info.set_skill_info_attack(nullptr);
     info.current_turn_team_type_attack = team_type::NONE;
@@ -260,6 +272,7 @@ class staged_battle : public engine::component {
   }
 
   ns_unit::unit_hooks saved_unit_hooks_;
+  std::optional<ns_seam::scoped_answer<ns_scene::scene_questions>> scene_;
   record_ptr mine_;
   record_ptr wild_;
   std::array<std::unique_ptr<sample_play>, 2> plays_;
