@@ -21,6 +21,7 @@ void register_content(engine::runtime& rt) {
   register_creature_sheet(rt);
   register_skin_sheet(rt);
   register_trainer_sheet(rt);
+  register_background_sheets(rt);
   ns_ui::install(rt);
   register_fx_sheet(rt);
   register_skill_obj_sheet(rt);
@@ -30,7 +31,7 @@ void register_content(engine::runtime& rt) {
 }
 
 std::vector<std::string> known_scenes() {
-  return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet", "trainer_sheet",
+  return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet", "trainer_sheet", "background_sheet", "background_sheet_p", "story_sheet",
           "ui_popup_sample", "fx_sheet", "skill_obj_sheet", "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample",
           "loading_sample_kr", "loading_dungeon_sample", "bg_sample", "ui_toolkit_sample_filter_kr",
           "ui_toolkit_sample_badges", "battle_moment", "maze_boss_sides", "projectile_sheet"};
@@ -38,6 +39,10 @@ std::vector<std::string> known_scenes() {
 
 capture_size preview_size(const std::string& scene) {
   if (scene == "creature_sheet") return {static_cast<int>(k_sheet_reference.x), static_cast<int>(k_sheet_reference.y)};
+  if (scene == "background_sheet" || scene == "story_sheet")
+    return {static_cast<int>(k_background_sheet_reference.x), static_cast<int>(k_background_sheet_reference.y)};
+  if (scene == "background_sheet_p")
+    return {static_cast<int>(k_background_sheet_reference_p.x), static_cast<int>(k_background_sheet_reference_p.y)};
   if (scene == "trainer_sheet")
     return {static_cast<int>(k_trainer_sheet_reference.x), static_cast<int>(k_trainer_sheet_reference.y)};
   if (scene == "skin_sheet")

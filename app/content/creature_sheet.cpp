@@ -114,6 +114,16 @@ engine::json::value read_json(engine::runtime& rt, const std::string& path) {
   return std::move(r.value);
 }
 
+// A language table's texts by key (empty when the table is missing).
+std::map<std::string, std::string> lang_texts(engine::runtime& rt, const std::string& path) {
+  std::map<std::string, std::string> m;
+  const engine::json::value t = read_json(rt, path);
+  if (t.is_object() && t.contains("infos") && t["infos"].is_array())
+    for (const auto& row : t["infos"])
+      m[engine::json::get_or<std::string>(row, "i", "")] = engine::json::get_or<std::string>(row, "s", "");
+  return m;
+}
+
 // What the sheet shows of one rig besides the rig itself.
 struct creature_entry {
   std::string name;
@@ -150,15 +160,7 @@ struct pet_names {
   std::string eng, kr;
 };
 std::map<std::string, pet_names> pet_names_by_rig(engine::runtime& rt) {
-  auto texts = [&](const std::string& path) {
-    std::map<std::string, std::string> m;
-    const engine::json::value t = read_json(rt, path);
-    if (t.is_object() && t.contains("infos") && t["infos"].is_array())
-      for (const auto& row : t["infos"])
-        m[engine::json::get_or<std::string>(row, "i", "")] = engine::json::get_or<std::string>(row, "s", "");
-    return m;
-  };
-  const auto eng = texts("lang/lang_eng"), kr = texts("lang/lang_kr");
+  const auto eng = lang_texts(rt, "lang/lang_eng"), kr = lang_texts(rt, "lang/lang_kr");
   std::map<std::string, pet_names> out;
   const engine::json::value pets = read_json(rt, "data/data_pet");
   if (!pets.is_object() || !pets.contains("infos") || !pets["infos"].is_array()) return out;
@@ -287,15 +289,7 @@ struct trainer_entry {
 };
 
 std::vector<trainer_entry> trainer_entries(engine::runtime& rt) {
-  auto texts = [&](const std::string& path) {
-    std::map<std::string, std::string> m;
-    const engine::json::value t = read_json(rt, path);
-    if (t.is_object() && t.contains("infos") && t["infos"].is_array())
-      for (const auto& row : t["infos"])
-        m[engine::json::get_or<std::string>(row, "i", "")] = engine::json::get_or<std::string>(row, "s", "");
-    return m;
-  };
-  const auto eng = texts("lang/lang_eng"), kr = texts("lang/lang_kr");
+  const auto eng = lang_texts(rt, "lang/lang_eng"), kr = lang_texts(rt, "lang/lang_kr");
   std::vector<trainer_entry> out;
   const engine::json::value rows = read_json(rt, "data/data_trainer");
   if (!rows.is_object() || !rows.contains("infos") || !rows["infos"].is_array()) return out;
@@ -396,6 +390,90 @@ void build_trainer_sheet(engine::runtime& rt) {
       label(c, std::string("caption_") + poses[k].anim, from_top_left(x, floor_y + 6, pose_w, 30), poses[k].caption,
             18.0f, k_slate_dark, text_anchor::middle_center);
     }
+  }
+}
+
+// --- background sheets --------------------------------------------------------------------
+
+// The pictures of atlas/bg, by name: those drawn for portrait (ending in
+// "_p") or the others.
+std::vector<std::string> background_names(engine::runtime& rt, bool in_portrait) {
+  std::vector<std::string> out;
+  const engine::json::value idx = read_json(rt, "atlas/bg");
+  if (!idx.is_object() || !idx.contains("sprites") || !idx["sprites"].is_object()) return out;
+  for (const auto& [name, v] : idx["sprites"].items()) {
+    const bool p = name.size() > 2 && name.compare(name.size() - 2, 2, "_p") == 0;
+    if (p == in_portrait) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Every background picture of one layout in a grid, each at its own shape
+// with its name under it.
+void build_background_sheet(engine::runtime& rt, bool in_portrait) {
+  const vec2 ref = in_portrait ? k_background_sheet_reference_p : k_background_sheet_reference;
+  engine::game_object& root = sheet_root(rt, in_portrait ? "preview_backgrounds_p" : "preview_backgrounds", ref, k_night);
+  const std::vector<std::string> names = background_names(rt, in_portrait);
+  title_plate(rt, root, std::string(in_portrait ? "Backgrounds, portrait" : "Backgrounds, landscape") + "  ·  배경  (" +
+                            std::to_string(names.size()) + ")",
+              in_portrait ? "720x1280, drawn for portrait" : "1280x720, drawn for landscape");
+  const int cols = in_portrait ? 5 : 4;
+  const float margin = 30.0f, top = 120.0f, gap = 18.0f, label_h = 34.0f;
+  const float cell_w = (ref.x - 2 * margin - gap * (cols - 1)) / cols;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    auto spr = rt.resources().load<engine::sprite>("atlas/bg/" + name);
+    const vec2 px = spr ? spr.asset->pixel_size() : vec2{16.0f, 9.0f};
+    const float pic_h = cell_w * (in_portrait ? 1280.0f / 720.0f : 720.0f / 1280.0f);
+    const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
+    const float x = margin + col * (cell_w + gap), y = top + row * (pic_h + label_h + gap);
+    // The picture at its own shape inside the cell (the logo is wider).
+    const float k = std::min(cell_w / px.x, pic_h / px.y);
+    const float w = px.x * k, h = px.y * k;
+    factory::make_image(root, "frame_" + name, from_top_left(x - 3, y - 3, cell_w + 6, pic_h + 6), nullptr, k_paper_deep)
+        ->raycast_target = false;
+    factory::make_image(root, "tile_" + name, from_top_left(x, y, cell_w, pic_h), nullptr, hex(0x453B63))
+        ->raycast_target = false;
+    factory::make_image(root, "picture_" + name, from_top_left(x + (cell_w - w) / 2, y + (pic_h - h) / 2, w, h), spr.asset)
+        ->raycast_target = false;
+    label(root, "name_" + name, from_top_left(x, y + pic_h + 4, cell_w, label_h - 6),
+          name + "  " + std::to_string(static_cast<int>(px.x)) + "x" + std::to_string(static_cast<int>(px.y)), 16.0f,
+          k_paper, text_anchor::middle_center);
+  }
+}
+
+// The chapter-1 story: each page's landscape picture with its English and
+// Korean text under it.
+void build_story_sheet(engine::runtime& rt) {
+  const vec2 ref = k_background_sheet_reference;
+  engine::game_object& root = sheet_root(rt, "preview_story", ref, k_night);
+  const auto eng = lang_texts(rt, "lang/lang_eng"), kr = lang_texts(rt, "lang/lang_kr");
+  title_plate(rt, root, "Story, chapter 1  ·  이야기 1장", "picture-book pages");
+  const int cols = 3;
+  const float margin = 40.0f, top = 130.0f, gap = 24.0f, text_h = 150.0f;
+  const float cell_w = (ref.x - 2 * margin - gap * (cols - 1)) / cols, pic_h = cell_w * 720.0f / 1280.0f;
+  auto panel = skin_sprite(rt, "panel_main");
+  for (int page = 1; page <= 5; ++page) {
+    const std::string name = "story_chapter1_page_" + std::to_string(page);
+    const std::string key = "STORY_CHAPTER1_PAGE_" + std::to_string(page);
+    const int col = (page - 1) % cols, row = (page - 1) / cols;
+    const float x = margin + col * (cell_w + gap), y = top + row * (pic_h + text_h + gap);
+    auto spr = rt.resources().load<engine::sprite>("atlas/bg/" + name);
+    factory::make_image(root, "picture_" + name, from_top_left(x, y, cell_w, pic_h), spr.asset)->raycast_target = false;
+    engine::ui::image* box = factory::make_image(root, "text_" + name, from_top_left(x, y + pic_h, cell_w, text_h),
+                                                 panel ? panel : engine::ui::builtin_sprites::rounded_rect(18),
+                                                 panel ? color::white() : k_paper, image_type::sliced);
+    box->raycast_target = false;
+    auto find = [&](const std::map<std::string, std::string>& m) {
+      auto it = m.find(key);
+      return it == m.end() ? key : it->second;
+    };
+    label(box->owner(), "eng", from_top_left(18, 12, cell_w - 36, 70), std::to_string(page) + ". " + find(eng), 18.0f, k_ink,
+          text_anchor::upper_left)
+        ->set_best_fit(true, 11, 18);
+    label(box->owner(), "kr", from_top_left(18, 80, cell_w - 36, 62), find(kr), 16.0f, hex(0x6A5A8C), text_anchor::upper_left)
+        ->set_best_fit(true, 10, 16);
   }
 }
 
@@ -583,5 +661,10 @@ std::vector<std::string> creature_sheet_order(engine::runtime& rt) {
 void register_creature_sheet(engine::runtime& rt) { rt.register_scene("creature_sheet", build_creature_sheet); }
 void register_skin_sheet(engine::runtime& rt) { rt.register_scene("skin_sheet", build_skin_sheet); }
 void register_trainer_sheet(engine::runtime& rt) { rt.register_scene("trainer_sheet", build_trainer_sheet); }
+void register_background_sheets(engine::runtime& rt) {
+  rt.register_scene("background_sheet", [](engine::runtime& r) { build_background_sheet(r, false); });
+  rt.register_scene("background_sheet_p", [](engine::runtime& r) { build_background_sheet(r, true); });
+  rt.register_scene("story_sheet", build_story_sheet);
+}
 
 }  // namespace app

@@ -11,6 +11,10 @@
 //   "trainer_sheet"   every "data_trainer" row: portrait, names, a creature
 //                     for scale and the figure in six poses (idle, walk,
 //                     throw, command, win, lose), all at one scale
+//   "background_sheet"    every background picture drawn for landscape, and
+//   "background_sheet_p"  every one drawn for portrait, each at its shape
+//   "story_sheet"     the chapter-1 story's pages with their English and
+//                     Korean texts
 //
 // The creature sheet lays out for a 1920x1440 reference screen (the whole
 // roster needs the height), the skin sheet for 1920x1920 (every sprite at native size needs the height); both
@@ -32,6 +36,8 @@ namespace app {
 inline constexpr engine::vec2 k_sheet_reference{1920.0f, 1440.0f};
 inline constexpr engine::vec2 k_skin_sheet_reference{1920.0f, 1920.0f};
 inline constexpr engine::vec2 k_trainer_sheet_reference{1920.0f, 1440.0f};
+inline constexpr engine::vec2 k_background_sheet_reference{1920.0f, 1440.0f};
+inline constexpr engine::vec2 k_background_sheet_reference_p{1440.0f, 1920.0f};
 // Frames of idle (at 60 per second) the creatures are advanced by before the
 // pose is frozen, so a capture does not depend on how many frames it steps.
 inline constexpr int k_sheet_idle_frames = 24;
@@ -47,6 +53,7 @@ std::vector<std::string> creature_sheet_order(engine::runtime& rt);
 void register_creature_sheet(engine::runtime& rt);
 void register_skin_sheet(engine::runtime& rt);
 void register_trainer_sheet(engine::runtime& rt);
+void register_background_sheets(engine::runtime& rt);
 
 // Object names the sheets give their pieces (tests look them up):
 // "creature_<name>" holds the creature's skeleton_graphic and "cell_<name>"

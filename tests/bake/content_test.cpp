@@ -110,7 +110,8 @@ TEST(content, skill_and_background_pictures) {
   const json skill = read_json(k_baked / "atlas/pic/skill.json");
   EXPECT_TRUE(skill.at("sprites").contains("skill_000"));
   const json bg = read_json(k_baked / "atlas/bg.json");
-  for (const char* n : {"game_type_1", "dungeon_maze_type_1", "dungeon_maze_type_2", "dungeon_maze_type_3"}) {
+  for (const char* n : {"game_type_1", "dungeon_maze_type_1", "dungeon_maze_type_2", "dungeon_maze_type_3",
+                        "dungeon_maze_type_4"}) {
     EXPECT_TRUE(bg.at("sprites").contains(n)) << n;
     EXPECT_TRUE(fs::exists(k_baked / "atlas/bg" / (std::string(n) + ".png"))) << n;
   }

@@ -98,7 +98,19 @@ class bg_controller_ani : public engine::component {
   bool did_init_ = false;
 };
 
-// Registers the background templates ("prefab/background/...").
+// Registers the background templates ("prefab/background/..."): the GAME
+// scene's meadow and the maze's four chapter tiers "type_1" .. "type_4", each
+// showing the picture drawn for the screen's layout.
 void register_bg_templates(engine::runtime& in_rt);
+
+// The maze's chapter tiers: chapters 1-2 are tier 1, 3-4 tier 2, 5-6 tier 3,
+// 7-8 tier 4, and from chapter 9 the tiers come round again.
+inline constexpr int TIER_COUNT = 4;
+int chapter_tier(int in_chapter);
+// The baked picture of a chapter's tier ("dungeon_maze_type_<tier>", in
+// atlas/bg), for the loading screen and the result popups.
+std::string tier_picture_name(int in_chapter);
+// A picture's name for a layout: portrait pictures end in "_p".
+std::string layout_picture_name(const std::string& in_name, bool in_portrait);
 
 }  // namespace ns_bg

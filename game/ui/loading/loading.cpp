@@ -7,6 +7,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
+#include "game/ui/bg/backdrop.h"
+#include "game/ui/bg/bg.h"
 #include "engine/ui/text.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
@@ -138,6 +140,12 @@ void loading_dungeon::set_title() {
                                                                                  : font_normal;
   if (!f.empty()) txt_title->set_language(f);
   util_mgr::instance().set_text(txt_title, lang_mgr::instance().get_text("DUNGEON_CN_ENG"), "");
+}
+
+bool loading_dungeon::set_chapter(int in_chapter) {
+  if (!backdrop) return false;
+  backdrop->set_picture(ns_bg::tier_picture_name(in_chapter));
+  return true;
 }
 
 bool loading_dungeon::show_tween(int /*in_scene_next_index*/, float in_duration, float /*in_tween_time*/) {

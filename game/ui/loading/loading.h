@@ -19,6 +19,9 @@ namespace engine::ui {
 class image;
 class text;
 }  // namespace engine::ui
+namespace ns_bg {
+class backdrop;
+}
 
 class loading_interface {
  public:
@@ -122,6 +125,11 @@ class loading_dungeon : public loading_screen_base {
   static constexpr const char* TAG = "loading_dungeon";
   int scene_index = -1;  // set in the template
   std::string font_normal, font_vietnam, font_noto;
+  ns_bg::backdrop* backdrop = nullptr;  // set in the template
+
+  // Shows the hall of the chapter's tier behind the gauge (chapters 1-2 the
+  // first, 3-4 the second, ...); false without a backdrop.
+  bool set_chapter(int in_chapter);
 
   bool show_tween(int in_scene_next_index, float in_duration, float in_tween_time) override;
   bool hide_tween(float in_tween_time) override;

@@ -1,10 +1,13 @@
 // The loading controller's template: the busy indicator, the default loading
 // screen and the dungeon screen, laid out on stretched anchors so that the
-// same template reads well in portrait and in landscape.
+// same template reads well in portrait and in landscape; each screen's
+// backdrop is the picture drawn for the layout it is shown in.
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/bg/backdrop.h"
+#include "game/ui/bg/bg.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/skin/skin.h"
 
@@ -51,11 +54,9 @@ void register_loading_templates(engine::runtime& in_rt) {
     scaler->reference_resolution = {1280.0f, 720.0f};
     scaler->match_width_or_height = 0.5f;
 
-    // --- the default screen ---
-    engine::ui::image* screen_bg =
-        engine::ui::factory::make_image(root, "loading", ns_skin::full(), ns_skin::bg_sprite("dungeon_maze_type_1"));
-    screen_bg->set_preserve_aspect(false);
-    engine::game_object& screen = screen_bg->owner();
+    // --- the default screen: the title's meadow, drawn for the layout ---
+    engine::game_object& screen = engine::ui::factory::make_rect(root, "loading", ns_skin::full())->owner();
+    ns_bg::make_backdrop(screen, "backdrop", "title_bg");
     engine::ui::factory::make_image(screen, "dim", ns_skin::full(), ns_skin::sprite("white"), {0.06f, 0.07f, 0.14f, 0.72f})
         ->raycast_target = false;
     auto* l = screen.add_component<loading>();
@@ -91,11 +92,13 @@ void register_loading_templates(engine::runtime& in_rt) {
     l->tip = tip;
     l->gauge = make_gauge(screen, 130.0f);
 
-    // --- the dungeon screen ---
-    engine::ui::image* dungeon_bg = engine::ui::factory::make_image(root, "loading_dungeon", ns_skin::full(),
-                                                                    ns_skin::bg_sprite("dungeon_maze_type_3"));
-    engine::game_object& dungeon = dungeon_bg->owner();
+    // --- the dungeon screen: the chapter tier's hall, drawn for the layout ---
+    engine::game_object& dungeon = engine::ui::factory::make_rect(root, "loading_dungeon", ns_skin::full())->owner();
+    ns_bg::backdrop* dungeon_backdrop = ns_bg::make_backdrop(dungeon, "backdrop", ns_bg::tier_picture_name(1));
+    engine::ui::factory::make_image(dungeon, "dim", ns_skin::full(), ns_skin::sprite("white"), {0.06f, 0.07f, 0.14f, 0.35f})
+        ->raycast_target = false;
     auto* d = dungeon.add_component<loading_dungeon>();
+    d->backdrop = dungeon_backdrop;
     d->font_normal = "en";
     d->font_vietnam = "vi";
     d->font_noto = "ja";

@@ -822,15 +822,7 @@ plan build(const definition& d) {
 
   // Height and front as drawn: the setup parts' outer edges (ears, horns and
   // halos included), so a viewer can fit the whole creature.
-  std::map<std::string, std::pair<double, double>> world;
-  for (const auto& [name, parent] : pl.bones) {
-    auto pos = pl.bone_pos.at(name);
-    if (!parent.empty()) {
-      pos.first += world.at(parent).first;
-      pos.second += world.at(parent).second;
-    }
-    world[name] = pos;
-  }
+  const auto world = world_positions(pl);
   pl.top = 0;
   pl.front = 0;
   for (const part& q : pl.parts) {
@@ -1025,15 +1017,7 @@ ojson build_rig(const definition& d, const plan& pl) {
 // Icon: every setup part placed at its bone's setup position, fitted into a
 // square canvas.
 std::string build_icon(const definition& d, const plan& pl, double size_px) {
-  std::map<std::string, std::pair<double, double>> world;
-  for (const auto& [name, parent] : pl.bones) {
-    auto pos = pl.bone_pos.at(name);
-    if (!parent.empty()) {
-      pos.first += world.at(parent).first;
-      pos.second += world.at(parent).second;
-    }
-    world[name] = pos;
-  }
+  const auto world = world_positions(pl);
   double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
   struct placed {
     const part* p;
@@ -1542,6 +1526,7 @@ generated generate(const definition& d) {
   for (const part& p : pl.parts) g.parts.push_back({d.name + "_" + p.key, doc(p.w, p.h, p.body)});
   g.rig = build_rig(d, pl);
   g.icon_svg = build_icon(d, pl, 96);
+  g.figure_svg = figure_svg(pl);
   return g;
 }
 

@@ -61,6 +61,10 @@ struct generated {
   std::vector<part_svg> parts;
   nlohmann::ordered_json rig;
   std::string icon_svg;
+  // The whole figure in its setup pose, feet at the bottom centre (the
+  // story's scenes draw it): a document whose viewBox is the figure's bounds
+  // in pixels.
+  std::string figure_svg;
 };
 
 // The twelve creature type names in type order.

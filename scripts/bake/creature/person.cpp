@@ -758,15 +758,7 @@ ojson person_rig(const person_definition& d, const person_plan& pp) {
 // The portrait: head and shoulders of the setup pose in a round frame with
 // a disc of the trainer's accent colour behind.
 std::string portrait_svg(const person_definition& d, const plan& pl) {
-  std::map<std::string, std::pair<double, double>> world;
-  for (const auto& [name, parent] : pl.bones) {
-    auto pos = pl.bone_pos.at(name);
-    if (!parent.empty()) {
-      pos.first += world.at(parent).first;
-      pos.second += world.at(parent).second;
-    }
-    world[name] = pos;
-  }
+  const auto world = world_positions(pl);
   const build_dims b = dims_of(d);
   const auto& head = world.at("head");
   // The frame shows from a little under the shoulders to above the head.
@@ -865,6 +857,7 @@ generated generate_person(const person_definition& d) {
   for (const part& p : pp.pl.parts) g.parts.push_back({d.name + "_" + p.key, doc(p.w, p.h, p.body)});
   g.rig = person_rig(d, pp);
   g.icon_svg = portrait_svg(d, pp.pl);
+  g.figure_svg = figure_svg(pp.pl);
   return g;
 }
 

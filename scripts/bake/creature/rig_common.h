@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -156,6 +157,41 @@ inline ojson region_json(const part& p, const std::string& sprite) {
   a["width"] = r4(p.w / k_ppu);
   a["height"] = r4(p.h / k_ppu);
   return a;
+}
+
+// Every bone's setup position in the rig's space (px, y up).
+inline std::map<std::string, std::pair<double, double>> world_positions(const plan& pl) {
+  std::map<std::string, std::pair<double, double>> world;
+  for (const auto& [name, parent] : pl.bones) {
+    auto pos = pl.bone_pos.at(name);
+    if (!parent.empty()) {
+      pos.first += world.at(parent).first;
+      pos.second += world.at(parent).second;
+    }
+    world[name] = pos;
+  }
+  return world;
+}
+
+// The setup pose, every part placed on its bone, in a viewBox that holds
+// them all, with the feet at the bottom centre.
+inline std::string figure_svg(const plan& pl) {
+  const auto world = world_positions(pl);
+  double x0 = 0, x1 = 0, top = 0;
+  std::string body;
+  for (const part& p : pl.parts) {
+    if (!p.in_setup) continue;
+    const auto& bw = world.at(p.bone);
+    const double left = bw.first + p.x - p.w / 2, up = bw.second + p.y + p.h / 2;
+    x0 = std::min(x0, left);
+    x1 = std::max(x1, left + p.w);
+    top = std::max(top, up);
+    body += "<g transform=\"translate(" + n(left) + " " + n(-up) + ")\">" + p.body + "</g>\n";
+  }
+  const double half = std::max(-x0, x1) + 2;
+  const double bottom = 14;  // the shadow reaches a little under the feet
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n(2 * half) + "\" height=\"" + n(top + bottom) +
+         "\" viewBox=\"" + n(-half) + " " + n(-top) + " " + n(2 * half) + " " + n(top + bottom) + "\">\n" + body + "</svg>\n";
 }
 
 }  // namespace bake::creature::rig
