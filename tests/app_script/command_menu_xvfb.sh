@@ -16,13 +16,15 @@ exec xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
   sleep 0.5
   # The Skill command: the first of the four buttons at the lower right.
   xdotool mousemove --window "$wid" 828 463 click 1
+  # The first skill of the skill page, clicked again until it is taken
+  # (a click before the page is up, or in its first 0.3 s, is not; on the
+  # normal page the same point is the Skill command again).
   i=0
-  while ! grep -q "\"event\":\"command_visible\"" "$2/trace.jsonl" && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-  sleep 0.8
-  # The first skill of the skill page.
-  xdotool mousemove --window "$wid" 828 497 click 1
-  i=0
-  while ! grep -q "\"event\":\"command\",\"team\":0,\"type\":0" "$2/trace.jsonl" && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+  while ! grep -q "\"event\":\"command\",\"team\":0,\"type\":0" "$2/trace.jsonl" && [ $i -lt 30 ]; do
+    sleep 0.5
+    xdotool mousemove --window "$wid" 828 497 click 1
+    i=$((i + 1))
+  done
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   grep "\"event\":\"command\",\"team\":0,\"type\":0" "$2/trace.jsonl"' sh "$bin" "$dir"
