@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs the save kill test with 1,000 kills (CI runs 200).
+# Runs the save kill test with 1,000 kills (CI runs 60).
 # Usage: scripts/kill_test.sh [build dir] [rounds]
 set -e
 build="${1:-build/asan}"

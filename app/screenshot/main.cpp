@@ -23,6 +23,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/boot.h"
+#include "game/core/random/random_source.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ bool parse_int(const std::string& s, int& out) {
 
 // Everything the captures can show is what the game registers, with the
 // data and language tables loaded so that texts read as they do in the game.
+// The game's random source starts from the same seed for every capture, so
+// a picture is the same run to run and whatever was captured before it.
 void register_content(engine::runtime& rt) {
+  game_random::seed(1);
   app::register_content(rt);
   ns_core::load_local_tables(rt);
 }

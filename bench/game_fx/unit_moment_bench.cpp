@@ -6,10 +6,16 @@
 // hit glows, explosions and particle bursts, on the battle background.
 // Measured without a renderer (the game and engine work apart from drawing)
 // and with the software renderer drawing every frame at 1280x720 and at
-// 720x1280.
+// 720x1280. The drawn cases also report `plain_copies`: the frame time in
+// units of one plain copy of a 1280x720 frame of 32-bit pixels from memory,
+// timed in the same process (the limit of any frame written pixel by pixel).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +77,10 @@ struct moment {
   int frame = 0;
 
   bool flash = true;
+  bool show_units = true;
 
-  moment(bool with_renderer, int w, int h, bool in_show_units = true, bool in_flash = true) : flash(in_flash) {
+  moment(bool with_renderer, int w, int h, bool in_show_units = true, bool in_flash = true)
+      : flash(in_flash), show_units(in_show_units) {
     auto c = std::make_unique<engine::manual_clock>();
     clock = c.get();
     rt = std::make_unique<engine::runtime>(std::move(c));
@@ -152,7 +160,17 @@ struct moment {
   }
   ~moment() { ns_fx::fx_hooks::instance().reset(); }
 
+  // A battle waiting for the player's command: the creatures idle with
+  // their bars shown, nothing is hit and nothing flies.
+  bool waiting = false;
+
   void step() {
+    if (waiting) {
+      clock->advance(k_frame);
+      rt->step();
+      ++frame;
+      return;
+    }
     auto& fx = ns_effect::effect_mgr::instance();
     auto& particles = ns_particle::particle_mgr::instance();
     creature& hurt = units[static_cast<std::size_t>(frame / 3 % 12)];
@@ -163,7 +181,8 @@ struct moment {
       const int prev = hurt.hp;
       hurt.hp = hurt.hp > 20 ? hurt.hp - 7 : 100;
       hurt.ui->refresh_hp_gauge(hurt.hp, prev, 100);
-      if (flash) hurt.obj->set_twinkle(0.7f);
+      // A hidden body has no flash to show (its object is inactive).
+      if (flash && show_units) hurt.obj->set_twinkle(0.7f);
       hurt.ctrl->ani_hurt();
     }
     if (frame % 7 == 0) units[static_cast<std::size_t>(frame / 7 % 12)].ctrl->ani_attack(frame % 14 == 0);
@@ -187,15 +206,105 @@ struct moment {
   }
 };
 
-void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_units = true, bool flash = true) {
+// Plain copies of a 1280x720 frame of 32-bit pixels with memcpy, from and
+// to buffers that are not in the cache (a ring of frames larger than the
+// last-level cache) or, `in_cache`, the same two buffers every time.
+class frame_copier {
+ public:
+  explicit frame_copier(bool in_cache)
+      : ring_(in_cache ? 1 : 24),  // 24 pairs of 3.7 MB: past a 32 MB cache
+        from_(ring_, std::vector<std::uint32_t>(k_pixels, 0x11223344u)),
+        to_(ring_, std::vector<std::uint32_t>(k_pixels, 0u)) {}
+  // Seconds of the median copy of `rounds` (the first lap of the ring only
+  // warms up).
+  double median_seconds(int rounds) {
+    std::vector<double> times;
+    const int warm = next_ == 0 ? ring_ : 0;
+    for (int i = 0; i < rounds + warm; ++i) {
+      const auto k = static_cast<std::size_t>(next_++ % ring_);
+      const auto t0 = std::chrono::steady_clock::now();
+      std::memcpy(to_[k].data(), from_[k].data(), k_pixels * 4);
+      benchmark::DoNotOptimize(to_[k].data());
+      benchmark::ClobberMemory();
+      const auto t1 = std::chrono::steady_clock::now();
+      if (i >= warm) times.push_back(std::chrono::duration<double>(t1 - t0).count());
+    }
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+    return times[times.size() / 2];
+  }
+
+ private:
+  static constexpr std::size_t k_pixels = 1280 * 720;
+  int ring_;
+  int next_ = 0;
+  std::vector<std::vector<std::uint32_t>> from_, to_;
+};
+
+void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_units = true, bool flash = true,
+         bool waiting = false) {
   moment m(with_renderer, w, h, show_units, flash);
-  for (auto _ : state) m.step();
+  if (waiting) {
+    // The last hits fade, then the field settles.
+    m.waiting = true;
+    for (int i = 0; i < 120; ++i) m.step();
+  }
+  const unsigned long long drawn_before = m.renderer ? m.renderer->frames_drawn() : 0;
+  long long redrawn = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    m.step();
+    if (m.renderer) redrawn += m.renderer->stats().redrawn_pixels;
+  }
+  const double per_frame =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<double>(1, state.iterations());
   state.counters["objects"] = static_cast<double>(m.rt->object_count());
   if (m.renderer) {
     state.counters["draw_items"] = m.renderer->stats().items;
     state.counters["batches"] = m.renderer->stats().batches;
+    if (m.renderer->frames_drawn() - drawn_before < static_cast<unsigned long long>(state.iterations()))
+      state.SkipWithError("the software renderer did not draw every frame");
+    state.counters["plain_copies"] = per_frame / frame_copier(false).median_seconds(41);
+    // The share of the screen drawn again each frame (the rest had not changed).
+    state.counters["redrawn"] = static_cast<double>(redrawn) / std::max<double>(1, state.iterations()) /
+                                (static_cast<double>(w) * h);
   }
 }
+
+// The limit itself: one plain copy of a 1280x720 frame, out of the cache
+// (from memory) and within it.
+void BM_plain_frame_copy_1280x720(benchmark::State& state) {
+  frame_copier copier(state.range(0) != 0);
+  for (auto _ : state) state.SetIterationTime(copier.median_seconds(1));
+}
+BENCHMARK(BM_plain_frame_copy_1280x720)->Arg(0)->Arg(1)->ArgName("in_cache")->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Peak memory of the process over 600 drawn frames at 1280x720 (run it alone,
+// --benchmark_filter=peak_memory, so earlier cases do not count): the peak
+// resident size before the moment is made, after it is made and warmed, and
+// after the 600 frames.
+long peak_rss_kb() {
+  long kb = -1;
+  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    std::fclose(f);
+  }
+  return kb;
+}
+
+void BM_unit_moment_600_frames_peak_memory(benchmark::State& state) {
+  for (auto _ : state) {
+    const long start = peak_rss_kb();
+    moment m(true, 1280, 720);
+    const long warmed = peak_rss_kb();
+    for (int i = 0; i < 600; ++i) m.step();
+    state.counters["peak_MB_at_start"] = static_cast<double>(start) / 1024.0;
+    state.counters["peak_MB_warmed"] = static_cast<double>(warmed) / 1024.0;
+    state.counters["peak_MB_after_600"] = static_cast<double>(peak_rss_kb()) / 1024.0;
+  }
+}
+BENCHMARK(BM_unit_moment_600_frames_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_unit_moment_without_drawing(benchmark::State& state) { run(state, false, 1280, 720); }
 void BM_unit_moment_with_software_drawing_landscape(benchmark::State& state) { run(state, true, 1280, 720); }
@@ -204,10 +313,15 @@ void BM_unit_moment_with_software_drawing_portrait(benchmark::State& state) { ru
 // (bars, effects and background stay), and with bodies but no red flashes.
 void BM_unit_moment_drawing_without_bodies(benchmark::State& state) { run(state, true, 1280, 720, false, true); }
 void BM_unit_moment_drawing_without_flashes(benchmark::State& state) { run(state, true, 1280, 720, true, false); }
+// Waiting for the player's command: the same field with nothing happening.
+void BM_unit_moment_waiting_with_software_drawing_landscape(benchmark::State& state) {
+  run(state, true, 1280, 720, true, true, true);
+}
 BENCHMARK(BM_unit_moment_without_drawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_drawing_without_bodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_drawing_without_flashes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_waiting_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -67,18 +68,17 @@ struct battle_run {
     return s ? s->current_state_type() : -1;
   }
 
-  // Plays one battle; the frames it took, and the longest frame's seconds.
-  int play(std::uint64_t in_seed, double& out_longest) {
+  // Plays one battle; the frames it took. Each frame's seconds go to out_frames.
+  int play(std::uint64_t in_seed, std::vector<double>& out_frames) {
     game_random::seed(in_seed);
     ns_scene_sample::set_turn_battle_sample_setup({.stage = 21, .pet_index = 7, .player_lv = 12, .player_skill_lv = 3});
     rt->load_scene_now(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME);
     bool answered = false;
-    out_longest = 0.0;
     for (int frame = 1; frame <= k_max_frames; ++frame) {
       clock->advance(k_frame);
       const auto t0 = std::chrono::steady_clock::now();
       rt->step();
-      out_longest = std::max(out_longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      out_frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       const int s = state();
       if (s == static_cast<int>(state_type::CLEAR) || s == static_cast<int>(state_type::FAIL)) return frame;
       if (s != static_cast<int>(state_type::TURN_MY)) {
@@ -103,24 +103,26 @@ void BM_turn_battle_to_its_end(benchmark::State& state) {
   battle_run run;
   std::uint64_t seed = 21;
   long long frames = 0;
-  double longest = 0.0;
   int battles = 0;
+  std::vector<double> frame_seconds;
   for (auto _ : state) {
-    double l = 0.0;
-    const int f = run.play(seed++, l);
+    const int f = run.play(seed++, frame_seconds);
     if (f < 0) {
       state.SkipWithError("the battle did not end");
       break;
     }
     frames += f;
-    longest = std::max(longest, l);
     ++battles;
   }
-  if (battles == 0) return;
+  if (battles == 0 || frame_seconds.empty()) return;
+  std::sort(frame_seconds.begin(), frame_seconds.end());
+  double sum = 0.0;
+  for (double d : frame_seconds) sum += d;
   state.counters["frames_per_battle"] = static_cast<double>(frames) / battles;
-  state.counters["us_per_frame"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["longest_frame_us"] = longest * 1e6;
+  // Wall time per frame: the mean, the 99th percentile and the longest.
+  state.counters["frame_mean_us"] = sum / frame_seconds.size() * 1e6;
+  state.counters["frame_p99_us"] = frame_seconds[frame_seconds.size() * 99 / 100] * 1e6;
+  state.counters["frame_max_us"] = frame_seconds.back() * 1e6;
 }
 BENCHMARK(BM_turn_battle_to_its_end)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

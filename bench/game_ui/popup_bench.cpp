@@ -3,8 +3,10 @@
 // toast. Each iteration opens, runs the frames of the opening until the
 // popup is fully shown, closes it and runs the frames of the closing, drawn
 // with no screen (argument 0: the interface work alone) or drawn by the
-// software renderer at 1280x720 (argument 1). The same frames with nothing
-// opened are measured too: the difference is the cost of one open and close.
+// software renderer at 1280x720 (argument 1: every frame is drawn, and a run
+// that drew fewer frames than it stepped is reported as an error). The same
+// frames with nothing opened are measured too: the difference is the cost of
+// one open and close.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,6 +29,8 @@ using ns_popup::popup_enum;
 struct game {
   std::unique_ptr<engine::runtime> rt;
   engine::manual_clock* clock = nullptr;
+  engine::renderer* renderer = nullptr;
+  unsigned long long stepped = 0;
   explicit game(bool in_draw) {
     auto c = std::make_unique<engine::manual_clock>();
     clock = c.get();
@@ -34,7 +38,9 @@ struct game {
     if (in_draw) {
       engine::renderer_config cfg;
       cfg.mode = engine::renderer_config::backend::surface;
-      engine::renderer::install(*rt, cfg);
+      // A headless renderer draws on request only: ask for every frame.
+      renderer = engine::renderer::install(*rt, cfg);
+      if (renderer) renderer->draw_every(1);
     }
     engine::input::install(*rt).poll_sdl = false;
     engine::ui::event_system::install(*rt);
@@ -47,7 +53,13 @@ struct game {
     for (int i = 0; i < n; ++i) {
       clock->advance(1.0 / 60.0);
       rt->step();
+      ++stepped;
     }
+  }
+  // Marks the run as failed when a drawn case skipped frames.
+  void check_drawn(benchmark::State& state, bool in_draw) const {
+    if (in_draw && (!renderer || renderer->frames_drawn() < stepped))
+      state.SkipWithError("the software renderer did not draw every frame");
   }
 };
 
@@ -70,6 +82,7 @@ void BM_common_popup_open_close(benchmark::State& state) {
     pm.hide(popup_enum::index::COMMON_POPUP, true, false);
     g.frames(k_close_frames);
   }
+  g.check_drawn(state, state.range(0) != 0);
 }
 BENCHMARK(BM_common_popup_open_close)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -88,6 +101,7 @@ void BM_toast_open_close(benchmark::State& state) {
     n.hide_notice();
     g.frames(k_close_frames);
   }
+  g.check_drawn(state, state.range(0) != 0);
 }
 BENCHMARK(BM_toast_open_close)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -96,6 +110,7 @@ BENCHMARK(BM_toast_open_close)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_idle_frames(benchmark::State& state) {
   game g(state.range(0) != 0);
   for (auto _ : state) g.frames(k_open_frames + k_close_frames);
+  g.check_drawn(state, state.range(0) != 0);
 }
 BENCHMARK(BM_idle_frames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 //     these compile to nothing and their arguments are not even evaluated.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,18 @@ enum class level { trace, info, warning, error };
 using sink_fn = std::function<void(level, std::string_view tag, std::string_view text)>;
 void set_sink(sink_fn sink);
 void reset_sink();
+// Every line is made safe before it reaches the sink (see safe_line).
 void write(level lv, std::string_view tag, std::string_view text);
+
+// Text made safe for one log line: control characters and bytes that are
+// not UTF-8 written as \xNN (a line break as \n), the user info of any URL
+// ("scheme://user:secret@host") left out, and anything past `max_bytes`
+// cut, saying how much. Text from outside (a file's bytes, a server's
+// answer) goes through it with a short cap before it joins a message.
+std::string safe_line(std::string_view text, std::size_t max_bytes);
+inline std::string outside(std::string_view text) { return safe_line(text, 160); }
+// The longest line written.
+inline constexpr std::size_t MAX_LINE_BYTES = 4096;
 
 }  // namespace engine::log
 

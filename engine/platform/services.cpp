@@ -1,5 +1,7 @@
 #include "engine/platform/services.h"
 
+#include "engine/core/url_rules.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -25,11 +27,6 @@ std::string percent_encode(std::string_view text) {
   return out;
 }
 
-bool allowed_scheme(std::string_view url) {
-  std::string lower(url.substr(0, 8));
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
-}
 
 }  // namespace
 
@@ -65,7 +62,7 @@ void services::cancel_notification(int id) {
 
 bool services::open_url(const std::string& url) {
   opened_urls_.push_back(url);
-  if (!allowed_scheme(url) || url.find_first_of(" \r\n\t") != std::string::npos) return false;
+  if (!engine::url_rules::is_openable(url)) return false;
   return opener_ && opener_(url);
 }
 

@@ -65,6 +65,12 @@ irect intersect(const irect& a, const irect& b) {
   const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
+
+// A strong tint's colour times its amount, as an item's flash.
+std::uint32_t flash_of(const color& c, float amount) {
+  return static_cast<std::uint32_t>(to_u8(c.r * amount)) << 16 | static_cast<std::uint32_t>(to_u8(c.g * amount)) << 8 |
+         to_u8(c.b * amount);
+}
 }  // namespace
 
 drawable::drawable() : serial_(next_drawable_serial++) {
@@ -571,19 +577,18 @@ void draw_list::mesh(const texture* tex, std::span<const vertex> verts, std::spa
       v.col.a *= 1.0f - depth * wave;
     }
   }
+  const std::size_t first_item = items_.size();
   mesh(t, base, indices, blend, xform);
-  std::vector<vertex> pass(base);
+  // The strong tint rides on the base items (see item::flash).
+  if (tint_amount > 0.0f && t && !t->is_target()) {
+    const std::uint32_t flash = flash_of(mt.strong_tint, tint_amount);
+    for (std::size_t i = first_item; i < items_.size(); ++i) items_[i].flash = flash;
+  }
   if (mt.intensity > 1.0f) {
+    std::vector<vertex> pass(base);
     const float add = std::min(1.0f, mt.intensity - 1.0f);
     for (std::size_t i = 0; i < pass.size(); ++i) pass[i].col = {add, add, add, base[i].col.a};
     mesh(t, pass, indices, blend_mode::additive, xform);
-  }
-  if (tint_amount > 0.0f && !(t && t->is_target())) {
-    const texture* white = t ? &t->variant(texture_variant::white) : nullptr;
-    const color add{mt.strong_tint.r * tint_amount, mt.strong_tint.g * tint_amount, mt.strong_tint.b * tint_amount,
-                    1.0f};
-    for (std::size_t i = 0; i < pass.size(); ++i) pass[i].col = add.with_alpha(base[i].col.a);
-    mesh(white, pass, indices, blend_mode::additive, xform);
   }
 }
 
@@ -651,17 +656,17 @@ void draw_list::sprite(const sprite_draw& d) {
     c = c * mt.hologram_color;
     strips = std::clamp(static_cast<int>(std::lround(std::max(1.0f, mt.hologram_lines))) * 4, 4, 256);
   }
+  const std::size_t first_item = items_.size();
   emit_sprite_pass(d, tex, c, d.blend, strips, mt.hologram ? &mt : nullptr);
+  // The strong tint rides on the base items (see item::flash).
+  if (tint_amount > 0.0f && !tex->is_target()) {
+    const std::uint32_t flash = flash_of(mt.strong_tint, tint_amount);
+    for (std::size_t i = first_item; i < items_.size(); ++i) items_[i].flash = flash;
+  }
 
   if (mt.intensity > 1.0f) {
     const float k = std::min(1.0f, mt.intensity - 1.0f);
     emit_sprite_pass(d, tex, {k, k, k, c.a}, blend_mode::additive, strips, mt.hologram ? &mt : nullptr);
-  }
-  if (tint_amount > 0.0f && !tex->is_target()) {
-    const texture& white = tex->variant(texture_variant::white);
-    const color add{mt.strong_tint.r * tint_amount, mt.strong_tint.g * tint_amount, mt.strong_tint.b * tint_amount,
-                    c.a};
-    emit_sprite_pass(d, &white, add, blend_mode::additive, strips, mt.hologram ? &mt : nullptr);
   }
 }
 

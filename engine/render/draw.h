@@ -181,6 +181,11 @@ class draw_list {
     blend_mode blend = blend_mode::normal;
     irect clip;  // pixel clip (always set: the viewport at least)
     bool quad = false;  // 4 vertices TL, TR, BR, BL of one uniformly coloured rectangle
+    // A colour (0x00RRGGBB) laid over the texels in proportion to their
+    // alpha, times the vertex alpha: a material's strong tint. Drawn as the
+    // texture's white silhouette added on top where the backend cannot
+    // apply it in one pass. 0: none.
+    std::uint32_t flash = 0;
     std::uint32_t first_vertex = 0, vertex_count = 0;
     std::uint32_t first_index = 0, index_count = 0;  // relative to first_vertex
   };

@@ -1,5 +1,7 @@
 #include "engine/render/input.h"
 
+#include "engine/core/url_rules.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -329,9 +331,8 @@ void input::release_text_focus(int token) {
 }
 
 bool input::open_url(const std::string& url) {
-  // Only absolute URLs with a scheme; anything else is a caller's mistake.
-  const auto colon = url.find(':');
-  if (url.empty() || colon == std::string::npos || colon == 0) return false;
+  // The one rule of every opener: http, https or mailto, plain characters.
+  if (!engine::url_rules::is_openable(url)) return false;
   if (hooks.open_url) return hooks.open_url(url);
   return SDL_OpenURL(url.c_str()) == 0;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -47,6 +48,23 @@ SDL_BlendMode sdl_blend(blend_mode b) {
 }
 
 std::uint8_t to_u8(float c) { return static_cast<std::uint8_t>(std::lround(clamp01(c) * 255.0f)); }
+
+irect intersect_rects(const irect& a, const irect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// A camera's viewport in target pixels (y down), within the target.
+irect viewport_pixels(const camera& cam, int tw, int th) {
+  const rect pr = cam.pixel_rect();
+  const int x0 = static_cast<int>(std::lround(pr.x)), x1 = static_cast<int>(std::lround(pr.x + pr.w));
+  const int y0 = static_cast<int>(std::lround(th - (pr.y + pr.h))), y1 = static_cast<int>(std::lround(th - pr.y));
+  irect vp{std::max(x0, 0), std::max(y0, 0), 0, 0};
+  vp.w = std::min(x1, tw) - vp.x;
+  vp.h = std::min(y1, th) - vp.y;
+  return vp;
+}
 
 }  // namespace
 
@@ -111,6 +129,7 @@ bool renderer::create_surface_renderer(int w, int h) {
   sdl_renderer_ = r;
   raster_ = std::make_unique<software_raster>(s->pixels, s->w, s->h, s->pitch);
   if (!raster_->ok()) raster_.reset();
+  last_frame_valid_ = false;
   stale_ = true;
   serial_ = render_detail::register_renderer();
   software_ = true;
@@ -249,22 +268,16 @@ void renderer::render(runtime& rt) {
   SDL_SetRenderTarget(sdl_renderer_, nullptr);
   current_target_ = nullptr;
   SDL_RenderSetClipRect(sdl_renderer_, nullptr);
-  if (raster_) {
-    flush_sdl();
-    raster_->fill({0, 0, surface_->w, surface_->h},
-                  static_cast<std::uint32_t>(to_u8(screen_clear.a)) << 24 |
-                      static_cast<std::uint32_t>(to_u8(screen_clear.r)) << 16 |
-                      static_cast<std::uint32_t>(to_u8(screen_clear.g)) << 8 | to_u8(screen_clear.b));
-  } else {
+  std::vector<camera*> cams;
+  for (camera* c : camera::all())
+    if (c->is_active_and_enabled() && &c->rt() == &rt) cams.push_back(c);
+  if (!raster_) {
     SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_renderer_, to_u8(screen_clear.r), to_u8(screen_clear.g), to_u8(screen_clear.b),
                            to_u8(screen_clear.a));
     SDL_RenderClear(sdl_renderer_);
   }
 
-  std::vector<camera*> cams;
-  for (camera* c : camera::all())
-    if (c->is_active_and_enabled() && &c->rt() == &rt) cams.push_back(c);
   // Cameras that fill render textures go first, so screen cameras can show
   // this frame's picture; each group in ascending depth.
   std::sort(cams.begin(), cams.end(), [](const camera* a, const camera* b) {
@@ -284,31 +297,356 @@ void renderer::render(runtime& rt) {
   std::sort(world.begin(), world.end(), by_serial);
   std::sort(overlay.begin(), overlay.end(), by_serial);
 
-  for (camera* c : cams) draw_camera(rt, *c, world);
-
-  if (!overlay.empty()) {
-    SDL_SetRenderTarget(sdl_renderer_, nullptr);
-    current_target_ = nullptr;
-    const int w = width(), h = height();
-    mat2d view;
-    view.d = -1.0f;
-    view.ty = static_cast<float>(h);
-    list_.clear();
-    list_.begin(view, w, h, {0, 0, w, h});
-    list_.set_camera(nullptr);
-    list_.time = rt.time().time;
-    for (drawable* d : overlay) {
-      list_.set_sort(d->default_sort_key());
-      d->draw(list_);
+  if (raster_) {
+    for (camera* c : cams)
+      if (c->target_texture) draw_camera(rt, *c, world);
+    draw_screen(rt, cams, world, overlay);
+  } else {
+    for (camera* c : cams) draw_camera(rt, *c, world);
+    if (!overlay.empty()) {
+      SDL_SetRenderTarget(sdl_renderer_, nullptr);
+      current_target_ = nullptr;
+      const int w = width(), h = height();
+      mat2d view;
+      view.d = -1.0f;
+      view.ty = static_cast<float>(h);
+      list_.clear();
+      list_.begin(view, w, h, {0, 0, w, h});
+      list_.set_camera(nullptr);
+      list_.time = rt.time().time;
+      for (drawable* d : overlay) {
+        list_.set_sort(d->default_sort_key());
+        d->draw(list_);
+      }
+      execute(list_);
     }
-    execute(list_);
   }
   SDL_SetRenderTarget(sdl_renderer_, nullptr);
   current_target_ = nullptr;
   SDL_RenderSetClipRect(sdl_renderer_, nullptr);
   if (surface_) SDL_RenderFlush(sdl_renderer_);
   sdl_pending_ = false;
-  if (raster_) raster_->end_frame();
+  if (raster_) {
+    raster_->end_frame();
+    stats_.cache_bytes = raster_->cache_bytes();
+  }
+}
+
+// --- headless screen: drawn where it changed ---------------------------------------------
+
+namespace {
+
+// A 64-bit hash of words (FNV-1a steps with a final mix per word).
+struct hasher {
+  std::uint64_t h = 14695981039346656037ull;
+  void add(std::uint64_t v) {
+    h = (h ^ v) * 1099511628211ull;
+    h ^= h >> 31;
+  }
+  void add_bytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; n >= 8; n -= 8, p += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      add(w);
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    add(w ^ n);
+  }
+};
+
+// Everything that decides an item's pixels: its texture and that texture's
+// content, blend, flash, clip and geometry. A render texture's picture may
+// change every frame, so an item showing one never matches the last frame.
+std::uint64_t item_hash(const draw_list& list, const draw_list::item& it, unsigned long long frame) {
+  hasher h;
+  if (it.tex) {
+    h.add(it.tex->id());
+    h.add(it.tex->revision());
+    h.add(it.tex->linear_filter() ? 1u : 0u);
+    if (it.tex->is_target()) h.add(frame);
+  }
+  h.add(static_cast<std::uint64_t>(it.blend) | static_cast<std::uint64_t>(it.quad) << 8 |
+        static_cast<std::uint64_t>(it.flash) << 16);
+  h.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(it.clip.x)) << 32 | static_cast<std::uint32_t>(it.clip.y));
+  h.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(it.clip.w)) << 32 | static_cast<std::uint32_t>(it.clip.h));
+  h.add(static_cast<std::uint64_t>(it.vertex_count) << 32 | it.index_count);
+  h.add_bytes(list.vertices().data() + it.first_vertex, it.vertex_count * sizeof(draw_list::pixel_vertex));
+  h.add_bytes(list.indices().data() + it.first_index, it.index_count * sizeof(int));
+  return h.h;
+}
+
+// The pixels an item may touch: its vertices' box, a pixel wider each way,
+// within its clip.
+irect item_bounds(const draw_list& list, const draw_list::item& it) {
+  const auto* v = list.vertices().data() + it.first_vertex;
+  if (it.vertex_count == 0) return {};
+  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+  for (std::uint32_t k = 1; k < it.vertex_count; ++k) {
+    x0 = std::min(x0, v[k].x);
+    x1 = std::max(x1, v[k].x);
+    y0 = std::min(y0, v[k].y);
+    y1 = std::max(y1, v[k].y);
+  }
+  if (!(x0 == x0) || !(x1 == x1) || !(y0 == y0) || !(y1 == y1)) return it.clip;  // NaN: assume anywhere
+  auto to_i = [](float f) { return static_cast<int>(std::clamp(f, -1.0e8f, 1.0e8f)); };
+  const int ix0 = to_i(std::floor(x0)) - 1, iy0 = to_i(std::floor(y0)) - 1;
+  const int ix1 = to_i(std::ceil(x1)) + 1, iy1 = to_i(std::ceil(y1)) + 1;
+  return intersect_rects({ix0, iy0, ix1 - ix0, iy1 - iy0}, it.clip);
+}
+
+std::uint32_t argb_of(const color& c) {
+  return static_cast<std::uint32_t>(to_u8(c.a)) << 24 | static_cast<std::uint32_t>(to_u8(c.r)) << 16 |
+         static_cast<std::uint32_t>(to_u8(c.g)) << 8 | to_u8(c.b);
+}
+
+}  // namespace
+
+void renderer::draw_screen(runtime& rt, const std::vector<camera*>& cams, const std::vector<drawable*>& world,
+                           const std::vector<drawable*>& overlay) {
+  SDL_SetRenderTarget(sdl_renderer_, nullptr);
+  current_target_ = nullptr;
+  const int w = surface_->w, h = surface_->h;
+  const irect screen{0, 0, w, h};
+  // Every screen list is made first: what changed since the last drawn
+  // frame decides what is drawn.
+  std::size_t n = 0;
+  auto next_pass = [&]() -> screen_pass& {
+    if (passes_.size() <= n) passes_.push_back(std::make_unique<screen_pass>());
+    screen_pass& p = *passes_[n++];
+    p.list.clear();
+    return p;
+  };
+  bool screen_covered = false;
+  for (camera* c : cams) {
+    if (c->target_texture) continue;
+    ++stats_.cameras;
+    const irect vp = viewport_pixels(*c, w, h);
+    if (vp.w <= 0 || vp.h <= 0) continue;
+    screen_pass& p = next_pass();
+    p.vp = vp;
+    p.clear = c->clear == clear_flags::solid_color;
+    p.clear_argb = argb_of(c->background);
+    p.list.begin(c->world_to_pixel_matrix(), w, h, vp);
+    p.list.set_camera(c);
+    p.list.time = rt.time().time;
+    for (drawable* d : world) {
+      if (!c->sees_layer(d->owner().layer())) {
+        ++stats_.culled;
+        continue;
+      }
+      p.list.set_sort(d->default_sort_key());
+      d->draw(p.list);
+    }
+    p.list.sort_items();
+    // Nothing to clear under an opaque picture that fills the viewport.
+    const auto& items = p.list.items();
+    p.covered = p.clear && !items.empty() && raster_->covers(p.list, items.front(), vp);
+    // A camera that clears the whole screen replaces whatever the screen
+    // clear would leave.
+    if (p.clear && vp == screen) screen_covered = true;
+  }
+  if (!overlay.empty()) {
+    screen_pass& p = next_pass();
+    mat2d view;
+    view.d = -1.0f;
+    view.ty = static_cast<float>(h);
+    p.vp = screen;
+    p.clear = false;
+    p.covered = false;
+    p.list.begin(view, w, h, screen);
+    p.list.set_camera(nullptr);
+    p.list.time = rt.time().time;
+    for (drawable* d : overlay) {
+      p.list.set_sort(d->default_sort_key());
+      d->draw(p.list);
+    }
+    p.list.sort_items();
+  }
+  const std::uint32_t screen_argb = argb_of(screen_clear);
+  record_frame(n, screen_covered, screen_argb);
+  find_damage(damage_);
+
+  for (const irect& r : damage_) {
+    raster_->set_limit(r);
+    stats_.redrawn_pixels += static_cast<long long>(r.w) * r.h;
+    flush_sdl();
+    if (!screen_covered) {
+      stats_.cleared_pixels += static_cast<long long>(r.w) * r.h;
+      raster_->fill(r, screen_argb);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      screen_pass& p = *passes_[k];
+      if (p.clear && !p.covered) {
+        const irect c = intersect_rects(p.vp, r);
+        if (!c.empty()) {
+          flush_sdl();
+          stats_.cleared_pixels += static_cast<long long>(c.w) * c.h;
+          raster_->fill(c, p.clear_argb);
+        }
+      }
+      execute_raster(p.list, &p.bounds, &r);
+    }
+  }
+  raster_->clear_limit();
+  for (std::size_t k = 0; k < n; ++k) stats_.items += static_cast<int>(passes_[k]->list.items().size());
+  std::swap(last_frame_, this_frame_);
+  last_frame_valid_ = true;
+  last_frame_w_ = w;
+  last_frame_h_ = h;
+}
+
+void renderer::record_frame(std::size_t passes, bool screen_covered, std::uint32_t screen_argb) {
+  const irect screen{0, 0, surface_->w, surface_->h};
+  this_frame_.clear();
+  if (!screen_covered) {
+    hasher h;
+    h.add(1);
+    h.add(screen_argb);
+    this_frame_.push_back({h.h, screen});
+  }
+  for (std::size_t k = 0; k < passes; ++k) {
+    screen_pass& p = *passes_[k];
+    if (p.clear && !p.covered) {
+      hasher h;
+      h.add(2);
+      h.add(p.clear_argb);
+      h.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.vp.x)) << 32 | static_cast<std::uint32_t>(p.vp.y));
+      h.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.vp.w)) << 32 | static_cast<std::uint32_t>(p.vp.h));
+      this_frame_.push_back({h.h, p.vp});
+    }
+    const auto& items = p.list.items();
+    p.bounds.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const auto& it = items[i];
+      p.bounds[i] = it.clip.empty() ? irect{} : intersect_rects(item_bounds(p.list, it), screen);
+      if (p.bounds[i].empty()) continue;
+      this_frame_.push_back({item_hash(p.list, it, frames_drawn_), p.bounds[i]});
+    }
+  }
+}
+
+void renderer::find_damage(std::vector<irect>& out) const {
+  out.clear();
+  const int w = surface_->w, h = surface_->h;
+  const irect screen{0, 0, w, h};
+  if (!damage_tracking_ || !last_frame_valid_ || w != last_frame_w_ || h != last_frame_h_) {
+    out.push_back(screen);
+    return;
+  }
+  // Changed pixels are marked in tiles.
+  constexpr int k_tile = 64;
+  const int gx = (w + k_tile - 1) / k_tile, gy = (h + k_tile - 1) / k_tile;
+  std::vector<std::uint8_t> tiles(static_cast<std::size_t>(gx) * gy, 0);
+  bool any = false;
+  auto mark = [&](const irect& b) {
+    const irect c = intersect_rects(b, screen);
+    if (c.empty()) return;
+    any = true;
+    for (int ty = c.y / k_tile; ty <= (c.y + c.h - 1) / k_tile; ++ty)
+      for (int tx = c.x / k_tile; tx <= (c.x + c.w - 1) / k_tile; ++tx) tiles[static_cast<std::size_t>(ty) * gx + tx] = 1;
+  };
+  // The items both frames draw, in the same order, leave their pixels as
+  // they were (a common subsequence of the two frames, found greedily);
+  // every other item's pixels, in either frame, are drawn again.
+  const auto& a = last_frame_;
+  const auto& b = this_frame_;
+  constexpr std::size_t k_look = 48;
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].hash == b[j].hash && a[i].bounds == b[j].bounds) {
+      ++i;
+      ++j;
+      continue;
+    }
+    std::size_t ka = i + 1, kb = j + 1;
+    const std::size_t end_a = std::min(a.size(), i + k_look), end_b = std::min(b.size(), j + k_look);
+    while (ka < end_a && !(a[ka].hash == b[j].hash && a[ka].bounds == b[j].bounds)) ++ka;
+    while (kb < end_b && !(b[kb].hash == a[i].hash && b[kb].bounds == a[i].bounds)) ++kb;
+    const bool found_a = ka < end_a, found_b = kb < end_b;
+    if (found_a && (!found_b || ka - i <= kb - j)) {
+      for (; i < ka; ++i) mark(a[i].bounds);  // gone from this frame
+    } else if (found_b) {
+      for (; j < kb; ++j) mark(b[j].bounds);  // new in this frame
+    } else {
+      mark(a[i++].bounds);
+      mark(b[j++].bounds);
+    }
+  }
+  for (; i < a.size(); ++i) mark(a[i].bounds);
+  for (; j < b.size(); ++j) mark(b[j].bounds);
+  if (!any) return;  // nothing changed: the screen already shows this frame
+
+  // Rows of marked tiles become runs; runs with the same columns in
+  // neighbouring rows join into one rectangle.
+  struct open_rect {
+    int x0, x1, y0, rows;
+    bool extended;
+  };
+  std::vector<open_rect> open;
+  std::vector<irect> done;
+  auto close = [&](const open_rect& o) {
+    done.push_back(intersect_rects({o.x0 * k_tile, o.y0 * k_tile, (o.x1 - o.x0) * k_tile, o.rows * k_tile}, screen));
+  };
+  for (int ty = 0; ty <= gy; ++ty) {
+    for (auto& o : open) o.extended = false;
+    std::vector<open_rect> started;
+    for (int tx = 0; ty < gy && tx < gx;) {
+      if (!tiles[static_cast<std::size_t>(ty) * gx + tx]) {
+        ++tx;
+        continue;
+      }
+      const int x0 = tx;
+      while (tx < gx && tiles[static_cast<std::size_t>(ty) * gx + tx]) ++tx;
+      bool joined = false;
+      for (auto& o : open)
+        if (!o.extended && o.x0 == x0 && o.x1 == tx) {
+          ++o.rows;
+          o.extended = true;
+          joined = true;
+          break;
+        }
+      if (!joined) started.push_back({x0, tx, ty, 1, true});
+    }
+    for (auto it = open.begin(); it != open.end();) {
+      if (it->extended) {
+        ++it;
+      } else {
+        close(*it);
+        it = open.erase(it);
+      }
+    }
+    open.insert(open.end(), started.begin(), started.end());
+  }
+  long long area = 0;
+  for (const irect& r : done) area += static_cast<long long>(r.w) * r.h;
+  // Mostly changed: one pass over the whole screen costs less than many.
+  if (area * 10 >= static_cast<long long>(w) * h * 7) {
+    out.push_back(screen);
+    return;
+  }
+  out = std::move(done);
+}
+
+void renderer::execute_raster(draw_list& list, const std::vector<irect>* bounds, const irect* limit) {
+  const auto& items = list.items();
+  irect last_clip{-1, -1, -1, -1};
+  // The rasterizer draws what it can, SDL the rest, each in turn so the
+  // order of the items holds.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const auto& it = items[i];
+    if (it.clip.empty()) continue;
+    if (bounds && limit && intersect_rects((*bounds)[i], *limit).empty()) continue;
+    // The rasterizer writes the surface directly: SDL's queued drawing
+    // goes first.
+    flush_sdl();
+    if (raster_->draw(list, it)) {
+      ++stats_.batches;
+      continue;
+    }
+    execute_sdl(list, i, i + 1, last_clip, limit);
+  }
 }
 
 void renderer::draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& world) {
@@ -327,31 +665,8 @@ void renderer::draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& wor
     SDL_SetRenderTarget(sdl_renderer_, nullptr);
     current_target_ = nullptr;
   }
-  // The viewport in target pixels, y down.
-  const rect pr = cam.pixel_rect();
-  const int x0 = static_cast<int>(std::lround(pr.x)), x1 = static_cast<int>(std::lround(pr.x + pr.w));
-  const int y0 = static_cast<int>(std::lround(th - (pr.y + pr.h))), y1 = static_cast<int>(std::lround(th - pr.y));
-  irect vp{x0, y0, x1 - x0, y1 - y0};
-  vp.x = std::max(vp.x, 0);
-  vp.y = std::max(vp.y, 0);
-  vp.w = std::min(x1, tw) - vp.x;
-  vp.h = std::min(y1, th) - vp.y;
+  const irect vp = viewport_pixels(cam, tw, th);
   if (vp.w <= 0 || vp.h <= 0) return;
-
-  if (cam.clear == clear_flags::solid_color && raster_ && !current_target_) {
-    flush_sdl();
-    raster_->fill(vp, static_cast<std::uint32_t>(to_u8(cam.background.a)) << 24 |
-                          static_cast<std::uint32_t>(to_u8(cam.background.r)) << 16 |
-                          static_cast<std::uint32_t>(to_u8(cam.background.g)) << 8 | to_u8(cam.background.b));
-  } else if (cam.clear == clear_flags::solid_color) {
-    sdl_pending_ = true;
-    const SDL_Rect r{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetClipRect(sdl_renderer_, &r);
-    SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_renderer_, to_u8(cam.background.r), to_u8(cam.background.g), to_u8(cam.background.b),
-                           to_u8(cam.background.a));
-    SDL_RenderFillRect(sdl_renderer_, &r);
-  }
 
   list_.clear();
   list_.begin(cam.world_to_pixel_matrix(), tw, th, vp);
@@ -364,6 +679,15 @@ void renderer::draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& wor
     }
     list_.set_sort(d->default_sort_key());
     d->draw(list_);
+  }
+  if (cam.clear == clear_flags::solid_color) {
+    sdl_pending_ = true;
+    const SDL_Rect r{vp.x, vp.y, vp.w, vp.h};
+    SDL_RenderSetClipRect(sdl_renderer_, &r);
+    SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_renderer_, to_u8(cam.background.r), to_u8(cam.background.g), to_u8(cam.background.b),
+                           to_u8(cam.background.a));
+    SDL_RenderFillRect(sdl_renderer_, &r);
   }
   execute(list_);
   if (cam.target_texture) cam.target_texture->rendered_ = true;
@@ -384,31 +708,29 @@ void renderer::execute(draw_list& list) {
     execute_sdl(list, 0, items.size(), last_clip);
     return;
   }
-  // The screen of a headless renderer: the rasterizer draws what it can,
-  // SDL the rest, each in turn so the order of the items holds.
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const auto& it = items[i];
-    if (it.clip.empty()) continue;
-    // The rasterizer writes the surface directly: SDL's queued drawing
-    // goes first.
-    flush_sdl();
-    if (raster_->draw(list, it)) {
-      ++stats_.batches;
-      continue;
-    }
-    execute_sdl(list, i, i + 1, last_clip);
-  }
+  // Drawn on the headless screen outside a frame: the next frame is drawn whole.
+  last_frame_valid_ = false;
+  execute_raster(list, nullptr, nullptr);
 }
 
-void renderer::execute_sdl(draw_list& list, std::size_t begin, std::size_t end, irect& last_clip) {
+void renderer::execute_sdl(draw_list& list, std::size_t begin, std::size_t end, irect& last_clip,
+                           const irect* limit) {
   const auto& items = list.items();
   const auto& verts = list.vertices();
   const auto& idx = list.indices();
   sdl_pending_ = true;
+  auto clip_of = [&](const draw_list::item& it) { return limit ? intersect_rects(it.clip, *limit) : it.clip; };
+  auto set_clip = [&](const irect& c) {
+    if (c == last_clip) return;
+    const SDL_Rect r{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(sdl_renderer_, &r);
+    last_clip = c;
+  };
   std::size_t i = begin;
   while (i < end) {
     const auto& first = items[i];
-    if (first.clip.empty() || (first.tex && first.tex == current_target_)) {
+    const irect clip = clip_of(first);
+    if (clip.empty() || (first.tex && first.tex == current_target_)) {
       ++i;
       continue;
     }
@@ -417,16 +739,20 @@ void renderer::execute_sdl(draw_list& list, std::size_t begin, std::size_t end, 
       ++i;
       continue;
     }
+    // A flash is the texture's white silhouette added on top, in the
+    // flash's colour and the vertices' alpha.
+    SDL_Texture* white = nullptr;
+    if (first.flash && first.tex) {
+      white = resolve(&first.tex->variant(texture_variant::white));
+      if (white) SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
+    }
     // SDL's software triangle filler samples textures stretched by one texel
     // and snaps corners to whole pixels; textured rectangles go through its
     // copy path instead, which samples exactly and rotates properly.
     if (software_ && first.quad) {
-      if (!(first.clip == last_clip)) {
-        const SDL_Rect r{first.clip.x, first.clip.y, first.clip.w, first.clip.h};
-        SDL_RenderSetClipRect(sdl_renderer_, &r);
-        last_clip = first.clip;
-      }
+      set_clip(clip);
       if (copy_quad(list, first, tex)) {
+        if (white) copy_quad(list, first, white, true);
         ++stats_.batches;
         ++i;
         continue;
@@ -437,18 +763,14 @@ void renderer::execute_sdl(draw_list& list, std::size_t begin, std::size_t end, 
     std::size_t j = i;
     while (j < end) {
       const auto& it = items[j];
-      if (it.tex != first.tex || it.blend != first.blend || !(it.clip == first.clip)) break;
+      if (it.tex != first.tex || it.blend != first.blend || !(it.clip == first.clip) || it.flash != first.flash) break;
       const int base = static_cast<int>(batch_verts_.size());
       batch_verts_.insert(batch_verts_.end(), verts.begin() + it.first_vertex,
                           verts.begin() + it.first_vertex + it.vertex_count);
       for (std::uint32_t k = 0; k < it.index_count; ++k) batch_idx_.push_back(base + idx[it.first_index + k]);
       ++j;
     }
-    if (!(first.clip == last_clip)) {
-      const SDL_Rect r{first.clip.x, first.clip.y, first.clip.w, first.clip.h};
-      SDL_RenderSetClipRect(sdl_renderer_, &r);
-      last_clip = first.clip;
-    }
+    set_clip(clip);
     const SDL_BlendMode bm = sdl_blend(first.blend);
     if (tex)
       SDL_SetTextureBlendMode(tex, bm);
@@ -456,12 +778,21 @@ void renderer::execute_sdl(draw_list& list, std::size_t begin, std::size_t end, 
       SDL_SetRenderDrawBlendMode(sdl_renderer_, bm);
     SDL_RenderGeometry(sdl_renderer_, tex, reinterpret_cast<const SDL_Vertex*>(batch_verts_.data()),
                        static_cast<int>(batch_verts_.size()), batch_idx_.data(), static_cast<int>(batch_idx_.size()));
+    if (white) {
+      for (auto& v : batch_verts_) {
+        v.r = static_cast<std::uint8_t>(first.flash >> 16);
+        v.g = static_cast<std::uint8_t>(first.flash >> 8);
+        v.b = static_cast<std::uint8_t>(first.flash);
+      }
+      SDL_RenderGeometry(sdl_renderer_, white, reinterpret_cast<const SDL_Vertex*>(batch_verts_.data()),
+                         static_cast<int>(batch_verts_.size()), batch_idx_.data(), static_cast<int>(batch_idx_.size()));
+    }
     ++stats_.batches;
     i = j;
   }
 }
 
-bool renderer::copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex) {
+bool renderer::copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex, bool flash_pass) {
   const auto* v = list.vertices().data() + it.first_vertex;  // TL, TR, BR, BL
   const float ex_x = v[1].x - v[0].x, ex_y = v[1].y - v[0].y;
   const float ey_x = v[3].x - v[0].x, ey_y = v[3].y - v[0].y;
@@ -514,9 +845,14 @@ bool renderer::copy_quad(const draw_list& list, const draw_list::item& it, SDL_T
     return SDL_RenderFillRect(sdl_renderer_, &dst) == 0;
   }
   if (src.w <= 0 || src.h <= 0) return true;
-  SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+  if (flash_pass) {
+    SDL_SetTextureColorMod(tex, static_cast<std::uint8_t>(it.flash >> 16), static_cast<std::uint8_t>(it.flash >> 8),
+                           static_cast<std::uint8_t>(it.flash));
+  } else {
+    SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+  }
   SDL_SetTextureAlphaMod(tex, v[0].a);
-  SDL_SetTextureBlendMode(tex, sdl_blend(it.blend));
+  SDL_SetTextureBlendMode(tex, flash_pass ? SDL_BLENDMODE_ADD : sdl_blend(it.blend));
   int rc;
   if (angle == 0.0 || angle == 180.0 || angle == 90.0 || angle == -90.0) {
     // Axis-aligned: snap the edges to whole pixels so neighbouring cells

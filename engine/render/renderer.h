@@ -23,6 +23,7 @@
 // drew. A window draws every frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,14 @@ struct render_stats {
   int items = 0;        // draw items after culling
   int batches = 0;      // SDL_RenderGeometry / fill calls
   int culled = 0;       // drawables or items skipped as outside
+  // Headless: pixels cleared this frame (a clear under an opaque picture
+  // that fills the viewport is skipped), and bytes held by the software
+  // rasterizer's caches.
+  long long cleared_pixels = 0;
+  std::size_t cache_bytes = 0;
+  // Headless: screen pixels drawn again this frame (what changed since the
+  // last drawn frame; all of them when damage tracking is off).
+  long long redrawn_pixels = 0;
 };
 
 class renderer {
@@ -131,6 +140,14 @@ class renderer {
   const render_stats& stats() const { return stats_; }
   // Colour the screen is cleared to before the first camera (default black).
   color screen_clear = color::black();
+  // Headless: draw only the parts of the screen whose items changed since
+  // the last drawn frame (on by default). Off, every frame is drawn whole;
+  // the pixels are the same either way.
+  void set_damage_tracking(bool on) {
+    damage_tracking_ = on;
+    last_frame_valid_ = false;
+  }
+  bool damage_tracking() const { return damage_tracking_; }
 
   // Reads the current screen (ARGB8888, row-major, top row first); a
   // skipped frame is drawn first.
@@ -152,8 +169,25 @@ class renderer {
   void destroy_sdl();
   void draw_camera(runtime& rt, camera& cam, std::vector<drawable*>& world);
   void execute(draw_list& list);
-  bool copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex);
-  void execute_sdl(draw_list& list, std::size_t first, std::size_t end, irect& last_clip);
+  // Headless screen drawing: every screen camera's list and the overlay
+  // list, drawn where the screen changed.
+  struct screen_pass {
+    draw_list list;
+    std::vector<irect> bounds;  // pixels each item may touch
+    irect vp;
+    bool clear = false;    // solid colour clear of the viewport
+    bool covered = false;  // the first item is opaque over the whole viewport
+    std::uint32_t clear_argb = 0;
+  };
+  void draw_screen(runtime& rt, const std::vector<camera*>& cams, const std::vector<drawable*>& world,
+                   const std::vector<drawable*>& overlay);
+  void record_frame(std::size_t passes, bool screen_covered, std::uint32_t screen_argb);
+  void find_damage(std::vector<irect>& out) const;
+  void execute_raster(draw_list& list, const std::vector<irect>* bounds, const irect* limit);
+  // `flash_pass`: the item's flash (its colour, added) instead of the item.
+  bool copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex, bool flash_pass = false);
+  void execute_sdl(draw_list& list, std::size_t first, std::size_t end, irect& last_clip,
+                   const irect* limit = nullptr);
   void flush_sdl();
   void on_frame(runtime& rt);
   SDL_Texture* resolve(const texture* tex);
@@ -177,6 +211,19 @@ class renderer {
   unsigned serial_ = 0;
   render_stats stats_;
   draw_list list_;
+  std::vector<std::unique_ptr<screen_pass>> passes_;
+  // What the last drawn frame put on the screen, item by item in drawing
+  // order (a hash of everything that decides an item's pixels, and where
+  // they go), and the same for this frame.
+  struct frame_entry {
+    std::uint64_t hash = 0;
+    irect bounds;
+  };
+  std::vector<frame_entry> last_frame_, this_frame_;
+  bool last_frame_valid_ = false;
+  bool damage_tracking_ = true;
+  int last_frame_w_ = 0, last_frame_h_ = 0;
+  std::vector<irect> damage_;
   std::vector<draw_list::pixel_vertex> batch_verts_;
   std::vector<int> batch_idx_;
   std::vector<int> order_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/raster_spans.h"
+
 namespace engine {
 
 namespace {
@@ -27,6 +29,8 @@ irect intersect(const irect& a, const irect& b) {
   const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
+
+irect grow(const irect& r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
 bool op_of(blend_mode b, pixman_op_t& op) {
   switch (b) {
@@ -96,98 +100,10 @@ bool shape_of(const draw_list::pixel_vertex* v, quad_shape& q) {
 
 pixman_fixed_t to_fixed(double v) { return pixman_double_to_fixed(std::clamp(v, -32000.0, 32000.0)); }
 
-// dst OVER src (both premultiplied ARGB), per channel d = s + d * (255 - sa) / 255.
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-  const std::uint32_t ia = 255u - (s >> 24);
-  std::uint32_t rb = (d & 0x00FF00FFu) * ia + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  std::uint32_t ag = ((d >> 8) & 0x00FF00FFu) * ia + 0x00800080u;
-  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-  return s + (rb | ag);
-}
-
-// s * m / 255 for every channel of a premultiplied pixel.
-inline std::uint32_t scale_by(std::uint32_t s, std::uint32_t m) {
-  std::uint32_t rb = (s & 0x00FF00FFu) * m + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  std::uint32_t ag = ((s >> 8) & 0x00FF00FFu) * m + 0x00800080u;
-  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-  return rb | ag;
-}
-
-// Per-channel saturating s + d.
-inline std::uint32_t add_sat(std::uint32_t s, std::uint32_t d) {
-  std::uint32_t out = 0;
-  for (int sh = 0; sh < 32; sh += 8) {
-    const std::uint32_t c = ((s >> sh) & 255u) + ((d >> sh) & 255u);
-    out |= (c > 255u ? 255u : c) << sh;
-  }
-  return out;
-}
-
-// One row of a rotated copy: `n` pixels from `row`, texel coordinates
-// (16.16 fixed point, relative to the region) starting at u, v.
-template <bool additive, bool masked>
-void rotated_row(std::uint32_t* __restrict row, int n, const std::uint32_t* __restrict src, int src_stride, int rw,
-                 int rh, std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
-  for (int i = 0; i < n; ++i, u += du, v += dv) {
-    const int tu = u >> 16, tv = v >> 16;
-    if (static_cast<unsigned>(tu) >= static_cast<unsigned>(rw) || static_cast<unsigned>(tv) >= static_cast<unsigned>(rh))
-      continue;
-    std::uint32_t p = src[tv * src_stride + tu];
-    if (!p) continue;
-    if constexpr (masked) p = scale_by(p, alpha);
-    if constexpr (additive) {
-      row[i] = add_sat(p, row[i]);
-    } else {
-      row[i] = (p >> 24) == 255u ? p : over(p, row[i]);
-    }
-  }
-}
-
-// A rotated copy with nearest sampling, row by row: each row samples only
-// the pixels whose centres map inside the region (texel = B * centre + c).
-void rotated_nearest(std::uint32_t* dst, int dst_stride, const irect& area, const std::uint32_t* src, int src_stride,
-                     int rw, int rh, const double b[4], double c0, double c1, std::uint32_t alpha, bool additive) {
-  constexpr double one = 65536.0;
-  if (rw >= 32768 || rh >= 32768) return;
-  const auto du = static_cast<std::int32_t>(std::lround(b[0] * one));
-  const auto dv = static_cast<std::int32_t>(std::lround(b[2] * one));
-  auto* row_fn = additive ? (alpha != 255u ? &rotated_row<true, true> : &rotated_row<true, false>)
-                          : (alpha != 255u ? &rotated_row<false, true> : &rotated_row<false, false>);
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const double py = y + 0.5;
-    // Columns where 0 <= u < rw and 0 <= v < rh, widened by one pixel each
-    // way; the exact test is per pixel.
-    double lo = area.x, hi = area.x + area.w;
-    auto narrow = [&](double slope, double at0, double limit) {
-      // at0 + slope * (x + 0.5) in [0, limit)
-      if (std::fabs(slope) < 1e-12) {
-        if (at0 + slope * 0.5 < 0.0 || at0 + slope * 0.5 >= limit) hi = lo;
-        return;
-      }
-      double x0 = (0.0 - at0) / slope - 0.5, x1 = (limit - at0) / slope - 0.5;
-      if (x0 > x1) std::swap(x0, x1);
-      lo = std::max(lo, std::floor(x0) - 1.0);
-      hi = std::min(hi, std::ceil(x1) + 1.0);
-    };
-    narrow(b[0], b[1] * py + c0, rw);
-    narrow(b[2], b[3] * py + c1, rh);
-    if (hi <= lo) continue;
-    const int xa = static_cast<int>(lo), xb = static_cast<int>(hi);
-    const double px = xa + 0.5;
-    const double u = std::clamp((b[0] * px + b[1] * py + c0) * one, -2.0e9, 2.0e9);
-    const double v = std::clamp((b[2] * px + b[3] * py + c1) * one, -2.0e9, 2.0e9);
-    // Floor division stays right for the negative coordinates at a span's
-    // widened ends: they fail the unsigned test.
-    row_fn(dst + static_cast<std::ptrdiff_t>(y) * dst_stride + xa, xb - xa, src, src_stride, rw, rh,
-           static_cast<std::int32_t>(std::floor(u)), static_cast<std::int32_t>(std::floor(v)), du, dv, alpha);
-  }
-}
-
 }  // namespace
 
-software_raster::software_raster(void* pixels, int width, int height, int pitch) : w_(width), h_(height) {
+software_raster::software_raster(void* pixels, int width, int height, int pitch)
+    : w_(width), h_(height), limit_{0, 0, width, height} {
   if (pixels && width > 0 && height > 0)
     dst_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, static_cast<std::uint32_t*>(pixels), pitch);
 }
@@ -198,9 +114,11 @@ software_raster::~software_raster() {
   if (dst_) pixman_image_unref(dst_);
 }
 
+irect software_raster::writable() const { return intersect(limit_, {0, 0, w_, h_}); }
+
 void software_raster::fill(const irect& r_in, std::uint32_t argb) {
   if (!dst_) return;
-  const irect r = intersect(r_in, {0, 0, w_, h_});
+  const irect r = intersect(r_in, writable());
   if (r.empty()) return;
   pixman_fill(pixman_image_get_data(dst_), pixman_image_get_stride(dst_) / 4, 32, r.x, r.y, r.w, r.h, argb);
 }
@@ -227,29 +145,6 @@ const software_raster::pixels_copy& software_raster::premultiplied(const texture
   return c;
 }
 
-const software_raster::pixels_copy& software_raster::tinted(const texture& tex, const irect& reg, std::uint32_t rgb) {
-  pixels_copy& c = tints_[{tex.id(), reg.x, reg.y, reg.w, reg.h, rgb}];
-  c.last_used = frame_;
-  if (c.revision != tex.revision() || c.w != reg.w || c.h != reg.h) {
-    const std::uint32_t tr = (rgb >> 16) & 255u, tg = (rgb >> 8) & 255u, tb = rgb & 255u;
-    c.px.resize(static_cast<std::size_t>(reg.w) * reg.h);
-    const auto& src = tex.pixels();
-    for (int y = 0; y < reg.h; ++y) {
-      const std::uint32_t* row = src.data() + static_cast<std::size_t>(reg.y + y) * tex.width() + reg.x;
-      std::uint32_t* out = c.px.data() + static_cast<std::size_t>(y) * reg.w;
-      for (int x = 0; x < reg.w; ++x) {
-        const std::uint32_t p = row[x];
-        out[x] = premultiply((p & 0xFF000000u) | mul_un8((p >> 16) & 255u, tr) << 16 |
-                             mul_un8((p >> 8) & 255u, tg) << 8 | mul_un8(p & 255u, tb));
-      }
-    }
-    c.w = reg.w;
-    c.h = reg.h;
-    c.revision = tex.revision();
-  }
-  return c;
-}
-
 const software_raster::region_info& software_raster::info_of(const texture& tex, const irect& reg) {
   region_info& r = regions_[{tex.id(), reg.x, reg.y, reg.w, reg.h}];
   r.last_used = frame_;
@@ -259,12 +154,15 @@ const software_raster::region_info& software_raster::info_of(const texture& tex,
   const int tw = tex.width();
   auto at = [&](int x, int y) { return px[static_cast<std::size_t>(reg.y + y) * tw + reg.x + x]; };
   bool rows = true, cols = true;
-  for (int y = 0; y < reg.h && (rows || cols); ++y)
-    for (int x = 0; x < reg.w && (rows || cols); ++x) {
+  std::uint32_t alpha_and = 0xFF000000u;
+  for (int y = 0; y < reg.h; ++y)
+    for (int x = 0; x < reg.w; ++x) {
       const std::uint32_t p = at(x, y);
+      alpha_and &= p;
       if (rows && p != at(0, y)) rows = false;
       if (cols && p != at(x, 0)) cols = false;
     }
+  r.opaque = alpha_and == 0xFF000000u;
   r.rows_constant = rows;
   r.columns_constant = cols;
   r.uniform = rows && cols;
@@ -272,23 +170,189 @@ const software_raster::region_info& software_raster::info_of(const texture& tex,
   return r;
 }
 
+namespace {
+// Resampled copies are made for rectangles of at least this many pixels,
+// up to this many bytes in all.
+constexpr long k_resample_min_pixels = 64 * 1024;
+constexpr std::size_t k_resample_max_bytes = 16u << 20;
+}  // namespace
+
+std::size_t software_raster::resampled_copies() const {
+  std::size_t n = 0;
+  for (const resampled& r : resampled_) n += r.px.empty() ? 0 : 1;
+  return n;
+}
+
+std::size_t software_raster::cache_bytes() const {
+  std::size_t b = 0;
+  for (const auto& [id, c] : premul_) b += c.px.size() * 4;
+  for (const resampled& r : resampled_) b += r.px.size() * 4;
+  return b;
+}
+
+const software_raster::resampled* software_raster::resampled_copy(const texture& tex, const irect& region,
+                                                                  const irect& area, const double map[6],
+                                                                  bool bilinear, pixman_image* src) {
+  if (static_cast<long>(area.w) * area.h < k_resample_min_pixels) return nullptr;
+  std::size_t bytes = 0;
+  for (resampled& r : resampled_) {
+    if (r.tex_id == tex.id() && r.revision == tex.revision() && r.region == region && r.area == area &&
+        r.bilinear == bilinear && std::equal(map, map + 6, r.map)) {
+      // Seen in the last frame drawn: the drawing repeats, so keep a copy.
+      if (r.px.empty() && r.last_used + 1 == frame_) {
+        std::size_t held = 0;
+        for (const resampled& o : resampled_) held += o.px.size() * 4;
+        const std::size_t need = static_cast<std::size_t>(area.w) * area.h * 4;
+        if (held + need <= k_resample_max_bytes) {
+          r.px.assign(need / 4, 0u);
+          pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, r.px.data(), area.w * 4);
+          if (copy) {
+            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, copy, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
+            pixman_image_unref(copy);
+          } else {
+            r.px.clear();
+          }
+        }
+      }
+      r.last_used = frame_;
+      return r.px.empty() ? nullptr : &r;
+    }
+    bytes += r.px.size() * 4;
+  }
+  resampled r;
+  r.tex_id = tex.id();
+  r.revision = tex.revision();
+  r.region = region;
+  r.area = area;
+  r.bilinear = bilinear;
+  std::copy(map, map + 6, r.map);
+  r.last_used = frame_;
+  resampled_.push_back(std::move(r));
+  return nullptr;
+}
+
 void software_raster::end_frame() {
   ++frame_;
+  // A copy not drawn in the frame just ended is dropped: what it showed has
+  // moved or gone.
+  std::erase_if(resampled_, [&](const resampled& r) { return r.last_used + 1 < frame_; });
   if (frame_ % 64 != 0) return;
   constexpr unsigned long long keep = 120;  // drawn frames an unused copy is kept
   for (auto it = premul_.begin(); it != premul_.end();)
     it = it->second.last_used + keep < frame_ ? premul_.erase(it) : std::next(it);
-  for (auto it = tints_.begin(); it != tints_.end();)
-    it = it->second.last_used + keep < frame_ ? tints_.erase(it) : std::next(it);
   for (auto it = regions_.begin(); it != regions_.end();)
     it = it->second.last_used + keep < frame_ ? regions_.erase(it) : std::next(it);
+}
+
+bool software_raster::covers(const draw_list& list, const draw_list::item& it, const irect& r) {
+  if (!it.quad || !it.tex || it.tex->is_target() || r.empty()) return false;
+  if (it.blend != blend_mode::normal) return false;
+  const auto* v = list.vertices().data() + it.first_vertex;
+  if (v[0].a != 255) return false;
+  const texture& tex = *it.tex;
+  const int tw = tex.width(), th = tex.height();
+  if (tw <= 0 || th <= 0 || static_cast<std::size_t>(tw) * th != tex.pixels().size()) return false;
+  quad_shape q;
+  if (!shape_of(v, q) || !q.axis_aligned) return false;
+  const irect drawn = intersect(q.bounds, it.clip);
+  if (!(intersect(drawn, r) == r)) return false;
+  const double U0 = static_cast<double>(v[0].u) * tw, U1 = static_cast<double>(v[1].u) * tw;
+  const double Vt = static_cast<double>(v[0].v) * th, Vb = static_cast<double>(v[3].v) * th;
+  const long x0 = std::lround(std::min(U0, U1)), x1 = std::lround(std::max(U0, U1));
+  const long y0 = std::lround(std::min(Vt, Vb)), y1 = std::lround(std::max(Vt, Vb));
+  const irect reg = intersect({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                               static_cast<int>(y1 - y0)},
+                              {0, 0, tw, th});
+  return !reg.empty() && info_of(tex, reg).opaque;
 }
 
 bool software_raster::draw(const draw_list& list, const draw_list::item& it) {
   if (!dst_) return false;
   if (it.quad) return it.tex ? draw_textured_quad(list, it) : draw_solid_quad(list, it);
   if (!it.tex) return draw_solid_triangles(list, it);
-  return false;
+  return draw_textured_triangles(list, it);
+}
+
+raster::target software_raster::target_for(const irect& clip) const {
+  raster::target t;
+  t.px = static_cast<std::uint32_t*>(static_cast<void*>(pixman_image_get_data(dst_)));
+  t.stride = pixman_image_get_stride(dst_) / 4;
+  t.clip = intersect(clip, writable());
+  return t;
+}
+
+namespace {
+
+// The item's colour, alpha and flash as the span loops apply them.
+raster::colour_op colour_of(const draw_list::pixel_vertex& v, std::uint32_t flash) {
+  return raster::colour_op::of(v.r, v.g, v.b, v.a, static_cast<std::uint8_t>(flash >> 16),
+                               static_cast<std::uint8_t>(flash >> 8), static_cast<std::uint8_t>(flash));
+}
+
+// Linear textures are filtered where nearest sampling would show: enlarged
+// by a third or more, or shrunk to less than two thirds (texels per pixel
+// along each axis of the source). Close to their own size, or shrunk a
+// little, they copy texels (turned ones too).
+bool far_scale(double texels_per_pixel) { return texels_per_pixel > 1.5 || texels_per_pixel < 0.75; }
+
+}  // namespace
+
+bool software_raster::draw_textured_triangles(const draw_list& list, const draw_list::item& it) {
+  const texture& tex = *it.tex;
+  if (tex.is_target()) return false;
+  raster::blend_op blend;
+  if (it.blend == blend_mode::normal) {
+    blend = raster::blend_op::over;
+  } else if (it.blend == blend_mode::additive) {
+    blend = raster::blend_op::add;
+  } else {
+    return false;
+  }
+  const int tw = tex.width(), th = tex.height();
+  if (tw <= 0 || th <= 0 || static_cast<std::size_t>(tw) * th != tex.pixels().size()) return true;
+  if (it.vertex_count == 0 || it.index_count < 3) return true;
+  const auto* v = list.vertices().data() + it.first_vertex;
+  const int* idx = list.indices().data() + it.first_index;
+  // Each triangle takes one colour: triangles shaded across their corners
+  // are left to SDL (the whole item, so the order holds).
+  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
+    const auto& a = v[idx[k]];
+    for (int j = 1; j < 3; ++j) {
+      const auto& b = v[idx[k + j]];
+      if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+  }
+  const raster::target t = target_for(it.clip);
+  if (t.clip.empty()) return true;
+  const pixels_copy& p = premultiplied(tex);
+  const raster::source src{p.px.data(), tw, tw, th};
+  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
+    const auto& a = v[idx[k]];
+    const auto& b = v[idx[k + 1]];
+    const auto& c = v[idx[k + 2]];
+    if (a.a == 0) continue;
+    const double xs[3] = {a.x, b.x, c.x}, ys[3] = {a.y, b.y, c.y};
+    // Pixel -> texel: the affine map through the three corners.
+    const double x1 = xs[1] - xs[0], y1 = ys[1] - ys[0], x2 = xs[2] - xs[0], y2 = ys[2] - ys[0];
+    const double det = x1 * y2 - x2 * y1;
+    if (!(std::fabs(det) > 1e-12)) continue;
+    const double u0 = static_cast<double>(a.u) * tw, u1 = static_cast<double>(b.u) * tw - u0,
+                 u2 = static_cast<double>(c.u) * tw - u0;
+    const double v0 = static_cast<double>(a.v) * th, v1 = static_cast<double>(b.v) * th - v0,
+                 v2 = static_cast<double>(c.v) * th - v0;
+    raster::affine m;
+    m.a = (u1 * y2 - u2 * y1) / det;
+    m.b = (u2 * x1 - u1 * x2) / det;
+    m.c = u0 - m.a * xs[0] - m.b * ys[0];
+    m.d = (v1 * y2 - v2 * y1) / det;
+    m.e = (v2 * x1 - v1 * x2) / det;
+    m.f = v0 - m.d * xs[0] - m.e * ys[0];
+    if (!std::isfinite(m.a + m.b + m.c + m.d + m.e + m.f)) continue;
+    const bool bilinear = tex.linear_filter() && (far_scale(std::hypot(m.a, m.b)) || far_scale(std::hypot(m.d, m.e)));
+    raster::fill_polygon(t, xs, ys, 3, m, src, colour_of(a, it.flash), blend,
+                         bilinear ? raster::filter::bilinear : raster::filter::nearest);
+  }
+  return true;
 }
 
 bool software_raster::draw_solid_quad(const draw_list& list, const draw_list::item& it) {
@@ -298,7 +362,7 @@ bool software_raster::draw_solid_quad(const draw_list& list, const draw_list::it
   quad_shape q;
   if (!shape_of(v, q)) return true;  // degenerate: nothing to draw
   if (!q.axis_aligned) return draw_solid_triangles(list, it);
-  const irect r = intersect(intersect(q.bounds, it.clip), {0, 0, w_, h_});
+  const irect r = intersect(intersect(q.bounds, it.clip), writable());
   if (r.empty()) return true;
   if (op == PIXMAN_OP_SRC) {
     fill(r, static_cast<std::uint32_t>(v[0].a) << 24 | static_cast<std::uint32_t>(v[0].r) << 16 |
@@ -328,7 +392,7 @@ bool software_raster::draw_solid_triangles(const draw_list& list, const draw_lis
     return pixman_point_fixed_t{to_fixed(v[k].x), to_fixed(v[k].y)};
   };
   for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) tris.push_back({pt(idx[k]), pt(idx[k + 1]), pt(idx[k + 2])});
-  const irect clip = intersect(it.clip, {0, 0, w_, h_});
+  const irect clip = intersect(it.clip, writable());
   if (clip.empty()) return true;
   pixman_region32_t region;
   pixman_region32_init_rect(&region, clip.x, clip.y, static_cast<unsigned>(clip.w), static_cast<unsigned>(clip.h));
@@ -379,64 +443,77 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
   const double c0 = ua - (b00 * q.x[0] + b01 * q.y[0]);
   const double c1 = va - (b10 * q.x[0] + b11 * q.y[0]);
 
-  const irect area = intersect(intersect(q.bounds, it.clip), {0, 0, w_, h_});
-  if (area.empty()) return true;
+  // `area`: the pixels the item covers (a turned quad's soft edge may reach
+  // a pixel past its corners); `out`: those this call may write.
+  const irect area = intersect(intersect(q.axis_aligned ? q.bounds : grow(q.bounds, 1), it.clip), {0, 0, w_, h_});
+  const irect out = intersect(area, writable());
+  if (out.empty()) return true;
 
+  const raster::colour_op colour = colour_of(v[0], it.flash);
   // A region of one colour (the middle of a nine-slice, a flat gauge) is a
   // fill, however far it is stretched.
   const region_info& info = info_of(tex, reg);
   if (q.axis_aligned && info.uniform) {
-    const std::uint32_t c = info.colour;
-    const auto r = static_cast<std::uint8_t>(mul_un8((c >> 16) & 255u, v[0].r));
-    const auto g = static_cast<std::uint8_t>(mul_un8((c >> 8) & 255u, v[0].g));
-    const auto b = static_cast<std::uint8_t>(mul_un8(c & 255u, v[0].b));
-    const auto a = static_cast<std::uint8_t>(mul_un8(c >> 24, v[0].a));
-    if (a == 0) return true;
-    const pixman_color_t pc = premultiplied_color(r, g, b, a);
-    const pixman_rectangle16_t rect{static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
-                                    static_cast<std::uint16_t>(area.w), static_cast<std::uint16_t>(area.h)};
+    const std::uint32_t c = raster::apply(colour, premultiply(info.colour));
+    if ((c >> 24) == 0) return true;
+    const pixman_color_t pc{static_cast<std::uint16_t>(((c >> 16) & 255u) * 257u),
+                            static_cast<std::uint16_t>(((c >> 8) & 255u) * 257u),
+                            static_cast<std::uint16_t>((c & 255u) * 257u), static_cast<std::uint16_t>((c >> 24) * 257u)};
+    const pixman_rectangle16_t rect{static_cast<std::int16_t>(out.x), static_cast<std::int16_t>(out.y),
+                                    static_cast<std::uint16_t>(out.w), static_cast<std::uint16_t>(out.h)};
     pixman_image_fill_rectangles(op, dst_, &pc, 1, &rect);
     return true;
   }
 
-  // The source: the region of the premultiplied texture, or a tinted copy.
-  const std::uint32_t rgb = static_cast<std::uint32_t>(v[0].r) << 16 | static_cast<std::uint32_t>(v[0].g) << 8 | v[0].b;
-  std::uint32_t* bits;
-  int stride;
-  if (rgb == 0xFFFFFFu) {
-    const pixels_copy& p = premultiplied(tex);
-    bits = const_cast<std::uint32_t*>(p.px.data()) + static_cast<std::size_t>(reg.y) * tw + reg.x;
-    stride = tw * 4;
-  } else {
-    const pixels_copy& p = tinted(tex, reg, rgb);
-    bits = const_cast<std::uint32_t*>(p.px.data());
-    stride = reg.w * 4;
+  const pixels_copy& p = premultiplied(tex);
+  std::uint32_t* bits = const_cast<std::uint32_t*>(p.px.data()) + static_cast<std::size_t>(reg.y) * tw + reg.x;
+  const int stride = tw * 4;
+
+  const double su = std::hypot(b00, b01), sv = std::hypot(b10, b11);
+  // A stretch along rows (or columns) that do not change needs no filter.
+  const bool far_u = far_scale(su), far_v = far_scale(sv);
+  const bool bilinear = tex.linear_filter() && ((far_u && !info.rows_constant) || (far_v && !info.columns_constant));
+
+  if (!q.axis_aligned || !colour.plain()) {
+    // Turned or coloured: the span loops, which tint and flash on the way.
+    const raster::target t = target_for(out);
+    const raster::source s{bits, tw, reg.w, reg.h};
+    const raster::affine m{b00, b01, c0, b10, b11, c1};
+    const raster::blend_op blend = op == PIXMAN_OP_ADD ? raster::blend_op::add : raster::blend_op::over;
+    if (q.axis_aligned) {
+      raster::fill_rect(t, q.bounds, m, s, colour, blend, bilinear ? raster::filter::bilinear : raster::filter::nearest);
+    } else if (!bilinear) {
+      raster::fill_polygon(t, q.x, q.y, 4, m, s, colour, blend, raster::filter::nearest);
+    } else {
+      // Filtered and turned: the picture fades out over half a texel past
+      // its edges (at most a pixel), so the quad is drawn that much larger.
+      const double det = b00 * b11 - b01 * b10;
+      const double gu = std::min(0.5, su), gv = std::min(0.5, sv);
+      const double ex[4] = {-gu, reg.w + gu, reg.w + gu, -gu}, ey[4] = {-gv, -gv, reg.h + gv, reg.h + gv};
+      double px[4], py[4];
+      for (int k = 0; k < 4; ++k) {
+        const double du_ = ex[k] - c0, dv_ = ey[k] - c1;
+        px[k] = (b11 * du_ - b01 * dv_) / det;
+        py[k] = (-b10 * du_ + b00 * dv_) / det;
+      }
+      raster::fill_polygon(t, px, py, 4, m, s, colour, blend, raster::filter::bilinear_clear_edges);
+    }
+    return true;
   }
+
+  // Plain copies of whole rectangles go to pixman. An opaque region drawn
+  // opaque replaces what is under it.
+  if (op == PIXMAN_OP_OVER && info.opaque && v[0].a == 255) op = PIXMAN_OP_SRC;
   const bool identity = std::fabs(b00 - 1.0) < 1e-9 && std::fabs(b11 - 1.0) < 1e-9 && std::fabs(b01) < 1e-9 &&
                         std::fabs(b10) < 1e-9 && std::fabs(c0 - std::round(c0)) < 1e-9 &&
                         std::fabs(c1 - std::round(c1)) < 1e-9;
   pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, reg.w, reg.h, bits, stride);
   if (!src) return false;
   pixman_image_t* mask = v[0].a == 255 ? nullptr : alpha_mask(v[0].a);
-
-  const double su = std::hypot(b00, b01), sv = std::hypot(b10, b11);
-  // Linear textures are filtered where nearest sampling would show:
-  // enlarged by a third or more, or shrunk to less than two thirds. Close to
-  // their own size, or shrunk a little, they copy texels (turned ones too).
-  const bool far = su > 1.5 || su < 0.75 || sv > 1.5 || sv < 0.75;
-  // A stretch along rows (or columns) that do not change needs no filter.
-  const bool far_u = su > 1.5 || su < 0.75, far_v = sv > 1.5 || sv < 0.75;
-  const bool bilinear = tex.linear_filter() && far && ((far_u && !info.rows_constant) || (far_v && !info.columns_constant));
-  if (!q.axis_aligned && !bilinear) {
-    // Rotated, nearest: spans of the quad's own pixels, not its whole box.
-    const double b[4] = {b00, b01, b10, b11};
-    rotated_nearest(static_cast<std::uint32_t*>(static_cast<void*>(pixman_image_get_data(dst_))),
-                    pixman_image_get_stride(dst_) / 4, area, bits, stride / 4, reg.w, reg.h, b, c0, c1, v[0].a,
-                    op == PIXMAN_OP_ADD);
-  } else if (identity) {
+  if (identity) {
     // A plain blend: whole texels onto whole pixels.
-    const int sx = area.x + static_cast<int>(std::lround(c0)), sy = area.y + static_cast<int>(std::lround(c1));
-    pixman_image_composite32(op, src, mask, dst_, sx, sy, 0, 0, area.x, area.y, area.w, area.h);
+    const int sx = out.x + static_cast<int>(std::lround(c0)), sy = out.y + static_cast<int>(std::lround(c1));
+    pixman_image_composite32(op, src, mask, dst_, sx, sy, 0, 0, out.x, out.y, out.w, out.h);
   } else {
     pixman_transform_t t;
     t.matrix[0][0] = to_fixed(b00);
@@ -450,10 +527,21 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
     t.matrix[2][2] = pixman_fixed_1;
     pixman_image_set_transform(src, &t);
     pixman_image_set_filter(src, bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-    // A snapped rectangle covers its area exactly: clamp at the region's
-    // edges. A rotated one leaves the corners of its box transparent.
-    pixman_image_set_repeat(src, q.axis_aligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    pixman_image_composite32(op, src, mask, dst_, area.x, area.y, 0, 0, area.x, area.y, area.w, area.h);
+    // A snapped rectangle covers its area exactly: clamp at the region's edges.
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+    const double map[6] = {b00, b01, c0, b10, b11, c1};
+    if (const resampled* r = resampled_copy(tex, reg, area, map, bilinear, src)) {
+      pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h,
+                                                      const_cast<std::uint32_t*>(r->px.data()), area.w * 4);
+      if (copy) {
+        pixman_image_composite32(op, copy, mask, dst_, out.x - area.x, out.y - area.y, 0, 0, out.x, out.y, out.w,
+                                 out.h);
+        pixman_image_unref(copy);
+        pixman_image_unref(src);
+        return true;
+      }
+    }
+    pixman_image_composite32(op, src, mask, dst_, out.x, out.y, 0, 0, out.x, out.y, out.w, out.h);
   }
   pixman_image_unref(src);
   return true;

@@ -3,16 +3,20 @@
 // transforms, nearest and bilinear sampling, solid masks, triangles).
 //
 // The cheapest path is taken for each case:
-//   - an unscaled, unrotated, untinted copy is a plain blend;
-//   - scaled or rotated copies sample through a transform (nearest unless
-//     the texture asks for linear filtering and is scaled far);
-//   - an alpha below one is a solid mask, never a per-pixel modulate;
-//   - a colour tint draws from a tinted copy of the sprite's region, made
-//     once and kept while the tint stays in use;
-//   - solid rectangles are fills; solid polygons are rasterized triangles.
+//   - an unscaled, unrotated, untinted copy is a plain blend (a plain copy
+//     when the region is opaque);
+//   - scaled, untinted rectangles sample through a pixman transform
+//     (nearest unless the texture asks for linear filtering and is scaled
+//     far); an alpha below one is a solid mask;
+//   - tinted or flashing rectangles, turned or sheared quads and textured
+//     triangles go through the engine's own span loops (raster_spans.h),
+//     which apply the colour, alpha and flash while blending: no tinted
+//     copy is ever made;
+//   - a region of one colour is a fill; solid polygons are rasterized
+//     triangles.
 // Items it cannot draw exactly (render-texture sources, multiply and copy
-// blends of textures, triangles with per-vertex colours or textures) are
-// left to the caller, which hands them to SDL's software renderer.
+// blends of textures, triangles shaded across their corners) are left to
+// the caller, which hands them to SDL's software renderer.
 //
 // Output depends only on the items drawn, so it is identical run to run.
 #pragma once
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "engine/render/draw.h"
+#include "engine/render/raster_spans.h"
 #include "engine/render/texture.h"
 
 union pixman_image;
@@ -41,17 +46,28 @@ class software_raster {
 
   bool ok() const { return dst_ != nullptr; }
 
+  // Later drawing writes only pixels inside `r` (and the surface); what an
+  // item samples and caches does not depend on it, so a pixel comes out the
+  // same whatever limit it was drawn under. clear_limit() lifts it.
+  void set_limit(const irect& r) { limit_ = r; }
+  void clear_limit() { limit_ = {0, 0, w_, h_}; }
+
   // Writes `argb` (as it stands) into every pixel of `r` (clipped).
   void fill(const irect& r, std::uint32_t argb);
+  // True when drawing `it` replaces every pixel of `r` whatever was there
+  // (an opaque rectangle over all of it): what is under it need not be drawn.
+  bool covers(const draw_list& list, const draw_list::item& it, const irect& r);
   // Draws one item of `list`; false when this item is not one it can draw.
   bool draw(const draw_list& list, const draw_list::item& it);
-  // Drops tinted copies and premultiplied textures not used for a while.
+  // Drops premultiplied textures and region facts not used for a while.
   // Call once per drawn frame.
   void end_frame();
 
   // Sizes of the caches (for tests and diagnostics).
   std::size_t cached_textures() const { return premul_.size(); }
-  std::size_t cached_tints() const { return tints_.size(); }
+  std::size_t resampled_copies() const;
+  // Bytes held by the caches (premultiplied textures, resampled copies).
+  std::size_t cache_bytes() const;
 
  private:
   struct pixels_copy {
@@ -63,6 +79,8 @@ class software_raster {
   bool draw_textured_quad(const draw_list& list, const draw_list::item& it);
   bool draw_solid_quad(const draw_list& list, const draw_list::item& it);
   bool draw_solid_triangles(const draw_list& list, const draw_list::item& it);
+  bool draw_textured_triangles(const draw_list& list, const draw_list::item& it);
+  raster::target target_for(const irect& clip) const;
   // What a texel region is made of: one colour throughout, or the same
   // along each row (a stretch along x needs no filtering) or column.
   struct region_info {
@@ -70,21 +88,39 @@ class software_raster {
     bool uniform = false;
     bool rows_constant = false;
     bool columns_constant = false;
+    bool opaque = false;  // every texel's alpha is 255
     std::uint32_t colour = 0;  // straight ARGB when uniform
     unsigned long long last_used = 0;
   };
+  // A big, plain, scaled rectangle drawn the same way frame after frame (a
+  // background) is resampled once into a copy of its pixels, which later
+  // frames blend as they are.
+  struct resampled {
+    std::uint64_t tex_id = 0;
+    unsigned long long revision = 0;
+    irect region, area;
+    double map[6] = {};
+    bool bilinear = false;
+    std::vector<std::uint32_t> px;  // area.w x area.h, premultiplied; empty until made
+    unsigned long long last_used = 0;
+  };
+  // The copy for this drawing, or null when it is not (yet) worth one.
+  const resampled* resampled_copy(const texture& tex, const irect& region, const irect& area, const double map[6],
+                                  bool bilinear, pixman_image* src);
   const region_info& info_of(const texture& tex, const irect& region);
   const pixels_copy& premultiplied(const texture& tex);
-  const pixels_copy& tinted(const texture& tex, const irect& region, std::uint32_t rgb);
   pixman_image* alpha_mask(std::uint8_t a);
+
+  irect writable() const;
 
   pixman_image* dst_ = nullptr;
   int w_ = 0, h_ = 0;
+  irect limit_;
   unsigned long long frame_ = 1;
   std::map<std::uint64_t, pixels_copy> premul_;  // by texture id
-  std::map<std::tuple<std::uint64_t, int, int, int, int, std::uint32_t>, pixels_copy> tints_;
   std::map<std::tuple<std::uint64_t, int, int, int, int>, region_info> regions_;
   pixman_image* masks_[256] = {};
+  std::vector<resampled> resampled_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/rich_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -154,6 +155,11 @@ std::vector<text_run> parse_rich_text(std::string_view s, const run_style& base,
       ++i;
       continue;
     }
+    if (rich && c == '\\' && i + 1 < s.size() && (s[i + 1] == '<' || s[i + 1] == '>' || s[i + 1] == '\\')) {
+      cur.push_back(s[i + 1]);
+      i += 2;
+      continue;
+    }
     if (rich && c == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
       line_break();
       i += 2;
@@ -197,7 +203,9 @@ std::vector<text_run> parse_rich_text(std::string_view s, const run_style& base,
             if (end && *end == '\0' && !v.empty() && n > 0.0f && n < 1000.0f) {
               flush();
               const float now = sizes.empty() ? base.size : sizes.back();
-              sizes.push_back(pct ? now * n / 100.0f : n);
+              float next = pct ? now * n / 100.0f : n;
+              if (sizes.size() >= static_cast<std::size_t>(MAX_SIZE_DEPTH)) next = now;
+              sizes.push_back(std::clamp(next, MIN_RUN_SIZE, std::max(MIN_RUN_SIZE, max_run_size(base.size))));
               handled = true;
             }
           }
@@ -225,6 +233,16 @@ std::vector<text_run> parse_rich_text(std::string_view s, const run_style& base,
     ++i;
   }
   flush();
+  return out;
+}
+
+std::string escape_rich_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == '<' || c == '>' || c == '\\') out.push_back('\\');
+    out.push_back(c);
+  }
   return out;
 }
 

@@ -10,6 +10,12 @@
 // Tags nest; a closing tag ends the latest open tag of its kind. A tag that
 // is not understood, or a closing tag with nothing open, stays in the text
 // as written. With rich text off only newline characters break lines.
+//
+// A backslash before '<', '>' or another backslash stands for that character
+// itself: escape_rich_text makes any text (a name from a server) show
+// exactly as written. Sizes stay between MIN_RUN_SIZE and max_run_size of
+// the base size, however the size tags nest; deeper than MAX_SIZE_DEPTH they
+// change nothing.
 #pragma once
 
 #include <optional>
@@ -36,6 +42,15 @@ struct text_run {
   bool line_break = false;  // this run stands for one line break
   bool operator==(const text_run&) const = default;
 };
+
+inline constexpr float MIN_RUN_SIZE = 1.0f;
+inline constexpr int MAX_SIZE_DEPTH = 8;
+// The largest size a run may reach over a base size.
+inline float max_run_size(float base_size) { return base_size * 4.0f > 96.0f ? base_size * 4.0f : 96.0f; }
+
+// The text with every character that could start a tag or an escape made
+// plain, so that it shows as written (line breaks still break).
+std::string escape_rich_text(std::string_view text);
 
 // Splits a text into styled runs; each line break is a run of its own with
 // line_break set and empty text.

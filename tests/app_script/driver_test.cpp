@@ -2,6 +2,7 @@
 // screen driven the way a player would.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/events.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/input_field.h"
 #include "game/startup/startup.h"
@@ -56,6 +58,28 @@ struct driver_fixture : ::testing::Test {
   }
 };
 
+// What a pointer did on one object: the frames of its press and release and
+// the screen points where it was pressed, last dragged and released.
+class pointer_probe : public engine::component,
+                      public engine::ui::pointer_down_handler,
+                      public engine::ui::pointer_up_handler,
+                      public engine::ui::begin_drag_handler,
+                      public engine::ui::drag_handler {
+ public:
+  std::uint64_t down_frame = 0, up_frame = 0;
+  engine::vec2 down_at{}, up_at{}, dragged_to{};
+  void on_pointer_down(engine::ui::pointer_event_data& e) override {
+    down_frame = rt().time().frame_count;
+    down_at = e.position;
+  }
+  void on_pointer_up(engine::ui::pointer_event_data& e) override {
+    up_frame = rt().time().frame_count;
+    up_at = e.position;
+  }
+  void on_begin_drag(engine::ui::pointer_event_data& e) override { dragged_to = e.position; }
+  void on_drag(engine::ui::pointer_event_data& e) override { dragged_to = e.position; }
+};
+
 TEST_F(driver_fixture, a_missing_path_reports_what_it_looked_for_and_the_screen) {
   EXPECT_EQ(run("wait 1\n# a comment\npress ui_popup_sample/buttons/btn_nothing\nwait 1\n"), 1);
   const std::string e = err.str();
@@ -73,8 +97,42 @@ TEST_F(driver_fixture, timeouts_failed_expectations_and_unknown_commands_fail) {
   // A '#' inside a word is text (a colour), not a comment.
   EXPECT_EQ(run("wait 1 # a trailing comment\nexpect ui_popup_sample/result <color=#FF0000>x</color>\n"), 1);
   EXPECT_NE(err.str().find("not \"<color=#FF0000>x</color>\""), std::string::npos) << err.str();
+  EXPECT_EQ(run("wait -1\n"), 1);
   EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
   EXPECT_EQ(run("key nosuchkey\n"), 1);
+}
+
+// `expect` passes on the whole text only: a prefix, a longer text or a last
+// character off fails, naming the line and what the screen reads.
+TEST_F(driver_fixture, expect_passes_only_on_the_exact_text) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  engine::ui::factory::make_text(*root, "two_lines", {engine::ui::anchor_preset::middle_center, {0, 0}, {400, 120}, true},
+                                 "first\nsecond", 24.0f);
+  d->step();
+  struct row {
+    const char* path;
+    const char* written;
+    int status;
+    const char* reads;
+  };
+  const row rows[] = {
+      {"ui_popup_sample/result", "Pick a popup to open.", 0, ""},
+      {"ui_popup_sample/result", "Pick a popup", 1, "Pick a popup to open."},
+      {"ui_popup_sample/result", "Pick a popup to open. Now", 1, "Pick a popup to open."},
+      {"ui_popup_sample/result", "Pick a popup to open!", 1, "Pick a popup to open."},
+      {"ui_popup_sample/two_lines", "first\\nsecond", 0, ""},
+      {"ui_popup_sample/two_lines", "first second", 1, "first\nsecond"},
+      {"ui_popup_sample/two_lines", "first", 1, "first\nsecond"},
+  };
+  for (const row& r : rows) {
+    err.str("");
+    const std::string script = std::string("wait 1\nexpect ") + r.path + " " + r.written + "\n";
+    EXPECT_EQ(run(script), r.status) << r.written << "\n" << err.str();
+    if (r.status == 0) continue;
+    EXPECT_NE(err.str().find("line 2"), std::string::npos) << r.written << "\n" << err.str();
+    EXPECT_NE(err.str().find("reads \"" + std::string(r.reads) + "\""), std::string::npos) << r.written << "\n" << err.str();
+  }
 }
 
 TEST_F(driver_fixture, a_press_goes_through_the_event_system_and_the_click_gate) {
@@ -87,6 +145,62 @@ TEST_F(driver_fixture, a_press_goes_through_the_event_system_and_the_click_gate)
   EXPECT_EQ(run("press ui_popup_sample/buttons/btn_choice\nwait 10\n"), 0);
   EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::COMMON_POPUP));
   game_info_mgr::instance().set_is_btn_click_enable(true);
+}
+
+// `hold` keeps the pointer down for its frames; `drag` releases it moved by
+// (DX, DY) screen points from where it was pressed.
+TEST_F(driver_fixture, hold_keeps_the_press_for_its_frames_and_drag_moves_it_by_its_offset) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* pad = engine::ui::factory::make_image(*root, "pad", {engine::ui::anchor_preset::middle_center, {0, 0}, {400, 300}, true});
+  auto* probe = pad->owner().add_component<pointer_probe>();
+  d->step();
+  auto held_frames = [&](int n) {
+    EXPECT_EQ(run("hold ui_popup_sample/pad " + std::to_string(n) + "\n"), 0) << err.str();
+    return static_cast<long long>(probe->up_frame) - static_cast<long long>(probe->down_frame);
+  };
+  const long long none = held_frames(0);
+  EXPECT_EQ(held_frames(30) - none, 30);
+  EXPECT_EQ(held_frames(7) - none, 7);
+
+  struct row {
+    float dx, dy;
+  };
+  for (const row& r : {row{120.0f, -40.0f}, row{-90.0f, 60.0f}, row{0.0f, 100.0f}}) {
+    std::ostringstream script;
+    script << "drag ui_popup_sample/pad " << r.dx << " " << r.dy << "\n";
+    EXPECT_EQ(run(script.str()), 0) << err.str();
+    // What follows the finger has followed it all the way.
+    EXPECT_NEAR(probe->dragged_to.x - probe->down_at.x, r.dx, 1.0f) << script.str();
+    EXPECT_NEAR(probe->dragged_to.y - probe->down_at.y, r.dy, 1.0f) << script.str();
+    EXPECT_NEAR(probe->up_at.x - probe->down_at.x, r.dx, 1.0f) << script.str();
+    EXPECT_NEAR(probe->up_at.y - probe->down_at.y, r.dy, 1.0f) << script.str();
+  }
+}
+
+// What is hidden cannot be waited for, pressed or read; the report names it.
+TEST_F(driver_fixture, a_hidden_object_is_not_waited_for_pressed_or_read) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* hidden = engine::ui::factory::make_button(*root, "hidden_button",
+                                                  {engine::ui::anchor_preset::middle_center, {0, 0}, {200, 80}, true}, "Hidden");
+  hidden->owner().set_active(false);
+  d->step();
+  for (const char* script : {"wait_for ui_popup_sample/hidden_button 5\n", "press ui_popup_sample/hidden_button\n",
+                             "expect ui_popup_sample/hidden_button/label Hidden\n"}) {
+    err.str("");
+    EXPECT_EQ(run(script), 1) << script;
+    EXPECT_NE(err.str().find("ui_popup_sample/hidden_button"), std::string::npos) << script << err.str();
+  }
+  EXPECT_EQ(run("dump\n"), 0);
+  EXPECT_EQ(out.str().find("hidden_button"), std::string::npos) << out.str();
+  // Shown, it is all three; a button's path reads its label.
+  hidden->owner().set_active(true);
+  err.str("");
+  EXPECT_EQ(run("wait_for ui_popup_sample/hidden_button 5\nexpect ui_popup_sample/hidden_button Hidden\n"
+                "press ui_popup_sample/hidden_button\n"),
+            0)
+      << err.str();
 }
 
 TEST_F(driver_fixture, paths_name_same_named_siblings_by_position_and_dump_is_one_json_line) {

@@ -209,6 +209,10 @@ TEST(Input, DeviceHooksAndOverrides) {
   EXPECT_TRUE(in.open_url("https://example.com/help"));
   EXPECT_FALSE(in.open_url(""));
   EXPECT_FALSE(in.open_url("no scheme"));
+  // The same rule as every opener: no other scheme reaches the system.
+  EXPECT_FALSE(in.open_url("file:///etc/passwd"));
+  EXPECT_FALSE(in.open_url("javascript:alert(1)"));
+  EXPECT_FALSE(in.open_url("https://example.com/a b"));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/help"}));
 
   in.set_clipboard("코드 ABC-123");

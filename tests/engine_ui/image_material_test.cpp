@@ -54,8 +54,7 @@ TEST_F(image_material_test, simple_images_get_every_sprite_effect) {
   const std::vector<effect_case> cases = {
       {"grey", grey, {&tex->variant(texture_variant::grey)}, {blend_mode::normal}},
       {"outline behind", outline, {outline_tex, tex.get()}, {blend_mode::normal, blend_mode::normal}},
-      {"strong tint adds a white pass", tinted, {tex.get(), &tex->variant(texture_variant::white)},
-       {blend_mode::normal, blend_mode::additive}},
+      {"strong tint rides on the image as its flash", tinted, {tex.get()}, {blend_mode::normal}},
       {"dissolve step", dissolve, {&tex->dissolve_variant(8, 16)}, {blend_mode::normal}},
   };
   for (const auto& c : cases) {
@@ -67,6 +66,8 @@ TEST_F(image_material_test, simple_images_get_every_sprite_effect) {
       EXPECT_EQ(l.items()[i].tex, c.textures[i]) << i;
       EXPECT_EQ(l.items()[i].blend, c.blends[i]) << i;
     }
+    // Half of green laid over the texels; no flash without a strong tint.
+    EXPECT_EQ(l.items().back().flash, c.m.strong_tint.a > 0.0f ? 0x008000u : 0u);
   }
   // The outline quad grows the 100-unit image by 2 texels' worth each way
   // (100 / 8 units a texel); the image itself keeps its place.

@@ -73,3 +73,42 @@ TEST(rich_text, colour_values) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine::ui;
+
+// Text from outside (a server's name for the player) is escaped before it
+// joins a rich text: every tag shows as written, and so does "\n".
+TEST(RichText, EscapedTextShowsExactlyAsWritten) {
+  run_style base;
+  for (std::string hostile :
+       {std::string("<color=red>Ash</color>"), std::string("<size=999%><size=999%>big</size></size>"),
+        std::string("line\\nbreak<br>"), std::string("back\\\\slash\\<b\\>"), std::string("a<b>c</b>d>e<")}) {
+    const auto runs = parse_rich_text(escape_rich_text(hostile), base, true);
+    ASSERT_EQ(runs.size(), 1u) << hostile;
+    EXPECT_EQ(runs[0].text, hostile);
+    EXPECT_EQ(runs[0].style, base) << hostile;
+  }
+}
+
+// A size tag nested five times at 999% asked for a run a million times the
+// base size; sizes stay within bounds however the tags nest.
+TEST(RichText, NestedSizeTagsAreBounded) {
+  run_style base;
+  base.size = 20.0f;
+  std::string s;
+  for (int i = 0; i < 12; ++i) s += "<size=999%>";
+  s += "x";
+  for (int i = 0; i < 12; ++i) s += "</size>";
+  s += "<size=0.001>y</size>";
+  const auto runs = parse_rich_text(s, base, true);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "x");
+  EXPECT_LE(runs[0].style.size, max_run_size(base.size));
+  EXPECT_GE(runs[1].style.size, MIN_RUN_SIZE);
+  // An ordinary size tag is untouched.
+  EXPECT_EQ(parse_rich_text("<size=150%>z</size>", base, true)[0].style.size, 30.0f);
+}
+
+}  // namespace

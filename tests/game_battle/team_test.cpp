@@ -109,6 +109,48 @@ TEST_F(sides, dead_units_leave_at_most_ten_per_update) {
   ns_battle::battle_event_mgr::instance().event_unit_dead.remove(&key);
 }
 
+// The living count the end of a battle stands on: a creature at 0 HP is out
+// as soon as its HP is gone, before its death animation starts; the dying
+// count only when asked; a hidden creature never counts.
+TEST_F(sides, the_living_count_leaves_out_the_fallen_and_counts_the_dying_only_when_asked) {
+  auto* list = enemy()->pet_list();
+  ASSERT_NE(list, nullptr);
+  auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_enemy::instance();
+  store.reset();
+  for (int i = 0; i < 5; ++i) {
+    auto record = store.add_item(i, false, 1, 1);
+    ASSERT_TRUE(record);
+    enemy()->add_unit_play_data(record->list_index());
+    ASSERT_TRUE(enemy()->add_make_reserved_item(list->make_normal_data(record.get())));
+  }
+  while (enemy()->make_reserved_item(false)) {
+  }
+  ASSERT_EQ(enemy()->unit_count(), 5);
+  auto unit_at = [&](int i) {
+    ns_unit::unit* u = enemy()->get_unit_using_list_index(i);
+    EXPECT_NE(u, nullptr) << "unit " << i;
+    return u;
+  };
+  auto fall = [&](int i) {
+    ns_unit::unit* u = unit_at(i);
+    if (u) enemy()->get_unit_play_data(u->unit_list_index())->set_hp(0);
+    return u;
+  };
+  EXPECT_EQ(enemy()->get_alive_unit_count(false), 5);
+  // 0: fighting. 1: HP gone, no animation yet. 2: in its death animation.
+  // 3: hidden. 4: fighting.
+  ASSERT_NE(fall(1), nullptr);
+  ns_unit::unit* dying = fall(2);
+  ASSERT_NE(dying, nullptr);
+  ASSERT_TRUE(dying->set_state_dead_ani());
+  ns_unit::unit* hidden = unit_at(3);
+  ASSERT_NE(hidden, nullptr);
+  hidden->set_visible(false);
+  EXPECT_EQ(enemy()->get_alive_unit_count(false), 2);
+  EXPECT_EQ(enemy()->get_alive_unit_count(true), 4);
+  EXPECT_EQ(my()->get_alive_unit_count(true), 0);
+}
+
 TEST_F(sides, the_utilities_place_creatures_by_layout_and_camera) {
   auto& m = util_team_my::instance();
   auto& e = util_team_enemy::instance();

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "engine/motion/skeleton_renderer.h"
+
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
@@ -17,6 +19,7 @@
 #include "game/collection/pet_view/stat_display.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_mgr.h"
 #include "game/units/stat/base_stat.h"
 #include "game/units/stat/stat_mgr.h"
 #include "game/units/stat/unit_stat.h"
@@ -31,6 +34,16 @@ std::string text_of(engine::game_object* in_row, const char* in_child) {
   auto* o = in_row ? in_row->find_child(in_child) : nullptr;
   auto* t = o ? o->get_component<engine::ui::text>() : nullptr;
   return t ? t->get_text() : std::string("<none>");
+}
+
+// The rig a picture draws ("" for none), and the one a species is drawn with.
+std::string rig_of(const engine::game_object* in_picture) {
+  const auto* g = in_picture ? in_picture->get_component_in_children<engine::skeleton_graphic>(true) : nullptr;
+  return g ? g->rig_path : std::string();
+}
+std::string rig_of_species(int in_pet_index) {
+  auto row = ns_unit::pet::pet_mgr::instance().get_data(in_pet_index);
+  return row ? "rig/creature/" + row->filename() : std::string("<no row>");
 }
 
 struct pet_widgets_fixture : ui_fixture {
@@ -150,25 +163,31 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   EXPECT_FALSE(ns_pet::picture::is_flipped(my->unit()));
   EXPECT_TRUE(ns_pet::picture::is_flipped(enemy->unit()));
 
-  // The same species again keeps the picture; the other side's event leaves
-  // this side's icon alone.
-  engine::game_object* my_picture = my->unit();
-  // Held by reference: a new picture may be made at the old one's address.
-  const engine::ref<engine::game_object> my_picture_ref(my_picture);
+  EXPECT_EQ(rig_of(my->unit()), rig_of_species(3));
+  EXPECT_EQ(rig_of(enemy->unit()), rig_of_species(4));
+
+  // The same species again keeps the picture (the very object, still alive);
+  // the other side's event leaves this side's icon alone.
+  const engine::ref<engine::game_object> my_picture(my->unit());
   info.set_current_party_slot(team_type::MY_TEAM, 1);
   ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::MY_TEAM, 3);
   step();
-  EXPECT_EQ(my->unit(), my_picture);
+  ASSERT_TRUE(my_picture);
+  EXPECT_EQ(my->unit(), my_picture.get());
   info.set_current_party_slot(team_type::MY_TEAM, 2);
   ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(team_type::ENEMY_TEAM, 4);
   step();
   EXPECT_EQ(my->unit_index(), 3);
+  EXPECT_TRUE(my_picture);
+  // Another species: the old picture is gone and the new one shows it.
   ns_battle::battle_event_mgr::instance().event_pet_change_succ.raise(team_type::MY_TEAM, false);
   step();
   EXPECT_EQ(my->unit_index(), 0);
-  // A new picture: the old one is gone.
-  EXPECT_EQ(my_picture_ref.get(), nullptr);
-  EXPECT_NE(my->unit(), nullptr);
+  EXPECT_FALSE(my_picture);
+  ASSERT_NE(my->unit(), nullptr);
+  EXPECT_EQ(my->unit()->name(), "unit");
+  EXPECT_EQ(rig_of(my->unit()), rig_of_species(0));
+  EXPECT_NE(rig_of_species(0), rig_of_species(3));
 
   // An empty battle slot leaves the picture in place.
   info.set_current_party_slot(team_type::ENEMY_TEAM, 5);

@@ -30,9 +30,12 @@ TEST_F(battle_fixture, a_strong_player_clears_the_stage) {
   EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::EXIT_CONFIRM));
   // The next stage brings a new enemy into the same scene, the player's creature stays.
   ns_unit::unit* mine = unit_of(team_type::MY_TEAM);
+  engine::game_object* bg = scene()->game_obj_bg();
   game_event_mgr::instance().dispatch_reward_select_succ();
   ASSERT_TRUE(play_until(state_type::READY));
   EXPECT_EQ(unit_of(team_type::MY_TEAM), mine);
+  // The next stage is of the same chapter: its background was kept.
+  EXPECT_EQ(scene()->game_obj_bg(), bg);
   ASSERT_NE(unit_of(team_type::ENEMY_TEAM), nullptr);
   EXPECT_FALSE(unit_of(team_type::ENEMY_TEAM)->is_dead());
   const auto s = states();

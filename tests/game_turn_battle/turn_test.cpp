@@ -22,6 +22,14 @@ TEST_F(battle_fixture, the_set_up_walks_to_the_first_turn_in_order) {
   const std::vector<std::string> setup{"SETTING", "MAKE_MY_TEAM", "MAKE_ENEMY_TEAM", "MAKE_ETC", "APPEAR_ENEMY",
                                        "READY"};
   EXPECT_EQ(states(), setup);
+  // The loading screen's 1.5 s of real time from the start-up passed first
+  // (48 frames), then the two frames of the start-up routine.
+  const auto first = trace.events("state").front().value("frame", 0LL);
+  EXPECT_GE(first, 48 + 2);
+  EXPECT_LE(first, 48 + 4);
+  // The chapter's background stands under its parent.
+  ASSERT_NE(scene()->game_obj_bg(), nullptr);
+  EXPECT_FALSE(scene()->is_bg_loading());
   ASSERT_NE(unit_of(team_type::MY_TEAM), nullptr);
   ASSERT_NE(unit_of(team_type::ENEMY_TEAM), nullptr);
 }

@@ -109,6 +109,28 @@ TEST_F(list_fixture, window_of_five_rows_binds_the_rows_it_covers) {
   EXPECT_FLOAT_EQ(list->scrollOffset, -1400.0f);
 }
 
+// A view given back to its pool answers for no record: scrolled away and
+// back, every row of the window is bound to a shown view, and only those are.
+TEST_F(list_fixture, rows_scrolled_away_and_back_are_shown_again) {
+  auto* list = make_list<v_list>({400.0f, 500.0f}, 20);
+  struct row {
+    float offset;
+    int first, last;  // the records the window binds
+  };
+  const row rows[] = {{-250.0f, 2, 8}, {-1500.0f, 15, 19}, {-700.0f, 7, 13}, {-250.0f, 2, 8}, {0.0f, 0, 5}};
+  for (const row& r : rows) {
+    list->scrollOffset = r.offset;
+    frames(1);
+    std::vector<int> shown;
+    for (int i = 0; i < list->data_count(); ++i) {
+      auto* v = list->GetItemType(i);
+      if (v && v->owner().active_in_hierarchy() && v->data() == list->GetDataType(i)) shown.push_back(i);
+    }
+    EXPECT_EQ(bound(list), range(r.first, r.last)) << "offset " << r.offset;
+    EXPECT_EQ(shown, range(r.first, r.last)) << "offset " << r.offset;
+  }
+}
+
 TEST_F(list_fixture, a_short_list_does_not_scroll) {
   auto* list = make_list<v_list>({400.0f, 500.0f}, 3);
   EXPECT_FLOAT_EQ(list->min_scroll_offset(), 0.0f);
@@ -275,8 +297,47 @@ TEST_F(recycle_fixture, nine_views_serve_the_hundred_and_one_rows) {
   // Screen order is index order at all times.
   int prev = -2;
   for (int i : indices()) {
-    if (prev > -2) EXPECT_EQ(i, prev + 1);
+    if (prev > -2) {
+      EXPECT_EQ(i, prev + 1);
+    }
     prev = i;
+  }
+}
+
+// Pulled past either end, the views that run off the data take the indexes
+// past it, hidden; back inside, each shown view shows its own row again.
+TEST_F(recycle_fixture, views_pulled_past_either_end_come_back_showing_their_own_rows) {
+  sr->movement = engine::ui::scroll_rect::movement_type::unrestricted;
+  struct row {
+    float pulled, back;
+    int first, last;  // the rows the window holds when back
+  };
+  for (const row& r : {row{1.3f, 1.0f, 0, 7}, row{-0.3f, 0.0f, 93, 100}, row{1.6f, 0.5f, 47, 54}}) {
+    scroll_to(r.pulled);
+    bool any_past = false;
+    for (auto* v : list->items()) {
+      const bool past = v->index() < 0 || v->index() >= list->data_count();
+      any_past = any_past || past;
+      if (past) {
+        EXPECT_FALSE(v->owner().active_self()) << "pulled to " << r.pulled << ", view " << v->index();
+      }
+    }
+    EXPECT_TRUE(any_past) << "pulled to " << r.pulled;
+    scroll_to(r.back);
+    std::vector<int> shown;
+    for (auto* v : list->items()) {
+      ASSERT_NE(v, nullptr);
+      if (!v->owner().active_self()) continue;
+      shown.push_back(v->index());
+      auto* view = static_cast<ns_list_view::list_view_test*>(v);
+      EXPECT_EQ(v->data().index, v->index()) << "back at " << r.back;
+      ASSERT_NE(view->nIndex, nullptr);
+      EXPECT_EQ(view->nIndex->get_text(), std::to_string(v->index())) << "back at " << r.back;
+    }
+    ASSERT_FALSE(shown.empty()) << "back at " << r.back;
+    EXPECT_LE(shown.front(), r.first) << "back at " << r.back;
+    EXPECT_GE(shown.back(), r.last) << "back at " << r.back;
+    EXPECT_EQ(shown, range(shown.front(), shown.front() + static_cast<int>(shown.size()) - 1)) << "back at " << r.back;
   }
 }
 

@@ -2,6 +2,7 @@
 // cancelled while loading, scene changes, failed loads and the showing list.
 #include "ui_fixture.h"
 
+#include <cmath>
 #include <vector>
 
 #include "game/core/util_mgr.h"
@@ -164,6 +165,9 @@ TEST_F(popup_mgr_fixture, the_showing_list_feeds_the_back_key_stack_and_hide_all
   step(20);
   EXPECT_EQ(stack.size(), 2u);
   EXPECT_TRUE(pm().is_front_popup_exist(I::SKILL_OVERVIEW));
+  EXPECT_FALSE(pm().is_front_popup_exist(I::COMMON_POPUP));
+  EXPECT_TRUE(pm().is_show_anything_except({I::SKILL_OVERVIEW}));
+  EXPECT_FALSE(pm().is_show_anything_except({I::SKILL_OVERVIEW, I::COMMON_POPUP}));
   EXPECT_TRUE(pm().move_to_top(I::SKILL_OVERVIEW));
   EXPECT_EQ(pm().last_showing_index(), I::SKILL_OVERVIEW);
   pm().hide_all(true, true, I::SKILL_OVERVIEW);
@@ -171,6 +175,87 @@ TEST_F(popup_mgr_fixture, the_showing_list_feeds_the_back_key_stack_and_hide_all
   EXPECT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
   EXPECT_FALSE(pm().is_show(I::COMMON_POPUP));
   EXPECT_EQ(stack, std::vector<int>{static_cast<int>(I::SKILL_OVERVIEW)});
+}
+
+// The back key closes the front-most popup that allows it and leaves the
+// ones below open; the next press closes the next; once none that allows it
+// is left, it closes nothing.
+TEST_F(popup_mgr_fixture, the_back_key_closes_the_front_most_popup_that_allows_it) {
+  pm().show_using_params(I::SKILL_OVERVIEW, {"bottom"});
+  step(20);
+  pm().show_common_popup("middle", "d");
+  step(20);
+  pm().show_common_confirm_popup("top", "d", nullptr, nullptr, nullptr, nullptr, "OK", false);
+  step(20);
+  ASSERT_EQ(pm().showing_index_list(), (std::vector<I>{I::SKILL_OVERVIEW, I::COMMON_POPUP, I::COMMON_CONFIRM_POPUP}));
+  auto open = [&] {
+    std::vector<I> out;
+    for (I i : {I::SKILL_OVERVIEW, I::COMMON_POPUP, I::COMMON_CONFIRM_POPUP})
+      if (pm().is_show(i)) out.push_back(i);
+    return out;
+  };
+  struct row {
+    bool closed;
+    std::vector<I> open_after;
+  };
+  const row presses[] = {{true, {I::SKILL_OVERVIEW, I::COMMON_CONFIRM_POPUP}},
+                         {true, {I::COMMON_CONFIRM_POPUP}},
+                         {false, {I::COMMON_CONFIRM_POPUP}}};
+  int n = 0;
+  for (const row& r : presses) {
+    ++n;
+    EXPECT_EQ(pm().hide_front_using_back_btn(), r.closed) << "press " << n;
+    step(20);
+    EXPECT_EQ(open(), r.open_after) << "press " << n;
+  }
+}
+
+// A popup takes no close press while it fades in, and a second press while it
+// fades out does not start the fade again; a home press closes every popup.
+TEST_F(popup_mgr_fixture, close_presses_during_a_fade_and_the_home_press) {
+  pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
+  step(2);
+  ns_popup::popup* p = pm().get_popup(I::SKILL_OVERVIEW);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->did_click());  // fading in
+  p->onCloseClick();
+  step(20);
+  ASSERT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+  const int fade = static_cast<int>(std::ceil(ns_popup::popup::TWEEN_DURATION / FRAME)) + 1;
+  p->onCloseClick();
+  step(fade / 2);
+  ASSERT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+  p->onCloseClick();
+  step(fade - fade / 2);
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+
+  pm().show_using_params(I::SKILL_OVERVIEW, {"y"});
+  step(20);
+  pm().show_common_popup("t", "d");
+  step(20);
+  ns_popup::popup* top = pm().get_popup(I::COMMON_POPUP);
+  ASSERT_NE(top, nullptr);
+  top->onHomeClick();
+  step(20);
+  EXPECT_FALSE(pm().is_show(I::COMMON_POPUP));
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+}
+
+// Asked for again while it fades out, a popup stays open with the new
+// arguments.
+TEST_F(popup_mgr_fixture, a_popup_asked_for_while_it_fades_out_stays_open) {
+  pm().show_using_params(I::SKILL_OVERVIEW, {"a"});
+  step(20);
+  ns_popup::popup* p = pm().get_popup(I::SKILL_OVERVIEW);
+  ASSERT_NE(p, nullptr);
+  pm().hide(I::SKILL_OVERVIEW, true, false);
+  step(2);
+  pm().show_using_params(I::SKILL_OVERVIEW, {"b"});
+  step(30);
+  ASSERT_EQ(pm().get_popup(I::SKILL_OVERVIEW), p);
+  EXPECT_FLOAT_EQ(p->tween()->alpha(), 1.0f);
+  EXPECT_EQ(probe_popup::infos.back(), "b");
+  EXPECT_EQ(live_probes(), 1);
 }
 
 TEST_F(popup_mgr_fixture, a_paused_game_opens_and_closes_at_once_without_fades) {

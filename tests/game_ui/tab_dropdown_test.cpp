@@ -104,6 +104,11 @@ TEST_F(tab_fixture, two_look_tab_shows_one_item_per_state) {
   engine::game_object* h = t->create_child("highlight");
   tb->item_normal_ = n->add_component<tab_button_item>();
   tb->item_highlight_ = h->add_component<tab_button_item>();
+  tb->item_normal_->txt_ = n->add_component<engine::ui::text>();
+  tb->item_highlight_->txt_ = h->add_component<engine::ui::text>();
+  tb->set_text("Pets");  // both looks carry the name
+  EXPECT_EQ(tb->item_normal_->text(), "Pets");
+  EXPECT_EQ(tb->item_highlight_->text(), "Pets");
   tb->set_current_state(tab_abstract::state::HIGHLIGHT);
   EXPECT_TRUE(h->active_self());
   EXPECT_FALSE(n->active_self());
@@ -167,10 +172,40 @@ TEST_F(dropdown_fixture, filter_reports_types_not_positions) {
   f->set_current_filter_type(static_cast<ns_filter::filter_enum::type>(0));  // not listed
   EXPECT_EQ(got.size(), 2u);
 
+  // While the list is open, lists behind it do not drag.
+  f->dropdown_->show();
+  EXPECT_TRUE(game_info_mgr::instance().is_dropdown_show());
+  f->dropdown_->hide();
+  EXPECT_FALSE(game_info_mgr::instance().is_dropdown_show());
   f->onDropShow();
   EXPECT_TRUE(game_info_mgr::instance().is_dropdown_show());
   rt->destroy_immediate(&f->owner());
   EXPECT_FALSE(game_info_mgr::instance().is_dropdown_show());
+}
+
+TEST_F(dropdown_fixture, sort_reports_orders_not_positions_and_shows_the_one_set_by_code) {
+  using sort_type = ns_sort::sort_enum::type;
+  struct order_sort : sort_abstract {
+    void init_sort_type_list() override {
+      for (sort_type t : {sort_type::LV, sort_type::GRADE, sort_type::TYPE}) init_sort_type_list_internal(t);
+    }
+  };
+  engine::game_object& cv = canvas();
+  auto* s = make<order_sort>(cv);
+  const auto& names = ns_sort::sort_mgr::instance();
+  ASSERT_EQ(s->dropdown_->options.size(), 3u);
+  EXPECT_EQ(s->dropdown_->options[1].text, names.str_type(sort_type::GRADE));
+  std::vector<sort_type> got;
+  s->event_refresh.add(this, [&](sort_type t) { got.push_back(t); });
+  s->dropdown_->set_value(2);
+  s->dropdown_->set_value(1);
+  EXPECT_EQ(got, (std::vector<sort_type>{sort_type::TYPE, sort_type::GRADE}));
+  s->set_current_sort_type(sort_type::LV);
+  EXPECT_EQ(s->current_sort_type(), sort_type::LV);
+  ASSERT_NE(s->dropdown_->caption_text(), nullptr);
+  EXPECT_EQ(s->dropdown_->caption_text()->get_text(), names.str_type(sort_type::LV));
+  s->set_current_sort_type(sort_type::DPS);  // not listed
+  EXPECT_EQ(s->current_sort_type(), sort_type::LV);
 }
 
 TEST_F(dropdown_fixture, generic_dropdown_separates_code_from_player_choice) {

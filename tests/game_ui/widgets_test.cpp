@@ -145,6 +145,28 @@ TEST_F(widgets_fixture, gauges_clamp_and_counts_show_their_limits) {
   EXPECT_EQ(txt->get_text(), "3/20");
 }
 
+// A check box keeps a choice made before it woke; each click flips its look
+// and reports the state it now shows.
+TEST_F(widgets_fixture, a_check_box_click_flips_its_look_and_reports_what_it_shows) {
+  engine::game_object& host = *rt_->create_object("host", &canvas_root());
+  host.set_active(false);
+  auto* box = host.add_component<check_box>();
+  box->img_check_on = engine::ref<engine::ui::image>(engine::ui::factory::make_image(host, "on", {}));
+  box->img_check_off = engine::ref<engine::ui::image>(engine::ui::factory::make_image(host, "off", {}));
+  box->set_select(true);
+  host.set_active(true);
+  EXPECT_TRUE(box->select());
+  std::vector<bool> got;
+  box->event_select.add(this, [&](bool v) { got.push_back(v); });
+  for (bool shown : {false, true, false}) {
+    box->onClick();
+    EXPECT_EQ(box->select(), shown);
+    EXPECT_EQ(box->img_check_on->owner().active_self(), shown);
+    EXPECT_EQ(box->img_check_off->owner().active_self(), !shown);
+  }
+  EXPECT_EQ(got, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(widgets_fixture, a_held_button_repeats_after_a_fifth_then_a_tenth_then_every_frame) {
   engine::game_object* o = rt_->create_object("held", &canvas_root());
   auto* b = o->add_component<btn_continuity>();

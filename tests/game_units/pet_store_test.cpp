@@ -96,17 +96,24 @@ TEST_F(pet_stores, starting_store_holds_one_level_one_record_per_kind) {
   auto r = s.add_item(0, false, 10, 3);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->lv(), 1);
-  for (int k = 0; k < r->skill_count(); ++k) EXPECT_EQ(r->get_skill(k)->lv(), 1);
+  ASSERT_GT(r->skill_count(), 0);
+  for (int k = 0; k < r->skill_count(); ++k) {
+    const ns_skill::skill_info* skill = r->get_skill(k);
+    ASSERT_NE(skill, nullptr) << "skill " << k;
+    EXPECT_EQ(skill->lv(), 1) << "skill " << k;
+  }
   EXPECT_FALSE(s.add_item(0, false, 1, 1));
 
   pet_info caught(3, team::ENEMY_TEAM, false);
   caught.reset_exp(3);
-  caught.add_skill(7, 3);
+  ASSERT_TRUE(caught.add_skill(7, 3));
   auto copy = s.add_item(&caught, false);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->team(), team::MY_TEAM);
   EXPECT_EQ(copy->lv(), 1);
-  EXPECT_EQ(copy->get_skill(0)->lv(), 1);
+  const ns_skill::skill_info* copied = copy->get_skill(0);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->lv(), 1);
   EXPECT_EQ(*copy->stat_base(), *caught.stat_base());
   EXPECT_FALSE(s.add_item(&caught, true));
   EXPECT_EQ(s.count(), 2);

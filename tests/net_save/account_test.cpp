@@ -320,3 +320,49 @@ TEST_F(account_packets, debug_log_before_login_and_after_the_main_server_failed)
 }
 
 }  // namespace
+
+namespace {
+
+// Names and ids a server answers pass the rules of the game's own, or the
+// answer is refused with the reason in the log: nothing is stored and
+// nothing shows as tags.
+TEST_F(account_packets, hostile_names_and_ids_from_a_server_are_refused_with_a_reason) {
+  auto& info = game_info_mgr::instance();
+  auto& u = account_utils::instance();
+  using F = ns_network::answer_fields;
+  struct row {
+    std::function<void(const F&)> handle;
+    F fields;
+  };
+  const std::vector<row> rows = {
+      {[&](const F& f) { u.login.on_login_ans(f); }, {"x", "1", "3", "<color=red>Ash</color>", "5", "0.1.0"}},
+      {[&](const F& f) { u.login.on_login_ans(f); }, {"x", "1", "3", "A\xff\xfe", "5", "0.1.0"}},
+      {[&](const F& f) { u.login.on_login_ans(f); }, {"x", "1", "3", "Ash\nline", "5", "0.1.0"}},
+      {[&](const F& f) { u.user_account.on_nickname_set_ans(f); }, {"x", "1", "<size=999%>Ash"}},
+      {[&](const F& f) { u.user_account.on_nickname_get_ans(f); }, {"x", "<b>Ash</b>", "1111222233334444"}},
+      {[&](const F& f) { u.user_account.on_nickname_get_ans(f); }, {"x", "Ash", "1111<b>"}},
+      {[&](const F& f) { u.account.on_register_ans(f); }, {"x", "1", "12ab"}},
+      {[&](const F& f) { u.account.on_reset_ans(f); }, {"x", "1", "99999999999999999999"}},
+      {[&](const F& f) { u.platform.on_uid_get_ans(f); }, {"x", "uid with spaces"}},
+  };
+  for (const auto& r : rows) {
+    info.set_uid("1111222233334444");
+    info.set_nickname("Before");
+    session::instance().reset();
+    info.set_is_error(false);
+    error_lines errors;
+    r.handle(r.fields);
+    EXPECT_EQ(info.nickname(), "Before") << r.fields[2 < r.fields.size() ? 2 : 1];
+    EXPECT_EQ(info.uid(), "1111222233334444");
+    EXPECT_TRUE(errors.has("refused")) << r.fields.back();
+    EXPECT_TRUE(info.is_error()) << "a refused answer is a bad answer";
+    for (const auto& l : errors.lines) EXPECT_EQ(l.find('\xff'), std::string::npos) << "raw bytes in the log";
+  }
+  // Names that pass the typed rules are taken as they are.
+  session::instance().reset();
+  info.set_is_error(false);
+  u.user_account.on_nickname_set_ans({"x", "1", "캡슐조련사"});
+  EXPECT_EQ(info.nickname(), "캡슐조련사");
+}
+
+}  // namespace

@@ -1,113 +1,152 @@
-// Kill test: a child process saves changing records in a loop and is killed
-// at a random moment; afterwards every record must load as its value before
-// the last write that was under way, or its value after it, and nothing else.
-// 200 rounds here; CM_KILL_TEST_ROUNDS sets another count
-// (scripts/kill_test.sh runs 1,000).
+// Kill test: a child process saves every registered record over and over,
+// each round changing them, and is killed while it writes. Afterwards every
+// registered record must read as it was before the round under way, or as
+// that round wrote it, and nothing else.
+//
+// The child first makes one complete save (the warm-up), so every record
+// has a file; then the parent picks a write at random among the next rounds
+// and kills the child as that write starts. A write probe in shared memory
+// tells whether the child died inside a write. 60 rounds here;
+// CM_KILL_TEST_ROUNDS sets another count (scripts/kill_test.sh runs 1,000).
 #include "net_save_fixture.h"
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <random>
+
+#include <zlib.h>
 
 #include "game/core/records/saved_record.h"
 
 namespace {
 
 using ns_save_data::save_file;
+constexpr int MAX_RECORDS = 32;
 
-// The value a record file holds, -1 when there is no readable record.
-template <class R>
-std::int64_t read_value(const std::filesystem::path& dir, const std::string& name,
-                        const std::function<std::int64_t(const R&)>& value) {
-  const engine::storage::file_store store(dir);
-  auto r = store.read(name, [](std::string_view data, std::string& why) {
-    auto inner = save_file::unwrap(engine::as_bytes(data));
-    if (!inner) {
-      why = inner.error;
-      return false;
-    }
-    R rec;
-    auto d = saved_record::decode(inner.value, rec);
-    if (!d) why = d.error;
-    return d.ok();
-  });
-  if (!r) return -1;
-  auto inner = save_file::unwrap(engine::as_bytes(r.data));
-  R rec;
-  if (!inner || !saved_record::decode(inner.value, rec)) return -2;
-  return value(rec);
+// What the child tells the parent, in memory both share.
+struct shared_state {
+  std::atomic<int> in_write{0};        // 1 between a write's start and end
+  std::atomic<long> writes_begun{0};
+  std::atomic<int> warm{0};            // the warm-up save is on disk
+  std::atomic<long> committed{-1};     // the last round whose records are all on disk
+  std::atomic<long> publishing{-1};    // the round being written
+  std::uint32_t digest[2][MAX_RECORDS] = {};  // record bytes of a round, by round parity
+};
+
+shared_state* g_state = nullptr;
+
+void probe(int stage) {
+  if (!g_state) return;
+  if (stage == 1) {
+    g_state->writes_begun.fetch_add(1);
+    g_state->in_write.store(1);
+  } else {
+    g_state->in_write.store(0);
+  }
+}
+
+std::uint32_t crc_of(const engine::byte_buffer& b) {
+  return static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), b.data(), static_cast<uInt>(b.size())));
 }
 
 class kill_test : public net_save_fixture {};
 
-TEST_F(kill_test, every_record_loads_as_its_old_or_its_new_value_after_a_kill) {
-  int rounds = 200;
+TEST_F(kill_test, every_record_reads_as_its_old_or_its_new_bytes_after_a_kill_inside_a_write) {
+  int rounds = 60;
   if (const char* env = std::getenv("CM_KILL_TEST_ROUNDS")) rounds = std::max(1, std::atoi(env));
+  const std::vector<type> types = mgr()->index_list();
+  ASSERT_GE(types.size(), 11u);  // every record this test boot registers
+  ASSERT_LE(types.size(), static_cast<std::size_t>(MAX_RECORDS));
+  void* mem = ::mmap(nullptr, sizeof(shared_state), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mem, MAP_FAILED);
   std::mt19937 rng(20261227u);
-  std::uniform_int_distribution<int> kill_after_us(2000, 120000);
-  auto user_value = [](const ns_user::user_saved_data& r) -> std::int64_t {
-    for (const auto& [t, v] : r.goods)
-      if (t == ns_user::goods_type::GOLD) return v;
-    return -3;
-  };
-  auto game_value = [](const game_info_mgr::saved_data& r) -> std::int64_t { return r.capsule_count; };
 
-  std::int64_t user_before = -1;  // no file yet
-  std::int64_t game_before = -1;
-  int as_old = 0, as_new = 0, killed_mid_round = 0;
+  int mid_write = 0, as_old = 0, as_new = 0, unchanged = 0;
   for (int round = 0; round < rounds; ++round) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const std::int64_t base = static_cast<std::int64_t>(round + 1) * 1000000;
+    auto* st = new (mem) shared_state;
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      ::close(fds[0]);
-      auto& w = ns_save_data::save_writer::instance();
-      w.set_threaded(true);
-      auto* m = ns_save_data::save_data_mgr::instance();
+      g_state = st;
+      engine::storage::set_write_probe(&probe);
+      ns_save_data::save_writer::instance().set_threaded(true);
+      auto* m = mgr();
       auto& user = ns_user::user_info_mgr::instance();
       auto& info = game_info_mgr::instance();
-      for (std::int64_t i = 0;; ++i) {
-        user.goods()->get_item(ns_user::goods_type::GOLD)->set_value(base + i);
-        info.set_capsule_count(static_cast<int>(base % 1000000000 + i));
+      auto& saved = ns_save_data::save_data_info_mgr::instance();
+      for (long i = 0;; ++i) {
+        const std::int64_t value = static_cast<std::int64_t>(round) * 1000000 + i;
+        user.goods()->get_item(ns_user::goods_type::GOLD)->set_value(value);
+        user.goods()->get_item(ns_user::goods_type::RUBY)->set_value(value * 3);
+        info.set_capsule_count(static_cast<int>(value % 1000000000));
+        info.set_login_count(static_cast<int>(i));
+        // The records as the pass will write them (the bracket's flag is down
+        // while it runs).
+        if (saved.did_save_properly()) saved.set_did_save_properly(false);
+        for (std::size_t k = 0; k < types.size(); ++k) {
+          auto bytes = m->get_item(types[k])->save_to_data();
+          st->digest[i % 2][k] = bytes ? crc_of(*bytes) : 0;
+        }
+        st->publishing.store(i);
         m->save_local_all();
         m->flush();
-        // Both records of value i are on disk.
-        if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+        st->committed.store(i);
+        if (i == 0) st->warm.store(1);
       }
     }
-    ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(kill_after_us(rng)));
+    // Wait for the warm-up, then kill as a write chosen at random starts.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!st->warm.load() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (!st->warm.load()) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      FAIL() << "round " << round << ": the warm-up save never finished";
+    }
+    const long target = st->writes_begun.load() + std::uniform_int_distribution<long>(1, 3 * static_cast<long>(types.size()))(rng);
+    while (st->writes_begun.load() < target && std::chrono::steady_clock::now() < until) {
+    }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    std::int64_t committed = -1, v = 0;
-    while (::read(fds[0], &v, sizeof v) == sizeof v) committed = v;
-    ::close(fds[0]);
+    if (st->in_write.load()) ++mid_write;
 
-    // Old: the value before the write under way; new: that write's value.
-    const std::int64_t user_old = committed >= 0 ? base + committed : user_before;
-    const std::int64_t user_new = base + committed + 1;
-    const std::int64_t user_now = read_value<ns_user::user_saved_data>(data_dir_, "save_data_user.dat", user_value);
-    const std::int64_t game_old = committed >= 0 ? (base % 1000000000) + committed : game_before;
-    const std::int64_t game_new = (base % 1000000000) + committed + 1;
-    const std::int64_t game_now = read_value<game_info_mgr::saved_data>(data_dir_, "save_data_game.dat", game_value);
-    ASSERT_TRUE(user_now == user_old || user_now == user_new)
-        << "round " << round << ": user record holds " << user_now << ", expected " << user_old << " or " << user_new;
-    ASSERT_TRUE(game_now == game_old || game_now == game_new)
-        << "round " << round << ": game record holds " << game_now << ", expected " << game_old << " or "
-        << game_new;
-    (user_now == user_old ? as_old : as_new)++;
-    if (committed >= 0) ++killed_mid_round;
-    user_before = user_now;
-    game_before = game_now;
+    const long c = st->committed.load(), p = st->publishing.load();
+    ASSERT_GE(c, 0);
+    const engine::storage::file_store store(data_dir_);
+    for (std::size_t k = 0; k < types.size(); ++k) {
+      auto* item = mgr()->get_item(types[k]);
+      const auto id = saved_record::peek(*item->save_to_data());
+      const std::string name = "save_data_" + std::string(ns_save_data::save_data_enum::type_name(types[k])) + ".dat";
+      auto r = store.read(name, [&](std::string_view data, std::string& why) {
+        const auto v = save_file::judge(engine::as_bytes(data), id.type, id.version);
+        why = v.why;
+        return v.state == saved_record::standing::ok;
+      });
+      ASSERT_TRUE(r) << "round " << round << ": " << name << " does not read: " << r.error;
+      engine::byte_buffer inner;
+      ASSERT_EQ(save_file::judge(engine::as_bytes(r.data), id.type, id.version, &inner).state,
+                saved_record::standing::ok);
+      const std::uint32_t now = crc_of(inner), old_bytes = st->digest[c % 2][k];
+      const bool was_new = p == c + 1 && now == st->digest[p % 2][k];
+      ASSERT_TRUE(now == old_bytes || was_new)
+          << "round " << round << ": " << name << " holds neither the bytes of round " << c << " nor of round " << p;
+      if (now == old_bytes && was_new) {
+        ++unchanged;
+      } else {
+        (was_new ? as_new : as_old)++;
+      }
+    }
+    // The next round starts from these files.
   }
-  std::printf("kill test: %d kills, user record read as old value %d times, as new value %d times "
-              "(%d kills after at least one complete save in the round)\n",
-              rounds, as_old, as_new, killed_mid_round);
+  ::munmap(mem, sizeof(shared_state));
+  std::printf("kill test: %d kills, %d inside a write; %zu records each: %d read as the old bytes, %d as the new, "
+              "%d the same in both\n",
+              rounds, mid_write, types.size(), as_old, as_new, unchanged);
+  EXPECT_GE(mid_write * 2, rounds) << "fewer than half of the kills landed inside a write";
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ TEST(server_setting, the_address_must_be_a_verified_https_game_server_address) {
   EXPECT_FALSE(server_setting::is_acceptable("https://game.example.org/other/"));
   EXPECT_FALSE(server_setting::is_acceptable("ftp://x/game_server/"));
   EXPECT_FALSE(server_setting::is_acceptable("https://a b/game_server/"));
+  // The exception for this machine is checked on the host the client will
+  // connect to, as the HTTP library reads the address; user info is refused.
+  EXPECT_TRUE(server_setting::is_acceptable("http://localhost:8080/game_server/"));
+  EXPECT_TRUE(server_setting::is_acceptable("http://[::1]:8080/game_server/"));
+  for (const char* a : {"http://localhost:1@example.com/game_server/", "http://127.0.0.1@example.com/game_server/",
+                        "https://user:secret@game.example.org/game_server/", "http://localhost.example.com/game_server/",
+                        "http://127.0.0.1.example.com/game_server/", "http://example.com#@localhost/game_server/",
+                        "http://example.com\\@localhost/game_server/", "https://game.example.org/game_server/?x=1"})
+    EXPECT_FALSE(server_setting::is_acceptable(a)) << a;
 }
 
 TEST(answer, splitting_keeps_empty_fields_and_trims_once) {

@@ -67,6 +67,14 @@ TEST_F(records, wallet_survives_a_restart) {
   EXPECT_EQ(user.gold(), 120);
   EXPECT_FALSE(user.load_from_str("{\"goods\":{\"2\":5}}", true)) << "CASH is not held";
   EXPECT_FALSE(user.load_from_str("{\"goods\":{\"0\":\"5\"}}", true));
+  // What is spent stays spent.
+  ASSERT_TRUE(user.sub_goods(goods_type::GOLD, 45, true, false, "shop", false));
+  ASSERT_TRUE(user.sub_goods(goods_type::KEY_DUNGEON_DAY, 1, true, false, "entry", false));
+  steps(8);
+  user.init();
+  EXPECT_TRUE(mgr()->load(type::USER));
+  EXPECT_EQ(user.gold(), 75);
+  EXPECT_EQ(user.get_goods(goods_type::KEY_DUNGEON_DAY), 2);
 }
 
 TEST_F(records, setting_reads_landscape_on_desktop_and_saves_only_changes) {

@@ -5,15 +5,18 @@
 #include <array>
 
 #include "engine/codec/crypto.h"
+#include "engine/core/log.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/log_mgr.h"
 #include "game/core/network/util_network.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/net_save/network/answer_fields.h"
 #include "game/net_save/network/http_connect_mgr.h"
+#include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/save_data/save_data_auto_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/user/user_info_mgr.h"
@@ -63,7 +66,37 @@ std::string text(std::string_view in_key) { return lang_mgr::instance().get_text
 
 void hide_popup(popup_index in_index) { ns_popup::popup_mgr::instance().hide(in_index, true, false); }
 
+// A value of an answer that breaks its rules: the reason is logged (the
+// value escaped and cut; an account id only by its first characters) and
+// the answer is taken as a bad one.
+bool refuse(const char* in_where, std::string_view in_what, std::string_view in_value, const std::string& in_why) {
+  const std::string shown = in_what == "uid" ? uid_for_log(in_value) : std::string(in_value);
+  log_mgr::instance().log_error(util_account::TAG, std::string(in_where) + " : " + std::string(in_what) + " \"" +
+                                                       engine::log::outside(shown) + "\" refused (" + in_why + ")");
+  return bad_answer(in_where);
+}
+
 }  // namespace
+
+std::string check_server_nickname(std::string_view in_nickname) {
+  using R = ns_nickname::nickname_enum::CHECK_RESULT;
+  switch (ns_nickname::check_nickname(in_nickname)) {
+    case R::SUCC: return {};
+    case R::ERROR_EMPTY: return "empty";
+    case R::ERROR_FORBIDDEN: return "holds a forbidden word";
+    case R::ERROR_SPACE: return "holds a space";
+    case R::ERROR_LENGTH: return "too long";
+    case R::ERROR_SPECIAL_CHARACTER: return "holds a character that is no letter or digit";
+  }
+  return "not a name";
+}
+
+std::string check_server_uid(std::string_view in_uid) {
+  if (in_uid.empty()) return "empty";
+  if (in_uid.size() > static_cast<std::size_t>(util_account::UID_LENGTH)) return "longer than an account id";
+  if (in_uid.find_first_not_of("0123456789") != std::string_view::npos) return "not all digits";
+  return {};
+}
 
 account_hooks& get_account_hooks() {
   static account_hooks h;
@@ -140,6 +173,10 @@ bool util_account::register_account(bool in_need_reset_try_count) {
 void util_account::on_register_ans(const answer_fields& in_fields) {
   const std::string uid = answer_text(in_fields, 2);
   if (answer_int(in_fields, 1) == 1 && !uid.empty()) {
+    if (auto why = check_server_uid(uid); !why.empty()) {
+      refuse("account register ans", "uid", uid, why);
+      return;
+    }
     info().set_uid(uid);
     sess().account_make_succ.raise();
     return;
@@ -182,6 +219,10 @@ void util_account::on_reset_ans(const answer_fields& in_fields) {
   const std::string uid = answer_text(in_fields, 2);
   if (uid.empty()) {
     bad_answer("account_reset ans uid");
+    return;
+  }
+  if (auto why = check_server_uid(uid); !why.empty()) {
+    refuse("account_reset ans uid", "uid", uid, why);
     return;
   }
   uid_new_after_reset_ = uid;
@@ -272,6 +313,10 @@ bool util_platform::uid_get(const std::string& in_platform_id) {
 void util_platform::on_uid_get_ans(const answer_fields& in_fields) {
   std::string server = answer_text(in_fields, 1);
   if (server == "-1") server.clear();
+  if (auto why = check_server_uid(server); !server.empty() && !why.empty()) {
+    refuse("uid_get ans", "uid", server, why);
+    return;
+  }
   const std::string local = info().uid();
   if (local.empty()) {
     if (!server.empty()) info().set_uid(server);
@@ -391,6 +436,10 @@ void util_login::on_login_ans(const answer_fields& in_fields) {
   }
   sess().set_db_index(db);
   const std::string nickname = answer_text(in_fields, 3);
+  if (auto why = check_server_nickname(nickname); nickname != "-1" && !nickname.empty() && !why.empty()) {
+    refuse("onLoginAns nickname", "nickname", nickname, why);
+    return;
+  }
   info().set_nickname(nickname == "-1" ? std::string() : nickname);
   info().set_login_count_from_server(answer_int(in_fields, 4));
   const std::string version_server = answer_text(in_fields, 5);
@@ -467,6 +516,10 @@ void util_user_account::on_nickname_set_ans(const answer_fields& in_fields) {
     bad_answer("nickname_set_ans. nickname");
     return;
   }
+  if (auto why = check_server_nickname(nickname); !why.empty()) {
+    refuse("nickname_set_ans. nickname", "nickname", nickname, why);
+    return;
+  }
   info().set_nickname(nickname);
   sess().nickname_set_succ.raise();
 }
@@ -487,6 +540,10 @@ void util_user_account::on_nickname_change_ans(const answer_fields& in_fields) {
   const std::string nickname = answer_text(in_fields, 2);
   if (nickname.empty()) {
     bad_answer("nickname_change_ans. nickname");
+    return;
+  }
+  if (auto why = check_server_nickname(nickname); !why.empty()) {
+    refuse("nickname_change_ans. nickname", "nickname", nickname, why);
     return;
   }
   if (!ns_user::user_info_mgr::instance().sub_goods(ns_user::goods_type::RUBY,
@@ -518,6 +575,14 @@ void util_user_account::on_nickname_get_ans(const answer_fields& in_fields) {
   const std::string uid_server = answer_text(in_fields, 2);
   if (uid_server.empty()) {
     bad_answer("nickname_get_ans. uid");
+    return;
+  }
+  if (auto why = check_server_uid(uid_server); !why.empty()) {
+    refuse("nickname_get_ans. uid", "uid", uid_server, why);
+    return;
+  }
+  if (auto why = check_server_nickname(nickname_server); !nickname_server.empty() && !why.empty()) {
+    refuse("nickname_get_ans. nickname", "nickname", nickname_server, why);
     return;
   }
   const std::string& nickname_local = info().nickname();

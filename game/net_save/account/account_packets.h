@@ -139,6 +139,13 @@ class account_utils {
   void reset() { *this = account_utils(); }
 };
 
+// Names and ids in server answers follow the rules of the game's own: a
+// nickname those of a typed one (ns_nickname::check_nickname), an account id
+// is its digits. Empty when the value passes, else the reason it does not;
+// an answer with a value that does not pass is refused, the reason logged.
+std::string check_server_nickname(std::string_view in_nickname);
+std::string check_server_uid(std::string_view in_uid);
+
 // The account id shortened for logs: its first four characters.
 std::string uid_for_log(std::string_view in_uid);
 

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/url_rules.h"
 #include "engine/media/storage.h"
+#include "engine/net/url.h"
 
 namespace ns_network {
 
@@ -18,7 +20,6 @@ std::string trim(std::string s) {
   const auto e = s.find_last_not_of(" \t\r\n");
   return s.substr(b, e - b + 1);
 }
-bool is_local_host(std::string_view host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 }  // namespace
 
 void server_setting::set_override(std::string in_address) { override_address() = std::move(in_address); }
@@ -29,28 +30,19 @@ bool server_setting::is_acceptable(std::string_view a, std::string* out_why) {
     return false;
   };
   if (a.size() > 512) return fail("the server address is too long");
-  for (char c : a)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == '"' || c == '\\' || c == '{' || c == '}')
-      return fail("the server address holds a character not allowed in a URL");
-  std::string_view rest;
-  bool tls = false;
-  if (a.rfind("https://", 0) == 0) {
-    rest = a.substr(8);
-    tls = true;
-  } else if (a.rfind("http://", 0) == 0) {
-    rest = a.substr(7);
-  } else {
-    return fail("the server address must start with https://");
-  }
-  const auto slash = rest.find('/');
-  if (slash == std::string_view::npos || slash == 0) return fail("the server address has no host");
-  std::string_view host = rest.substr(0, slash);
-  if (const auto colon = host.rfind(':'); colon != std::string_view::npos && host.back() != ']')
-    host = host.substr(0, colon);
-  if (!tls && !is_local_host(host)) return fail("plain http is allowed only for a server on this machine");
-  const std::string_view path = rest.substr(slash);
+  std::string why;
+  if (!engine::url_rules::is_openable(a, &why)) return fail("the server address is not acceptable: " + why);
+  // Read as the HTTP client reads it: the host checked is the host connected to.
+  const auto url = engine::net::parse_url(a, &why);
+  if (!url) return fail("the server address is not acceptable: " + why);
+  if (url->has_user_info) return fail("the server address must not hold a user name or password");
+  if (url->scheme != "https" && url->scheme != "http") return fail("the server address must start with https://");
+  if (url->scheme == "http" && !engine::net::is_loopback_host(url->host))
+    return fail("plain http is allowed only for a server on this machine");
+  if (!url->query.empty() || !url->fragment.empty()) return fail("the server address must not hold a query");
   constexpr std::string_view suffix = "/game_server/";
-  if (path.size() < suffix.size() || path.substr(path.size() - suffix.size()) != suffix)
+  const std::string& path = url->path;
+  if (path.size() < suffix.size() || path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0)
     return fail("the server address must end in /game_server/");
   return true;
 }

@@ -100,8 +100,8 @@ void make_side_panel(engine::game_object& in_hud, team_type in_team, bool in_is_
   const bool is_my = in_team == team_type::MY_TEAM;
   const ns_skin::placement p =
       in_is_portrait
-          ? ns_skin::placement{is_my ? anchor_preset::bottom_left : anchor_preset::top_right,
-                               {is_my ? 24.0f : -24.0f, is_my ? 440.0f : -130.0f}, {400, 120}, true}
+          ? ns_skin::placement{is_my ? anchor_preset::bottom_right : anchor_preset::top_left,
+                               {is_my ? -24.0f : 24.0f, is_my ? 430.0f : -110.0f}, {400, 120}, true}
           : ns_skin::placement{is_my ? anchor_preset::top_left : anchor_preset::top_right,
                                {is_my ? 24.0f : -24.0f, -24.0f}, {420, 124}, true};
   engine::ui::image* back = ns_skin::panel(in_hud, is_my ? "panel_my" : "panel_enemy", p, "panel_dark");

@@ -20,7 +20,7 @@ namespace ns_scene_control {
 namespace factory = engine::ui::factory;
 using engine::ui::anchor_preset;
 
-float battle_camera_size(bool in_is_portrait, float in_aspect) { return in_is_portrait ? 4.3f * in_aspect : 4.6f; }
+float battle_camera_size(bool in_is_portrait, float in_aspect) { return in_is_portrait ? 4.8f * in_aspect : 4.6f; }
 
 // The background picture is 7.2 units tall; it covers the view in landscape
 // and the middle band of a portrait screen.

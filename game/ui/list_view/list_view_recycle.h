@@ -137,7 +137,7 @@ class list_view_recycle_controller_abstract : public engine::component {
       u.set_visible_obj(&item_base_->owner(), false);
     }
     rect_transform_ = engine::ui::rect_of(&owner());
-    scroll_rect_ = owner().get_component<engine::ui::scroll_rect>();
+    scroll_rect_ = owner().template get_component<engine::ui::scroll_rect>();
     if (scroll_rect_) {
       engine::ref<list_view_recycle_controller_abstract> self(this);
       scroll_rect_->on_value_changed.add_listener([self](engine::vec2 p) {

@@ -1,5 +1,7 @@
 #include "game/ui/option/option.h"
 
+#include "engine/ui/rich_text.h"
+
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
 #include "game/core/event/game_event_mgr.h"
@@ -169,7 +171,7 @@ bool account_brief::init() {
 
 bool account_brief::refresh() {
   auto& u = util_mgr::instance();
-  u.set_text(txt_nickname.get(), info().nickname());
+  u.set_text(txt_nickname.get(), engine::ui::escape_rich_text(info().nickname()));
   const std::string platform = info().is_guest()
                                    ? txt("CONNECT_GUEST")
                                    : hook_or(core_hooks::instance().str_current_platform_name, std::string());
@@ -195,7 +197,7 @@ void account_brief::onNicknameClick() {
 }
 
 void account_brief::onNicknameRefresh() {
-  if (is_active_and_enabled()) util_mgr::instance().set_text(txt_nickname.get(), info().nickname());
+  if (is_active_and_enabled()) util_mgr::instance().set_text(txt_nickname.get(), engine::ui::escape_rich_text(info().nickname()));
 }
 
 // --- full options popup --------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 #include "game/core/seam/seam.h"
 #include "game/ui/session/status_popups.h"
 
+#include "engine/ui/rich_text.h"
+
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
 #include "game/core/event/game_event_mgr.h"
@@ -73,7 +75,11 @@ bool open_url(const std::string& in_url) {
 }
 
 std::string str_with_player_lines(const std::string& in_message) {
-  return fmt("{0}\n\n{1}\n{2}", {in_message, game_info_mgr::instance().str_nickname(),
+  // The nickname is shown as written, never as tags.
+  const std::string& nick = game_info_mgr::instance().nickname();
+  const std::string nick_line =
+      nick.empty() ? std::string() : lang_mgr::instance().get_text(lang_enum::NICKNAME) + " : " + engine::ui::escape_rich_text(nick);
+  return fmt("{0}\n\n{1}\n{2}", {in_message, nick_line,
                                   ns_ui::get_account_services().call_str_version_client()});
 }
 
@@ -193,13 +199,15 @@ std::string server_exception_popup::str_desc(exception_type_t in_type, const std
   switch (in_type) {
     case T::MAINTENANCE: {
       if (!in_str.empty()) return in_str;
+      // The server's own words, shown as written.
       std::string m = svc().maintenance_stop_message ? svc().maintenance_stop_message() : std::string();
-      return m.empty() ? txt("MAINTENANCE_DESC") : m;
+      return m.empty() ? txt("MAINTENANCE_DESC") : engine::ui::escape_rich_text(m);
     }
     case T::BAN: {
       auto& u = util_mgr::instance();
       std::string d = core_text::replace_all(txt("BAN_DESC"), "{0}",
-                                             u.str_color(game_info_mgr::instance().nickname(), k_panel_highlight));
+                                             u.str_color(engine::ui::escape_rich_text(game_info_mgr::instance().nickname()),
+                                                         k_panel_highlight));
       return in_str.empty() ? d : fmt("{0}\n\n{1}", {d, in_str});
     }
     case T::DUPLICATE: return ns_status::str_with_player_lines(given_or("DISCONNECT_DESC"));
@@ -532,7 +540,8 @@ bool maintenance_notice::refresh() {
     return false;
   }
   std::string m = svc().maintenance_notice_message ? svc().maintenance_notice_message() : std::string();
-  util_mgr::instance().set_text(txt.get(), m.empty() ? lang_mgr::instance().get_text("MAINTENANCE_DESC") : m);
+  util_mgr::instance().set_text(txt.get(),
+                                m.empty() ? lang_mgr::instance().get_text("MAINTENANCE_DESC") : engine::ui::escape_rich_text(m));
   owner().set_active(true);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "game/ui/text/text_widgets.h"
 
+#include "engine/ui/rich_text.h"
+
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
 #include "game/core/game_info_mgr.h"
@@ -105,7 +107,7 @@ void nickname_viewer::refresh() {
     owner().set_active(false);
     return;
   }
-  util_mgr::instance().set_text(txt, lang_mgr::instance().get_text("NICKNAME") + " : " + nick, "");
+  util_mgr::instance().set_text(txt, lang_mgr::instance().get_text("NICKNAME") + " : " + engine::ui::escape_rich_text(nick), "");
 }
 
 void nickname_viewer::onCopyClick() { copy_and_notice(rt(), game_info_mgr::instance().nickname()); }

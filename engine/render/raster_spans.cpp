@@ -1,0 +1,399 @@
+#include "engine/render/raster_spans.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+// The vector helpers below are internal (inlined), so the note that passing
+// wide vectors by value without AVX changes the calling convention does not
+// concern them.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace engine::raster {
+
+namespace {
+
+// Four pixels at a time, one 16-bit lane per channel: the compiler turns
+// these into SSE2 or NEON instructions (or plain integer code elsewhere).
+using u32x4 = std::uint32_t __attribute__((vector_size(16)));
+using u8x16 = std::uint8_t __attribute__((vector_size(16)));
+using u16x16 = std::uint16_t __attribute__((vector_size(32)));
+
+// Where a pixel's alpha byte sits in memory.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+constexpr int k_alpha = 0;
+#else
+constexpr int k_alpha = 3;
+#endif
+
+inline u16x16 widen(u32x4 p) { return __builtin_convertvector(std::bit_cast<u8x16>(p), u16x16); }
+inline u32x4 narrow(u16x16 v) { return std::bit_cast<u32x4>(__builtin_convertvector(v, u8x16)); }
+inline u16x16 alpha_lanes(u16x16 v) {
+  constexpr int a = k_alpha;
+  return __builtin_shufflevector(v, v, a, a, a, a, 4 + a, 4 + a, 4 + a, 4 + a, 8 + a, 8 + a, 8 + a, 8 + a, 12 + a,
+                                 12 + a, 12 + a, 12 + a);
+}
+// x / 255 rounded to nearest, for x <= 255 * 255 (exact).
+inline u16x16 div255(u16x16 x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+inline u16x16 broadcast_pixel(std::uint32_t p) {
+  const u32x4 v = {p, p, p, p};
+  return widen(v);
+}
+
+inline std::uint32_t div255(std::uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// How a texel is coloured: as it is, times a colour, or times a colour
+// plus a flash.
+enum class shading { plain, mul, mul_add };
+
+// The colour and blend of four source pixels onto four target pixels.
+template <blend_op B, shading S>
+inline u32x4 shade(u32x4 src, u32x4 dst, const u16x16& mul, const u16x16& add) {
+  u16x16 s = widen(src);
+  if constexpr (S == shading::mul) s = div255(s * mul);
+  if constexpr (S == shading::mul_add) s = div255(s * mul + alpha_lanes(s) * add);
+  const u16x16 d = widen(dst);
+  if constexpr (B == blend_op::over) {
+    const u16x16 inv = 255 - alpha_lanes(s);
+    return narrow(s + div255(d * inv));
+  } else {
+    u16x16 sum = s + d;
+    sum = sum > 255 ? 255 : sum;
+    return narrow(sum);
+  }
+}
+
+// Blends `n` (1..4) texels onto dst; a group of four clear texels changes
+// nothing and is passed over.
+template <blend_op B, shading S>
+inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add) {
+  if (((tex[0] | tex[1] | tex[2] | tex[3]) >> 24) == 0) return;  // premultiplied: clear texels are 0
+  u32x4 s, d;
+  std::memcpy(&s, tex, 16);
+  if (n == 4) {
+    std::memcpy(&d, dst, 16);
+    d = shade<B, S>(s, d, mul, add);
+    std::memcpy(dst, &d, 16);
+    return;
+  }
+  std::uint32_t tmp[4] = {0, 0, 0, 0};
+  std::memcpy(tmp, dst, static_cast<std::size_t>(n) * 4);
+  std::memcpy(&d, tmp, 16);
+  d = shade<B, S>(s, d, mul, add);
+  std::memcpy(tmp, &d, 16);
+  std::memcpy(dst, tmp, static_cast<std::size_t>(n) * 4);
+}
+
+// Texel coordinates along a row in 16.16 fixed point. When the row's first
+// and last coordinates lie inside the source, so do all between (they step
+// evenly), and the loops read texels without clamping; otherwise (a span
+// grazing the source's edge) every coordinate is clamped into it.
+struct row_coords {
+  std::int32_t u, v, du, dv;
+  std::int32_t umin, umax, vmin, vmax;
+  bool clamp;
+};
+
+template <bool Clamp>
+inline std::int32_t step(std::int32_t& c, std::int32_t d, std::int32_t lo, std::int32_t hi) {
+  const std::int32_t out = Clamp ? std::clamp(c, lo, hi) : c;
+  c += d;
+  return out;
+}
+
+// Nearest texels of one row, four at a time; the last group (whose spare
+// lanes would step past the span) always clamps.
+template <blend_op B, shading S, bool Clamp>
+void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
+  std::uint32_t tex[4];
+  const std::uint32_t* px = s.px;
+  const int stride = s.stride;
+  std::int32_t u = rc.u, v = rc.v;
+  int i = 0;
+  if (rc.dv == 0 && !Clamp) {
+    // Along a texel row (unturned): one row of the source.
+    const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
+    for (; i + 4 <= n; i += 4) {
+      for (int k = 0; k < 4; ++k, u += rc.du) tex[k] = row[u >> 16];
+      put<B, S>(dst + i, 4, tex, mul, add);
+    }
+  } else {
+    for (; i + 4 <= n; i += 4) {
+      for (int k = 0; k < 4; ++k) {
+        const std::int32_t tu = step<Clamp>(u, rc.du, 0, rc.umax), tv = step<Clamp>(v, rc.dv, 0, rc.vmax);
+        tex[k] = px[static_cast<std::ptrdiff_t>(tv >> 16) * stride + (tu >> 16)];
+      }
+      put<B, S>(dst + i, 4, tex, mul, add);
+    }
+  }
+  if (i < n) {
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t tu = step<true>(u, rc.du, 0, rc.umax), tv = step<true>(v, rc.dv, 0, rc.vmax);
+      tex[k] = px[static_cast<std::ptrdiff_t>(tv >> 16) * stride + (tu >> 16)];
+    }
+    put<B, S>(dst + i, n - i, tex, mul, add);
+  }
+}
+
+// Bilinear: each pixel interpolates the four texels around its sample point
+// with 8-bit weights (premultiplied texels, so edges stay clean). The
+// neighbours past the source's edge are its edge texels or, `Clear`, clear
+// (the picture fades out over the half texel beyond its edge).
+template <blend_op B, shading S, bool Clamp, bool Clear>
+void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
+  std::uint32_t tl[4], tr[4], bl[4], br[4];
+  std::uint16_t wx[4], wy[4];
+  const int last_x = s.w - 1, last_y = s.h - 1;
+  std::int32_t u = rc.u, v = rc.v;
+  for (int i = 0; i < n; i += 4) {
+    const bool tail = n - i < 4;
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t cu = Clamp || tail ? step<true>(u, rc.du, rc.umin, rc.umax) : step<false>(u, rc.du, 0, 0);
+      const std::int32_t cv = Clamp || tail ? step<true>(v, rc.dv, rc.vmin, rc.vmax) : step<false>(v, rc.dv, 0, 0);
+      const std::int32_t su = cu - 0x8000, sv = cv - 0x8000;
+      const int x0 = su >> 16, y0 = sv >> 16;
+      wx[k] = static_cast<std::uint16_t>((su >> 8) & 255);
+      wy[k] = static_cast<std::uint16_t>((sv >> 8) & 255);
+      const int xa = std::max(x0, 0), xb = std::min(x0 + 1, last_x);
+      const std::uint32_t* r0 = s.px + static_cast<std::ptrdiff_t>(std::max(y0, 0)) * s.stride;
+      const std::uint32_t* r1 = s.px + static_cast<std::ptrdiff_t>(std::min(y0 + 1, last_y)) * s.stride;
+      tl[k] = r0[xa];
+      tr[k] = r0[xb];
+      bl[k] = r1[xa];
+      br[k] = r1[xb];
+      if constexpr (Clear) {
+        // All ones where the neighbour is a texel of the source, else zero.
+        const std::uint32_t in_x0 = 0u - static_cast<std::uint32_t>(x0 >= 0);
+        const std::uint32_t in_x1 = 0u - static_cast<std::uint32_t>(x0 < last_x);
+        const std::uint32_t in_y0 = 0u - static_cast<std::uint32_t>(y0 >= 0);
+        const std::uint32_t in_y1 = 0u - static_cast<std::uint32_t>(y0 < last_y);
+        tl[k] &= in_x0 & in_y0;
+        tr[k] &= in_x1 & in_y0;
+        bl[k] &= in_x0 & in_y1;
+        br[k] &= in_x1 & in_y1;
+      }
+    }
+    if (((tl[0] | tl[1] | tl[2] | tl[3] | tr[0] | tr[1] | tr[2] | tr[3] | bl[0] | bl[1] | bl[2] | bl[3] | br[0] |
+          br[1] | br[2] | br[3]) >>
+         24) == 0)
+      continue;
+    u32x4 a, b, c, d;
+    std::memcpy(&a, tl, 16);
+    std::memcpy(&b, tr, 16);
+    std::memcpy(&c, bl, 16);
+    std::memcpy(&d, br, 16);
+    const u16x16 fx = {wx[0], wx[0], wx[0], wx[0], wx[1], wx[1], wx[1], wx[1],
+                       wx[2], wx[2], wx[2], wx[2], wx[3], wx[3], wx[3], wx[3]};
+    const u16x16 fy = {wy[0], wy[0], wy[0], wy[0], wy[1], wy[1], wy[1], wy[1],
+                       wy[2], wy[2], wy[2], wy[2], wy[3], wy[3], wy[3], wy[3]};
+    const u16x16 top = (widen(a) * (256 - fx) + widen(b) * fx) >> 8;
+    const u16x16 bottom = (widen(c) * (256 - fx) + widen(d) * fx) >> 8;
+    const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
+    std::uint32_t tex[4];
+    std::memcpy(tex, &texel, 16);
+    put<B, S>(dst + i, std::min(4, n - i), tex, mul, add);
+  }
+}
+
+using span_fn = void (*)(std::uint32_t*, int, const source&, row_coords, const u16x16&, const u16x16&);
+
+// The loops for one blend, filter and shading: [clamped, unclamped].
+struct span_pair {
+  span_fn clamped, inside;
+};
+
+template <blend_op B, shading S>
+span_pair pair_for(filter f) {
+  switch (f) {
+    case filter::bilinear: return {&bilinear_span<B, S, true, false>, &bilinear_span<B, S, false, false>};
+    case filter::bilinear_clear_edges: return {&bilinear_span<B, S, true, true>, &bilinear_span<B, S, false, true>};
+    case filter::nearest: break;
+  }
+  return {&nearest_span<B, S, true>, &nearest_span<B, S, false>};
+}
+
+template <blend_op B>
+span_pair pair_for(filter f, shading sh) {
+  switch (sh) {
+    case shading::plain: return pair_for<B, shading::plain>(f);
+    case shading::mul: return pair_for<B, shading::mul>(f);
+    case shading::mul_add: break;
+  }
+  return pair_for<B, shading::mul_add>(f);
+}
+
+span_pair pick(blend_op blend, filter f, colour_op op) {
+  const shading sh = op.plain() ? shading::plain : op.add == 0 ? shading::mul : shading::mul_add;
+  return blend == blend_op::over ? pair_for<blend_op::over>(f, sh) : pair_for<blend_op::add>(f, sh);
+}
+
+constexpr double k_one = 65536.0;
+
+// v in 16.16 fixed point, rounded to nearest (without a library call: the
+// offset makes the value positive, where truncation is floor).
+std::int64_t to_fixed(double v) {
+  constexpr double offset = 1099511627776.0;  // 2^40
+  const double x = std::clamp(v, -1.0e9, 1.0e9) * k_one + offset + 0.5;
+  return static_cast<std::int64_t>(x) - static_cast<std::int64_t>(offset);
+}
+
+// ceil(v) for |v| < 2^30, without a library call.
+inline double fast_ceil(double v) {
+  constexpr double offset = 1073741824.0;  // 2^30
+  const double t = -v + offset;
+  return -(static_cast<double>(static_cast<std::int64_t>(t)) - offset);
+}
+
+// One row's pixels [x0, x1) at row y. The texel coordinates are found at
+// `anchor` (where the row's span starts, whatever clips it) and stepped from
+// there, so a pixel samples the same texel however the span is cut.
+void draw_row(const target& t, int y, int anchor, int x0, int x1, const affine& m, const source& s,
+              const span_pair& fns, bool clear_edges, const u16x16& mul, const u16x16& add) {
+  x0 = std::max(x0, t.clip.x);
+  x1 = std::min(x1, t.clip.x + t.clip.w);
+  if (x1 <= x0) return;
+  const double px = anchor + 0.5, py = y + 0.5;
+  const std::int64_t du = to_fixed(m.a), dv = to_fixed(m.d);
+  const std::int64_t skip = x0 - anchor;
+  const std::int64_t u = to_fixed(m.a * px + m.b * py + m.c) + skip * du;
+  const std::int64_t v = to_fixed(m.d * px + m.e * py + m.f) + skip * dv;
+  // Coordinates stay inside the source, or within half a texel of it where
+  // the picture fades out beyond its edges.
+  const std::int64_t fringe = clear_edges ? 0x8000 : 0;
+  const std::int64_t umin = -fringe, vmin = -fringe;
+  const std::int64_t umax = (static_cast<std::int64_t>(s.w) << 16) - 1 + fringe;
+  const std::int64_t vmax = (static_cast<std::int64_t>(s.h) << 16) - 1 + fringe;
+  const std::int64_t n = x1 - x0;
+  const std::int64_t u_end = u + du * (n - 1), v_end = v + dv * (n - 1);
+  const bool inside = u >= umin && u <= umax && v >= vmin && v <= vmax && u_end >= umin && u_end <= umax &&
+                      v_end >= vmin && v_end <= vmax;
+  // Coordinates far outside (a span that misses the source by a lot) are
+  // pulled in before they are stepped in 32 bits.
+  auto narrow32 = [](std::int64_t c) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(c, -(1ll << 30), 1ll << 30)); };
+  const row_coords rc{narrow32(u),
+                      narrow32(v),
+                      narrow32(du),
+                      narrow32(dv),
+                      static_cast<std::int32_t>(umin),
+                      static_cast<std::int32_t>(umax),
+                      static_cast<std::int32_t>(vmin),
+                      static_cast<std::int32_t>(vmax),
+                      !inside};
+  (inside ? fns.inside : fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y) * t.stride + x0, static_cast<int>(n), s,
+                                      rc, mul, add);
+}
+
+bool usable(const target& t, const source& s) {
+  return t.px && s.px && s.w > 0 && s.h > 0 && s.w < 32768 && s.h < 32768 && !t.clip.empty();
+}
+
+}  // namespace
+
+colour_op colour_op::of(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, std::uint8_t fr,
+                        std::uint8_t fg, std::uint8_t fb) {
+  const std::uint32_t mr = div255(std::uint32_t{r} * a), mg = div255(std::uint32_t{g} * a),
+                      mb = div255(std::uint32_t{b} * a);
+  // The flash never takes a channel past the item's alpha: the result stays
+  // a valid premultiplied colour.
+  const std::uint32_t ar = std::min(div255(std::uint32_t{fr} * a), a - mr),
+                      ag = std::min(div255(std::uint32_t{fg} * a), a - mg),
+                      ab = std::min(div255(std::uint32_t{fb} * a), a - mb);
+  colour_op op;
+  op.mul = std::uint32_t{a} << 24 | mr << 16 | mg << 8 | mb;
+  op.add = ar << 16 | ag << 8 | ab;
+  return op;
+}
+
+std::uint32_t apply(colour_op op, std::uint32_t p) {
+  if (op.plain()) return p;
+  const std::uint32_t sa = p >> 24;
+  std::uint32_t out = 0;
+  for (int sh = 0; sh < 32; sh += 8) {
+    const std::uint32_t c = (p >> sh) & 255u, m = (op.mul >> sh) & 255u, a = (op.add >> sh) & 255u;
+    out |= div255(c * m + sa * a) << sh;
+  }
+  return out;
+}
+
+void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
+                  colour_op op, blend_op blend, filter f) {
+  if (!usable(t, s) || n < 3 || n > 4) return;
+  // Winding: inside is to the left of every edge when the area is positive.
+  double area = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    area += xs[i] * ys[j] - xs[j] * ys[i];
+  }
+  if (!(std::fabs(area) > 1e-9) || !std::isfinite(area)) return;
+  const double sign = area > 0.0 ? 1.0 : -1.0;
+  double y_lo = ys[0], y_hi = ys[0];
+  for (int i = 1; i < n; ++i) {
+    y_lo = std::min(y_lo, ys[i]);
+    y_hi = std::max(y_hi, ys[i]);
+  }
+  // Rows whose centres lie within the polygon's height.
+  const int row0 = std::max(t.clip.y, static_cast<int>(std::clamp(std::ceil(y_lo - 0.5), -1.0e7, 1.0e7)));
+  const int row1 =
+      std::min(t.clip.y + t.clip.h, static_cast<int>(std::clamp(std::floor(y_hi - 0.5) + 1.0, -1.0e7, 1.0e7)));
+  if (row1 <= row0) return;
+  // A point is inside when it lies left of every edge (for a positive
+  // area): sign * cross(edge, point - edge start) > 0, written per edge as
+  // A x + B y + C > 0.
+  double ea[4], eb[4], ec[4];
+  double x_slope[4], x_at0[4];  // where a slanted edge crosses a row: x = x_slope * y + x_at0
+  bool owns_row[4];  // a horizontal edge with the polygon below it owns its row
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const double dx = xs[j] - xs[i], dy = ys[j] - ys[i];
+    ea[i] = -sign * dy;
+    eb[i] = sign * dx;
+    ec[i] = sign * (dy * xs[i] - dx * ys[i]);
+    owns_row[i] = eb[i] > 0.0;
+    x_slope[i] = ea[i] != 0.0 ? -eb[i] / ea[i] : 0.0;
+    x_at0[i] = ea[i] != 0.0 ? -ec[i] / ea[i] : 0.0;
+  }
+  const u16x16 mul = broadcast_pixel(op.mul), add = broadcast_pixel(op.add);
+  const span_pair fn = pick(blend, f, op);
+  for (int y = row0; y < row1; ++y) {
+    const double yc = y + 0.5;
+    double lo = -1.0e8, hi = 1.0e8;
+    bool empty = false;
+    for (int i = 0; i < n; ++i) {
+      const double a = ea[i];
+      if (a == 0.0) {
+        const double b = eb[i] * yc + ec[i];
+        if (b < 0.0 || (b == 0.0 && !owns_row[i])) empty = true;
+        continue;
+      }
+      // The edge crosses the row at x: a left edge owns the centres on it
+      // (x + 0.5 >= x_edge), a right edge does not (x + 0.5 < x_edge).
+      const double x = std::clamp(x_slope[i] * yc + x_at0[i], -1.0e8, 1.0e8);
+      if (a > 0.0) {
+        lo = std::max(lo, fast_ceil(x - 0.5));
+      } else {
+        hi = std::min(hi, fast_ceil(x - 0.5));
+      }
+    }
+    if (empty || hi <= lo) continue;
+    const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
+    draw_row(t, y, x0, x0, x1, m, s, fn, f == filter::bilinear_clear_edges, mul, add);
+  }
+}
+
+void fill_rect(const target& t, const irect& r, const affine& m, const source& s, colour_op op, blend_op blend,
+               filter f) {
+  if (!usable(t, s)) return;
+  const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
+  const u16x16 mul = broadcast_pixel(op.mul), add = broadcast_pixel(op.add);
+  const span_pair fn = pick(blend, f, op);
+  for (int y = y0; y < y1; ++y) draw_row(t, y, r.x, r.x, r.x + r.w, m, s, fn, f == filter::bilinear_clear_edges, mul, add);
+}
+
+}  // namespace engine::raster

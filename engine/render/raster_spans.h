@@ -1,0 +1,72 @@
+// The software rasterizer's own pixel loops: a convex polygon (a triangle or
+// a turned, sheared or tinted quad) filled row by row with texels of a
+// source through an affine map, each texel coloured and blended on the way.
+// Used by software_raster for what pixman has no fast path for.
+//
+// Coverage: a pixel is drawn when its centre lies inside the polygon; a
+// centre exactly on an edge belongs to the polygon on the edge's left (or,
+// for a horizontal edge, above it), so triangles sharing an edge cover each
+// pixel once. Each row's span is found before sampling; the texel
+// coordinates then step in 16.16 fixed point along the row, with no test per
+// pixel. The colour and blend arithmetic is integer, so the output is the
+// same run to run.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/texture.h"
+
+namespace engine::raster {
+
+// Premultiplied ARGB texels: the source rectangle's first texel, its row
+// stride in texels and its size.
+struct source {
+  const std::uint32_t* px = nullptr;
+  int stride = 0;
+  int w = 0, h = 0;
+};
+
+// What a premultiplied texel s (alpha sa) becomes before it is blended:
+//   colour c: (s.c * mul.c + sa * add.c) / 255,   alpha: sa * mul.a / 255.
+// `mul` is the item's colour and alpha; `add` a colour laid over the texel
+// in proportion to its alpha (a flash), already scaled by the item's alpha.
+// Packed like the pixels (0xAARRGGBB).
+struct colour_op {
+  std::uint32_t mul = 0xFFFFFFFFu;
+  std::uint32_t add = 0;
+  bool plain() const { return mul == 0xFFFFFFFFu && add == 0; }
+  // The item colour (r, g, b, a) and flash colour (fr, fg, fb), straight.
+  static colour_op of(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, std::uint8_t fr = 0,
+                      std::uint8_t fg = 0, std::uint8_t fb = 0);
+};
+
+// The op applied to one premultiplied texel (what the loops do per pixel).
+std::uint32_t apply(colour_op op, std::uint32_t premultiplied_texel);
+
+enum class blend_op { over, add };
+// Bilinear sampling takes the source's edge texels for the neighbours past
+// its edge; `bilinear_clear_edges` takes clear ones, so the picture fades out
+// over the half texel beyond its edge (draw the polygon that far out).
+enum class filter { nearest, bilinear, bilinear_clear_edges };
+
+// Target pixel (X, Y) (pixel units, y down) -> source texel (u, v) =
+// (a X + b Y + c, d X + e Y + f); texel (i, j) covers [i, i+1) x [j, j+1).
+struct affine {
+  double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
+};
+
+struct target {
+  std::uint32_t* px = nullptr;  // premultiplied ARGB, row-major
+  int stride = 0;               // pixels per row
+  irect clip;                   // pixels that may be written
+};
+
+// Fills the convex polygon of `n` (3 or 4) corners, in either winding.
+void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
+                  colour_op op, blend_op blend, filter f);
+
+// The same for an axis-aligned rectangle of whole pixels.
+void fill_rect(const target& t, const irect& r, const affine& m, const source& s, colour_op op, blend_op blend,
+               filter f);
+
+}  // namespace engine::raster

@@ -1,0 +1,293 @@
+// The software rasterizer's own paths: which pixels a turned quad or a
+// triangle covers, the texels they sample, tints and flashes applied while
+// blending, big still pictures resampled once, and clears skipped under an
+// opaque picture.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "tests/engine_render/fixture.h"
+
+using namespace rtest;
+
+namespace {
+
+// True when the pixel centre (px, py) lies inside the convex polygon.
+bool centre_inside(const std::vector<std::array<double, 2>>& poly, double px, double py) {
+  bool pos = false, neg = false;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const auto& a = poly[i];
+    const auto& b = poly[(i + 1) % poly.size()];
+    const double c = (b[0] - a[0]) * (py - a[1]) - (b[1] - a[1]) * (px - a[0]);
+    pos = pos || c > 1e-9;
+    neg = neg || c < -1e-9;
+  }
+  return !(pos && neg);
+}
+
+// A textured mesh drawn in world units (one unit is one pixel; the origin is
+// the centre of the 64x48 screen, y up).
+struct mesh_drawable {
+  std::shared_ptr<texture> tex;
+  std::vector<vertex> verts;
+  std::vector<int> indices;
+  material mat;
+};
+
+lambda_drawable* add_mesh(scene& s, std::shared_ptr<mesh_drawable> m) {
+  m->tex->set_linear_filter(false);
+  auto* d = s.rt->create_object("mesh")->add_component<lambda_drawable>();
+  d->fn = [m](draw_list& dl, lambda_drawable&) {
+    dl.mesh(m->tex.get(), m->verts, m->indices, blend_mode::normal, mat2d{}, m->mat);
+  };
+  return d;
+}
+
+}  // namespace
+
+TEST(Raster, TurnedQuadsCoverThePixelsWhoseCentresTheyHold) {
+  for (float angle : {30.0f, 45.0f, 100.0f, -17.5f}) {
+    SCOPED_TRACE(angle);
+    scene s;
+    auto* sr = s.add_sprite(solid(20, 10, argb(255, 255, 0, 0)), {0.3f, -0.2f});
+    sr->transform().set_rotation(angle);
+    s.frame();
+    const auto px = s.shot();
+    // The sprite's corners in screen pixels (y down from the top-left).
+    const double a = angle * 3.14159265358979323846 / 180.0, c = std::cos(a), sn = std::sin(a);
+    std::vector<std::array<double, 2>> poly;
+    for (auto [x, y] : {std::pair{-10.0, -5.0}, {10.0, -5.0}, {10.0, 5.0}, {-10.0, 5.0}}) {
+      const double wx = 0.3 + x * c - y * sn, wy = -0.2 + x * sn + y * c;
+      poly.push_back({32.0 + wx, 24.0 - wy});
+    }
+    int wrong = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const bool inside = centre_inside(poly, x + 0.5, y + 0.5);
+        const bool red = s.at(px, x, y) == argb(255, 255, 0, 0);
+        const bool black = (s.at(px, x, y) & 0xFFFFFFu) == 0;
+        if (inside ? !red : !black) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+TEST(Raster, TrianglesSharingEdgesCoverEachPixelOnceWithTheRightTexels) {
+  // A 16x8 square as a fan of four triangles around its centre (no pair of
+  // them makes a rectangle, so they stay triangles), textured with the 4x2
+  // texture at four pixels per texel. Both diagonals run through pixel
+  // centres: each pixel must still be drawn exactly once.
+  for (std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{128}}) {
+    SCOPED_TRACE(static_cast<int>(alpha));
+    scene s;
+    auto m = std::make_shared<mesh_drawable>();
+    m->tex = four_by_two();
+    if (alpha != 255) {
+      std::vector<std::uint32_t> p = m->tex->pixels();
+      for (auto& t : p) t = (t & 0xFFFFFFu) | std::uint32_t{alpha} << 24;
+      m->tex->set_pixels(4, 2, std::move(p));
+    }
+    // Corners TL, TR, BR, BL and the centre; uv over the whole texture.
+    m->verts = {{{-8, 4}, {0, 0}}, {{8, 4}, {1, 0}}, {{8, -4}, {1, 1}}, {{-8, -4}, {0, 1}}, {{0, 0}, {0.5f, 0.5f}}};
+    m->indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    add_mesh(s, m);
+    s.drawn_frame();
+    const auto px = s.shot();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const std::uint32_t got = s.at(px, x, y);
+        const bool inside = x >= 24 && x < 40 && y >= 20 && y < 28;
+        if (!inside) {
+          EXPECT_EQ(got & 0xFFFFFFu, 0u) << x << "," << y;
+          continue;
+        }
+        const std::uint32_t t = m->tex->pixel((x - 24) / 4, (y - 20) / 4);
+        for (int sh : {0, 8, 16}) {
+          const int want = static_cast<int>((t >> sh & 255u) * alpha / 255u);
+          EXPECT_NEAR(static_cast<int>(got >> sh & 255u), want, 1) << x << "," << y;
+        }
+      }
+  }
+}
+
+TEST(Raster, TintsAndFlashesApplyWhileBlendingAndAFlashLightsOverlapsOnce) {
+  // Two overlapping opaque white squares in one mesh, flashing half red: the
+  // overlap is no brighter than either square alone.
+  scene s;
+  auto m = std::make_shared<mesh_drawable>();
+  m->tex = solid(4, 4, argb(255, 255, 255, 255));
+  m->verts = {{{-10, -4}, {0, 1}}, {{-10, 4}, {0, 0}}, {{2, 4}, {1, 0}},  {{2, -4}, {1, 1}},
+              {{-2, -4}, {0, 1}},  {{-2, 4}, {0, 0}},  {{10, 4}, {1, 0}}, {{10, -4}, {1, 1}}};
+  for (auto& v : m->verts) v.col = {0.5f, 1.0f, 1.0f, 1.0f};
+  m->indices = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+  m->mat.strong_tint = {1.0f, 0.0f, 0.0f, 0.5f};
+  add_mesh(s, m);
+  s.drawn_frame();
+  const auto px = s.shot();
+  // colour = texel * vertex colour * (1 - 0.5) + red * 0.5
+  const std::uint32_t want = argb(255, 64 + 128, 128, 128);
+  for (int x : {32 - 8, 32, 32 + 8}) {
+    const std::uint32_t got = s.at(px, x, 24);
+    for (int sh : {0, 8, 16, 24})
+      EXPECT_NEAR(static_cast<int>(got >> sh & 255u), static_cast<int>(want >> sh & 255u), 1)
+          << std::hex << got << " at x " << std::dec << x;
+  }
+}
+
+TEST(Raster, AFadingTintMakesNoCopies) {
+  // Tints change every frame (a fading flash); no copy per tint is made, so
+  // the caches hold the texture once however many tints were drawn.
+  scene s;
+  auto* sr = s.add_sprite(solid(16, 16, argb(255, 200, 200, 200)), {0, 0});
+  sr->transform().set_rotation(20.0f);
+  std::size_t first = 0;
+  for (int i = 0; i < 60; ++i) {
+    sr->tint = {1.0f, 1.0f - i / 60.0f, 1.0f - i / 120.0f, 1.0f};
+    s.drawn_frame();
+    if (i == 0) first = s.ren->stats().cache_bytes;
+  }
+  EXPECT_GT(first, 0u);
+  EXPECT_EQ(s.ren->stats().cache_bytes, first);
+  const std::uint32_t got = s.at(s.shot(), 32, 24);
+  EXPECT_NEAR(ch_g(got), 200 * 1 / 60, 2);
+  EXPECT_NEAR(ch_b(got), 200 * 61 / 120, 2);
+}
+
+TEST(Raster, ABigStillPictureIsResampledOnceAndFollowsItsTexture) {
+  // 100x75 texels stretched to 320x240 pixels: from the second frame on the
+  // picture comes from one resampled copy, with the same pixels. (Every frame
+  // is drawn whole here: a frame where nothing changed would draw nothing.)
+  scene s(320, 240);
+  s.ren->set_damage_tracking(false);
+  std::vector<std::uint32_t> texels(100 * 75);
+  for (int i = 0; i < 100 * 75; ++i) texels[i] = argb(255, i % 100 * 2, i / 100 * 3, (i * 7) % 256);
+  auto tex = std::make_shared<texture>(100, 75, texels);
+  tex->set_linear_filter(true);
+  game_object* o = s.rt->create_object("bg");
+  auto* sr = o->add_component<sprite_renderer>();
+  sr->spr = std::make_shared<sprite>(tex, irect{0, 0, 100, 75}, vec2{0.5f, 0.5f}, borders{}, 1.0f);
+  o->transform().set_local_scale({3.2f, 3.2f, 1.0f});
+  s.drawn_frame();
+  const auto direct = s.shot();
+  s.drawn_frame();
+  s.drawn_frame();
+  const std::size_t with_copy = s.ren->stats().cache_bytes;
+  EXPECT_EQ(s.shot(), direct);
+  EXPECT_GE(with_copy, 320u * 240u * 4u);
+  // New texels show at once.
+  tex->set_pixels(100, 75, std::vector<std::uint32_t>(100 * 75, argb(255, 0, 90, 0)));
+  s.drawn_frame();
+  EXPECT_EQ(s.at(s.shot(), 160, 120), argb(255, 0, 90, 0));
+  // A picture that moves every frame gets no copy.
+  for (int i = 0; i < 4; ++i) {
+    o->transform().set_position({static_cast<float>(i), 0.0f, 0.0f});
+    s.drawn_frame();
+  }
+  EXPECT_LT(s.ren->stats().cache_bytes, 320u * 240u * 4u);
+}
+
+TEST(Raster, AnOpaquePictureOverTheViewportSkipsTheClearButAHoleDoesNot) {
+  for (bool hole : {false, true}) {
+    SCOPED_TRACE(hole);
+    scene s;
+    s.cam->background = {0, 0, 1, 1};
+    std::vector<std::uint32_t> px(64 * 48, argb(255, 0, 128, 0));
+    if (hole) px[0] = 0;
+    s.add_sprite(std::make_shared<texture>(64, 48, std::move(px)), {0, 0});
+    s.drawn_frame();
+    EXPECT_EQ(s.ren->stats().cleared_pixels, hole ? 64 * 48 : 0);
+    const auto shot = s.shot();
+    EXPECT_EQ(s.at(shot, 0, 0), hole ? argb(255, 0, 0, 255) : argb(255, 0, 128, 0));
+    EXPECT_EQ(s.at(shot, 10, 10), argb(255, 0, 128, 0));
+  }
+}
+
+namespace {
+
+// A busy little scene: sprites that move, turn, change tint, order and
+// texels, come and go, a triangle mesh, a clipped fill and an overlay.
+struct busy_scene {
+  scene s{96, 64};
+  std::vector<sprite_renderer*> sprites;
+  std::shared_ptr<texture> changing;
+  lambda_drawable* overlay = nullptr;
+  int frame = 0;
+
+  explicit busy_scene(bool track) {
+    s.ren->set_damage_tracking(track);
+    s.ren->draw_every(1);
+    s.cam->background = {0.1f, 0.2f, 0.3f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+      auto tex = four_by_two();
+      auto* sr = s.add_sprite(tex, {static_cast<float>(i * 12 - 30), static_cast<float>(i % 3 * 10 - 10)});
+      sr->transform().set_local_scale({3.0f, 3.0f, 1.0f});
+      sprites.push_back(sr);
+    }
+    changing = solid(6, 6, argb(255, 200, 40, 40));
+    s.add_sprite(changing, {30, 20});
+    auto m = std::make_shared<mesh_drawable>();
+    m->tex = solid(4, 4, argb(200, 250, 250, 100));
+    m->verts = {{{-40, 30}, {0, 0}}, {{-20, 30}, {1, 0}}, {{-30, 15}, {0.5f, 1}}};
+    add_mesh(s, m);
+    overlay = s.rt->create_object("hud")->add_component<lambda_drawable>();
+    overlay->where = draw_space::screen_overlay;
+  }
+
+  void step() {
+    const int f = frame++;
+    sprites[0]->transform().set_position({static_cast<float>(-30 + f), -10.0f, 0.0f});
+    sprites[1]->transform().set_rotation(static_cast<float>(f * 7));
+    sprites[2]->tint = {1.0f, 1.0f - f * 0.02f, 1.0f, 1.0f};
+    sprites[3]->transform().set_position({6.0f, 0.0f, f % 10 < 5 ? 1.0f : -1.0f});  // in front of / behind 4
+    sprites[4]->transform().set_position({8.0f, 2.0f, 0.0f});
+    sprites[5]->owner().set_active(f % 7 < 4);
+    if (f % 6 == 0) changing->set_pixels(6, 6, std::vector<std::uint32_t>(36, argb(255, 40, f * 5 % 256, 200)));
+    overlay->fn = [f](draw_list& dl, lambda_drawable&) {
+      dl.push_clip({2, 2, 30, 12});
+      dl.fill_rect({static_cast<float>(f % 20), 4, 16, 6}, {}, {1, 1, 1, 0.5f});
+      dl.pop_clip();
+    };
+    s.frame();
+  }
+};
+
+}  // namespace
+
+TEST(Raster, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything) {
+  busy_scene tracked(true), whole(false);
+  long long redrawn = 0, all = 0;
+  for (int i = 0; i < 40; ++i) {
+    tracked.step();
+    whole.step();
+    ASSERT_EQ(tracked.s.shot(), whole.s.shot()) << "frame " << i;
+    if (i > 0) {
+      redrawn += tracked.s.ren->stats().redrawn_pixels;
+      all += whole.s.ren->stats().redrawn_pixels;
+    }
+  }
+  EXPECT_EQ(all, 39LL * 96 * 64);
+  EXPECT_LT(redrawn, all);
+}
+
+TEST(Raster, AStillFrameRedrawsNothingAndASmallChangeLittle) {
+  scene s(256, 128);
+  s.ren->draw_every(1);
+  for (int i = 0; i < 8; ++i) s.add_sprite(solid(10, 10, argb(255, 30 * i, 200, 90)), {i * 20.0f - 80.0f, 0.0f});
+  auto* mover = s.add_sprite(solid(4, 4, argb(255, 255, 255, 255)), {0, 40});
+  s.frame();
+  EXPECT_EQ(s.ren->stats().redrawn_pixels, 256 * 128);
+  s.frame();
+  EXPECT_EQ(s.ren->stats().redrawn_pixels, 0);
+  const auto still = s.shot();
+  mover->transform().set_position({1, 40, 0});
+  s.frame();
+  EXPECT_GT(s.ren->stats().redrawn_pixels, 0);
+  EXPECT_LE(s.ren->stats().redrawn_pixels, 256 * 128 / 4);
+  const auto moved = s.shot();
+  EXPECT_NE(moved, still);
+  // Drawn whole, the same frame looks the same.
+  s.ren->set_damage_tracking(false);
+  s.frame();
+  EXPECT_EQ(s.shot(), moved);
+}
