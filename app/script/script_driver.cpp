@@ -589,7 +589,7 @@ int run_main(int argc, char** argv) {
       // The driver reads the trace from the start, so wait_event also finds
       // what start-up and the first scene reported.
       driver d(rt, clk, std::cout, std::cerr);
-      ns_startup::start(rt);
+      ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE);
       rt.set_target_frame_rate(60);
       if (!rt.load_scene_now(opt.scene)) {
         std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
