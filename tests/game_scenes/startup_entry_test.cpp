@@ -9,6 +9,7 @@
 #include "game/core/boot.h"
 #include "game/core/game_info_mgr.h"
 #include "game/scenes/startup/story.h"
+#include "game/scenes/startup/story_view.h"
 #include "game/scenes/startup/title.h"
 #include "game/units/pet/pet_stores.h"
 #include "tests/game_core/core_fixture.h"
@@ -96,6 +97,56 @@ TEST_F(startup_entry_test, a_story_is_marked_seen_once) {
   EXPECT_EQ(mgr.get_next_scene_type(index::CHAPTER_1), ns_scene::scene_enum::type::GAME);
   EXPECT_EQ(ns_story::story_mgr::str_num(7), "07");
   EXPECT_EQ(ns_story::story_mgr::str_num(12), "12");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(startup_entry_test, a_story_turns_its_pages_one_at_a_time) {
+  engine::game_object* holder = rt_->create_object("holder");
+  engine::game_object* obj = rt_->instantiate("prefab/popup/story/type/chapter1", holder);
+  ASSERT_NE(obj, nullptr);
+  auto* pages = obj->get_component<ns_story::story_img>();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->page_count(), 5);
+  EXPECT_FALSE(pages->prev_page());
+  EXPECT_TRUE(pages->set_page(0));
+  EXPECT_TRUE(pages->is_first_page());
+  EXPECT_FALSE(pages->prev_page());
+  EXPECT_TRUE(pages->next_page());
+  EXPECT_EQ(pages->current_index(), 1);
+  int shown = 0;
+  for (int k = 0; k < pages->page_count(); ++k) shown += pages->get_item(k)->active_self() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(pages->set_page(9));
+  EXPECT_EQ(pages->current_index(), 1);
+  EXPECT_TRUE(pages->set_page(4));
+  EXPECT_TRUE(pages->is_last_page());
+  EXPECT_FALSE(pages->next_page());
+  EXPECT_EQ(pages->get_item(-1), nullptr);
+}
+
+TEST_F(startup_entry_test, the_story_scene_moves_on_when_no_viewer_can_show) {
+  auto& stories = ns_story::story_info_mgr::instance();
+  stories.init();
+  game_info_mgr::instance().set_uid("");
+  ASSERT_TRUE(ns_story::story_mgr::instance().check_start(ns_story::story_enum::index::CHAPTER_1, false));
+  // A story already seen starts only when forced.
+  stories.push_data(ns_story::story_enum::index::CHAPTER_1, false);
+  EXPECT_FALSE(ns_story::story_mgr::instance().check_start(ns_story::story_enum::index::CHAPTER_1, false));
+  stories.init();
+  // Through the loading scene into the story scene, which leaves at once
+  // without marking the story seen.
+  int k = 0;
+  while (rt_->active_scene().rfind("story_", 0) != 0 && k++ < 200) step();
+  ASSERT_EQ(rt_->active_scene().rfind("story_", 0), 0u) << rt_->active_scene();
+  while (rt_->active_scene().rfind("story_", 0) == 0 && k++ < 400) step();
+  EXPECT_FALSE(stories.is_exist(ns_story::story_enum::index::CHAPTER_1));
+  // A new player goes on to the login scene.
+  while (rt_->active_scene().rfind("login_", 0) != 0 && k++ < 600) step();
+  EXPECT_EQ(rt_->active_scene().rfind("login_", 0), 0u) << rt_->active_scene();
+  EXPECT_EQ(ns_story::story_mgr::instance().reserved_story_index(), ns_story::story_enum::index::NONE);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/factory.h"
+#include "game/collection/pet_view/pet_picture.h"
+#include "game/core/game_enum.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/net_save/version/version_mgr.h"
@@ -17,6 +19,7 @@
 #include "game/scenes/startup/scene_intro.h"
 #include "game/scenes/startup/scene_login.h"
 #include "game/scenes/startup/scene_setting.h"
+#include "game/scenes/startup/story_view.h"
 #include "game/scenes/startup/title.h"
 #include "game/ui/bg/backdrop.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -94,6 +97,25 @@ void build_login(engine::runtime& rt) {
   controller->title_ = t;
   controller->init();
 
+  // Three of the creatures on the meadow, turned towards the path.
+  struct standing {
+    int pet;
+    engine::vec2 land, port;
+    float size;
+    game_enum::dir dir;
+  };
+  const standing creatures[] = {
+      {0, {-470, 150}, {-230, 480}, 210, game_enum::dir::RIGHT},
+      {1, {470, 150}, {230, 480}, 210, game_enum::dir::LEFT},
+      {2, {-300, 250}, {0, 560}, 150, game_enum::dir::RIGHT},
+  };
+  for (const auto& c : creatures) {
+    auto* holder = factory::make_rect(
+        ui, "creature", {anchor_preset::bottom_center, shape.portrait ? c.port : c.land, {c.size, c.size}, true});
+    if (auto* picture = ns_pet::picture::make(c.pet, 1.0f, &holder->owner()))
+      ns_pet::picture::set_dir(picture, c.pet, c.dir);
+  }
+
   // The gauge along the bottom.
   auto* gauge_root = factory::make_rect(
       ui, "gauge", {anchor_preset::bottom_center, {0, shape.portrait ? 150.0f : 70.0f}, {shape.portrait ? 560.0f : 760.0f, 64}, true});
@@ -128,6 +150,8 @@ void build_login(engine::runtime& rt) {
   list->canvas_group_ = group;
   list->btn_start_ = btn_start;
   list->btn_load_ = btn_load;
+  list->start_pos_pair_ = start_place.position;
+  list->start_pos_alone_ = shape.portrait ? engine::vec2{0.0f, -75.0f} : engine::vec2{0.0f, 0.0f};
   list->init();
   engine::ref<ns_scene_login::btn_list> l(list);
   btn_start->on_click.add_listener([l] {
@@ -163,6 +187,7 @@ void register_startup_scenes(engine::runtime& rt) {
   rt.register_scene("login_p", build_login);
   register_intro_scenes(rt);
   register_setting_scenes(rt);
+  ns_scene_story::register_story_scenes(rt);
 }
 
 }  // namespace ns_scene_startup

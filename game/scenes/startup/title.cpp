@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_info_mgr.h"
@@ -256,6 +257,9 @@ bool btn_list::refresh_btn_load() {
   if (!btn_load_) return false;
   const bool shown = is_load_enable();
   btn_load_->owner().set_active(shown);
+  if (btn_start_)
+    if (auto* rect = btn_start_->owner().get_component<engine::ui::rect_transform>())
+      rect->set_anchored_position(shown ? start_pos_pair_ : start_pos_alone_);
   if (!shown) return true;
   if (auto* label = label_of(btn_load_)) {
     label->set_rich_text(true);

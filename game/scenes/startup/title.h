@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 #include "game/core/custom_callback/custom_callback.h"
@@ -117,6 +118,10 @@ class btn_list : public ns_custom::callback::SceneObjectCustomCallback {
   engine::ui::canvas_group* canvas_group_ = nullptr;
   engine::ui::button* btn_start_ = nullptr;
   engine::ui::button* btn_load_ = nullptr;
+  // Where the start button stands with the continue button beside it, and
+  // alone.
+  engine::vec2 start_pos_pair_{0.0f, 0.0f};
+  engine::vec2 start_pos_alone_{0.0f, 0.0f};
 
   void awake() override { init(); }
   bool init();
