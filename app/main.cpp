@@ -2,7 +2,8 @@
 //   --headless        no window: the software renderer draws off screen,
 //                     with the dummy video and audio drivers
 //   --frames N        quit after N frames
-//   --scene NAME      the scene to start in (default ui_sample)
+//   --scene NAME      the scene to start in (default: the game, from its init
+//                     scene; a sample scene by its name)
 //   --portrait        the phone layout (720x1280) instead of landscape
 //   --software        a window drawn by SDL's software renderer
 //   --screenshot F    save the last frame as PNG on quit
@@ -40,7 +41,7 @@ struct options {
   bool portrait = false;
   bool software = false;
   unsigned long long frames = 0;
-  std::string scene = "ui_sample";
+  std::string scene = ns_startup::FIRST_SCENE;
   std::string screenshot;
   int draw_every = 0;
   std::string data_dir;
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     rt.emplace_service<engine::platform::services>();
 
     app::register_content(rt);
-    if (!ns_startup::start(rt)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
+    if (!ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
       status = 2;

@@ -252,7 +252,7 @@ bool driver::center_of(const std::string& path, float& x, float& y) {
   return true;
 }
 
-void driver::mouse(int type, float x, float y) {
+void driver::mouse(int type, float x, float y, bool right) {
   auto* in = engine::input::find(rt_);
   if (!in) return;
   const float wy = in->screen_size().y - y;
@@ -264,7 +264,7 @@ void driver::mouse(int type, float x, float y) {
     e.motion.state = 0;
   } else {
     e.type = static_cast<SDL_EventType>(type);
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = static_cast<int>(x);
@@ -302,7 +302,14 @@ bool driver::key(const std::string& name) {
 bool driver::run_line(const std::string& raw, int line_number) {
   line_ = line_number;
   std::string line = raw;
-  if (auto h = line.find('#'); h != std::string::npos) line = line.substr(0, h);
+  // A comment starts with '#' at the start of the line or after a blank, so
+  // an expected text may hold a colour such as "<color=#FF0000>".
+  for (std::size_t h = line.find('#'); h != std::string::npos; h = line.find('#', h + 1)) {
+    if (h == 0 || std::isspace(static_cast<unsigned char>(line[h - 1]))) {
+      line = line.substr(0, h);
+      break;
+    }
+  }
   line = trim(line);
   if (line.empty()) return true;
   current_ = line;
@@ -348,7 +355,12 @@ bool driver::run_line(const std::string& raw, int line_number) {
     long long hold_frames = 0;
     float dx = 0, dy = 0;
     std::string typed;
-    if (cmd == "hold") {
+    bool right = false;
+    if (cmd == "press") {
+      const std::string which = rest();
+      if (which == "right") right = true;
+      else if (!which.empty()) return fail("press takes a path and at most \"right\"");
+    } else if (cmd == "hold") {
       std::string n;
       in >> n;
       if (!number(n, hold_frames) || hold_frames < 0) return fail("hold needs a frame count");
@@ -360,7 +372,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
       if (!f) return fail("the object at \"" + path + "\" is not an input field");
     }
     mouse(SDL_MOUSEMOTION, x, y);
-    mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    mouse(SDL_MOUSEBUTTONDOWN, x, y, right);
     step();
     if (cmd == "hold") step(static_cast<int>(hold_frames));
     if (cmd == "drag") {
@@ -372,7 +384,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
       x += dx;
       y += dy;
     }
-    mouse(SDL_MOUSEBUTTONUP, x, y);
+    mouse(SDL_MOUSEBUTTONUP, x, y, right);
     step();
     if (cmd == "type") {
       auto* inp = engine::input::find(rt_);
@@ -577,7 +589,7 @@ int run_main(int argc, char** argv) {
       // The driver reads the trace from the start, so wait_event also finds
       // what start-up and the first scene reported.
       driver d(rt, clk, std::cout, std::cerr);
-      ns_startup::start(rt);
+      ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE);
       rt.set_target_frame_rate(60);
       if (!rt.load_scene_now(opt.scene)) {
         std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());

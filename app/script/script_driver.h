@@ -1,10 +1,12 @@
 // Plays the game headless from a script, the way a player would: presses,
 // holds, drags, typing and keys go in as input events, so blocking and the
-// click gate apply. One command a line, `#` starts a comment:
+// click gate apply. One command a line; `#` at the start of a line or after
+// a blank starts a comment:
 //
 //   wait N                 step N frames (1/60 s each)
 //   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
-//   press PATH             pointer press and release at the centre of its rectangle
+//   press PATH [right]     pointer press and release at the centre of its rectangle
+//                          (with the right button: "right")
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
 //   type PATH TEXT         press the input field, go to the end of its text, type TEXT
@@ -71,7 +73,7 @@ class driver {
  private:
   bool fail(const std::string& what);
   bool center_of(const std::string& path, float& x, float& y);
-  void mouse(int type, float x, float y);
+  void mouse(int type, float x, float y, bool right = false);
   bool key(const std::string& name);
   bool wait_event(const std::string& text, long long limit);
   void on_trace_line(const std::string& line);

@@ -26,9 +26,12 @@
 #include "game/scenes/install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/core/pass_through_scenes.h"
 #include "game/scenes/sample/turn_battle_sample.h"
+#include "game/scenes/startup/startup_scenes.h"
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
+#include "game/turn_battle/ui/ui_install.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
 #include "game/ui/setup/toolkit_install.h"
@@ -114,7 +117,10 @@ void install_hooks() {
 
 // The game's screens are engine scenes that the scene manager loads by the
 // names of its scene table; each registers here as it is built.
-void register_scenes(engine::runtime& /*rt*/) {}
+void register_scenes(engine::runtime& rt) {
+  ns_scene::register_pass_through_scenes(rt);
+  ns_scene_startup::register_startup_scenes(rt);
+}
 
 void boot(engine::runtime& rt) {
   install_hooks();
@@ -126,6 +132,8 @@ void boot(engine::runtime& rt) {
   ns_fx::install(rt);
   // The units' looks: their world display and interface models.
   ns_fx::install_unit_view();
+  // The turn battle's interface: the command menu.
+  ns_scene_control::install_ui(rt);
   // The collection's popups (the trainer selection).
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).
@@ -153,7 +161,7 @@ void boot(engine::runtime& rt) {
   ns_net_save::install(rt, {.threaded_writes = false});
 }
 
-bool start(engine::runtime& rt) {
+bool start(engine::runtime& rt, bool in_records_by_login) {
   // The notification record joins the saved data before its manager starts;
   // diagnostic lines go to the server log; the sign-in manager listens.
   ns_net_save::install_account_services();
@@ -171,10 +179,13 @@ bool start(engine::runtime& rt) {
   ns_fx::register_pet_templates(rt);
   // The player's records, after the tables they refer to; a record that
   // does not load is written with its defaults (a first start makes them all).
-  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
   // A record that could not be read, was newer than this build or had to
-  // start again is told to the player once.
-  ns_save_data::show_load_problems();
+  // start again is told to the player once. Started through the login
+  // scene, its start-up machine does both.
+  if (!in_records_by_login) {
+    if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+    ns_save_data::show_load_problems();
+  }
   // Every module has answered what it answers: say once what is left open.
   log_unanswered_seams();
   return tables;

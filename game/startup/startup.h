@@ -26,7 +26,13 @@ void boot(engine::runtime& rt);
 
 // The executables' entry: boot, the interface toolkit's persistent objects
 // (fonts, sound, loading, orientation and sleep watch), then the tables.
-// True when every table loaded.
-bool start(engine::runtime& rt);
+// The player's records are read here, and what could not be read is told
+// in a dialog, unless the game starts in its init scene: the login scene's
+// start-up reads them then and tells the player itself. True when every
+// table loaded.
+bool start(engine::runtime& rt, bool in_records_by_login = false);
+
+// The scene the game starts in.
+inline constexpr const char* FIRST_SCENE = "init";
 
 }  // namespace ns_startup

@@ -11,6 +11,7 @@
 
 #include "engine/motion/skeleton_data.h"
 #include "scripts/bake/creature/creature.h"
+#include "tests/bake/rig_motion.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -199,10 +200,7 @@ TEST(creature, baked_roster_animates_and_no_two_creatures_look_alike) {
       ASSERT_TRUE(rig["animations"].contains(a)) << a;
       const json& anim = rig["animations"][a];
       EXPECT_GT(anim["duration"].get<double>(), 0.0) << a;
-      int moving = 0;
-      for (const json& tl : anim["timelines"])
-        if (tl["type"] != "event" && tl["keys"].size() >= 2) ++moving;
-      EXPECT_GE(moving, 2) << a << " barely moves";
+      EXPECT_GE(bake_test::moving_timelines(anim), 2) << a << " barely moves";
     }
     // The look: the shape choices plus the colours actually used.
     const std::string look = d.body + "/" + d.ears + "/" + d.tail + "/" + d.wings + "/" + d.horn + "/" + d.eyes +

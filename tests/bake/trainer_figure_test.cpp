@@ -14,6 +14,7 @@
 
 #include "engine/motion/skeleton_data.h"
 #include "scripts/bake/creature/creature.h"
+#include "tests/bake/rig_motion.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -54,21 +55,13 @@ bool has_event(const json& rig, const char* anim, const char* ev) {
   return false;
 }
 
-// Timelines of an animation that change something over time.
-int moving_timelines(const json& anim) {
-  int moving = 0;
-  for (const json& tl : anim["timelines"])
-    if (tl["type"] != "event" && tl["keys"].size() >= 2) ++moving;
-  return moving;
-}
-
 void expect_playable(const json& rig, const std::vector<cr::part_svg>& parts) {
   std::string error;
   ASSERT_TRUE(engine::skeleton_data::parse(rig.dump(), error)) << error;
   for (const char* a : k_animations) {
     ASSERT_TRUE(rig["animations"].contains(a)) << a;
     EXPECT_GT(rig["animations"][a]["duration"].get<double>(), 0.0) << a;
-    EXPECT_GE(moving_timelines(rig["animations"][a]), 2) << a << " barely moves";
+    EXPECT_GE(bake_test::moving_timelines(rig["animations"][a]), 2) << a << " barely moves";
   }
   // The capture waits for the throw; the battle for the command.
   EXPECT_TRUE(has_event(rig, "throw", "throw"));

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/core/timer/timer.h"
 #include "game/scenes/core/scene_mgr.h"
@@ -146,6 +148,9 @@ TEST_F(game_mgr_fixture, quit_writes_the_waiting_saves_first_and_happens_once) {
 TEST_F(game_mgr_fixture, relogin_without_a_scene_to_go_to_quits) {
   EXPECT_EXIT(
       {
+        // A game whose scenes refuse every change: neither the login scene
+        // nor the data-load scene can be opened.
+        ns_seam::scoped_answer<ns_scene::scene_questions> no_scenes(std::make_unique<ns_scene::scene_questions>());
         game_info_mgr::instance().set_is_error(true);
         const bool r = gm().relogin(false, "");
         std::exit(r && gm().did_quit() && !game_info_mgr::instance().is_error() ? 0 : 1);

@@ -117,9 +117,9 @@ TEST_P(backgrounds, the_story_pages_each_hold_a_picture_and_their_text) {
 }
 
 TEST(backgrounds_by_chapter, each_chapter_pair_has_its_tier_and_the_tiers_come_round) {
-  const int want[] = {1, 1, 1, 2, 2, 3, 3, 4, 4, 1, 1, 2};  // chapters 0 .. 11
+  const int want[] = {1, 1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3};  // chapters 0 .. 11
   for (int c = 0; c < 12; ++c) EXPECT_EQ(ns_bg::chapter_tier(c), want[c]) << "chapter " << c;
-  EXPECT_EQ(ns_bg::tier_picture_name(7), "dungeon_maze_type_4");
+  EXPECT_EQ(ns_bg::tier_picture_name(7), "dungeon_maze_type_1");
   EXPECT_EQ(ns_bg::layout_picture_name("title_bg", true), "title_bg_p");
   EXPECT_EQ(ns_bg::layout_picture_name("title_bg", false), "title_bg");
 }

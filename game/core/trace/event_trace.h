@@ -26,7 +26,11 @@
 //   save            a registered record was written: "type", "name" (the save
 //                   type's number and name), "record" (the record's JSON)
 // A subsystem with an event of its own reports it with emit(), and names it
-// here.
+// here:
+//   command_visible the command menu is asked to show or hide: "visible"
+//   command         a side's command on the battle event bus: "team", "type"
+//                   (battle_enum::command_type), "skill" (its index, -1 for none)
+//   timeout         a battle state stopped waiting: "by", "what"
 #pragma once
 
 #include <atomic>

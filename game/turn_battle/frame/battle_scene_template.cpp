@@ -11,6 +11,7 @@
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
+#include "game/turn_battle/ui/command/command_templates.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sample/sample_screen.h"
 
@@ -85,6 +86,8 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
                           out.portrait ? factory::placement{anchor_preset::bottom_stretch, {0, 40}, {-40, 360}, true}
                                        : factory::placement{anchor_preset::bottom_right, {-30, 30}, {560, 300}, true})
            ->owner();
+  // The command menu, shown when the battle asks the player for a command.
+  command::make_command_menu(*out.command_root, out.portrait);
   ns_ui::sample::make_popup_layers(*out.hud);
   return out;
 }

@@ -103,9 +103,14 @@ class bg_controller_ani : public engine::component {
 // showing the picture drawn for the screen's layout.
 void register_bg_templates(engine::runtime& in_rt);
 
-// The maze's chapter tiers: chapters 1-2 are tier 1, 3-4 tier 2, 5-6 tier 3,
-// 7-8 tier 4, and from chapter 9 the tiers come round again.
-inline constexpr int TIER_COUNT = 4;
+// The maze's chapter tiers, the same cycle the maze battle loads its
+// background by: chapters 1-2 are tier 1, 3-4 tier 2, 5-6 tier 3, and from
+// chapter 7 the tiers come round again (the loading screen and the result
+// popups show the battle's own ground).
+inline constexpr int TIER_COUNT = 3;
+// Tier pictures drawn and registered as templates: one more than the cycle
+// uses, ready for a fourth background row of the maze.
+inline constexpr int DRAWN_TIER_COUNT = 4;
 int chapter_tier(int in_chapter);
 // The baked picture of a chapter's tier ("dungeon_maze_type_<tier>", in
 // atlas/bg), for the loading screen and the result popups.

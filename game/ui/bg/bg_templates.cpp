@@ -64,7 +64,7 @@ void register_bg_templates(engine::runtime& in_rt) {
   // The four chapter tiers of the maze; the trainers stand where the battle
   // scene puts them, in the picture's own units (the scene scales the
   // picture by its view's height over 7.2).
-  for (int n = 1; n <= TIER_COUNT; ++n) {
+  for (int n = 1; n <= DRAWN_TIER_COUNT; ++n) {
     const std::string file = "type_" + std::to_string(n);
     t.add(bg_data_mgr::str_folder(bg_enum::stage_type::DUNGEON_MAZE) + file, [file](engine::game_object& root) {
       const bool portrait = is_portrait(root.rt());

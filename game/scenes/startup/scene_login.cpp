@@ -1,0 +1,732 @@
+#include "game/scenes/startup/scene_login.h"
+
+#include <clocale>
+#include <locale>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/core/log_mgr.h"
+#include "game/core/scene_helpers/atlas_material.h"
+#include "game/core/seam/seam.h"
+#include "game/net_save/save_data/load_problem.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/session/session.h"
+#include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/startup/entry_questions.h"
+#include "game/scenes/startup/loaders.h"
+#include "game/scenes/startup/scene_entry.h"
+#include "game/scenes/startup/story.h"
+#include "game/ui/loading/loading.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sound/sound_helper.h"
+#include "game/ui/sound/sound_loader.h"
+
+namespace ns_scene_login {
+
+namespace {
+
+using ns_scene::scene_enum;
+using save_type = ns_save_data::save_data_enum::type;
+
+game_event_mgr& bus() { return game_event_mgr::instance(); }
+ns_network::session& net() { return ns_network::session::instance(); }
+bool progress(int in_percent) { return bus().dispatch_loading_progress(in_percent); }
+
+// The state classes: each does nothing for an owner that is not a login scene.
+class state_login_base : public state<scene_login> {
+ public:
+  void enter(scene_login* o) override {
+    if (o) on_enter(*o);
+  }
+  void execute(scene_login* o, float t) override {
+    if (o) on_execute(*o, t);
+  }
+  void exit(scene_login* o) override {
+    if (o) on_exit(*o);
+  }
+  virtual std::string TAG() const = 0;
+
+ protected:
+  virtual void on_enter(scene_login&) {}
+  virtual void on_execute(scene_login&, float) {}
+  virtual void on_exit(scene_login&) {}
+};
+
+class state_save_data_basic_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_save_data_basic_load"; }
+
+ protected:
+  void on_enter(scene_login& o) override {
+    progress(5);
+    if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load(save_type::GAME);
+    auto& info = game_info_mgr::instance();
+    auto lang = info.lang_type();
+    if (lang == lang_enum::lang_type::NONE) lang = lang_mgr::instance().convert_system_to_lang_type();
+    lang_mgr::instance().init_base(true, lang);
+    total_time_ = 0.0f;
+    did_dispatch_ = false;
+    // A settings or game record that started again holds the machine until
+    // its dialog is closed; one that must not be written stops it here.
+    may_go_on_ = o.check_save_problems([] { bus().dispatch_save_data_basic_load_succ(); });
+  }
+  void on_execute(scene_login&, float) override {
+    if (did_dispatch_ || !may_go_on_) return;
+    total_time_ += game_mgr::instance().time_elapsed_origin();
+    if (total_time_ >= time_) {
+      did_dispatch_ = true;
+      bus().dispatch_save_data_basic_load_succ();
+    }
+  }
+
+ private:
+  float time_ = 0.0f;
+  float total_time_ = 0.0f;
+  bool did_dispatch_ = false;
+  bool may_go_on_ = true;
+};
+
+class state_sound_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_sound_load"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    progress(10);
+    current_index_ = 0;
+  }
+  void on_execute(scene_login&, float) override {
+    if (current_index_ == 0) {
+      if (auto* loader = ns_sound::sound_loader::instance()) loader->load();
+      current_index_ = 1;
+    } else if (current_index_ == 1) {
+      current_index_ = -1;
+      bus().dispatch_sound_load_succ();
+    }
+  }
+  void on_exit(scene_login& o) override { o.refresh_sound(); }
+
+ private:
+  int current_index_ = -1;
+};
+
+class state_asset_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_asset_load"; }
+
+ protected:
+  void on_enter(scene_login& o) override {
+    progress(20);
+    o.json_asset_download();
+  }
+};
+
+class state_data_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_data_load"; }
+
+ protected:
+  void on_enter(scene_login& o) override {
+    progress(25);
+    o.lood_json_data_addr();
+  }
+  void on_exit(scene_login&) override {
+    if (game_mgr::instance().need_reset_str()) game_mgr::instance().reset_str();
+  }
+};
+
+class state_lang_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_lang_load"; }
+
+ protected:
+  void on_enter(scene_login& o) override {
+    progress(30);
+    o.load_lang();
+  }
+  void on_exit(scene_login&) override {
+    auto& gm = game_mgr::instance();
+    if (gm.need_reset_str()) {
+      gm.set_need_reset_str(false);
+      gm.reset_str();
+    }
+  }
+};
+
+class state_save_data_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_save_data_load"; }
+
+ protected:
+  void on_enter(scene_login& o) override {
+    progress(35);
+    if (auto* saves = ns_save_data::save_data_mgr::instance()) {
+      const std::vector<save_type> except = {save_type::GAME, save_type::SETTING};
+      saves->load_all(&except);
+    }
+    if (o.check_save_problems([] { bus().dispatch_save_data_load_succ(); })) bus().dispatch_save_data_load_succ();
+  }
+};
+
+class state_resource_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_resource_load"; }
+
+ protected:
+  void on_enter(scene_login&) override { current_index_ = 0; }
+  void on_execute(scene_login&, float) override {
+    using A = ns_atlas::atlas_enum::type;
+    static const std::vector<std::vector<A>> groups = {
+        {A::COMMON},
+        {A::SKILL_PIC},
+        {A::HERO_BIG_PIC, A::MONSTER_PIC},
+        {A::SOLDIER_PIC, A::SOLDIER_BIG_PIC, A::SOLDIER_WEAPON},
+        {A::EQUIPMENT_WEAPON_PIC, A::EQUIPMENT_ACC_PIC, A::EQUIPMENT_ARMOR_PIC, A::EQUIPMENT_RING_PIC},
+        {A::TROPHY_PIC, A::PROFILE_PIC, A::SHOP_GOODS},
+        {A::FISHING, A::RELIC},
+    };
+    if (current_index_ < 0) return;
+    if (current_index_ < static_cast<int>(groups.size())) {
+      progress(36 + current_index_);
+      for (A a : groups[static_cast<std::size_t>(current_index_)]) ns_atlas::atlas_mgr::instance().load(a);
+      ++current_index_;
+      return;
+    }
+    current_index_ = -1;
+    bus().dispatch_resource_load_succ();
+  }
+  void on_exit(scene_login&) override { bus().dispatch_login_title_visible(true); }
+
+ private:
+  int current_index_ = -1;
+};
+
+class state_platform_login final : public state_login_base {
+ public:
+  static constexpr float MAX_TIME = 60.0f;
+  std::string TAG() const override { return "ns_scene_login.state_platform_login"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    time_ = 0.0f;
+    did_next_state_ = false;
+    progress(60);
+    auto& info = game_info_mgr::instance();
+    if (game_mgr::instance().is_client_only()) {
+      // A new player's account id, made here from the system's secure source.
+      if (info.is_new_user()) info.set_uid(ns_network::session::make_uid(false));
+      net().platform_login_succ.raise();
+    }
+  }
+  void on_execute(scene_login&, float in_time) override {
+    if (did_next_state_) return;
+    time_ += in_time;
+    if (time_ >= MAX_TIME) did_next_state_ = true;
+  }
+  void on_exit(scene_login&) override { did_next_state_ = true; }
+
+ private:
+  float time_ = 0.0f;
+  bool did_next_state_ = false;
+};
+
+class state_service_terms_check final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_service_terms_check"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    progress(65);
+    if (game_mgr::instance().is_client_only()) net().service_terms_succ.raise();
+  }
+};
+
+class state_login final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_login"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    if (game_mgr::instance().is_client_only()) {
+      net().login_succ.raise();
+      return;
+    }
+    progress(70);
+  }
+};
+
+class state_account_make final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_account_make"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    progress(73);
+    game_info_mgr::instance().set_nickname("");
+    if (game_mgr::instance().is_client_only()) net().account_make_succ.raise();
+  }
+};
+
+class state_register final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_register"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    progress(75);
+    if (game_mgr::instance().is_client_only()) net().login_succ.raise();
+  }
+};
+
+class state_server_save_data_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_server_save_data_load"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    progress(78);
+    if (game_mgr::instance().is_client_only()) net().dispatch_server_save_data_load_succ();
+  }
+  void on_exit(scene_login&) override {
+    auto& info = game_info_mgr::instance();
+    info.set_login_count(info.login_count_from_server());
+  }
+};
+
+class state_lang_load_after_server_save_data_load final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_lang_load_after_server_save_data_load"; }
+
+ protected:
+  void on_enter(scene_login& o) override {
+    progress(80);
+    auto& texts = lang_mgr::instance();
+    if (texts.is_lang_type_same(game_info_mgr::instance().lang_type()) && texts.did_init_asset()) {
+      bus().dispatch_lang_load_succ();
+      return;
+    }
+    game_mgr::instance().set_need_reset_str(true);
+    o.load_lang();
+  }
+  void on_exit(scene_login&) override {
+    auto& gm = game_mgr::instance();
+    if (gm.need_reset_str()) {
+      gm.set_need_reset_str(false);
+      gm.reset_str();
+    }
+  }
+};
+
+class state_basic_info_get final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_basic_info_get"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    progress(85);
+    if (game_mgr::instance().is_client_only()) net().dispatch_basic_info_get_succ();
+  }
+};
+
+class state_nickname_make final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_nickname_make"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    progress(82);
+    loading_helper::instance().hide_indicator();
+    ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::NICKNAME_MAKE, nullptr);
+  }
+};
+
+class state_pre_process final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_pre_process"; }
+
+ protected:
+  void on_enter(scene_login& o) override {
+    progress(90);
+    o.do_pre_process();
+  }
+};
+
+class state_input_ready final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_input_ready"; }
+
+ protected:
+  void on_enter(scene_login&) override { bus().dispatch_input_ready(); }
+};
+
+class state_enter_ani final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_enter_ani"; }
+
+ protected:
+  void on_enter(scene_login&) override {
+    bus().dispatch_login_title_visible(false);
+    bus().dispatch_title_ani_start();
+  }
+};
+
+class state_enter_game final : public state_login_base {
+ public:
+  std::string TAG() const override { return "ns_scene_login.state_enter_game"; }
+
+ protected:
+  void on_enter(scene_login&) override { current_index_ = 0; }
+  void on_execute(scene_login&, float) override {
+    if (current_index_ == 0) {
+      current_index_ = 1;
+      return;
+    }
+    if (current_index_ != 1) return;
+    current_index_ = -1;
+    progress(100);
+    auto& entry = ns_seam::ask<ns_scene_startup::entry_questions>();
+    if (!entry.is_intro_complete()) {
+      if (!ns_scene_startup::enter_intro()) log_mgr::instance().log_error(TAG(), "the intro scene did not open");
+      return;
+    }
+    entry.next_scene_after_intro_end();
+  }
+
+ private:
+  int current_index_ = -1;
+};
+
+}  // namespace
+
+const char* enums::state_name(int in_type) {
+  static const char* names[] = {"ACCOUNT_MAKE",
+                                "BASIC_INFO_GET",
+                                "DATA_LOAD",
+                                "ENTER_ANI",
+                                "ENTER_GAME",
+                                "PLATFORM_LOGIN",
+                                "RESOURCE_LOAD",
+                                "SOUND_LOAD",
+                                "LANG_LOAD",
+                                "SAVE_DATA_LOAD",
+                                "SAVE_DATA_BASIC_LOAD",
+                                "LOGIN",
+                                "REGISTER",
+                                "SERVICE_TERMS_CHECK",
+                                "NICKNAME_MAKE",
+                                "SERVER_SAVE_DATA_LOAD",
+                                "LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD",
+                                "INPUT_READY",
+                                "ASSET_LOAD",
+                                "PRE_PROCESS"};
+  if (in_type < 0 || in_type >= static_cast<int>(state_type::END)) return "";
+  return names[in_type];
+}
+
+// --- brain -------------------------------------------------------------------------------------------
+
+void brain::init(scene_login* in_scene) {
+  if (!in_scene) return;
+  state_helper_ = std::make_unique<state_helper<scene_login>>(in_scene);
+  state_helper_->set_trace("login", &enums::state_name);
+  init_state();
+}
+
+void brain::init_state() {
+  if (!state_helper_) return;
+  for (int t = 0; t < static_cast<int>(state_type::END); ++t)
+    if (auto s = make_state(static_cast<state_type>(t))) state_helper_->add_state(t, std::move(s));
+}
+
+std::unique_ptr<state<scene_login>> brain::make_state(state_type in_type) {
+  switch (in_type) {
+    case state_type::ACCOUNT_MAKE: return std::make_unique<state_account_make>();
+    case state_type::BASIC_INFO_GET: return std::make_unique<state_basic_info_get>();
+    case state_type::DATA_LOAD: return std::make_unique<state_data_load>();
+    case state_type::ENTER_ANI: return std::make_unique<state_enter_ani>();
+    case state_type::ENTER_GAME: return std::make_unique<state_enter_game>();
+    case state_type::PLATFORM_LOGIN: return std::make_unique<state_platform_login>();
+    case state_type::RESOURCE_LOAD: return std::make_unique<state_resource_load>();
+    case state_type::SOUND_LOAD: return std::make_unique<state_sound_load>();
+    case state_type::LANG_LOAD: return std::make_unique<state_lang_load>();
+    case state_type::SAVE_DATA_LOAD: return std::make_unique<state_save_data_load>();
+    case state_type::SAVE_DATA_BASIC_LOAD: return std::make_unique<state_save_data_basic_load>();
+    case state_type::LOGIN: return std::make_unique<state_login>();
+    case state_type::REGISTER: return std::make_unique<state_register>();
+    case state_type::SERVICE_TERMS_CHECK: return std::make_unique<state_service_terms_check>();
+    case state_type::NICKNAME_MAKE: return std::make_unique<state_nickname_make>();
+    case state_type::SERVER_SAVE_DATA_LOAD: return std::make_unique<state_server_save_data_load>();
+    case state_type::LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD:
+      return std::make_unique<state_lang_load_after_server_save_data_load>();
+    case state_type::INPUT_READY: return std::make_unique<state_input_ready>();
+    case state_type::ASSET_LOAD: return std::make_unique<state_asset_load>();
+    case state_type::PRE_PROCESS: return std::make_unique<state_pre_process>();
+    default: return nullptr;
+  }
+}
+
+bool brain::update_state(float in_time_elapsed) {
+  return state_helper_ && state_helper_->update(in_time_elapsed);
+}
+
+bool brain::change_state(state_type in_type, state_type in_check_current_type) {
+  return state_helper_ &&
+         state_helper_->change_state(static_cast<int>(in_type), static_cast<int>(in_check_current_type));
+}
+
+state<scene_login>* brain::get_state(state_type in_type) const {
+  return state_helper_ ? state_helper_->get_state(static_cast<int>(in_type)) : nullptr;
+}
+
+// --- scene ----------------------------------------------------------------------------------------------
+
+void scene_login::awake() {
+  start_routine(init_routine(engine::ref<scene_login>(this)));
+  start_routine(init_after_att(engine::ref<scene_login>(this)));
+}
+
+engine::routine scene_login::init_routine(engine::ref<scene_login> self) {
+  if (!self) co_return;
+  log_mgr::instance().log(self->TAG(), "init");
+  auto* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes) {
+    log_mgr::instance().log_error(self->TAG(), "init error. scene_mgr null!");
+    co_return;
+  }
+  if (self->json_loader_) self->json_loader_->init();
+  if (self->lang_loader_) self->lang_loader_->init();
+  co_await engine::next_frame();
+  if (!self) co_return;
+
+  game_mgr::instance().reset_after_scene_init();
+  net().reset();
+  loading_helper::instance().hide_all();
+  auto& info = game_info_mgr::instance();
+  info.set_login_scene_show_count(info.login_scene_show_count() + 1);
+  progress(1);
+  scenes = ns_scene::scene_mgr::instance();
+  const bool is_first_arrival = !scenes || scenes->scene_index_prev() == scene_enum::index::NONE;
+  if (!is_first_arrival) {
+    self->brain_ = std::make_unique<brain>(self.get());
+    self->check_exception();
+    bus().dispatch_login_title_visible(true);
+    self->refresh_sound();
+    self->change_state(lang_mgr::instance().did_init_asset() ? state_type::ASSET_LOAD : state_type::DATA_LOAD,
+                       state_type::NONE);
+    co_return;
+  }
+  game_mgr::instance().refresh_framerate();
+  if (scenes) scenes->reset_scene(scene_enum::index::LOGIN_M);
+  // Numbers are written and read the same way whatever the system's language.
+  std::setlocale(LC_NUMERIC, "C");
+  self->brain_ = std::make_unique<brain>(self.get());
+  co_await engine::next_frame();
+  if (!self) co_return;
+
+  net().check_add_event();
+  progress(3);
+  co_await engine::next_frame();
+  if (!self) co_return;
+
+  self->change_state(state_type::SAVE_DATA_BASIC_LOAD, state_type::NONE);
+}
+
+engine::routine scene_login::init_after_att(engine::ref<scene_login> /*self*/) {
+  co_await engine::next_frame();
+  // Local notifications and rewarded ads are not offered on this platform.
+  co_return;
+}
+
+void scene_login::update() {
+  scene_abstract::update();
+  if (brain_) brain_->update_state(game_mgr::instance().time_elapsed());
+}
+
+bool scene_login::add_event() {
+  if (!scene_abstract::add_event()) return false;
+  auto& b = bus();
+  b.event_save_data_basic_load_succ.add(this, &scene_login::onSaveDataBasicLoadSucc);
+  b.event_sound_load_succ.add(this, &scene_login::onSoundLoadSucc);
+  b.event_asset_load_succ.add(this, &scene_login::onAssetLoadSucc);
+  b.event_data_load_succ.add(this, &scene_login::onDataLoadSucc);
+  b.event_lang_load_succ.add(this, &scene_login::onLangLoadSucc);
+  b.event_save_data_load_succ.add(this, &scene_login::onSaveDataLoadSucc);
+  b.event_resource_load_succ.add(this, &scene_login::onResourceLoadSucc);
+  b.event_pre_process_succ.add(this, &scene_login::onPreProcessSucc);
+  b.event_login_skip_click.add(this, &scene_login::onLoginSkipClick);
+  b.event_title_ani_complete.add(this, &scene_login::onTitleAniComplete);
+  b.event_touch_back_btn.add(this, &scene_login::onTouchBackBtn);
+  b.event_bgm_set.add(this, &scene_login::onBgmSet);
+  auto& s = net();
+  s.platform_login_succ.add(this, &scene_login::onPlatformLoginSucc);
+  s.service_terms_succ.add(this, &scene_login::onServiceTermsSucc);
+  s.account_make.add(this, &scene_login::onAccountMake);
+  s.account_make_succ.add(this, &scene_login::onAccountMakeSucc);
+  s.login_succ.add(this, &scene_login::onLoginSucc);
+  s.server_save_data_load_succ.add(this, &scene_login::onServerSaveDataLoadSucc);
+  s.basic_info_get_succ.add(this, &scene_login::onBasicInfoGetSucc);
+  s.nickname_set_succ.add(this, &scene_login::onNicknameSetSucc);
+  return true;
+}
+
+bool scene_login::remove_event() {
+  if (!scene_abstract::remove_event()) return false;
+  auto& b = bus();
+  b.event_save_data_basic_load_succ.remove(this, &scene_login::onSaveDataBasicLoadSucc);
+  b.event_sound_load_succ.remove(this, &scene_login::onSoundLoadSucc);
+  b.event_asset_load_succ.remove(this, &scene_login::onAssetLoadSucc);
+  b.event_data_load_succ.remove(this, &scene_login::onDataLoadSucc);
+  b.event_lang_load_succ.remove(this, &scene_login::onLangLoadSucc);
+  b.event_save_data_load_succ.remove(this, &scene_login::onSaveDataLoadSucc);
+  b.event_resource_load_succ.remove(this, &scene_login::onResourceLoadSucc);
+  b.event_pre_process_succ.remove(this, &scene_login::onPreProcessSucc);
+  b.event_login_skip_click.remove(this, &scene_login::onLoginSkipClick);
+  b.event_title_ani_complete.remove(this, &scene_login::onTitleAniComplete);
+  b.event_touch_back_btn.remove(this, &scene_login::onTouchBackBtn);
+  b.event_bgm_set.remove(this, &scene_login::onBgmSet);
+  auto& s = net();
+  s.platform_login_succ.remove(this, &scene_login::onPlatformLoginSucc);
+  s.service_terms_succ.remove(this, &scene_login::onServiceTermsSucc);
+  s.account_make.remove(this, &scene_login::onAccountMake);
+  s.account_make_succ.remove(this, &scene_login::onAccountMakeSucc);
+  s.login_succ.remove(this, &scene_login::onLoginSucc);
+  s.server_save_data_load_succ.remove(this, &scene_login::onServerSaveDataLoadSucc);
+  s.basic_info_get_succ.remove(this, &scene_login::onBasicInfoGetSucc);
+  s.nickname_set_succ.remove(this, &scene_login::onNicknameSetSucc);
+  return true;
+}
+
+bool scene_login::change_state(state_type in_type, state_type in_check_current_type) {
+  return brain_ && brain_->change_state(in_type, in_check_current_type);
+}
+
+bool scene_login::change_state_after_server_data_load_succ() {
+  return change_state(state_type::BASIC_INFO_GET, state_type::NONE);
+}
+
+bool scene_login::refresh_sound() { return ns_sound::sound_helper::instance().play_bgm(ns_sound::sound_enum::group_type::TITLE); }
+
+bool scene_login::json_asset_download() { return json_loader_ && json_loader_->asset_download(); }
+bool scene_login::lood_json_data_addr() { return json_loader_ && json_loader_->lood_json_data_addr(); }
+bool scene_login::load_lang() { return lang_loader_ && lang_loader_->load_lang(); }
+bool scene_login::load_lang_using_local(int in_lang_type) {
+  return lang_loader_ && lang_loader_->load_lang_using_local(static_cast<lang_enum::lang_type>(in_lang_type));
+}
+
+bool scene_login::do_pre_process() {
+  if (!is_active_and_enabled()) return false;
+  start_routine(pre_process(engine::ref<scene_login>(this)));
+  return true;
+}
+
+engine::routine scene_login::pre_process(engine::ref<scene_login> self) {
+  ns_popup::popup_mgr::instance().reset();
+  ns_story::story_info_mgr::instance().push_data(ns_story::story_enum::index::CHAPTER_1, true);
+  co_await engine::next_frame();
+  if (!self) co_return;
+  bus().dispatch_pre_process_succ();
+}
+
+void scene_login::onExitYes() { game_mgr::instance().quit(); }
+
+bool scene_login::check_save_problems(void (*in_then)()) {
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  if (!saves) return true;
+  const auto& all = saves->load_problems();
+  if (save_problems_told_ >= all.size()) return true;
+  const std::vector<ns_save_data::load_problem> fresh(all.begin() + static_cast<long>(save_problems_told_), all.end());
+  save_problems_told_ = all.size();
+  bool is_blocking = false;
+  for (const auto& p : fresh)
+    if (p.what != ns_save_data::load_problem::kind::reset) is_blocking = true;
+  auto& texts = lang_mgr::instance();
+  const std::string title = texts.get_text(ns_save_data::LOAD_PROBLEM_TITLE_KEY);
+  std::string desc = ns_save_data::describe_load_problems(fresh);
+  auto& popups = ns_popup::popup_mgr::instance();
+  if (is_blocking) {
+    // Nothing more is loaded or written: the player is told what to do and
+    // the only way on is to close the game.
+    is_stopped_on_save_problem_ = true;
+    log_mgr::instance().log_error(TAG(), "start-up stopped: a saved record cannot be used by this game");
+    desc += "\n\n" + texts.get_text("SAVE_PROBLEM_STOP");
+    loading_helper::instance().hide_all();
+    const auto quit = [](const obj_list&) { game_mgr::instance().quit(); };
+    popups.show_common_confirm_popup(title, desc, quit, nullptr, quit, nullptr, texts.get_text("SAVE_PROBLEM_QUIT"),
+                                     false);
+    return false;
+  }
+  log_mgr::instance().log(TAG(), "a saved record started again; the player is told");
+  engine::ref<scene_login> self(this);
+  popups.show_common_popup(
+      title, desc,
+      [self, in_then](const obj_list&) {
+        if (self && in_then) in_then();
+      },
+      nullptr, nullptr, nullptr, false, false);
+  return in_then == nullptr;
+}
+
+// --- listeners ----------------------------------------------------------------------------------------------
+
+bool scene_login::listen(state_type in_from, state_type in_to) { return change_state(in_to, in_from); }
+
+void scene_login::onSaveDataBasicLoadSucc() { listen(state_type::SAVE_DATA_BASIC_LOAD, state_type::SOUND_LOAD); }
+void scene_login::onSoundLoadSucc() { listen(state_type::SOUND_LOAD, state_type::ASSET_LOAD); }
+void scene_login::onAssetLoadSucc() { listen(state_type::ASSET_LOAD, state_type::DATA_LOAD); }
+void scene_login::onDataLoadSucc() { listen(state_type::DATA_LOAD, state_type::LANG_LOAD); }
+void scene_login::onLangLoadSucc() {
+  if (current_state_type() == static_cast<int>(state_type::LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD)) {
+    change_state(state_type::BASIC_INFO_GET, state_type::NONE);
+    return;
+  }
+  listen(state_type::LANG_LOAD, state_type::SAVE_DATA_LOAD);
+}
+void scene_login::onSaveDataLoadSucc() { listen(state_type::SAVE_DATA_LOAD, state_type::RESOURCE_LOAD); }
+void scene_login::onResourceLoadSucc() { listen(state_type::RESOURCE_LOAD, state_type::PLATFORM_LOGIN); }
+void scene_login::onPlatformLoginSucc() { listen(state_type::PLATFORM_LOGIN, state_type::SERVICE_TERMS_CHECK); }
+void scene_login::onServiceTermsSucc() { listen(state_type::SERVICE_TERMS_CHECK, state_type::LOGIN); }
+void scene_login::onAccountMake() { listen(state_type::LOGIN, state_type::ACCOUNT_MAKE); }
+void scene_login::onAccountMakeSucc() { listen(state_type::ACCOUNT_MAKE, state_type::REGISTER); }
+void scene_login::onLoginSucc() {
+  const int t = current_state_type();
+  if (t == static_cast<int>(state_type::LOGIN) || t == static_cast<int>(state_type::REGISTER))
+    change_state(state_type::SERVER_SAVE_DATA_LOAD, state_type::NONE);
+}
+void scene_login::onServerSaveDataLoadSucc() {
+  if (current_state_type() != static_cast<int>(state_type::SERVER_SAVE_DATA_LOAD)) return;
+  const bool same = lang_mgr::instance().is_lang_type_same(game_info_mgr::instance().lang_type());
+  change_state(same ? state_type::BASIC_INFO_GET : state_type::LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD,
+               state_type::NONE);
+}
+void scene_login::onBasicInfoGetSucc() { listen(state_type::BASIC_INFO_GET, state_type::PRE_PROCESS); }
+void scene_login::onNicknameSetSucc() { listen(state_type::NICKNAME_MAKE, state_type::BASIC_INFO_GET); }
+void scene_login::onPreProcessSucc() { listen(state_type::PRE_PROCESS, state_type::INPUT_READY); }
+void scene_login::onLoginSkipClick() {
+  if (is_active_and_enabled()) listen(state_type::INPUT_READY, state_type::ENTER_ANI);
+}
+void scene_login::onTitleAniComplete() {
+  if (is_active_and_enabled()) listen(state_type::ENTER_ANI, state_type::ENTER_GAME);
+}
+
+void scene_login::onTouchBackBtn() {
+  auto& popups = ns_popup::popup_mgr::instance();
+  if (popups.is_show(ns_popup::popup_enum::index::EXIT_CONFIRM)) {
+    popups.hide(ns_popup::popup_enum::index::EXIT_CONFIRM, true, false);
+    return;
+  }
+  auto& texts = lang_mgr::instance();
+  engine::ref<scene_login> self(this);
+  popups.show_exit_popup(texts.get_text("EXIT"), texts.get_text("EXIT_CONFIRM"), texts.get_text("YES"), [self] {
+    if (self) self->onExitYes();
+  });
+}
+
+void scene_login::onBgmSet() {
+  if (owner().active_in_hierarchy()) refresh_sound();
+}
+
+}  // namespace ns_scene_login

@@ -1,0 +1,152 @@
+// The title's continue button and the story record, on the game's own tables
+// and records.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/collection/party/party_info.h"
+#include "game/collection/party/party_preset.h"
+#include "game/core/boot.h"
+#include "game/core/game_info_mgr.h"
+#include "game/scenes/startup/story.h"
+#include "game/scenes/startup/story_view.h"
+#include "game/scenes/startup/title.h"
+#include "game/units/pet/pet_stores.h"
+#include "tests/game_core/core_fixture.h"
+
+namespace {
+
+using team_type = ns_team::team_enum::team_type;
+
+class startup_entry_test : public core_fixture {
+ protected:
+  void SetUp() override {
+    core_fixture::SetUp();
+    ASSERT_TRUE(ns_core::load_local_tables(*rt_));
+    clear();
+  }
+
+  // No maze pet and an empty maze party.
+  void clear() {
+    ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().reset();
+    preset_ = ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM,
+                                                                         ns_scene::scene_enum::type::DUNGEON_MAZE);
+    for (int slot = 0; slot < ns_party::party_enum::SLOT_COUNT_MAX; ++slot)
+      ns_party::party_info_mgr_my::instance().equip_set(preset_, slot, -1);
+  }
+
+  // A maze pet with that stored HP, in the party at a slot (-1: benched).
+  void add_pet(int in_hp, int in_slot) {
+    auto pet = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().add_item(0, false, 1, 1);
+    ASSERT_NE(pet, nullptr);
+    pet->set_hp_backup(in_hp);
+    if (in_slot >= 0) ns_party::party_info_mgr_my::instance().equip_set(preset_, in_slot, pet->list_index());
+  }
+
+  int preset_ = 0;
+};
+
+struct slot_case {
+  const char* what;
+  std::vector<std::pair<int, int>> pets;  // (stored HP, party slot or -1), in list order
+  int want;
+};
+
+TEST_F(startup_entry_test, continue_starts_with_the_first_living_party_pet) {
+  const std::vector<slot_case> cases = {
+      {"a living benched pet ahead of the party is passed over", {{30, -1}, {0, 0}, {12, 1}}, 1},
+      {"the party is walked in slot order, not list order", {{20, 2}, {15, 0}}, 0},
+      {"every party pet fainted", {{0, 0}, {0, 1}, {40, -1}}, -1},
+      {"no pet at all", {}, -1},
+  };
+  for (const auto& c : cases) {
+    clear();
+    for (const auto& [hp, slot] : c.pets) add_pet(hp, slot);
+    EXPECT_EQ(ns_scene_login::btn_list::find_party_slot_live(), c.want) << c.what;
+  }
+}
+
+TEST_F(startup_entry_test, a_story_is_marked_seen_once) {
+  auto& stories = ns_story::story_info_mgr::instance();
+  stories.init();
+  using index = ns_story::story_enum::index;
+  EXPECT_FALSE(stories.is_exist(index::CHAPTER_1));
+  EXPECT_TRUE(stories.push_data(index::CHAPTER_1, false));
+  EXPECT_TRUE(stories.is_exist(index::CHAPTER_1));
+  EXPECT_FALSE(stories.push_data(index::CHAPTER_1, false));
+  EXPECT_FALSE(stories.push_data(index::NONE, false));
+  EXPECT_EQ(stories.index_list().size(), 1u);
+  // The record reads back what it wrote, in both forms.
+  auto bytes = stories.save_to_data();
+  ASSERT_TRUE(bytes.has_value());
+  const std::string text = stories.save_to_str();
+  stories.init();
+  ASSERT_TRUE(stories.load_from_data(*bytes, false));
+  EXPECT_TRUE(stories.is_exist(index::CHAPTER_1));
+  stories.init();
+  ASSERT_TRUE(stories.load_from_str(text, false));
+  EXPECT_TRUE(stories.is_exist(index::CHAPTER_1));
+  EXPECT_FALSE(stories.load_from_str("{\"items\": [1]}", false));
+
+  auto& mgr = ns_story::story_mgr::instance();
+  EXPECT_EQ(mgr.get_path(index::CHAPTER_1), "prefab/popup/story/type/chapter1");
+  EXPECT_EQ(mgr.get_path(index::NONE), "");
+  game_info_mgr::instance().set_uid("");
+  EXPECT_EQ(mgr.get_next_scene_type(index::CHAPTER_1), ns_scene::scene_enum::type::LOGIN);
+  game_info_mgr::instance().set_uid("1234567890123456");
+  EXPECT_EQ(mgr.get_next_scene_type(index::CHAPTER_1), ns_scene::scene_enum::type::GAME);
+  EXPECT_EQ(ns_story::story_mgr::str_num(7), "07");
+  EXPECT_EQ(ns_story::story_mgr::str_num(12), "12");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(startup_entry_test, a_story_turns_its_pages_one_at_a_time) {
+  engine::game_object* holder = rt_->create_object("holder");
+  engine::game_object* obj = rt_->instantiate("prefab/popup/story/type/chapter1", holder);
+  ASSERT_NE(obj, nullptr);
+  auto* pages = obj->get_component<ns_story::story_img>();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->page_count(), 5);
+  EXPECT_FALSE(pages->prev_page());
+  EXPECT_TRUE(pages->set_page(0));
+  EXPECT_TRUE(pages->is_first_page());
+  EXPECT_FALSE(pages->prev_page());
+  EXPECT_TRUE(pages->next_page());
+  EXPECT_EQ(pages->current_index(), 1);
+  int shown = 0;
+  for (int k = 0; k < pages->page_count(); ++k) shown += pages->get_item(k)->active_self() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(pages->set_page(9));
+  EXPECT_EQ(pages->current_index(), 1);
+  EXPECT_TRUE(pages->set_page(4));
+  EXPECT_TRUE(pages->is_last_page());
+  EXPECT_FALSE(pages->next_page());
+  EXPECT_EQ(pages->get_item(-1), nullptr);
+}
+
+TEST_F(startup_entry_test, the_story_scene_moves_on_when_no_viewer_can_show) {
+  auto& stories = ns_story::story_info_mgr::instance();
+  stories.init();
+  game_info_mgr::instance().set_uid("");
+  ASSERT_TRUE(ns_story::story_mgr::instance().check_start(ns_story::story_enum::index::CHAPTER_1, false));
+  // A story already seen starts only when forced.
+  stories.push_data(ns_story::story_enum::index::CHAPTER_1, false);
+  EXPECT_FALSE(ns_story::story_mgr::instance().check_start(ns_story::story_enum::index::CHAPTER_1, false));
+  stories.init();
+  // Through the loading scene into the story scene, which leaves at once
+  // without marking the story seen.
+  int k = 0;
+  while (rt_->active_scene().rfind("story_", 0) != 0 && k++ < 200) step();
+  ASSERT_EQ(rt_->active_scene().rfind("story_", 0), 0u) << rt_->active_scene();
+  while (rt_->active_scene().rfind("story_", 0) == 0 && k++ < 400) step();
+  EXPECT_FALSE(stories.is_exist(ns_story::story_enum::index::CHAPTER_1));
+  // A new player goes on to the login scene.
+  while (rt_->active_scene().rfind("login_", 0) != 0 && k++ < 600) step();
+  EXPECT_EQ(rt_->active_scene().rfind("login_", 0), 0u) << rt_->active_scene();
+  EXPECT_EQ(ns_story::story_mgr::instance().reserved_story_index(), ns_story::story_enum::index::NONE);
+}
+
+}  // namespace
