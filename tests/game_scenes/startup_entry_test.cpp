@@ -8,6 +8,8 @@
 #include "game/collection/party/party_preset.h"
 #include "game/core/boot.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/trace/event_trace.h"
 #include "game/scenes/startup/story.h"
 #include "game/scenes/startup/story_view.h"
 #include "game/scenes/startup/title.h"
@@ -147,6 +149,55 @@ TEST_F(startup_entry_test, the_story_scene_moves_on_when_no_viewer_can_show) {
   while (rt_->active_scene().rfind("login_", 0) != 0 && k++ < 600) step();
   EXPECT_EQ(rt_->active_scene().rfind("login_", 0), 0u) << rt_->active_scene();
   EXPECT_EQ(ns_story::story_mgr::instance().reserved_story_index(), ns_story::story_enum::index::NONE);
+}
+
+}  // namespace
+
+namespace {
+
+// The login machine's states as the trace reports them.
+class login_trace {
+ public:
+  login_trace() {
+    id_ = ns_trace::event_trace::instance().add_listener([this](const std::string& in_line) {
+      const auto at = in_line.find("\"machine\":\"login\"");
+      if (at == std::string::npos) return;
+      const auto name = in_line.find("\"name\":\"", at);
+      if (name != std::string::npos) states.push_back(in_line.substr(name + 8, in_line.find('"', name + 8) - name - 8));
+    });
+  }
+  ~login_trace() { ns_trace::event_trace::instance().remove_listener(id_); }
+  std::vector<std::string> states;
+
+ private:
+  int id_ = 0;
+};
+
+TEST_F(startup_entry_test, a_later_arrival_starts_at_the_asset_step_and_passes_no_first_arrival_state) {
+  login_trace trace;
+  ASSERT_TRUE(rt_->load_scene_now("init"));
+  for (int k = 0; k < 400 && (trace.states.empty() || trace.states.back() != "INPUT_READY"); ++k) step();
+  ASSERT_FALSE(trace.states.empty());
+  ASSERT_EQ(trace.states.back(), "INPUT_READY");
+  const std::vector<std::string> first(trace.states.begin(), trace.states.begin() + 3);
+  EXPECT_EQ(first, (std::vector<std::string>{"SAVE_DATA_BASIC_LOAD", "SOUND_LOAD", "ASSET_LOAD"}));
+  const std::string uid = game_info_mgr::instance().uid();
+  EXPECT_EQ(uid.size(), 16u);
+  EXPECT_EQ(uid.find_first_not_of("0123456789"), std::string::npos);
+
+  // Back to the login scene (a relogin): the full language table is still
+  // there, so the machine starts at the asset step, and the account stays.
+  trace.states.clear();
+  ASSERT_TRUE(game_mgr::instance().relogin(false, ""));
+  for (int k = 0; k < 400 && (trace.states.empty() || trace.states.back() != "INPUT_READY"); ++k) step();
+  ASSERT_FALSE(trace.states.empty());
+  EXPECT_EQ(trace.states.front(), "ASSET_LOAD");
+  EXPECT_EQ(trace.states.back(), "INPUT_READY");
+  for (const auto& s : trace.states) {
+    EXPECT_NE(s, "SAVE_DATA_BASIC_LOAD");
+    EXPECT_NE(s, "SOUND_LOAD");
+  }
+  EXPECT_EQ(game_info_mgr::instance().uid(), uid);
 }
 
 }  // namespace
