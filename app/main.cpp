@@ -9,6 +9,8 @@
 //   --screenshot F    save the last frame as PNG on quit
 //   --draw-every N    headless: draw every N-th frame (default: only the
 //                     frames whose pixels are wanted, e.g. the screenshot)
+//   --seed N          seed the game's random source (a window run that plays
+//                     the same battle every time)
 //   --data-dir DIR    the folder of saved files and the device id (default:
 //                     CM_DATA_DIR, else the user's data folder)
 //   --script FILE     play a script headless (see app/script/script_driver.h)
@@ -31,6 +33,7 @@
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "game/core/random/random_source.h"
 #include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
 
@@ -46,12 +49,14 @@ struct options {
   int draw_every = 0;
   std::string data_dir;
   std::string trace;
+  bool has_seed = false;
+  std::uint64_t seed = 0;
 };
 
 int usage(const char* prog) {
   std::fprintf(stderr,
                "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
-               " [--draw-every N] [--data-dir DIR] [--trace FILE|-]\n",
+               " [--draw-every N] [--seed N] [--data-dir DIR] [--trace FILE|-]\n",
                prog);
   return 2;
 }
@@ -83,6 +88,11 @@ int main(int argc, char** argv) {
       const long n = std::strtol(argv[++i], &end, 10);
       if (!end || *end || n < 0 || n > 1000000) return usage(argv[0]);
       opt.draw_every = static_cast<int>(n);
+    } else if (a == "--seed" && has_value) {
+      char* end = nullptr;
+      opt.seed = std::strtoull(argv[++i], &end, 10);
+      if (!end || *end) return usage(argv[0]);
+      opt.has_seed = true;
     } else if (a == "--data-dir" && has_value) {
       opt.data_dir = argv[++i];
     } else if (a == "--trace" && has_value) {
@@ -135,6 +145,7 @@ int main(int argc, char** argv) {
     rt.emplace_service<engine::platform::services>();
 
     app::register_content(rt);
+    if (opt.has_seed) game_random::seed(opt.seed);
     if (!ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
