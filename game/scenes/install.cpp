@@ -58,6 +58,9 @@ class scene_answers final : public ns_scene::scene_questions {
 // What the scene bases and the battle scene frame ask of the scene manager.
 class scene_frame_answers final : public ns_scene::scene_frame_questions {
  public:
+  bool is_collision_current_pos() const override {
+    return ns_raycast::ui_raycast_mgr::instance().is_collision_current_pos();
+  }
   float wait_delay() override {
     auto* m = scene_mgr::instance();
     return m ? m->wait_delay() : 0.0f;

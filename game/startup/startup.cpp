@@ -31,6 +31,7 @@
 #include "game/scenes/startup/startup_scenes.h"
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
+#include "game/turn_battle/frame/install.h"
 #include "game/turn_battle/ui/ui_install.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
@@ -89,6 +90,7 @@ void install_hooks() {
   ns_battle::install_hooks();
   ns_collection::install_hooks();
   ns_fx::install_hooks();
+  ns_scene_control::install_answers();
   ns_scenes::install_answers();
   ns_economy::install_hooks();
   ns_social::install_hooks();

@@ -23,7 +23,7 @@ TEST_F(battle_fixture, state_changes_follow_the_guards) {
   EXPECT_FALSE(s->change_state(now, -1));                                      // the current state
   EXPECT_FALSE(s->change_state(as_int(state_type::BATTLE), as_int(state_type::CAPTURE_START)));  // not from there
   EXPECT_FALSE(s->change_state(-1, -1));
-  EXPECT_FALSE(s->change_state(as_int(state_type::CAPTURE_SUCC), -1));        // no such state in this scene
+  EXPECT_FALSE(s->change_state(as_int(state_type::END), -1));                 // no such state
   EXPECT_EQ(state(), now);
 
   // A bridge of no time goes on in the same call: the last state entered stays.

@@ -25,6 +25,10 @@
 //   ranking         a ranking request went out: "stage"
 //   save            a registered record was written: "type", "name" (the save
 //                   type's number and name), "record" (the record's JSON)
+//   capture_rolled  a thrown capsule's draw: "chance", "held"
+//   escape          an escape's draw: "chance", "succ"
+//   pet_change      a pet change ended: "result" ("succ" with "team", "pet"
+//                   (the species), "replaced_dead"; "fail" with "reason")
 // A subsystem with an event of its own reports it with emit(), and names it
 // here:
 //   command_visible the command menu is asked to show or hide: "visible"

@@ -56,70 +56,6 @@ int next_plain_stage(int in_stage) {
 
 std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-// One side's name, level, HP and MP, read from its fighter every frame.
-class side_panel : public engine::component {
- public:
-  team_type team = team_type::MY_TEAM;
-  engine::ui::text* name = nullptr;
-  engine::ui::text* hp_text = nullptr;
-  engine::ui::image* hp_fill = nullptr;
-  engine::ui::image* mp_fill = nullptr;
-
-  void late_update() override {
-    ns_unit::unit* u = ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team));
-    owner_visible(u != nullptr);
-    if (!u) return;
-    const std::string label = u->unit_name() + "  " + ns_unit::unit_mgr::str_lv(u->lv());
-    if (name && name->get_text() != label) name->set_text(label);
-    const std::string hp = ns_battle::battle_mgr::str_hp(u->hp(), u->hp_max());
-    if (hp_text && hp_text->get_text() != hp) hp_text->set_text(hp);
-    if (hp_fill) hp_fill->set_fill_amount(u->hp_max() > 0 ? static_cast<float>(u->hp()) / u->hp_max() : 0.0f);
-    if (mp_fill) mp_fill->set_fill_amount(u->mp_max() > 0 ? static_cast<float>(u->mp()) / u->mp_max() : 0.0f);
-  }
-
- private:
-  void owner_visible(bool in_visible) {
-    for (std::size_t i = 0; i < owner().child_count(); ++i) {
-      engine::game_object* c = owner().child(i);
-      if (c->active_self() != in_visible) c->set_active(in_visible);
-    }
-  }
-};
-
-engine::ui::image* make_gauge(engine::game_object& in_parent, const char* in_name, const ns_skin::placement& in_p,
-                              const char* in_fill) {
-  engine::ui::image* frame = ns_skin::panel(in_parent, in_name, in_p, "gauge_frame");
-  frame->raycast_target = false;
-  engine::ui::image* fill = ns_skin::panel(frame->owner(), "fill", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true},
-                                           in_fill);
-  fill->set_type(engine::ui::image_type::filled);
-  fill->set_fill_method(engine::ui::fill_method::horizontal);
-  fill->raycast_target = false;
-  return fill;
-}
-
-void make_side_panel(engine::game_object& in_hud, team_type in_team, bool in_is_portrait) {
-  const bool is_my = in_team == team_type::MY_TEAM;
-  const ns_skin::placement p =
-      in_is_portrait
-          ? ns_skin::placement{is_my ? anchor_preset::bottom_right : anchor_preset::top_left,
-                               {is_my ? -24.0f : 24.0f, is_my ? 430.0f : -110.0f}, {400, 120}, true}
-          : ns_skin::placement{is_my ? anchor_preset::top_left : anchor_preset::top_right,
-                               {is_my ? 24.0f : -24.0f, -24.0f}, {420, 124}, true};
-  engine::ui::image* back = ns_skin::panel(in_hud, is_my ? "panel_my" : "panel_enemy", p, "panel_dark");
-  back->raycast_target = false;
-  engine::game_object& panel = back->owner();
-  auto* c = panel.add_component<side_panel>();
-  c->team = in_team;
-  c->name = ns_skin::text(panel, "name", {anchor_preset::top_stretch, {0, -10}, {-28, 36}, true}, "", 26.0f,
-                          ns_skin::paper, engine::ui::text_anchor::middle_left);
-  c->hp_fill = make_gauge(panel, "hp", {anchor_preset::top_stretch, {0, -58}, {-28, 28}, true},
-                          is_my ? "gauge_fill_hp" : "gauge_fill_hp_enemy");
-  c->hp_text = ns_skin::text(panel, "hp_text", {anchor_preset::top_stretch, {0, -58}, {-40, 28}, true}, "", 20.0f,
-                             engine::color::white(), engine::ui::text_anchor::middle_center);
-  c->mp_fill = make_gauge(panel, "mp", {anchor_preset::top_stretch, {0, -94}, {-28, 18}, true}, "gauge_fill_mp");
-}
-
 // The records the sample writes and the answers it gives, put back when it ends.
 class sample_director : public engine::component {
  public:
@@ -291,8 +227,6 @@ void build(engine::runtime& rt,
   scene->set_transform_bg_parent(o.bg_parent);
   scene->set_game_obj_split_view_target(o.split_view_target);
 
-  make_side_panel(*o.hud, team_type::MY_TEAM, o.portrait);
-  make_side_panel(*o.hud, team_type::ENEMY_TEAM, o.portrait);
   director->stage_text = ns_skin::text(*o.hud, "stage",
                                        {anchor_preset::top_center, {0, o.portrait ? -30.0f : -30.0f}, {360, 44}, true},
                                        "", 30.0f, ns_skin::gold);

@@ -13,6 +13,9 @@
 #include "game/fx/content/fx_content.h"
 #include "game/turn_battle/ui/command/command_templates.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/turn_battle/states/capture.h"
+#include "game/turn_battle/states/escape_change.h"
+#include "game/turn_battle/ui/hud.h"
 #include "game/ui/sample/sample_screen.h"
 
 namespace ns_scene_control {
@@ -28,7 +31,7 @@ float battle_bg_height(bool in_is_portrait, float in_camera_size) {
   return in_is_portrait ? 2.02f * in_camera_size : 9.4f;
 }
 
-battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scene_name) {
+battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scene_name, battle_hud_kind in_hud) {
   battle_scene_objects out;
   // Backgrounds and skill objects load through the game's loader, kept across scenes.
   if (!ns_loader::resource_loader::instance()) {
@@ -72,7 +75,12 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
   battle.set_transform_obj_trainer_enemy(trainer_enemy);
 
   ns_skill_obj::make_skill_obj_list(rt, out.contents);
-  ns_summon_circle::make_summon_circle(rt, out.contents);
+  ns_summon_circle::summon_circle* circle = ns_summon_circle::make_summon_circle(rt, out.contents);
+  // The scene objects that play the capture, the escape and the pet change.
+  engine::game_object* controllers = rt.create_object("battle_controllers", out.contents);
+  controllers->add_component<capture_controller>();
+  controllers->add_component<escape_controller>();
+  controllers->add_component<pet_change_controller>()->set_summon_circle(circle);
   ns_fx::make_effect_lists(rt, out.contents);
   out.split_view_target = rt.create_object("split_view_target", out.contents);
 
@@ -88,6 +96,14 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
            ->owner();
   // The command menu, shown when the battle asks the player for a command.
   command::make_command_menu(*out.command_root, out.portrait);
+  out.command_root->set_active(false);
+  out.hud_control =
+      in_hud == battle_hud_kind::STAGE
+          ? static_cast<ns_scene_game_control::hud_control_abstract*>(
+                ns_scene_game_control::make_battle_hud<ns_scene_game_control::hud>(*out.hud, out.command_root,
+                                                                                  out.portrait))
+          : ns_scene_game_control::make_battle_hud<ns_scene_dungeon_maze::hud_dungeon_maze>(*out.hud, out.command_root,
+                                                                                            out.portrait);
   ns_ui::sample::make_popup_layers(*out.hud);
   return out;
 }

@@ -2,8 +2,9 @@
 // in the window's layout (1280x720 landscape or 720x1280 portrait): the camera
 // under its shaking parent, the tagged battle root with both sides' unit
 // parents and trainer places, the background's parent, the skill-object list,
-// the summon circle, the effect lists, the split view's marker, and the
-// interface canvas with its popup layers and the place of the command menu.
+// the summon circle, the capture, escape and pet-change players, the effect
+// lists, the split view's marker, and the interface canvas with its popup
+// layers and the place of the command menu.
 // A concrete scene adds its scene object to `scene` and hands it the
 // background parent and the split view's marker.
 #pragma once
@@ -13,6 +14,10 @@ class camera;
 class game_object;
 class runtime;
 }  // namespace engine
+
+namespace ns_scene_game_control {
+class hud_control_abstract;
+}
 
 namespace ns_scene_control {
 
@@ -25,6 +30,8 @@ struct battle_scene_objects {
   engine::game_object* hud = nullptr;
   // Where the command menu is placed on the interface canvas.
   engine::game_object* command_root = nullptr;
+  // The battle HUD (side panels, capture button, advice, narration, talks).
+  ns_scene_game_control::hud_control_abstract* hud_control = nullptr;
   engine::camera* camera = nullptr;
   bool portrait = false;
 };
@@ -35,6 +42,9 @@ float battle_bg_height(bool in_is_portrait, float in_camera_size);
 
 // Builds every object of the battle scene; the battle manager finds its root
 // objects by their tags once the scene runs.
-battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scene_name);
+// The maze battle takes the maze's HUD, the stage battle its own.
+enum class battle_hud_kind { DUNGEON_MAZE, STAGE };
+battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scene_name,
+                                        battle_hud_kind in_hud = battle_hud_kind::DUNGEON_MAZE);
 
 }  // namespace ns_scene_control

@@ -3,7 +3,10 @@
 #include "game/core/log_mgr.h"
 #include "game/turn_battle/frame/states_setup.h"
 #include "game/turn_battle/states/appear.h"
+#include "game/turn_battle/states/capture.h"
 #include "game/turn_battle/states/clash.h"
+#include "game/turn_battle/states/escape_change.h"
+#include "game/turn_battle/states/talk.h"
 #include "game/turn_battle/states/turn_result.h"
 #include "game/turn_battle/states/turn_start.h"
 
@@ -56,6 +59,14 @@ void brain_control::add_states() {
   add_state(state_type::CLEAR, std::make_unique<state_clear>());
   add_state(state_type::FAIL, std::make_unique<state_fail>());
   add_state(state_type::NEXT_STAGE, std::make_unique<state_next_stage>());
+  add_state(state_type::CAPTURE_START, std::make_unique<state_capture_start>());
+  add_state(state_type::CAPTURE_ING, std::make_unique<state_capture_ing>());
+  add_state(state_type::CAPTURE_SUCC, std::make_unique<state_capture_succ>());
+  add_state(state_type::CAPTURE_FAIL, std::make_unique<state_capture_fail>());
+  add_state(state_type::PET_CHANGE_MY, std::make_unique<state_pet_change_my>());
+  add_state(state_type::PET_CHANGE_ANI, std::make_unique<state_pet_change_action>());
+  add_state(state_type::ESCAPE, std::make_unique<state_escape>());
+  add_state(state_type::TALK, std::make_unique<state_talk>());
 }
 
 bool brain_control::add_state(state_type in_type, std::unique_ptr<state<owner_type>> in_state) {

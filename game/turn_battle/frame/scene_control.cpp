@@ -12,9 +12,11 @@
 #include "game/core/log_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/fx/camera/camera_split.h"
+#include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/frame/battle_trace.h"
 #include "game/turn_battle/frame/util_control.h"
 #include "game/turn_battle/frame/util_pos.h"
+#include "game/turn_battle/states/talk.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_info.h"
@@ -99,6 +101,8 @@ bool controller_control_abstract::add_event() {
   battle.event_capture_state_refresh.add(this, &controller_control_abstract::onCaptureStateRefresh);
   battle.event_capture_succ.add(this, &controller_control_abstract::onBattleCaptureSucc);
   battle.event_pet_change_succ.add(this, &controller_control_abstract::onPetChangeSucc);
+  battle.event_pet_change_fail.add(this, &controller_control_abstract::onPetChangeFail);
+  talk_events::instance().event_talk_end.add(this, &controller_control_abstract::onTalkEnd);
   battle.event_command_normal_show.add(this, &controller_control_abstract::onCommandNormalShow);
   battle.event_command_skill_show.add(this, &controller_control_abstract::onCommandSkillShow);
   ns_camera::camera_split_mgr::instance().event_view_target_visible.add(
@@ -128,6 +132,8 @@ bool controller_control_abstract::remove_event() {
   battle.event_capture_state_refresh.remove(this, &controller_control_abstract::onCaptureStateRefresh);
   battle.event_capture_succ.remove(this, &controller_control_abstract::onBattleCaptureSucc);
   battle.event_pet_change_succ.remove(this, &controller_control_abstract::onPetChangeSucc);
+  battle.event_pet_change_fail.remove(this, &controller_control_abstract::onPetChangeFail);
+  talk_events::instance().event_talk_end.remove(this, &controller_control_abstract::onTalkEnd);
   battle.event_command_normal_show.remove(this, &controller_control_abstract::onCommandNormalShow);
   battle.event_command_skill_show.remove(this, &controller_control_abstract::onCommandSkillShow);
   ns_camera::camera_split_mgr::instance().event_view_target_visible.remove(
@@ -361,7 +367,11 @@ void controller_control_abstract::onCaptureStateRefresh(E::capture_state in_stat
     case E::capture_state::START: change_state(state_type::CAPTURE_START, state_type::TURN_MY); break;
     case E::capture_state::ING: change_state(state_type::CAPTURE_ING, state_type::CAPTURE_START); break;
     case E::capture_state::SUCC: change_state(state_type::CAPTURE_SUCC, state_type::CAPTURE_ING); break;
-    case E::capture_state::FAIL: change_state(state_type::CAPTURE_FAIL, state_type::CAPTURE_ING); break;
+    case E::capture_state::FAIL:
+      // A scene without a capture controller fails the throw already at its start.
+      if (!change_state(state_type::CAPTURE_FAIL, state_type::CAPTURE_ING))
+        change_state(state_type::CAPTURE_FAIL, state_type::CAPTURE_START);
+      break;
     default: break;
   }
 }
@@ -387,6 +397,23 @@ void controller_control_abstract::onPetChangeSucc(team_type in_team, bool in_is_
     onDoTurnEnd();
   } else {
     ns_battle::battle_info_mgr::instance().do_turn_next(team_type::NONE, 1.0f);
+  }
+}
+
+void controller_control_abstract::onTalkEnd(int in_tutorial_index, bool) {
+  // The trainers leave once their talk is over.
+  if (talk_index::is_battle_talk(in_tutorial_index))
+    change_state(state_type::DISAPPEAR_TRAINER_BOTH, state_type::TALK);
+}
+
+void controller_control_abstract::onPetChangeFail() {
+  if (!is_state(state_type::PET_CHANGE_ANI)) return;
+  // The field is as it was: a living creature takes its turn again, a
+  // fainted one is still to be replaced.
+  if (ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::MY_TEAM))) {
+    change_state(state_type::TURN_MY, state_type::PET_CHANGE_ANI);
+  } else {
+    change_state(state_type::PET_CHANGE_MY, state_type::PET_CHANGE_ANI);
   }
 }
 

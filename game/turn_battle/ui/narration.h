@@ -1,0 +1,155 @@
+// Words on the battle field: the running narration of the battle in three
+// boxes (the player's side, the enemy's side, neutral), the advice bubble of
+// Tolu, and the full-screen talk shown when a maze run is lost, whose click
+// leads on to the ranking. All of them only listen to the battle's events.
+#pragma once
+
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "game/core/custom_callback/custom_callback.h"
+#include "game/core/enums/battle_enum.h"
+#include "game/core/enums/team_enum.h"
+
+namespace engine::ui {
+class image;
+class text;
+}  // namespace engine::ui
+
+namespace ns_scene_control {
+
+// The speaker's mood: the figure's "idle", "idle_tough" or "idle_angry".
+enum class talk_ani_type : int { NORMAL = 0, TOUGH = 1, ANGRY = 2 };
+
+// One talk box: the speaker's portrait and name over the spoken text.
+class talk_panel : public engine::component {
+ public:
+  static constexpr const char* TAG = "ns_scene_control.talk_panel";
+  engine::ui::text* txt_name = nullptr;
+  engine::ui::text* txt_talk = nullptr;
+  engine::ui::image* img_speaker = nullptr;
+
+  bool init();
+  // Shows the panel with the text; false without a text label.
+  bool set_info(const std::string& in_text, const std::string& in_name, talk_ani_type in_ani_type);
+  const std::string& text() const { return text_; }
+  talk_ani_type ani_type() const { return ani_type_; }
+  // The figure animation the mood plays.
+  static const char* ani_name(talk_ani_type in_type);
+
+ private:
+  bool did_init_ = false;
+  std::string text_;
+  talk_ani_type ani_type_ = talk_ani_type::NORMAL;
+};
+
+// One narration box.
+class obj_battle_desc : public engine::component {
+ public:
+  static constexpr const char* TAG = "ns_scene_control.obj_battle_desc";
+  engine::ui::text* txt_desc = nullptr;
+
+  bool init();
+  bool reset();
+  // With in_is_add and a label already written the text goes on a new line;
+  // false for an empty text or a missing label.
+  bool set_info(const std::string& in_text, bool in_is_add);
+  std::string text() const;
+
+ private:
+  bool did_init_ = false;
+};
+
+// What the narration says for a battle state raised for a side, and in which
+// box; an empty text clears every box. The side's creature is the live one;
+// without it the text is empty and nothing changes (see out_keep).
+struct narration_line {
+  std::string text;
+  // ENEMY_TEAM: the enemy's box, MY_TEAM: the player's, NONE: the neutral one.
+  ns_team::team_enum::team_type box = ns_team::team_enum::team_type::NONE;
+  // The line names a creature that is not there: leave the boxes as they are.
+  bool keep = false;
+};
+narration_line make_narration(ns_battle::battle_enum::state in_state, ns_team::team_enum::team_type in_team);
+// The enemy's chosen skill and its matchup against the player's creature; empty without either.
+std::string make_enemy_skill_line();
+// The recalled (in_is_new false) or sent-out creature of a pet change; empty for an unknown pet.
+std::string make_pet_change_line(int in_pet_index, bool in_is_new);
+
+class obj_battle_desc_group : public ns_custom::callback::SceneObjectCustomCallback {
+ public:
+  using team_type = ns_team::team_enum::team_type;
+  using E = ns_battle::battle_enum;
+  static constexpr const char* TAG = "ns_scene_control.obj_battle_desc_group";
+  static constexpr const char* COLOR_NAME = "#FFF999";
+  static constexpr const char* COLOR_ADVANTAGE = "#FF0000";
+
+  obj_battle_desc* desc_team_my = nullptr;
+  obj_battle_desc* desc_team_enemy = nullptr;
+  obj_battle_desc* desc_normal = nullptr;
+
+  bool init();
+  void on_enable() override;
+  bool add_event() override;
+  bool remove_event() override;
+
+  bool reset();
+  obj_battle_desc* box_of(team_type in_team) const;
+  bool set_desc(obj_battle_desc* in_box, const std::string& in_text, bool in_is_add);
+  bool set_desc(team_type in_team, const std::string& in_text, bool in_is_add) {
+    return set_desc(box_of(in_team), in_text, in_is_add);
+  }
+
+  void onBattleDescReset();
+  void onBattleStateRefresh(E::state in_state, team_type in_team);
+  void onPetChangeStateDesc(team_type in_team, int in_pet_index, bool in_is_new);
+
+ private:
+  bool did_init_ = false;
+};
+
+// Tolu's advice: shown when a text comes, gone on a click.
+class hud_talk_advice : public ns_custom::callback::SceneObjectCustomCallback {
+ public:
+  static constexpr const char* TAG = "ns_scene_control.hud_talk_advice";
+  talk_panel* talk = nullptr;
+
+  // Subscribes for good and hides itself; false the second time.
+  bool init();
+  bool add_event() override;
+  bool remove_event() override;
+  void onTalkAdviceShow(const std::string& in_text);
+  void onClick();
+
+ private:
+  bool did_init_ = false;
+};
+
+// The talk of a lost (or won) run, over the whole screen.
+class hud_talk : public ns_custom::callback::SceneObjectCustomCallback {
+ public:
+  using E = ns_battle::battle_enum;
+  static constexpr const char* TAG = "ns_scene_control.hud_talk";
+  talk_panel* talk_miro = nullptr;
+  talk_panel* talk_brakki = nullptr;
+
+  bool init();
+  bool add_event() override;
+  bool remove_event() override;
+  void onHudTalkShow(E::end_result in_end_result);
+  void onClick();
+  void show();
+  void hide();
+  bool reset();
+  static bool show_talk(talk_panel* in_talk, const std::string& in_text, const std::string& in_name,
+                        talk_ani_type in_ani_type);
+  E::end_result end_result() const { return end_result_; }
+  void set_end_result(E::end_result v) { end_result_ = v; }
+
+ private:
+  bool did_init_ = false;
+  E::end_result end_result_ = E::end_result::ING;
+};
+
+}  // namespace ns_scene_control
