@@ -1,21 +1,6 @@
-// Capsule Maze: the game executable.
-//   --headless        no window: the software renderer draws off screen,
-//                     with the dummy video and audio drivers
-//   --frames N        quit after N frames
-//   --scene NAME      the scene to start in (default: the game, from its init
-//                     scene; a sample scene by its name)
-//   --portrait        the phone layout (720x1280) instead of landscape
-//   --software        a window drawn by SDL's software renderer
-//   --screenshot F    save the last frame as PNG on quit
-//   --draw-every N    headless: draw every N-th frame (default: only the
-//                     frames whose pixels are wanted, e.g. the screenshot)
-//   --seed N          seed the game's random source (a window run that plays
-//                     the same battle every time)
-//   --data-dir DIR    the folder of saved files and the device id (default:
-//                     CM_DATA_DIR, else the user's data folder)
-//   --script FILE     play a script headless (see app/script/script_driver.h)
-//   --trace FILE      write the event trace, one JSON line per event ("-":
-//                     standard error; see game/core/trace/event_trace.h)
+// Capsule Maze: the game executable. Its options are those of
+// app::script::usage (one list for the game and the script driver);
+// `--script FILE` plays a script headless (see app/script/script_driver.h).
 #include <SDL.h>
 
 #include <cstdio>
@@ -37,70 +22,15 @@
 #include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
 
-namespace {
-
-struct options {
-  bool headless = false;
-  bool portrait = false;
-  bool software = false;
-  unsigned long long frames = 0;
-  std::string scene = ns_startup::FIRST_SCENE;
-  std::string screenshot;
-  int draw_every = 0;
-  std::string data_dir;
-  std::string trace;
-  bool has_seed = false;
-  std::uint64_t seed = 0;
-};
-
-int usage(const char* prog) {
-  std::fprintf(stderr,
-               "usage: %s [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
-               " [--draw-every N] [--seed N] [--data-dir DIR] [--trace FILE|-]\n",
-               prog);
-  return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (app::script::wants_script(argc, argv)) return app::script::run_main(argc, argv);
-  options opt;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (a == "--headless") {
-      opt.headless = true;
-    } else if (a == "--portrait") {
-      opt.portrait = true;
-    } else if (a == "--software") {
-      opt.software = true;
-    } else if (a == "--frames" && has_value) {
-      char* end = nullptr;
-      opt.frames = std::strtoull(argv[++i], &end, 10);
-      if (!end || *end) return usage(argv[0]);
-    } else if (a == "--scene" && has_value) {
-      opt.scene = argv[++i];
-    } else if (a == "--screenshot" && has_value) {
-      opt.screenshot = argv[++i];
-    } else if (a == "--draw-every" && has_value) {
-      char* end = nullptr;
-      const long n = std::strtol(argv[++i], &end, 10);
-      if (!end || *end || n < 0 || n > 1000000) return usage(argv[0]);
-      opt.draw_every = static_cast<int>(n);
-    } else if (a == "--seed" && has_value) {
-      char* end = nullptr;
-      opt.seed = std::strtoull(argv[++i], &end, 10);
-      if (!end || *end) return usage(argv[0]);
-      opt.has_seed = true;
-    } else if (a == "--data-dir" && has_value) {
-      opt.data_dir = argv[++i];
-    } else if (a == "--trace" && has_value) {
-      opt.trace = argv[++i];
-    } else {
-      return usage(argv[0]);
-    }
+  app::script::options opt;
+  std::string parse_error;
+  if (!app::script::parse(argc, argv, opt, parse_error)) {
+    std::fprintf(stderr, "capsule_maze: %s\n%s", parse_error.c_str(), app::script::usage(argv[0]).c_str());
+    return 2;
   }
+  if (opt.scene.empty()) opt.scene = ns_startup::FIRST_SCENE;
   if (opt.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -144,11 +74,11 @@ int main(int argc, char** argv) {
     rt.emplace_service<engine::http_client>().install(rt);
     rt.emplace_service<engine::platform::services>();
 
+    if (opt.seed_set) game_random::seed(opt.seed);
     app::register_content(rt);
-    if (opt.has_seed) game_random::seed(opt.seed);
     if (!ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
-      std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
+      std::fprintf(stderr, "capsule_maze: %s\n", app::script::unknown_scene_message(rt, opt.scene).c_str());
       status = 2;
     } else {
       // Headless runs as fast as it can; a window paces to the target rate.

@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +15,8 @@
 #include <sstream>
 
 #include "app/content/content.h"
+#include "app/script/contrast.h"
+#include "app/script/overlap.h"
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
 #include "engine/render/input.h"
@@ -21,14 +27,19 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/lang/lang_enum.h"
 #include "game/core/random/random_source.h"
 #include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
-#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/popup/popup.h"
 
 namespace app::script {
 
 namespace {
+
+volatile std::sig_atomic_t g_stop_signal = 0;
 
 std::string trim(const std::string& s) {
   std::size_t a = 0, b = s.size();
@@ -59,6 +70,26 @@ void json_string(std::ostream& o, const std::string& s) {
   o << '"';
 }
 
+// A whole number in [0, max]: digits only, no sign, no overflow.
+bool parse_count(const std::string& s, long long max, long long& out) {
+  if (s.empty() || s.size() > 18) return false;
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > max) return false;
+  out = v;
+  return true;
+}
+
+// A finite number with |v| <= max.
+bool parse_offset(const std::string& s, float max, float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (!end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > max) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
 // "name[k]" -> name and k (0 without brackets); false when malformed.
 bool split_segment(const std::string& seg, std::string& name, int& k) {
   k = 0;
@@ -67,10 +98,9 @@ bool split_segment(const std::string& seg, std::string& name, int& k) {
   if (open == std::string::npos || seg.back() != ']') return !seg.empty();
   name = seg.substr(0, open);
   const std::string num = seg.substr(open + 1, seg.size() - open - 2);
-  if (num.empty() || name.empty()) return false;
-  for (char c : num)
-    if (c < '0' || c > '9') return false;
-  k = std::atoi(num.c_str());
+  long long v = 0;
+  if (name.empty() || !parse_count(num, 1000000, v)) return false;
+  k = static_cast<int>(v);
   return true;
 }
 
@@ -100,15 +130,120 @@ int same_name_index(const engine::game_object& obj) {
   return k;
 }
 
-void collect(const engine::game_object& o, std::vector<std::pair<std::string, std::string>>& texts,
-             std::vector<std::string>& buttons) {
+bool is_inside(const engine::game_object* o, const engine::game_object& root) {
+  for (; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+
+// A press at the centre of the button reaches it: nothing drawn over it (a
+// modal popup's dark layer, another panel) catches the pointer first.
+bool press_reaches(const engine::game_object& o) {
+  auto* es = engine::ui::event_system::current();
+  auto* r = engine::ui::rect_of(&o);
+  if (!es || !r) return true;
+  const engine::rect w = r->world_rect();
+  const engine::ui::raycast_result hit = es->raycast({w.x + w.w * 0.5f, w.y + w.h * 0.5f});
+  return hit.valid() && is_inside(hit.object, o);
+}
+
+struct screen_contents {
+  std::vector<std::pair<std::string, std::string>> texts;
+  std::vector<std::string> buttons;
+  std::vector<std::string> popups;  // back to front
+};
+
+void collect(const engine::game_object& o, screen_contents& out) {
   if (!o.active_in_hierarchy() || o.destroy_pending()) return;
   if (auto* t = o.get_component<engine::ui::text>())
-    if (t->is_active_and_enabled()) texts.emplace_back(driver::path_of(o), t->get_text());
+    if (t->is_active_and_enabled()) out.texts.emplace_back(driver::path_of(o), t->get_text());
   if (auto* s = o.get_component<engine::ui::selectable>())
-    if (s->is_active_and_enabled() && s->is_interactable()) buttons.push_back(driver::path_of(o));
+    if (s->is_active_and_enabled() && s->is_interactable() && press_reaches(o)) out.buttons.push_back(driver::path_of(o));
+  if (auto* p = o.get_component<ns_popup::popup>())
+    if (p->is_active_and_enabled() && !p->destroy_pending()) out.popups.push_back(o.name());
   for (std::size_t i = 0; i < o.child_count(); ++i)
-    if (auto* c = o.child(i)) collect(*c, texts, buttons);
+    if (auto* c = o.child(i)) collect(*c, out);
+}
+
+// Writes a JSON value list either on one line or indented.
+class json_writer {
+ public:
+  json_writer(std::ostream& o, bool pretty) : o_(o), pretty_(pretty) {}
+  void open(char c) {
+    o_ << c;
+    ++depth_;
+    first_ = true;
+  }
+  void close(char c) {
+    --depth_;
+    if (!first_) newline();
+    o_ << c;
+    first_ = false;
+  }
+  void key(const char* k) {
+    item();
+    json_string(o_, k);
+    o_ << (pretty_ ? ": " : ":");
+    first_ = true;
+    after_key_ = true;
+  }
+  void value(const std::string& s) {
+    item();
+    json_string(o_, s);
+  }
+  void raw(const std::string& s) {
+    item();
+    o_ << s;
+  }
+  void begin(char c) {
+    item();
+    open(c);
+  }
+
+ private:
+  void item() {
+    if (after_key_) {
+      after_key_ = false;
+      first_ = false;
+      return;
+    }
+    if (!first_) o_ << ',';
+    first_ = false;
+    newline();
+  }
+  void newline() {
+    if (!pretty_ || depth_ == 0) return;
+    o_ << '\n' << std::string(static_cast<std::size_t>(depth_) * 2, ' ');
+  }
+  std::ostream& o_;
+  bool pretty_;
+  int depth_ = 0;
+  bool first_ = true;
+  bool after_key_ = false;
+};
+
+void tree_lines(const engine::game_object& o, int depth, std::ostream& out) {
+  if (o.destroy_pending()) return;
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name();
+  if (!o.active_self()) out << "  (inactive)";
+  if (auto* r = engine::ui::rect_of(&o)) {
+    const engine::rect w = r->world_rect();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "  rect %.0f,%.0f %.0fx%.0f", w.x, w.y, w.w, w.h);
+    out << buf;
+  }
+  if (auto* p = o.get_component<ns_popup::popup>())
+    out << "  popup " << static_cast<int>(p->popup_index()) << (p->is_hide_using_back_btn() ? " back" : "");
+  if (auto* s = o.get_component<engine::ui::selectable>())
+    out << (s->is_interactable() ? "  button" : "  button (off)");
+  if (auto* t = o.get_component<engine::ui::text>()) {
+    std::ostringstream q;
+    json_string(q, t->get_text());
+    out << "  text " << q.str();
+  }
+  out << '\n';
+  for (std::size_t i = 0; i < o.child_count(); ++i)
+    if (auto* c = o.child(i)) tree_lines(*c, depth + 1, out);
 }
 
 struct key_name {
@@ -120,10 +255,48 @@ const key_name k_keys[] = {
     {"return", SDL_SCANCODE_RETURN}, {"tab", SDL_SCANCODE_TAB}, {"space", SDL_SCANCODE_SPACE},
     {"backspace", SDL_SCANCODE_BACKSPACE}, {"delete", SDL_SCANCODE_DELETE}, {"up", SDL_SCANCODE_UP},
     {"down", SDL_SCANCODE_DOWN}, {"left", SDL_SCANCODE_LEFT}, {"right", SDL_SCANCODE_RIGHT},
-    {"home", SDL_SCANCODE_HOME}, {"end", SDL_SCANCODE_END},
+    {"home", SDL_SCANCODE_HOME}, {"end", SDL_SCANCODE_END}, {"shift", SDL_SCANCODE_LSHIFT},
 };
 
+// The scancode of a key name; `shift` for an upper-case letter.
+SDL_Scancode scancode_of(const std::string& name, bool& shift) {
+  shift = false;
+  for (const key_name& k : k_keys)
+    if (name == k.name) return k.code;
+  if (name.size() == 1) {
+    const char c = name[0];
+    if (c >= 'a' && c <= 'z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'a'));
+    if (c >= 'A' && c <= 'Z') {
+      shift = true;
+      return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'A'));
+    }
+    if (c >= '1' && c <= '9') return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (c - '1'));
+    if (c == '0') return SDL_SCANCODE_0;
+  }
+  long long n = 0;
+  if (name.size() >= 2 && name[0] == 'f' && parse_count(name.substr(1), 12, n) && n >= 1)
+    return static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + (n - 1));
+  return SDL_SCANCODE_UNKNOWN;
+}
+
+const char* signal_name(int sig) {
+  switch (sig) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    default: return "a signal";
+  }
+}
+
 }  // namespace
+
+std::string strip_comment(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+  return line;
+}
+
+void driver::request_stop(int signal_number) { g_stop_signal = signal_number; }
+int driver::stop_signal() { return g_stop_signal; }
 
 driver::driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err)
     : rt_(rt), clock_(clock), out_(out), err_(err) {
@@ -148,13 +321,23 @@ bool driver::wait_event(const std::string& text, long long limit) {
     }
     // Lines passed over are not read again.
     trace_lines_.clear();
-    if (i < limit) step();
+    if (i < limit) {
+      if (g_stop_signal) return false;
+      if (stopped()) break;
+      step();
+    }
   }
   return fail("no event containing \"" + text + "\" within " + std::to_string(limit) + " frames");
 }
 
+bool driver::stopped() const { return rt_.quit_requested() || g_stop_signal != 0; }
+
 void driver::step(int frames) {
-  for (int i = 0; i < frames && !rt_.quit_requested(); ++i) {
+  for (int i = 0; i < frames && !stopped(); ++i) {
+    if (frame_limit_ && rt_.time().frame_count >= frame_limit_) {
+      rt_.request_quit();
+      return;
+    }
     clock_.advance(FRAME);
     rt_.step();
   }
@@ -194,43 +377,48 @@ std::string driver::path_of(const engine::game_object& obj) {
   return out;
 }
 
-std::string driver::dump() const {
-  std::vector<std::pair<std::string, std::string>> texts;
-  std::vector<std::string> buttons;
+std::string driver::dump(bool pretty) const {
+  screen_contents c;
   for (std::size_t i = 0; i < rt_.root_count(); ++i)
-    if (auto* r = rt_.root(i)) collect(*r, texts, buttons);
+    if (auto* r = rt_.root(i)) collect(*r, c);
   std::ostringstream o;
-  o << "{\"scene\":";
-  json_string(o, rt_.active_scene());
-  o << ",\"frame\":" << rt_.time().frame_count << ",\"popups\":[";
-  auto& pm = ns_popup::popup_mgr::instance();
-  bool first = true;
-  for (auto idx : pm.registered_indexes()) {
-    ns_popup::popup* p = pm.get_popup(idx);
-    if (!p) continue;
-    if (!first) o << ',';
-    first = false;
-    json_string(o, p->owner().name());
+  json_writer w(o, pretty);
+  w.open('{');
+  w.key("scene");
+  w.value(rt_.active_scene());
+  w.key("frame");
+  w.raw(std::to_string(rt_.time().frame_count));
+  w.key("popups");
+  w.begin('[');
+  for (const auto& p : c.popups) w.value(p);
+  w.close(']');
+  w.key("texts");
+  w.begin('[');
+  for (const auto& [path, content] : c.texts) {
+    w.begin('{');
+    w.key("path");
+    w.value(path);
+    w.key("text");
+    w.value(content);
+    w.close('}');
   }
-  o << "],\"texts\":[";
-  first = true;
-  for (const auto& [path, content] : texts) {
-    if (!first) o << ',';
-    first = false;
-    o << "{\"path\":";
-    json_string(o, path);
-    o << ",\"text\":";
-    json_string(o, content);
-    o << '}';
+  w.close(']');
+  w.key("buttons");
+  w.begin('[');
+  for (const auto& b : c.buttons) w.value(b);
+  w.close(']');
+  w.close('}');
+  return o.str();
+}
+
+std::string driver::dump_tree(const engine::game_object* root) const {
+  std::ostringstream o;
+  if (root) {
+    tree_lines(*root, 0, o);
+  } else {
+    for (std::size_t i = 0; i < rt_.root_count(); ++i)
+      if (auto* r = rt_.root(i)) tree_lines(*r, 0, o);
   }
-  o << "],\"buttons\":[";
-  first = true;
-  for (const auto& b : buttons) {
-    if (!first) o << ',';
-    first = false;
-    json_string(o, b);
-  }
-  o << "]}";
   return o.str();
 }
 
@@ -274,43 +462,35 @@ void driver::mouse(int type, float x, float y, bool right) {
 }
 
 bool driver::key(const std::string& name) {
-  SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
-  for (const key_name& k : k_keys)
-    if (name == k.name) code = k.code;
-  if (code == SDL_SCANCODE_UNKNOWN && name.size() == 1) {
-    const char c = name[0];
-    if (c >= 'a' && c <= 'z') code = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'a'));
-    if (c >= '1' && c <= '9') code = static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (c - '1'));
-    if (c == '0') code = SDL_SCANCODE_0;
-  }
-  if (code == SDL_SCANCODE_UNKNOWN) return fail("unknown key \"" + name + "\"");
+  bool shift = false;
+  const SDL_Scancode code = scancode_of(name, shift);
+  if (code == SDL_SCANCODE_UNKNOWN)
+    return fail("unknown key \"" + name +
+                "\" (keys: back, enter, tab, space, backspace, delete, up, down, left, right, home, end, shift, "
+                "f1..f12, a letter, a digit)");
   auto* in = engine::input::find(rt_);
   if (!in) return fail("no input");
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = code;
-  e.key.state = SDL_PRESSED;
-  engine::push_event(*in, e);
+  auto send = [in](SDL_Scancode sc, bool down, Uint16 mod) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.mod = mod;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    engine::push_event(*in, e);
+  };
+  const Uint16 mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+  if (shift) send(SDL_SCANCODE_LSHIFT, true, mod);
+  send(code, true, mod);
   step();
-  e.type = SDL_KEYUP;
-  e.key.state = SDL_RELEASED;
-  engine::push_event(*in, e);
+  send(code, false, mod);
+  if (shift) send(SDL_SCANCODE_LSHIFT, false, KMOD_NONE);
   step();
   return true;
 }
 
 bool driver::run_line(const std::string& raw, int line_number) {
   line_ = line_number;
-  std::string line = raw;
-  // A comment starts with '#' at the start of the line or after a blank, so
-  // an expected text may hold a colour such as "<color=#FF0000>".
-  for (std::size_t h = line.find('#'); h != std::string::npos; h = line.find('#', h + 1)) {
-    if (h == 0 || std::isspace(static_cast<unsigned char>(line[h - 1]))) {
-      line = line.substr(0, h);
-      break;
-    }
-  }
-  line = trim(line);
+  const std::string line = trim(strip_comment(raw));
   if (line.empty()) return true;
   current_ = line;
   std::istringstream in(line);
@@ -321,37 +501,53 @@ bool driver::run_line(const std::string& raw, int line_number) {
     std::getline(in, r);
     return trim(r);
   };
-  auto number = [this](const std::string& s, long long& v) {
-    char* end = nullptr;
-    v = std::strtoll(s.c_str(), &end, 10);
-    return !s.empty() && end && *end == '\0';
-  };
+  const std::string frames_range = "a frame count from 0 to " + std::to_string(MAX_FRAMES);
 
   if (cmd == "wait") {
-    std::string n;
+    std::string n, extra;
     long long v = 0;
-    in >> n;
-    if (!number(n, v) || v < 0) return fail("wait needs a frame count");
+    in >> n >> extra;
+    if (!parse_count(n, MAX_FRAMES, v) || !extra.empty()) return fail("wait needs " + frames_range);
     step(static_cast<int>(v));
     return true;
   }
   if (cmd == "wait_for") {
     std::string path, n;
     in >> path >> n;
+    if (path.empty()) return fail("wait_for needs a path");
     long long limit = 600;
-    if (!n.empty() && (!number(n, limit) || limit < 0)) return fail("wait_for needs a frame count");
+    if (!n.empty() && !parse_count(n, MAX_FRAMES, limit)) return fail("wait_for needs " + frames_range);
     for (long long i = 0; i <= limit; ++i) {
       engine::game_object* o = find(path);
       if (o && o->active_in_hierarchy()) return true;
-      if (i < limit) step();
+      if (i < limit) {
+        if (g_stop_signal) return false;
+        if (stopped()) break;
+        step();
+      }
     }
     return fail("\"" + path + "\" did not become active within " + std::to_string(limit) + " frames");
+  }
+  if (cmd == "wait_gone") {
+    std::string path, n;
+    in >> path >> n;
+    if (path.empty()) return fail("wait_gone needs a path");
+    long long limit = 600;
+    if (!n.empty() && !parse_count(n, MAX_FRAMES, limit)) return fail("wait_gone needs " + frames_range);
+    for (long long i = 0; i <= limit; ++i) {
+      engine::game_object* o = find(path);
+      if (!o || !o->active_in_hierarchy()) return true;
+      if (i < limit) {
+        if (g_stop_signal) return false;
+        if (stopped()) break;
+        step();
+      }
+    }
+    return fail("\"" + path + "\" was still there after " + std::to_string(limit) + " frames");
   }
   if (cmd == "press" || cmd == "hold" || cmd == "drag" || cmd == "type") {
     std::string path;
     in >> path;
-    float x = 0, y = 0;
-    if (!center_of(path, x, y)) return false;
     long long hold_frames = 0;
     float dx = 0, dy = 0;
     std::string typed;
@@ -363,14 +559,23 @@ bool driver::run_line(const std::string& raw, int line_number) {
     } else if (cmd == "hold") {
       std::string n;
       in >> n;
-      if (!number(n, hold_frames) || hold_frames < 0) return fail("hold needs a frame count");
+      if (!parse_count(n, MAX_FRAMES, hold_frames)) return fail("hold needs " + frames_range);
     } else if (cmd == "drag") {
-      if (!(in >> dx >> dy)) return fail("drag needs DX and DY");
+      std::string sx, sy;
+      in >> sx >> sy;
+      const std::string range = std::to_string(static_cast<long long>(MAX_DRAG));
+      if (!parse_offset(sx, MAX_DRAG, dx) || !parse_offset(sy, MAX_DRAG, dy))
+        return fail("drag needs DX and DY, each from -" + range + " to " + range);
     } else if (cmd == "type") {
       typed = rest();
-      auto* f = find(path)->get_component<engine::ui::input_field>();
-      if (!f) return fail("the object at \"" + path + "\" is not an input field");
     }
+    float x = 0, y = 0;
+    if (!center_of(path, x, y)) return false;
+    if (cmd == "type" && !find(path)->get_component<engine::ui::input_field>())
+      return fail("the object at \"" + path + "\" is not an input field");
+    // Typing starts with a press of its own, never the second of a double click.
+    if (cmd == "type")
+      if (auto* es = engine::ui::event_system::current()) es->forget_last_press();
     mouse(SDL_MOUSEMOTION, x, y);
     mouse(SDL_MOUSEBUTTONDOWN, x, y, right);
     step();
@@ -413,9 +618,56 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return true;
   }
   if (cmd == "key") {
-    std::string name;
-    in >> name;
-    return key(name);
+    std::string name, times, extra;
+    in >> name >> times >> extra;
+    long long n = 1;
+    if (name.empty() || !extra.empty()) return fail("key needs a key name and, if more than one press, a count");
+    if (!times.empty() && (!parse_count(times, 1000, n) || n < 1)) return fail("key needs a count from 1 to 1000");
+    for (long long i = 0; i < n; ++i)
+      if (!key(name)) return false;
+    return true;
+  }
+  if (cmd == "expect_apart") {
+    std::string a, b, extra;
+    in >> a >> b >> extra;
+    if (b.empty() || !extra.empty()) return fail("expect_apart needs two paths");
+    engine::rect box[2];
+    const std::string* paths[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+      engine::game_object* o = find(*paths[i]);
+      if (!o) return fail("no object at \"" + *paths[i] + "\"");
+      if (!o->active_in_hierarchy()) return fail("the object at \"" + *paths[i] + "\" is not active");
+      auto* r = engine::ui::rect_of(o);
+      if (!r) return fail("the object at \"" + *paths[i] + "\" has no rectangle");
+      box[i] = r->world_rect();
+    }
+    const bool apart = box[0].x_max() <= box[1].x || box[1].x_max() <= box[0].x || box[0].y_max() <= box[1].y ||
+                       box[1].y_max() <= box[0].y;
+    if (!apart) return fail("\"" + a + "\" and \"" + b + "\" overlap on the screen");
+    return true;
+  }
+  if (cmd == "expect_no_overlap") {
+    const std::string under = rest();
+    const engine::game_object* root = nullptr;
+    if (!under.empty() && !(root = find(under))) return fail("no object at \"" + under + "\"");
+    const auto found = find_overlaps(rt_, root);
+    if (found.empty()) return true;
+    std::string what = std::to_string(found.size()) + " overlaps on the screen:";
+    for (const auto& f : found) what += "\n  \"" + f.a + "\" and \"" + f.b + "\" (" + std::to_string(static_cast<int>(f.area)) + " px)";
+    return fail(what);
+  }
+  if (cmd == "language") {
+    const std::string code = rest();
+    lang_enum::lang_type lang = lang_enum::lang_type::NONE;
+    if (code == "en") lang = lang_enum::lang_type::ENG;
+    if (code == "ko") lang = lang_enum::lang_type::KR;
+    if (lang == lang_enum::lang_type::NONE) return fail("language takes en or ko");
+    // As a confirmed choice in the language list: stored, then the game
+    // starts again in it.
+    game_info_mgr::instance().set_lang_type(lang);
+    if (!game_mgr::instance().restart_current_scene()) return fail("the scene cannot start again");
+    step();
+    return true;
   }
   if (cmd == "portrait" || cmd == "landscape") {
     auto* r = engine::renderer::find(rt_);
@@ -432,10 +684,9 @@ bool driver::run_line(const std::string& raw, int line_number) {
     std::string text = rest();
     long long limit = 600;
     if (const auto sp = text.find_last_of(" \t"); sp != std::string::npos) {
-      long long v = 0;
-      if (number(text.substr(sp + 1), v)) {
-        if (v < 0) return fail("wait_event needs a frame count of 0 or more");
-        limit = v;
+      const std::string last = text.substr(sp + 1);
+      if (!last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c == '-' || std::isdigit(static_cast<unsigned char>(c)); })) {
+        if (!parse_count(last, MAX_FRAMES, limit)) return fail("wait_event needs " + frames_range);
         text = trim(text.substr(0, sp));
       }
     }
@@ -443,7 +694,20 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return wait_event(text, limit);
   }
   if (cmd == "dump") {
-    out_ << dump() << std::endl;
+    std::string how, under;
+    in >> how;
+    if (how.empty()) {
+      out_ << dump() << std::endl;
+    } else if (how == "pretty") {
+      out_ << dump(true) << std::endl;
+    } else if (how == "tree") {
+      under = rest();
+      const engine::game_object* root = nullptr;
+      if (!under.empty() && !(root = find(under))) return fail("no object at \"" + under + "\"");
+      out_ << dump_tree(root) << std::flush;
+    } else {
+      return fail("dump takes nothing, \"pretty\" or \"tree [PATH]\"");
+    }
     return true;
   }
   if (cmd == "shot") {
@@ -453,6 +717,11 @@ bool driver::run_line(const std::string& raw, int line_number) {
     std::string error;
     if (file.empty() || !r->save_png(file, &error)) return fail("cannot write \"" + file + "\": " + error);
     return true;
+  }
+  if (cmd == "contrast") {
+    const std::string how = rest();
+    if (!how.empty() && how != "all") return fail("contrast takes nothing or \"all\"");
+    return check_contrast(how == "all");
   }
   if (cmd == "expect") {
     std::string path;
@@ -476,21 +745,79 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (t->get_text() != want) return fail("\"" + path + "\" reads \"" + t->get_text() + "\", not \"" + want + "\"");
     return true;
   }
-  return fail("unknown command \"" + cmd + "\"");
+  return fail("unknown command \"" + cmd +
+              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, dump, shot, expect, "
+              "wait_event, contrast, expect_apart, expect_no_overlap)");
+}
+
+bool driver::check_contrast(bool print_all) {
+  auto* r = engine::renderer::find(rt_);
+  if (!r) return fail("no screen");
+  const contrast_report report = measure_contrast(rt_, *r);
+  auto line_of = [](const contrast_finding& f) {
+    char ratio[64];
+    std::snprintf(ratio, sizeof ratio, "%.2f:1, needs %.1f:1%s", f.ratio, f.needed, f.outlined ? " (against its outline)" : "");
+    std::ostringstream o;
+    json_string(o, f.path);
+    o << " reads ";
+    json_string(o, f.text);
+    o << ": " << ratio;
+    return o.str();
+  };
+  if (print_all)
+    for (const auto& f : report.all) out_ << line_of(f) << "\n";
+  if (report.below.empty()) return true;
+  std::string what = std::to_string(report.below.size()) + " of " + std::to_string(report.measured) +
+                     " texts read below the contrast line:";
+  for (const auto& f : report.below) what += "\n  " + line_of(f);
+  return fail(what);
 }
 
 int driver::run(std::istream& in) {
   std::string line;
   int n = 0;
+  bool quit_seen = false;
   while (std::getline(in, line)) {
     ++n;
-    if (!run_line(line, n)) return 1;
-    if (rt_.quit_requested()) break;
+    if (quit_seen && !trim(strip_comment(line)).empty()) {
+      line_ = n;
+      current_ = trim(strip_comment(line));
+      fail("the game has quit (frame " + std::to_string(rt_.time().frame_count) + "); no command runs after that");
+      return 1;
+    }
+    bool ok = run_line(line, n);
+    if (ok && contrast_check_ && !trim(strip_comment(line)).empty() && !rt_.quit_requested()) ok = check_contrast(false);
+    if (const int sig = g_stop_signal) {
+      err_ << "script: stopped by " << signal_name(sig) << " at line " << n << " (frame " << rt_.time().frame_count
+           << ")\n";
+      return 128 + sig;
+    }
+    if (!ok) return 1;
+    if (rt_.quit_requested()) quit_seen = true;
   }
   return 0;
 }
 
 // --- command line -----------------------------------------------------------------------------------
+
+std::string usage(const char* program) {
+  return std::string("usage: ") + program +
+         " [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
+         " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N] [--check-contrast]]\n"
+         "  --headless        no window: the software renderer draws off screen\n"
+         "  --frames N        quit after N frames\n"
+         "  --scene NAME      the scene to start in (the game from its init scene; with a script\n"
+         "                    ui_popup_sample; a sample scene by its name)\n"
+         "  --portrait        the phone layout (720x1280) instead of landscape\n"
+         "  --software        a window drawn by SDL's software renderer\n"
+         "  --screenshot F    save the last frame as PNG at the end\n"
+         "  --draw-every N    headless: draw every N-th frame\n"
+         "  --data-dir DIR    the folder of saved files and the device id (also --data)\n"
+         "  --trace FILE|-    write the event trace, one JSON line per event (-: standard error)\n"
+         "  --script FILE|-   play a script headless, from a file or standard input\n"
+         "  --seed N          the random seed (a script run always seeds it, 0 by default)\n"
+         "  --check-contrast  a script run measures the screen's texts after every command\n";
+}
 
 bool wants_script(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
@@ -501,54 +828,101 @@ bool wants_script(int argc, char** argv) {
 bool parse(int argc, char** argv, options& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool has_value = i + 1 < argc;
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    auto whole = [&](long long max, long long& v) {
+      std::string s;
+      if (!value(s)) return false;
+      if (!parse_count(s, max, v)) {
+        error = a + " needs a whole number from 0 to " + std::to_string(max) + ", not \"" + s + "\"";
+        return false;
+      }
+      return true;
+    };
+    long long n = 0;
     if (a == "--headless") {
       out.headless = true;
     } else if (a == "--portrait") {
       out.portrait = true;
-    } else if (a == "--seed" && has_value) {
-      char* end = nullptr;
-      out.seed = std::strtoull(argv[++i], &end, 10);
-      if (!end || *end) {
-        error = "--seed needs a whole number";
+    } else if (a == "--software") {
+      out.software = true;
+    } else if (a == "--seed") {
+      std::string s;
+      if (!value(s)) return false;
+      const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out.seed);
+      if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+        error = "--seed needs a whole number, not \"" + s + "\"";
         return false;
       }
-    } else if (a == "--script" && has_value) {
-      out.script = argv[++i];
-    } else if (a == "--data" && has_value) {
-      out.data_dir = argv[++i];
-    } else if (a == "--scene" && has_value) {
-      out.scene = argv[++i];
-    } else if (a == "--trace" && has_value) {
-      out.trace = argv[++i];
+      out.seed_set = true;
+    } else if (a == "--frames") {
+      if (!whole(1000000000000LL, n)) return false;
+      out.frames = static_cast<std::uint64_t>(n);
+    } else if (a == "--draw-every") {
+      if (!whole(1000000, n)) return false;
+      out.draw_every = static_cast<int>(n);
+    } else if (a == "--script") {
+      if (!value(out.script)) return false;
+    } else if (a == "--data-dir" || a == "--data") {
+      if (!value(out.data_dir)) return false;
+    } else if (a == "--scene") {
+      if (!value(out.scene)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(out.screenshot)) return false;
+    } else if (a == "--trace") {
+      if (!value(out.trace)) return false;
+    } else if (a == "--check-contrast") {
+      out.check_contrast = true;
     } else {
       error = "unknown option \"" + a + "\"";
       return false;
     }
   }
-  if (out.script.empty()) {
-    error = "--script FILE is required";
-    return false;
-  }
   return true;
+}
+
+std::string unknown_scene_message(const engine::runtime& rt, const std::string& scene) {
+  std::string s = "unknown scene \"" + scene + "\"; the known scenes:";
+  const char* sep = " ";
+  for (const auto& name : rt.scene_names()) {
+    s += sep + name;
+    sep = ", ";
+  }
+  return s;
 }
 
 int run_main(int argc, char** argv) {
   options opt;
   std::string error;
-  if (!parse(argc, argv, opt, error)) {
-    std::fprintf(stderr,
-                 "capsule_maze: %s\nusage: capsule_maze --headless --seed N --script FILE|- [--data DIR] "
-                 "[--scene NAME] [--portrait] [--trace FILE|-]\n",
-                 error.c_str());
+  if (!parse(argc, argv, opt, error) || opt.script.empty()) {
+    if (error.empty()) error = "--script FILE is required";
+    std::fprintf(stderr, "capsule_maze: %s\n%s", error.c_str(), usage(argv[0]).c_str());
     return 2;
   }
+  if (opt.scene.empty()) opt.scene = "ui_popup_sample";
   // Scripts always run headless: the same script and seed give the same run.
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "capsule_maze: SDL_Init failed: %s\n", SDL_GetError());
     return 1;
+  }
+  // A stop signal ends the run between frames, so saving and tear-down
+  // happen as after a quit. A signal the caller chose to ignore (a shell's
+  // background job ignores SIGINT) stays ignored, as in the game.
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction was {};
+    if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+    struct sigaction now {};
+    now.sa_handler = driver::request_stop;
+    sigemptyset(&now.sa_mask);
+    sigaction(sig, &now, nullptr);
   }
   std::ifstream file;
   std::istream* script = &std::cin;
@@ -579,10 +953,12 @@ int run_main(int argc, char** argv) {
     engine::renderer_config cfg;
     cfg.mode = engine::renderer_config::backend::surface;
     if (opt.portrait) std::swap(cfg.width, cfg.height);
-    if (!engine::renderer::install(rt, cfg, &error)) {
+    engine::renderer* screen = engine::renderer::install(rt, cfg, &error);
+    if (!screen) {
       std::fprintf(stderr, "capsule_maze: no screen: %s\n", error.c_str());
       status = 1;
     } else {
+      screen->draw_every(opt.draw_every);
       engine::input::install(rt).poll_sdl = false;
       engine::ui::event_system::install(rt);
       app::register_content(rt);
@@ -592,11 +968,17 @@ int run_main(int argc, char** argv) {
       ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE);
       rt.set_target_frame_rate(60);
       if (!rt.load_scene_now(opt.scene)) {
-        std::fprintf(stderr, "capsule_maze: unknown scene \"%s\"\n", opt.scene.c_str());
+        std::fprintf(stderr, "capsule_maze: %s\n", unknown_scene_message(rt, opt.scene).c_str());
         status = 2;
       } else {
+        d.set_frame_limit(opt.frames);
+        d.set_contrast_check(opt.check_contrast);
         d.step();
         status = d.run(*script);
+        if (!opt.screenshot.empty() && !screen->save_png(opt.screenshot, &error)) {
+          std::fprintf(stderr, "capsule_maze: %s\n", error.c_str());
+          if (status == 0) status = 1;
+        }
       }
     }
   }

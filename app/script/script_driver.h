@@ -1,20 +1,36 @@
 // Plays the game headless from a script, the way a player would: presses,
 // holds, drags, typing and keys go in as input events, so blocking and the
 // click gate apply. One command a line; `#` at the start of a line or after
-// a blank starts a comment:
+// a space starts a comment (a `#` inside a word, as in typed text, does not):
 //
 //   wait N                 step N frames (1/60 s each)
 //   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
+//   wait_gone PATH [N]     until no active object is at PATH (at most N frames, 600)
 //   press PATH [right]     pointer press and release at the centre of its rectangle
 //                          (with the right button: "right")
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
-//   type PATH TEXT         press the input field, go to the end of its text, type TEXT
-//   key NAME               back (escape), enter, tab, space, a..z, 0..9, up, down, left, right
+//   type PATH TEXT         a fresh press on the input field, go to the end of its
+//                          text, type TEXT
+//   key NAME [N]           (N presses of) back (escape), enter, tab, space, backspace, delete, up,
+//                          down, left, right, home, end, f1..f12, a letter (an
+//                          upper-case one with shift held) or a digit
+//   language en|ko         the language chosen as in the language list: stored,
+//                          and the scene starts again in it
 //   portrait | landscape   720x1280 or 1280x720; the scene is entered again
-//   dump                   one JSON line: scene, open popups, active texts, interactable buttons
+//   dump                   one JSON line: scene, frame, open popups (back to front),
+//                          active texts, the buttons a press reaches now
+//   dump pretty            the same, indented over several lines
+//   dump tree [PATH]       the object tree (under PATH), one object a line
 //   shot FILE.png          the current frame as PNG
+//   contrast [all]         every visible text reads at WCAG AA against what is
+//                          drawn under it (see contrast.h); fails naming each
+//                          text below the line and its ratio; `all` prints
+//                          every text measured
 //   expect PATH TEXT       the text at PATH reads TEXT (\n in TEXT is a line break)
+//   expect_apart A B       the rectangles of A and B do not overlap on the screen
+//   expect_no_overlap [P]  no visible text or pressable button (under P) overlaps
+//                          another, besides what sits inside it (see overlap.h)
 //   wait_event TEXT [N]    step until a line of the event trace contains TEXT
 //                          (at most N frames, 600); see game/core/trace/event_trace.h
 //
@@ -28,8 +44,10 @@
 //
 // An object path is the chain of object names from a root, '/'-separated;
 // `name[k]` is the k-th (from 0) of the siblings called `name`. A command
-// that finds no object, times out or fails an expectation prints what it
-// looked for and the dump, and the run ends with status 1.
+// that finds no object, times out, is given a number out of range or fails
+// an expectation prints what it looked for and the dump, and the run ends
+// with status 1. Once the game has quit, any further command fails; a
+// script may end right after the quit.
 #pragma once
 
 #include <cstdint>
@@ -51,31 +69,51 @@ namespace app::script {
 class driver {
  public:
   static constexpr double FRAME = 1.0 / 60.0;
+  // The most frames one command may step (an hour of play).
+  static constexpr long long MAX_FRAMES = 60LL * 60 * 60;
+  // The farthest a drag may move, in screen points.
+  static constexpr float MAX_DRAG = 100000.0f;
 
   driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err);
   ~driver();
   driver(const driver&) = delete;
   driver& operator=(const driver&) = delete;
 
-  // Runs every line; 0 when the script ended normally, 1 on a failure.
+  // Runs every line; 0 when the script ended normally, 1 on a failure,
+  // 128 + the signal when a stop signal ended it early.
   int run(std::istream& in);
   // One command; false after a failure (already reported).
   bool run_line(const std::string& line, int line_number = 0);
 
+  // Steps up to `frames` frames; stops early when the game quits, the frame
+  // limit is reached or a stop signal arrived.
   void step(int frames = 1);
+  // The game quits once it has run this many frames (0: no limit).
+  void set_frame_limit(std::uint64_t frames) { frame_limit_ = frames; }
+  // After every command the screen's texts are measured as `contrast` does.
+  void set_contrast_check(bool on) { contrast_check_ = on; }
+
   // The object at a path (active or not), or null.
   engine::game_object* find(const std::string& path) const;
   // The path of an object as the commands read it.
   static std::string path_of(const engine::game_object& obj);
-  // One JSON line of what the screen holds.
-  std::string dump() const;
+  // One JSON line of what the screen holds (indented over lines with `pretty`).
+  std::string dump(bool pretty = false) const;
+  // The object tree under `root` (every root when null), one object a line.
+  std::string dump_tree(const engine::game_object* root) const;
+
+  // Set from a signal handler: the run stops at the next frame.
+  static void request_stop(int signal_number);
+  static int stop_signal();
 
  private:
   bool fail(const std::string& what);
   bool center_of(const std::string& path, float& x, float& y);
   void mouse(int type, float x, float y, bool right = false);
   bool key(const std::string& name);
+  bool stopped() const;
   bool wait_event(const std::string& text, long long limit);
+  bool check_contrast(bool print_all);
   void on_trace_line(const std::string& line);
 
   engine::runtime& rt_;
@@ -84,25 +122,41 @@ class driver {
   std::ostream& err_;
   std::string current_;
   int line_ = 0;
+  std::uint64_t frame_limit_ = 0;
+  bool contrast_check_ = false;
   // Trace lines no wait_event has passed yet, oldest first.
   std::deque<std::string> trace_lines_;
   int trace_listener_ = 0;
 };
 
+// Splits a script line into its command text, without a trailing comment.
+std::string strip_comment(const std::string& line);
+
 struct options {
   bool headless = false;
   bool portrait = false;
+  bool software = false;
   std::uint64_t seed = 0;
+  bool seed_set = false;
+  std::uint64_t frames = 0;  // quit after N frames (0: no limit)
+  int draw_every = 0;
   std::string script;  // file, or "-" for standard input
   std::string data_dir;
-  std::string scene = "ui_popup_sample";
+  std::string scene;  // empty: the mode's default scene
+  std::string screenshot;
   std::string trace;  // file of the event trace, "-" for standard error
+  bool check_contrast = false;  // measure the texts after every command
 };
 
+// The one usage text of the executable: every option.
+std::string usage(const char* program);
 // Whether the command line asks for a script run.
 bool wants_script(int argc, char** argv);
-// Reads --headless, --seed N, --script FILE, --data DIR, --scene NAME, --portrait, --trace FILE.
+// Reads every option of the executable (--data is another name for
+// --data-dir). False with `error` set on a bad command line.
 bool parse(int argc, char** argv, options& out, std::string& error);
+// "unknown scene "x"; the known scenes: a, b, c".
+std::string unknown_scene_message(const engine::runtime& rt, const std::string& scene);
 // The whole run: a headless game on a fixed 1/60 s step and the seeded
 // random source, then the script. The exit status.
 int run_main(int argc, char** argv);

@@ -1,6 +1,8 @@
 // Frame time of the software renderer at 1280x720: 300 sprites plus a few
 // hundred small text-like quads (glyph cells of one texture), the size of a
-// busy battle screen.
+// busy battle screen. Nothing moves, so every frame is drawn whole (the
+// renderer's redrawing of only what changed is off): the cost of the
+// pixels, not of finding that nothing changed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,6 +89,7 @@ void frame_bench(benchmark::State& state, bool rotate, bool linear, int glyph_co
   }
   rt.set_target_frame_rate(0);
   r->draw_every(1);
+  r->set_damage_tracking(false);
   for (auto _ : state) {
     clk->advance(1.0 / 60.0);
     rt.step();

@@ -2,6 +2,7 @@
 // frame, and of starting up to the first drawn frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -43,22 +44,32 @@ struct sample_screen {
   bool ok = false;
 };
 
-// A frame of the sample screen: the logic and the pixels.
-void bm_ui_sample_frame(benchmark::State& state) {
+// A frame of the sample screen: the logic and the pixels (what changed
+// since the last drawn frame, or with `whole` every pixel, as after a
+// change of the whole screen).
+void sample_frame(benchmark::State& state, bool whole) {
   sample_screen s;
   if (!s.ok) {
     state.SkipWithError("no sample screen");
     return;
   }
+  s.r->set_damage_tracking(!whole);
   for (int i = 0; i < 3; ++i) s.drawn_frame();
+  long long redrawn = 0;
   for (auto _ : state) {
     s.r->request_draw();
     s.clock->advance(1.0 / 60.0);
     s.rt->step();
+    redrawn += s.r->stats().redrawn_pixels;
   }
   state.counters["items"] = s.r->stats().items;
+  // The share of the screen drawn each frame.
+  state.counters["redrawn"] = static_cast<double>(redrawn) / std::max<double>(1, state.iterations()) / (1280.0 * 720.0);
 }
+void bm_ui_sample_frame(benchmark::State& state) { sample_frame(state, false); }
+void bm_ui_sample_frame_whole(benchmark::State& state) { sample_frame(state, true); }
 BENCHMARK(bm_ui_sample_frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_ui_sample_frame_whole)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn frame of the sample screen: runtime,
 // renderer, the screen's construction (its texts not yet cached) and one

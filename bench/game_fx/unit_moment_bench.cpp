@@ -241,8 +241,9 @@ class frame_copier {
 };
 
 void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_units = true, bool flash = true,
-         bool waiting = false) {
+         bool waiting = false, bool whole = false) {
   moment m(with_renderer, w, h, show_units, flash);
+  if (whole && m.renderer) m.renderer->set_damage_tracking(false);
   if (waiting) {
     // The last hits fade, then the field settles.
     m.waiting = true;
@@ -309,6 +310,15 @@ BENCHMARK(BM_unit_moment_600_frames_peak_memory)->Iterations(1)->Unit(benchmark:
 void BM_unit_moment_without_drawing(benchmark::State& state) { run(state, false, 1280, 720); }
 void BM_unit_moment_with_software_drawing_landscape(benchmark::State& state) { run(state, true, 1280, 720); }
 void BM_unit_moment_with_software_drawing_portrait(benchmark::State& state) { run(state, true, 720, 1280); }
+// The same with every frame drawn whole (as after a change of the whole
+// screen): the cost of the pixels without the saving of drawing only what
+// changed.
+void BM_unit_moment_whole_frames_landscape(benchmark::State& state) {
+  run(state, true, 1280, 720, true, true, false, true);
+}
+void BM_unit_moment_whole_frames_portrait(benchmark::State& state) {
+  run(state, true, 720, 1280, true, true, false, true);
+}
 // Where the drawing goes: the same moment without the creatures' bodies
 // (bars, effects and background stay), and with bodies but no red flashes.
 void BM_unit_moment_drawing_without_bodies(benchmark::State& state) { run(state, true, 1280, 720, false, true); }
@@ -320,6 +330,8 @@ void BM_unit_moment_waiting_with_software_drawing_landscape(benchmark::State& st
 BENCHMARK(BM_unit_moment_without_drawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_whole_frames_landscape)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_whole_frames_portrait)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_drawing_without_bodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_drawing_without_flashes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_waiting_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);

@@ -516,6 +516,13 @@ void runtime::instantiate_async(const std::string& path, game_object* parent,
 
 void runtime::register_scene(const std::string& name, scene_builder builder) { scenes_[name] = std::move(builder); }
 
+std::vector<std::string> runtime::scene_names() const {
+  std::vector<std::string> out;
+  out.reserve(scenes_.size());
+  for (const auto& [name, builder] : scenes_) out.push_back(name);
+  return out;
+}
+
 bool runtime::load_scene(const std::string& name) {
   if (!has_scene(name)) {
     CM_ENGINE_ERROR("engine", "load_scene: unknown scene \"" + name + "\"");

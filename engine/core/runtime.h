@@ -141,6 +141,8 @@ class runtime {
   // --- scenes ---------------------------------------------------------------
   void register_scene(const std::string& name, scene_builder builder);
   bool has_scene(const std::string& name) const { return scenes_.count(name) != 0; }
+  // Every registered scene name, in name order.
+  std::vector<std::string> scene_names() const;
   const std::string& active_scene() const { return active_scene_; }
   // Switches at the end of this frame. False for an unknown scene.
   bool load_scene(const std::string& name);

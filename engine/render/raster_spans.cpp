@@ -142,28 +142,65 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
   }
 }
 
+// Sixteen lanes holding w[k] in the four channel lanes of pixel k (each
+// w[k] < 256).
+inline u16x16 weight_lanes(const std::uint32_t* w) {
+  using u32x8 = std::uint32_t __attribute__((vector_size(32)));
+  u32x4 v;
+  std::memcpy(&v, w, 16);
+  v |= v << 16;
+  return std::bit_cast<u16x16>(u32x8(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)));
+}
+
 // Bilinear: each pixel interpolates the four texels around its sample point
 // with 8-bit weights (premultiplied texels, so edges stay clean). The
 // neighbours past the source's edge are its edge texels or, `Clear`, clear
-// (the picture fades out over the half texel beyond its edge).
-template <blend_op B, shading S, bool Clamp, bool Clear>
-void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
+// (the picture fades out over the half texel beyond its edge). `Row`: the
+// span runs along a texel row (unturned), so the two texel rows it samples,
+// and their weight, are the same for every pixel.
+template <blend_op B, shading S, bool Clamp, bool Clear, bool Row>
+void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
   std::uint32_t tl[4], tr[4], bl[4], br[4];
-  std::uint16_t wx[4], wy[4];
+  std::uint32_t wx[4], wy[4];
   const int last_x = s.w - 1, last_y = s.h - 1;
   std::int32_t u = rc.u, v = rc.v;
+  // The rows sampled and whether each is a texel of the source (Row only).
+  const std::uint32_t* row0 = s.px;
+  const std::uint32_t* row1 = s.px;
+  std::uint32_t row_in0 = ~0u, row_in1 = ~0u;
+  u16x16 row_fy{};
+  if constexpr (Row) {
+    const std::int32_t sv = (Clamp ? std::clamp(v, rc.vmin, rc.vmax) : v) - 0x8000;
+    const int y0 = sv >> 16;
+    row0 = s.px + static_cast<std::ptrdiff_t>(std::max(y0, 0)) * s.stride;
+    row1 = s.px + static_cast<std::ptrdiff_t>(std::min(y0 + 1, last_y)) * s.stride;
+    row_in0 = 0u - static_cast<std::uint32_t>(y0 >= 0);
+    row_in1 = 0u - static_cast<std::uint32_t>(y0 < last_y);
+    const std::uint32_t w = static_cast<std::uint32_t>((sv >> 8) & 255);
+    const std::uint32_t ws[4] = {w, w, w, w};
+    row_fy = weight_lanes(ws);
+  }
   for (int i = 0; i < n; i += 4) {
     const bool tail = n - i < 4;
     for (int k = 0; k < 4; ++k) {
       const std::int32_t cu = Clamp || tail ? step<true>(u, rc.du, rc.umin, rc.umax) : step<false>(u, rc.du, 0, 0);
-      const std::int32_t cv = Clamp || tail ? step<true>(v, rc.dv, rc.vmin, rc.vmax) : step<false>(v, rc.dv, 0, 0);
-      const std::int32_t su = cu - 0x8000, sv = cv - 0x8000;
-      const int x0 = su >> 16, y0 = sv >> 16;
-      wx[k] = static_cast<std::uint16_t>((su >> 8) & 255);
-      wy[k] = static_cast<std::uint16_t>((sv >> 8) & 255);
+      const std::int32_t su = cu - 0x8000;
+      const int x0 = su >> 16;
+      wx[k] = static_cast<std::uint32_t>((su >> 8) & 255);
       const int xa = std::max(x0, 0), xb = std::min(x0 + 1, last_x);
-      const std::uint32_t* r0 = s.px + static_cast<std::ptrdiff_t>(std::max(y0, 0)) * s.stride;
-      const std::uint32_t* r1 = s.px + static_cast<std::ptrdiff_t>(std::min(y0 + 1, last_y)) * s.stride;
+      const std::uint32_t* r0 = row0;
+      const std::uint32_t* r1 = row1;
+      std::uint32_t in_y0 = row_in0, in_y1 = row_in1;
+      if constexpr (!Row) {
+        const std::int32_t cv = Clamp || tail ? step<true>(v, rc.dv, rc.vmin, rc.vmax) : step<false>(v, rc.dv, 0, 0);
+        const std::int32_t sv = cv - 0x8000;
+        const int y0 = sv >> 16;
+        wy[k] = static_cast<std::uint32_t>((sv >> 8) & 255);
+        r0 = s.px + static_cast<std::ptrdiff_t>(std::max(y0, 0)) * s.stride;
+        r1 = s.px + static_cast<std::ptrdiff_t>(std::min(y0 + 1, last_y)) * s.stride;
+        in_y0 = 0u - static_cast<std::uint32_t>(y0 >= 0);
+        in_y1 = 0u - static_cast<std::uint32_t>(y0 < last_y);
+      }
       tl[k] = r0[xa];
       tr[k] = r0[xb];
       bl[k] = r1[xa];
@@ -172,8 +209,6 @@ void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         // All ones where the neighbour is a texel of the source, else zero.
         const std::uint32_t in_x0 = 0u - static_cast<std::uint32_t>(x0 >= 0);
         const std::uint32_t in_x1 = 0u - static_cast<std::uint32_t>(x0 < last_x);
-        const std::uint32_t in_y0 = 0u - static_cast<std::uint32_t>(y0 >= 0);
-        const std::uint32_t in_y1 = 0u - static_cast<std::uint32_t>(y0 < last_y);
         tl[k] &= in_x0 & in_y0;
         tr[k] &= in_x1 & in_y0;
         bl[k] &= in_x0 & in_y1;
@@ -189,16 +224,23 @@ void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     std::memcpy(&b, tr, 16);
     std::memcpy(&c, bl, 16);
     std::memcpy(&d, br, 16);
-    const u16x16 fx = {wx[0], wx[0], wx[0], wx[0], wx[1], wx[1], wx[1], wx[1],
-                       wx[2], wx[2], wx[2], wx[2], wx[3], wx[3], wx[3], wx[3]};
-    const u16x16 fy = {wy[0], wy[0], wy[0], wy[0], wy[1], wy[1], wy[1], wy[1],
-                       wy[2], wy[2], wy[2], wy[2], wy[3], wy[3], wy[3], wy[3]};
+    const u16x16 fx = weight_lanes(wx);
+    const u16x16 fy = Row ? row_fy : weight_lanes(wy);
     const u16x16 top = (widen(a) * (256 - fx) + widen(b) * fx) >> 8;
     const u16x16 bottom = (widen(c) * (256 - fx) + widen(d) * fx) >> 8;
     const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
     std::uint32_t tex[4];
     std::memcpy(tex, &texel, 16);
     put<B, S>(dst + i, std::min(4, n - i), tex, mul, add);
+  }
+}
+
+template <blend_op B, shading S, bool Clamp, bool Clear>
+void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
+  if (rc.dv == 0) {
+    bilinear_loop<B, S, Clamp, Clear, true>(dst, n, s, rc, mul, add);
+  } else {
+    bilinear_loop<B, S, Clamp, Clear, false>(dst, n, s, rc, mul, add);
   }
 }
 
@@ -286,7 +328,7 @@ void draw_row(const target& t, int y, int anchor, int x0, int x1, const affine& 
                       static_cast<std::int32_t>(vmin),
                       static_cast<std::int32_t>(vmax),
                       !inside};
-  (inside ? fns.inside : fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y) * t.stride + x0, static_cast<int>(n), s,
+  (inside ? fns.inside : fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0), static_cast<int>(n), s,
                                       rc, mul, add);
 }
 

@@ -59,6 +59,7 @@ struct target {
   std::uint32_t* px = nullptr;  // premultiplied ARGB, row-major
   int stride = 0;               // pixels per row
   irect clip;                   // pixels that may be written
+  int x0 = 0, y0 = 0;           // the pixel `px` points at (a window of a larger picture)
 };
 
 // Fills the convex polygon of `n` (3 or 4) corners, in either winding.

@@ -190,14 +190,16 @@ std::size_t software_raster::cache_bytes() const {
   return b;
 }
 
+template <class Make>
 const software_raster::resampled* software_raster::resampled_copy(const texture& tex, const irect& region,
                                                                   const irect& area, const double map[6],
-                                                                  bool bilinear, pixman_image* src) {
+                                                                  bool bilinear, raster::colour_op colour,
+                                                                  Make&& make) {
   if (static_cast<long>(area.w) * area.h < k_resample_min_pixels) return nullptr;
-  std::size_t bytes = 0;
   for (resampled& r : resampled_) {
     if (r.tex_id == tex.id() && r.revision == tex.revision() && r.region == region && r.area == area &&
-        r.bilinear == bilinear && std::equal(map, map + 6, r.map)) {
+        r.bilinear == bilinear && r.colour.mul == colour.mul && r.colour.add == colour.add &&
+        std::equal(map, map + 6, r.map)) {
       // Seen in the last frame drawn: the drawing repeats, so keep a copy.
       if (r.px.empty() && r.last_used + 1 == frame_) {
         std::size_t held = 0;
@@ -205,19 +207,12 @@ const software_raster::resampled* software_raster::resampled_copy(const texture&
         const std::size_t need = static_cast<std::size_t>(area.w) * area.h * 4;
         if (held + need <= k_resample_max_bytes) {
           r.px.assign(need / 4, 0u);
-          pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, r.px.data(), area.w * 4);
-          if (copy) {
-            pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, copy, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
-            pixman_image_unref(copy);
-          } else {
-            r.px.clear();
-          }
+          if (!make(r.px.data())) r.px.clear();
         }
       }
       r.last_used = frame_;
       return r.px.empty() ? nullptr : &r;
     }
-    bytes += r.px.size() * 4;
   }
   resampled r;
   r.tex_id = tex.id();
@@ -225,11 +220,25 @@ const software_raster::resampled* software_raster::resampled_copy(const texture&
   r.region = region;
   r.area = area;
   r.bilinear = bilinear;
+  r.colour = colour;
   std::copy(map, map + 6, r.map);
   r.last_used = frame_;
   resampled_.push_back(std::move(r));
   return nullptr;
 }
+
+namespace {
+// Blends the `out` part of a copy of the pixels of `area` onto `dst`.
+bool blend_copy(pixman_image_t* dst, const std::vector<std::uint32_t>& px, const irect& area, pixman_op_t op,
+                pixman_image_t* mask, const irect& out) {
+  pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h,
+                                                  const_cast<std::uint32_t*>(px.data()), area.w * 4);
+  if (!copy) return false;
+  pixman_image_composite32(op, copy, mask, dst, out.x - area.x, out.y - area.y, 0, 0, out.x, out.y, out.w, out.h);
+  pixman_image_unref(copy);
+  return true;
+}
+}  // namespace
 
 void software_raster::end_frame() {
   ++frame_;
@@ -481,7 +490,22 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
     const raster::affine m{b00, b01, c0, b10, b11, c1};
     const raster::blend_op blend = op == PIXMAN_OP_ADD ? raster::blend_op::add : raster::blend_op::over;
     if (q.axis_aligned) {
-      raster::fill_rect(t, q.bounds, m, s, colour, blend, bilinear ? raster::filter::bilinear : raster::filter::nearest);
+      const raster::filter f = bilinear ? raster::filter::bilinear : raster::filter::nearest;
+      // A big coloured picture drawn the same way again is coloured and
+      // resampled once; later frames blend the copy.
+      const double map[6] = {b00, b01, c0, b10, b11, c1};
+      const resampled* r = resampled_copy(tex, reg, area, map, bilinear, colour, [&](std::uint32_t* px) {
+        raster::target c;
+        c.px = px;
+        c.stride = area.w;
+        c.clip = area;
+        c.x0 = area.x;
+        c.y0 = area.y;
+        raster::fill_rect(c, q.bounds, m, s, colour, raster::blend_op::over, f);
+        return true;
+      });
+      if (r && blend_copy(dst_, r->px, r->area, op, nullptr, out)) return true;
+      raster::fill_rect(t, q.bounds, m, s, colour, blend, f);
     } else if (!bilinear) {
       raster::fill_polygon(t, q.x, q.y, 4, m, s, colour, blend, raster::filter::nearest);
     } else {
@@ -530,16 +554,16 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
     // A snapped rectangle covers its area exactly: clamp at the region's edges.
     pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
     const double map[6] = {b00, b01, c0, b10, b11, c1};
-    if (const resampled* r = resampled_copy(tex, reg, area, map, bilinear, src)) {
-      pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h,
-                                                      const_cast<std::uint32_t*>(r->px.data()), area.w * 4);
-      if (copy) {
-        pixman_image_composite32(op, copy, mask, dst_, out.x - area.x, out.y - area.y, 0, 0, out.x, out.y, out.w,
-                                 out.h);
-        pixman_image_unref(copy);
-        pixman_image_unref(src);
-        return true;
-      }
+    const resampled* r = resampled_copy(tex, reg, area, map, bilinear, colour, [&](std::uint32_t* px) {
+      pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, px, area.w * 4);
+      if (!copy) return false;
+      pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, copy, area.x, area.y, 0, 0, 0, 0, area.w, area.h);
+      pixman_image_unref(copy);
+      return true;
+    });
+    if (r && blend_copy(dst_, r->px, r->area, op, mask, out)) {
+      pixman_image_unref(src);
+      return true;
     }
     pixman_image_composite32(op, src, mask, dst_, out.x, out.y, 0, 0, out.x, out.y, out.w, out.h);
   }

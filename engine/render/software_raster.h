@@ -11,7 +11,9 @@
 //   - tinted or flashing rectangles, turned or sheared quads and textured
 //     triangles go through the engine's own span loops (raster_spans.h),
 //     which apply the colour, alpha and flash while blending: no tinted
-//     copy is ever made;
+//     copy is made per frame (only a big picture drawn the same way frame
+//     after frame is coloured and resampled once into a copy, as a plain
+//     one is);
 //   - a region of one colour is a fill; solid polygons are rasterized
 //     triangles.
 // Items it cannot draw exactly (render-texture sources, multiply and copy
@@ -92,21 +94,25 @@ class software_raster {
     std::uint32_t colour = 0;  // straight ARGB when uniform
     unsigned long long last_used = 0;
   };
-  // A big, plain, scaled rectangle drawn the same way frame after frame (a
-  // background) is resampled once into a copy of its pixels, which later
-  // frames blend as they are.
+  // A big scaled rectangle drawn the same way frame after frame (a
+  // background, a tinted panel) is resampled once, with its colour, into a
+  // copy of its pixels, which later frames blend as they are.
   struct resampled {
     std::uint64_t tex_id = 0;
     unsigned long long revision = 0;
     irect region, area;
     double map[6] = {};
     bool bilinear = false;
+    raster::colour_op colour;
     std::vector<std::uint32_t> px;  // area.w x area.h, premultiplied; empty until made
     unsigned long long last_used = 0;
   };
   // The copy for this drawing, or null when it is not (yet) worth one.
+  // `make` fills a cleared copy (area.w x area.h pixels, the area's
+  // top-left pixel first) with what the drawing would put on clear pixels.
+  template <class Make>
   const resampled* resampled_copy(const texture& tex, const irect& region, const irect& area, const double map[6],
-                                  bool bilinear, pixman_image* src);
+                                  bool bilinear, raster::colour_op colour, Make&& make);
   const region_info& info_of(const texture& tex, const irect& region);
   const pixels_copy& premultiplied(const texture& tex);
   pixman_image* alpha_mask(std::uint8_t a);

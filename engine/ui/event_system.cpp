@@ -105,6 +105,13 @@ void event_system::on_destroy() {
 
 double event_system::now() const { return rt().time().unscaled_time; }
 
+void event_system::forget_last_press(int pointer_id) {
+  auto it = pointers_.find(pointer_id);
+  if (it == pointers_.end()) return;
+  it->second.last_press = {};
+  it->second.click_count = 0;
+}
+
 // --- frame work -------------------------------------------------------------------
 
 void event_system::late_pass() {

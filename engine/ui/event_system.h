@@ -85,6 +85,10 @@ class event_system final : public component {
   // ends a drag, no click.
   void pointer_cancel(int pointer_id = -1);
 
+  // The next press starts a new click series (its click count is 1 however
+  // soon it follows the last one).
+  void forget_last_press(int pointer_id = -1);
+
   // Runs one frame of input work (what the input-phase system does).
   void process_frame();
 

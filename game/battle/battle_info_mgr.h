@@ -11,7 +11,6 @@
 #include "engine/core/math.h"
 #include "game/core/enums/battle_enum.h"
 #include "game/core/enums/team_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 
 namespace ns_skill {
 class skill_info;
@@ -21,13 +20,6 @@ class pet_info;
 }
 
 namespace ns_battle {
-
-// The converter of the battle info exists with its tag only: the battle
-// info is never written.
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "battle_info_mgr.saved_data_converter"; }
-};
 
 class battle_info_mgr {
  public:

@@ -41,17 +41,7 @@ void install_battle_hooks() {
     if (in_slot < 0) return nullptr;
     return ns_party::party_info_mgr::get_pet_info(in_team, in_slot);
   };
-  h.party_dispatch_refresh = [](team_type in_team, int in_preset, int in_slot) {
-    return ns_party::party_mgr::instance().dispatch_refresh(in_team, in_preset, in_slot);
-  };
-  h.party_equip_set = [](team_type in_team, int in_preset, int in_slot, int in_list_index, bool in_need_notice,
-                         bool in_need_dispatch) {
-    return ns_party::party_mgr::instance().equip_set(in_team, in_preset, in_slot, in_list_index, in_need_notice,
-                                                     in_need_dispatch);
-  };
-  h.current_party_preset = current_preset;
-  h.trainer_lv = [](std::int64_t in_exp) { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); };
-  // The battle results of the units read the same levels.
+  // The battle results of the units read the trainer's levels.
   ns_unit::unit_hooks::get().trainer_lv = [](long long in_exp) {
     return ns_trainer::trainer_mgr::instance().get_lv(in_exp);
   };
@@ -164,7 +154,7 @@ void install(engine::runtime& rt) {
   ns_pet::register_pet_screens_sample_scene(rt);
 }
 
-bool register_saved_stores(const saved_store_registrar& in_init_item) {
+bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item) {
   if (!in_init_item) return false;
   using ns_party::party_info_mgr_my;
   using ns_party_preset::party_preset_info_mgr_my;

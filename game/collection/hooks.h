@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/core/records/saved_store.h"
 
 namespace engine {
 class runtime;
@@ -33,8 +33,6 @@ int register_trainer_templates(engine::runtime& rt);
 // Registers the player's party (PARTY), party presets (PARTY_PRESET) and
 // trainer (TRAINER) records, in that order, through the saved-data
 // manager's registration (save type, manager, server name).
-using saved_store_registrar =
-    std::function<bool(ns_save_data::save_data_enum::type, ns_save_data::save_data_interface*, std::string)>;
-bool register_saved_stores(const saved_store_registrar& in_init_item);
+bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item);
 
 }  // namespace ns_collection

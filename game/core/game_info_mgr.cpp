@@ -131,14 +131,18 @@ void from_json(const nlohmann::ordered_json& j, game_info_mgr::saved_data& d) {
   });
 }
 
-std::string game_info_mgr::saved_data::to_json() const {
-  return util_serializer::ObjectToJsonSerialize(this).value_or(std::string());
-}
+nlohmann::ordered_json game_info_mgr::saved_data::to_json() const { return *this; }
 
-std::optional<game_info_mgr::saved_data> game_info_mgr::saved_data::from_json(std::string_view in_str) {
-  auto d = util_serializer::DeserializeJson<saved_data>(in_str);
-  if (!d) return std::nullopt;
-  return *d;
+std::optional<game_info_mgr::saved_data> game_info_mgr::saved_data::from_json(const nlohmann::ordered_json& in,
+                                                                           std::string& out_why) {
+  try {
+    saved_data d;
+    in.get_to(d);
+    return d;
+  } catch (const std::exception& e) {
+    out_why = e.what();
+    return std::nullopt;
+  }
 }
 
 // --- singleton --------------------------------------------------------------------------
@@ -151,9 +155,8 @@ game_info_mgr& game_info_mgr::instance() {
 game_info_mgr::game_info_mgr() {
   // The save requests of init's setters would reach this singleton again
   // before it exists; a fresh record has nothing to save yet.
-  constructing_ = true;
   init();
-  constructing_ = false;
+  keep_as(SAVE_ID, SAVE_TYPE);
 }
 
 void game_info_mgr::init() {
@@ -207,6 +210,8 @@ game_info_mgr::saved_data game_info_mgr::make_save_data() const {
   d.did_show_advice_turn_1 = did_show_advice_turn_1_;
   d.did_show_advice_wait = did_show_advice_wait_;
   d.did_show_advice_capture = did_show_advice_capture_;
+  // The language the player chose starts the next run too.
+  d.lang_type = lang_type_;
   return d;
 }
 
@@ -219,24 +224,11 @@ bool game_info_mgr::load_from_save_data(const saved_data* in_save_data) {
   did_show_advice_turn_1_ = in_save_data->did_show_advice_turn_1;
   did_show_advice_wait_ = in_save_data->did_show_advice_wait;
   did_show_advice_capture_ = in_save_data->did_show_advice_capture;
+  // A record without a chosen language keeps the system language.
+  if (in_save_data->lang_type != lang_enum::lang_type::NONE) lang_type_ = in_save_data->lang_type;
   return true;
 }
 
-// The server copy is the record's JSON form; the local file its binary form.
-std::string game_info_mgr::save_to_str() { return make_save_data().to_json(); }
-
-std::any game_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  auto d = saved_data::from_json(in_str);
-  return d ? std::any(*d) : std::any();
-}
-
-// Bytes of another record, another version, or damaged bytes are refused
-// (util_serializer logs why) and the state stays as it was.
-
-bool game_info_mgr::save(bool in_is_direct, bool in_is_force) {
-  if (constructing_) return false;
-  return hook_or(core_hooks::instance().save_local, false, SAVE_ID, SAVE_TYPE, in_is_direct, in_is_force);
-}
 
 bool game_info_mgr::reset_user_info() {
   uid_.clear();

@@ -15,7 +15,6 @@
 #include "game/core/records/saved_record.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/saved_store.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/enums/chat_enum.h"
 
 class game_info_mgr : public ns_save_data::saved_store<game_info_mgr> {
@@ -31,7 +30,7 @@ class game_info_mgr : public ns_save_data::saved_store<game_info_mgr> {
   // The local file holds it in the versioned binary record format (type
   // "game_info_mgr.saved_data", version 1, the fields in this order); the
   // server copy holds its JSON form.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "game_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
 
@@ -55,41 +54,28 @@ class game_info_mgr : public ns_save_data::saved_store<game_info_mgr> {
     bool did_show_advice_wait = false;
     bool did_show_advice_capture = false;
 
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
 
-    // JSON form: one object with the 19 keys in order (empty when it cannot
-    // be written).
-    std::string to_json() const;
-    // None (with the reason logged) when the text is not a JSON object or a
-    // field has the wrong kind; a missing field keeps its default.
-    static std::optional<saved_data> from_json(std::string_view in_str);
+    // JSON form: one object with the 19 keys in order.
+    nlohmann::ordered_json to_json() const;
+    // None (with the reason in out_why) when a field has the wrong kind; a
+    // missing field keeps its default.
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
   };
-
-  class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
-   public:
-    std::string TAG() const override { return "game_info_mgr.saved_data_converter"; }
-  };
-  using converter_type = saved_data_converter;
 
   static game_info_mgr& instance();
 
   // --- saving manager ---------------------------------------------------------
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  bool save(bool in_is_direct, bool in_is_force) override;
-  bool save() { return save(false, false); }
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
 
-  // The record of the state: uid, nickname, survey flag, capsule count and
-  // the three advice flags; every other field keeps the record's default.
+  // The record of the state: uid, nickname, survey flag, capsule count,
+  // the three advice flags and the chosen language; every other field keeps
+  // the record's default.
   saved_data make_save_data() const;
-  // Takes those seven fields back; saves nothing and raises no event.
+  // Takes those fields back (a record without a language keeps the current
+  // one); saves nothing and raises no event.
   bool load_from_save_data(const saved_data* in_save_data);
   bool reset_user_info();
 
@@ -202,7 +188,6 @@ class game_info_mgr : public ns_save_data::saved_store<game_info_mgr> {
   game_info_mgr();
   void set_current_state(game_state in_state);
 
-  bool constructing_ = false;
   float game_speed_ = 1.0f;
   game_state current_state_ = game_state::NORMAL;
   game_state prev_state_ = game_state::NORMAL;

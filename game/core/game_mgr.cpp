@@ -1,11 +1,14 @@
 #include "game/core/game_mgr.h"
 
+#include "game/core/boot.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
+#include "game/core/boot.h"
 #include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
@@ -161,7 +164,18 @@ bool game_mgr::relogin(bool in_need_reset, const std::string& in_uid_new) {
   auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
   if (scenes.change_scene(ns_scene::scene_enum::index::LOGIN_M, true, true, true, false)) return true;
   if (scenes.change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, true, false)) return true;
+  if (restart_current_scene()) return true;
   return quit();
+}
+
+bool game_mgr::restart_current_scene() {
+  engine::runtime* rt = rt_or_null();
+  if (!rt || rt->active_scene().empty()) return false;
+  // Texts and tables in the settings' language (a language change loads the
+  // new tables), then the scene entered afresh, as after a login.
+  ns_core::load_local_tables(*rt);
+  reset_str();
+  return rt->load_scene(rt->active_scene());
 }
 
 bool game_mgr::reset_save_data(const std::string& in_uid_new) {

@@ -61,7 +61,10 @@ class game_mgr {
   // Quits the application once: records waiting for their delayed write are
   // written first.
   bool quit();
+  // Back through the login scene; without one (tools, sample screens) the
+  // current scene starts again in the settings' language; else the game quits.
   bool relogin(bool in_need_reset, const std::string& in_uid_new);
+  bool restart_current_scene();
   bool reset_save_data(const std::string& in_uid_new);
   bool reset_str();
   bool gc_collect(bool in_is_direct = true);

@@ -38,11 +38,3 @@ class play_time_updater : public engine::component {
  private:
   static engine::routine count(engine::ref<play_time_updater> self);
 };
-
-// An empty placeholder component.
-class temp : public engine::component {
- public:
-  static constexpr const char* TAG = "temp";
-  void start() override {}
-  void update() override {}
-};

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "game/battle/battle_hooks.h"
 #include "game/core/hooks.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/input/esc_input_checker.h"
+#include "game/scenes/stage/stage_mgr.h"
 #include "game/turn_battle/frame/scene_questions.h"
 
 namespace ns_scenes {
@@ -80,6 +83,14 @@ void install_answers() {
   ns_seam::answer<ns_scene::scene_questions>(std::make_unique<scene_answers>());
   ns_seam::answer<ns_scene::scene_frame_questions>(std::make_unique<scene_frame_answers>());
   core_hooks::instance().reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
+  // The stage battle's enemy reads the stage mode's position.
+  auto& battle = ns_battle::battle_hooks::instance();
+  battle.stage_current_stage = [] { return ns_stage::stage_info_mgr::instance().current_stage(); };
+  battle.stage_current_region_exists = [] {
+    auto& r = ns_stage::stage_info_mgr::instance();
+    return r.get_item(r.current_region()) != nullptr;
+  };
+  ns_input_checker::install_back_key_stack();
 }
 
 }  // namespace ns_scenes

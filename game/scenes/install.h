@@ -5,7 +5,8 @@ namespace ns_scenes {
 
 // Answers the scene questions (game/core/scene/scene_questions.h) and the
 // scene frame's (game/turn_battle/frame/scene_questions.h) from the scene
-// manager, and the core's pointer-target reset. Start-up calls it
+// manager, the core's pointer-target reset and the stage battle's
+// position questions. Start-up calls it
 // once; calling it again installs the same answers.
 void install_answers();
 

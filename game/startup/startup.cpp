@@ -24,9 +24,11 @@
 #include "game/net_save/session/session.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
+#include "game/scenes/maze/maze_install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/core/pass_through_scenes.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/scenes/sample/turn_battle_sample.h"
 #include "game/scenes/startup/startup_scenes.h"
 #include "game/social/hooks.h"
@@ -77,6 +79,10 @@ void install_interface_account_services() {
   a.nickname_check = [](const std::string& name, std::string& word) {
     return static_cast<int>(ns_nickname::nickname_mgr::instance().check_exception(name, word));
   };
+  a.save_local_all = [] {
+    auto* m = ns_save_data::save_data_mgr::instance();
+    return m && m->save_local_all();
+  };
   a.set_is_save_to_server_manual_ing = [](bool v) {
     if (auto* m = ns_save_data::save_data_mgr::instance()) m->set_is_save_to_server_manual_ing(v);
   };
@@ -92,6 +98,7 @@ void install_hooks() {
   ns_fx::install_hooks();
   ns_scene_control::install_answers();
   ns_scenes::install_answers();
+  ns_dungeon_maze::install_answers();
   ns_economy::install_hooks();
   ns_social::install_hooks();
   // What the interface asks of the subsystems above it.
@@ -105,8 +112,8 @@ void install_hooks() {
   };
   battle.hide_loading = [](bool in_is_force) { ns_network::session::instance().hide_loading(in_is_force); };
   // The player's records kept by subsystems above the saved data join it:
-  // the three creature stores, the party, its presets and the trainer, and
-  // the skill store.
+  // the three creature stores, the party, its presets and the trainer, the
+  // skill store, the maze run and the tutorials seen.
   const auto provide = [](ns_save_data::save_data_enum::type in_type, ns_save_data::save_data_interface* in_store,
                           std::string) {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
@@ -115,6 +122,7 @@ void install_hooks() {
   ns_unit::pet::register_saved_stores(provide);
   ns_collection::register_saved_stores(provide);
   ns_skill::register_saved_store(provide);
+  ns_dungeon_maze::register_saved_stores(provide);
 }
 
 // The game's screens are engine scenes that the scene manager loads by the
@@ -122,6 +130,8 @@ void install_hooks() {
 void register_scenes(engine::runtime& rt) {
   ns_scene::register_pass_through_scenes(rt);
   ns_scene_startup::register_startup_scenes(rt);
+  // The dungeon maze, in both layouts, with its popups.
+  ns_dungeon_maze::install(rt);
 }
 
 void boot(engine::runtime& rt) {
@@ -149,6 +159,7 @@ void boot(engine::runtime& rt) {
   make_persistent<play_time_updater>(rt, "play_time_updater");
   make_persistent<ns_save_data::save_data_mgr>(rt, "save_data_mgr");
   make_persistent<ns_scene::scene_mgr>(rt, "scene_mgr");
+  make_persistent<ns_input_checker::esc_input_checker>(rt, "esc_input_checker");
 
   engine::game_object* forever = rt.create_object(tag_enum::CONTENTS_FOREVER);
   forever->set_tag(tag_enum::CONTENTS_FOREVER);
@@ -172,6 +183,12 @@ bool start(engine::runtime& rt, bool in_records_by_login) {
   // the sleep-mode watch.
   ns_ui::install_toolkit_objects(rt);
   ns_net_save::install(rt, {.threaded_writes = true});
+  // The game record first: it holds the language the texts load in (the
+  // login scene's start-up machine keeps that order itself).
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  std::vector<ns_save_data::save_data_enum::type> loaded_first;
+  if (!in_records_by_login && saves && saves->load(game_info_mgr::SAVE_TYPE))
+    loaded_first.push_back(game_info_mgr::SAVE_TYPE);
   const bool tables = ns_core::load_local_tables(rt);
   // A creature template for every row of the creature table, a field
   // figure for every trainer row.
@@ -185,7 +202,7 @@ bool start(engine::runtime& rt, bool in_records_by_login) {
   // start again is told to the player once. Started through the login
   // scene, its start-up machine does both.
   if (!in_records_by_login) {
-    if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->load_all();
+    if (saves) saves->load_all(&loaded_first);
     ns_save_data::show_load_problems();
   }
   // Every module has answered what it answers: say once what is left open.

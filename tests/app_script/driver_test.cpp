@@ -297,4 +297,127 @@ TEST_F(driver_fixture, orientation_commands_resize_the_screen_and_enter_the_scen
   EXPECT_EQ(r->width(), 1280);
 }
 
+TEST_F(driver_fixture, numbers_out_of_range_and_malformed_numbers_are_errors) {
+  const char* bad[] = {
+      "wait 99999999999",  "wait -1",  "wait 12x", "wait",      "wait 1 2", "wait 216001",
+      "wait_for ui_popup_sample 99999999999",    "hold ui_popup_sample/buttons/btn_message 216001",
+      "hold ui_popup_sample/buttons/btn_message -3", "drag ui_popup_sample/buttons/btn_message 1e9 0",
+      "drag ui_popup_sample/buttons/btn_message nan 0", "drag ui_popup_sample/buttons/btn_message 5",
+      "press ui_popup_sample/buttons[99999999999999999999]/btn_message",
+  };
+  for (const char* line : bad) {
+    err.str("");
+    const long long frame = static_cast<long long>(rt->time().frame_count);
+    EXPECT_EQ(run(std::string(line) + "\n"), 1) << line;
+    EXPECT_NE(err.str().find(line), std::string::npos) << err.str();
+    // A refused command steps nothing.
+    EXPECT_EQ(static_cast<long long>(rt->time().frame_count), frame) << line;
+  }
+  err.str("");
+  EXPECT_EQ(run("wait 5\n"), 1 - 1);
+  EXPECT_EQ(run("wait 216000x\n"), 1);
+  EXPECT_NE(err.str().find("from 0 to 216000"), std::string::npos) << err.str();
+}
+
+TEST_F(driver_fixture, a_hash_starts_a_comment_only_at_the_start_of_a_line_or_after_a_space) {
+  EXPECT_EQ(app::script::strip_comment("# all of it"), "");
+  EXPECT_EQ(app::script::strip_comment("wait 1 # two"), "wait 1 ");
+  EXPECT_EQ(app::script::strip_comment("type field a#b"), "type field a#b");
+  EXPECT_EQ(app::script::strip_comment("type field #1\tgo"), "type field ");
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* field = engine::ui::factory::make_input_field(
+      *root, "field", {engine::ui::anchor_preset::middle_center, {0, 0}, {600, 80}, true}, "", 24.0f, "en");
+  d->step();
+  EXPECT_EQ(run("type ui_popup_sample/field Room#4 # the room\nwait 1\n"), 0) << err.str();
+  EXPECT_EQ(field->get_text(), "Room#4");
+}
+
+TEST_F(driver_fixture, each_type_is_a_fresh_press_not_a_double_click) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* field = engine::ui::factory::make_input_field(
+      *root, "field", {engine::ui::anchor_preset::middle_center, {0, 0}, {600, 80}, true}, "", 24.0f, "en");
+  d->step();
+  // Two presses within the double-click time would select the typed word
+  // and the second text would replace it.
+  EXPECT_EQ(run("type ui_popup_sample/field Pebble\ntype ui_popup_sample/field git\nwait 1\n"), 0) << err.str();
+  EXPECT_EQ(field->get_text(), "Pebblegit");
+}
+
+TEST_F(driver_fixture, key_takes_any_letter_digit_and_function_key) {
+  for (const char* k : {"a", "Z", "q", "7", "0", "f1", "f12", "back", "shift", "home"}) {
+    err.str("");
+    EXPECT_EQ(run(std::string("key ") + k + "\n"), 0) << k << ": " << err.str();
+  }
+  for (const char* k : {"ab", "f13", "f0", "%", "key"}) {
+    err.str("");
+    EXPECT_EQ(run(std::string("key ") + k + "\n"), 1) << k;
+    EXPECT_NE(err.str().find("unknown key"), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(run("key\n"), 1);
+}
+
+TEST_F(driver_fixture, commands_after_the_game_quits_fail_unless_the_script_ends_there) {
+  // (The exit dialog's yes would quit the whole test process's game state;
+  // the runtime's quit is what it ends in.)
+  rt->request_quit();
+  EXPECT_EQ(run("wait 1\n# the end\n\n"), 0) << err.str();
+  EXPECT_EQ(run("wait 1\nexpect ui_popup_sample/result Anything at all\n"), 1);
+  EXPECT_NE(err.str().find("the game has quit"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("line 2"), std::string::npos) << err.str();
+}
+
+TEST_F(driver_fixture, the_frame_limit_quits_the_game_and_later_commands_fail) {
+  d->set_frame_limit(rt->time().frame_count + 10);
+  EXPECT_EQ(run("wait 8\n"), 0);
+  EXPECT_FALSE(rt->quit_requested());
+  EXPECT_EQ(run("wait 20\nexpect ui_popup_sample/result Pick a popup to open.\n"), 1);
+  EXPECT_TRUE(rt->quit_requested());
+  EXPECT_NE(err.str().find("the game has quit"), std::string::npos) << err.str();
+}
+
+TEST_F(driver_fixture, dump_lists_only_what_a_press_reaches_and_every_open_popup) {
+  EXPECT_EQ(run("dump\n"), 0);
+  EXPECT_NE(out.str().find("\"ui_popup_sample/buttons/btn_message\""), std::string::npos) << out.str();
+  // A modal message covers the screen's buttons: they are not pressable now.
+  out.str("");
+  EXPECT_EQ(run("press ui_popup_sample/buttons/btn_message\nwait_for ui_popup_sample/popup_common/common_popup\n"
+                "wait 15\ndump\n"),
+            0)
+      << err.str();
+  std::string o = out.str();
+  const auto buttons = o.find("\"buttons\":[");
+  ASSERT_NE(buttons, std::string::npos);
+  EXPECT_EQ(o.find("\"ui_popup_sample/buttons/btn_message\"", buttons), std::string::npos) << o;
+  EXPECT_NE(o.find("\"ui_popup_sample/popup_common/common_popup/panel/btn_yes\"", buttons), std::string::npos) << o;
+  EXPECT_NE(o.find("\"popups\":[\"common_popup\"]"), std::string::npos) << o;
+  // A dialog placed on its layer by hand (no popup index) is listed too, in
+  // front of the one below it.
+  engine::game_object* layer = rt->find_with_tag("notice");
+  ASSERT_NE(layer, nullptr);
+  ASSERT_NE(rt->instantiate("prefab/ui/popup/session/exit_confirm", layer), nullptr);
+  d->step();
+  out.str("");
+  EXPECT_EQ(run("dump\n"), 0);
+  EXPECT_NE(out.str().find("\"popups\":[\"common_popup\",\"exit_confirm\"]"), std::string::npos) << out.str();
+}
+
+TEST_F(driver_fixture, dump_pretty_and_dump_tree) {
+  EXPECT_EQ(run("dump pretty\n"), 0);
+  const std::string pretty = out.str();
+  EXPECT_NE(pretty.find("{\n  \"scene\": \"ui_popup_sample\",\n  \"frame\": "), std::string::npos) << pretty;
+  EXPECT_NE(pretty.find("\n    {\n      \"path\": \"ui_popup_sample/title\",\n"), std::string::npos) << pretty;
+  EXPECT_EQ(pretty.substr(pretty.size() - 2), "}\n");
+  out.str("");
+  EXPECT_EQ(run("dump tree ui_popup_sample/buttons\n"), 0);
+  const std::string tree = out.str();
+  EXPECT_EQ(tree.rfind("buttons  rect ", 0), 0u) << tree;
+  EXPECT_NE(tree.find("\n  btn_message  rect "), std::string::npos) << tree;
+  EXPECT_NE(tree.find("\n    label  rect "), std::string::npos) << tree;
+  EXPECT_NE(tree.find("text \"Message\""), std::string::npos) << tree;
+  EXPECT_EQ(run("dump tree ui_popup_sample/nothing_here\n"), 1);
+  EXPECT_EQ(run("dump sideways\n"), 1);
+}
+
 }  // namespace

@@ -156,35 +156,63 @@ TEST(Raster, AFadingTintMakesNoCopies) {
 
 TEST(Raster, ABigStillPictureIsResampledOnceAndFollowsItsTexture) {
   // 100x75 texels stretched to 320x240 pixels: from the second frame on the
-  // picture comes from one resampled copy, with the same pixels. (Every frame
-  // is drawn whole here: a frame where nothing changed would draw nothing.)
-  scene s(320, 240);
-  s.ren->set_damage_tracking(false);
-  std::vector<std::uint32_t> texels(100 * 75);
-  for (int i = 0; i < 100 * 75; ++i) texels[i] = argb(255, i % 100 * 2, i / 100 * 3, (i * 7) % 256);
-  auto tex = std::make_shared<texture>(100, 75, texels);
-  tex->set_linear_filter(true);
-  game_object* o = s.rt->create_object("bg");
-  auto* sr = o->add_component<sprite_renderer>();
-  sr->spr = std::make_shared<sprite>(tex, irect{0, 0, 100, 75}, vec2{0.5f, 0.5f}, borders{}, 1.0f);
-  o->transform().set_local_scale({3.2f, 3.2f, 1.0f});
-  s.drawn_frame();
-  const auto direct = s.shot();
-  s.drawn_frame();
-  s.drawn_frame();
-  const std::size_t with_copy = s.ren->stats().cache_bytes;
-  EXPECT_EQ(s.shot(), direct);
-  EXPECT_GE(with_copy, 320u * 240u * 4u);
-  // New texels show at once.
-  tex->set_pixels(100, 75, std::vector<std::uint32_t>(100 * 75, argb(255, 0, 90, 0)));
-  s.drawn_frame();
-  EXPECT_EQ(s.at(s.shot(), 160, 120), argb(255, 0, 90, 0));
-  // A picture that moves every frame gets no copy.
-  for (int i = 0; i < 4; ++i) {
-    o->transform().set_position({static_cast<float>(i), 0.0f, 0.0f});
+  // picture comes from one resampled copy (coloured by its tint, when it has
+  // one), with the same pixels. (Every frame is drawn whole here: a frame
+  // where nothing changed would draw nothing.)
+  struct picture_case {
+    const char* name;
+    color tint;
+    bool translucent;  // texels of every alpha, over a coloured clear
+    bool linear;
+  };
+  const picture_case cases[] = {
+      {"plain opaque, filtered", {1, 1, 1, 1}, false, true},
+      {"tinted, filtered", {0.8f, 0.5f, 0.3f, 1.0f}, false, true},
+      {"tinted and faded, translucent texels, filtered", {0.9f, 0.6f, 1.0f, 0.7f}, true, true},
+      {"tinted and faded, translucent texels, nearest", {0.4f, 1.0f, 0.7f, 0.55f}, true, false},
+  };
+  for (const picture_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene s(320, 240);
+    s.ren->set_damage_tracking(false);
+    if (c.translucent) s.cam->background = color{0.2f, 0.4f, 0.6f, 1.0f};
+    std::vector<std::uint32_t> texels(100 * 75);
+    for (int i = 0; i < 100 * 75; ++i)
+      texels[i] = argb(c.translucent ? (i * 13) % 256 : 255, i % 100 * 2, i / 100 * 3, (i * 7) % 256);
+    auto tex = std::make_shared<texture>(100, 75, texels);
+    tex->set_linear_filter(c.linear);
+    game_object* o = s.rt->create_object("bg");
+    auto* sr = o->add_component<sprite_renderer>();
+    sr->spr = std::make_shared<sprite>(tex, irect{0, 0, 100, 75}, vec2{0.5f, 0.5f}, borders{}, 1.0f);
+    sr->tint = c.tint;
+    o->transform().set_local_scale({3.2f, 3.2f, 1.0f});
     s.drawn_frame();
+    const auto direct = s.shot();
+    const std::size_t without_copy = s.ren->stats().cache_bytes;
+    s.drawn_frame();
+    s.drawn_frame();
+    const std::size_t with_copy = s.ren->stats().cache_bytes;
+    EXPECT_EQ(s.shot(), direct);
+    EXPECT_GE(with_copy, without_copy + 320u * 240u * 4u);
+    // New texels show at once.
+    tex->set_pixels(100, 75, std::vector<std::uint32_t>(100 * 75, argb(255, 0, 90, 0)));
+    s.drawn_frame();
+    const std::uint32_t got = s.at(s.shot(), 160, 120);
+    EXPECT_NEAR(ch_g(got), c.translucent ? 90 * c.tint.g * c.tint.a + 102 * (1 - c.tint.a) : 90 * c.tint.g, 2);
+    // A picture that moves, or whose tint changes, every frame gets no copy.
+    for (int i = 0; i < 4; ++i) {
+      o->transform().set_position({static_cast<float>(i), 0.0f, 0.0f});
+      s.drawn_frame();
+    }
+    EXPECT_LT(s.ren->stats().cache_bytes, 320u * 240u * 4u);
+    if (c.tint.g < 1.0f) {
+      for (int i = 0; i < 4; ++i) {
+        sr->tint.g = c.tint.g * (1.0f - 0.1f * static_cast<float>(i));
+        s.drawn_frame();
+      }
+      EXPECT_LT(s.ren->stats().cache_bytes, 320u * 240u * 4u);
+    }
   }
-  EXPECT_LT(s.ren->stats().cache_bytes, 320u * 240u * 4u);
 }
 
 TEST(Raster, AnOpaquePictureOverTheViewportSkipsTheClearButAHoleDoesNot) {

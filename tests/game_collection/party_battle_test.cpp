@@ -196,11 +196,10 @@ TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_set
   auto mine = mgr.add_pet_info(stage_battle, team::MY_TEAM, 1, false, 6, 3);
   auto theirs = mgr.add_pet_info(stage_battle, team::ENEMY_TEAM, 2, false, 6, 3);
   ASSERT_TRUE(mine && theirs);
-  auto& bh = ns_battle::battle_hooks::instance();
   for (auto [side, rec] : {std::pair{team::MY_TEAM, mine.get()}, std::pair{team::ENEMY_TEAM, theirs.get()}}) {
-    const int preset = bh.get_current_preset(side, scene_type::GAME_CONTROL);
+    const int preset = ns_party_preset::party_preset_info_mgr::get_current_preset(side, scene_type::GAME_CONTROL);
     ASSERT_GE(preset, 0);
-    ASSERT_TRUE(bh.equip_set(side, preset, 0, rec->list_index(), false, false));
+    ASSERT_TRUE(ns_party::party_mgr::instance().equip_set(side, preset, 0, rec->list_index(), false, false));
     ns_battle::battle_info_mgr::instance().set_current_party_slot(side, 0);
   }
   // Each side's fighter, found as the battle finds it: its current slot.

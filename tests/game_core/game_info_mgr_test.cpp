@@ -85,7 +85,7 @@ TEST_F(game_info_fixture, battle_end_keeps_the_speed_only_in_a_normal_scene) {
   EXPECT_EQ(info().game_speed(), 1.0f);
 }
 
-TEST_F(game_info_fixture, saved_record_keeps_exactly_its_seven_fields) {
+TEST_F(game_info_fixture, saved_record_keeps_its_seven_fields_and_the_chosen_language) {
   info().set_uid("u-1");
   info().set_nickname("abc");
   info().set_did_survey(true);
@@ -107,7 +107,7 @@ TEST_F(game_info_fixture, saved_record_keeps_exactly_its_seven_fields) {
   EXPECT_FALSE(info().did_show_advice_wait());
   EXPECT_TRUE(info().did_show_advice_capture());
   EXPECT_EQ(info().sound_volume_bgm(), 1.0f);                     // not carried into a new run
-  EXPECT_EQ(info().lang_type(), lang_enum::lang_type::ENG);       // back to the system language
+  EXPECT_EQ(info().lang_type(), lang_enum::lang_type::KR);        // the chosen language sticks
 
   EXPECT_FALSE(info().load_from_str("", false));
   EXPECT_FALSE(info().load_from_str("{\"uid\": 5}", false));  // wrong kind
@@ -120,7 +120,6 @@ TEST_F(game_info_fixture, fresh_record_json_lists_the_record_defaults_in_order) 
   EXPECT_EQ(json.find("{\"uid\":\"\",\"platform_id\":\"\",\"login_count\":-1,"), 0u);
   EXPECT_NE(json.find("\"use_low_spec\":true"), std::string::npos);
   EXPECT_FALSE(info().use_low_spec());
-  EXPECT_EQ(info().make_converter()->TAG(), "game_info_mgr.saved_data_converter");
 }
 
 TEST_F(game_info_fixture, setters_store_and_save_only_a_changed_value) {
@@ -209,11 +208,12 @@ TEST_F(game_info_fixture, every_record_field_survives_the_local_file_and_the_ser
   expect_same(*back, d);
 
   // The server copy: the 19 keys in record order, read back the same.
-  const std::string json = d.to_json();
+  const std::string json = d.to_json().dump();
   EXPECT_EQ(json.find("{\"uid\":\"1234567890123456\",\"platform_id\":\"p-9\",\"login_count\":12,"), 0u);
   EXPECT_NE(json.find("\"lang_type\":1,\"chat_channel\":1,"), std::string::npos);
   EXPECT_LT(json.find("\"capsule_count\":42"), json.find("\"did_show_advice_capture\":true}"));
-  const auto from_json = game_info_mgr::saved_data::from_json(json);
+  std::string why;
+  const auto from_json = game_info_mgr::saved_data::from_json(nlohmann::ordered_json::parse(json), why);
   ASSERT_TRUE(from_json);
   expect_same(*from_json, d);
   const auto any = info().load_save_data_from_str(json);
@@ -269,7 +269,7 @@ TEST_F(game_info_fixture, the_local_file_refuses_other_records_versions_and_dama
   // A wrong kind in the server copy is refused with its reason.
   log_capture log;
   EXPECT_FALSE(info().load_from_str("{\"capsule_count\": \"many\"}", false));
-  EXPECT_TRUE(log.has("DeserializeJson error : "));
+  EXPECT_TRUE(log.has("load_save_data_from_str error : "));
   EXPECT_TRUE(log.has("capsule_count"));
   EXPECT_FALSE(info().load_from_str("[1, 2]", false));
   EXPECT_FALSE(info().load_save_data_from_str("{\"did_survey\": 1}").has_value());

@@ -130,8 +130,13 @@ TEST_F(nickname_fixture, the_live_check_warns_under_the_field) {
   type(p, "ab cd");
   EXPECT_TRUE(active(I::NICKNAME_MAKE, "panel/txt_warning"));
   EXPECT_EQ(text_at(I::NICKNAME_MAKE, "panel/txt_warning"), txt("NICKNAME_ERROR_SPACE"));
+  // The field stops at the longest name; each fault is named for the rule
+  // it breaks.
   type(p, "abcdefghijklmnopq");
-  EXPECT_EQ(text_at(I::NICKNAME_MAKE, "panel/txt_warning"), txt("NICKNAME_ERROR_SPACE"));
+  EXPECT_EQ(p->input_nickname->get_text(), "abcdefghijklmnop");
+  EXPECT_FALSE(active(I::NICKNAME_MAKE, "panel/txt_warning"));
+  type(p, "Hi!");
+  EXPECT_EQ(text_at(I::NICKNAME_MAKE, "panel/txt_warning"), txt("NICKNAME_ERROR_SPECIAL"));
   type(p, "MrAdmin");
   const std::string w = text_at(I::NICKNAME_MAKE, "panel/txt_warning");
   EXPECT_NE(w.find("\nADMIN"), std::string::npos) << w;
@@ -148,10 +153,11 @@ TEST_F(nickname_fixture, confirming_a_faulty_name_shows_the_red_toast_and_no_con
   EXPECT_EQ(toast(), txt("NICKNAME_ERROR_SPACE"));
   step(20);
   EXPECT_FALSE(pm().is_show(I::COMMON_CONFIRM_POPUP));
-  type(p, "abcdefghijklmnopq");
+  // A name longer than the field takes (from elsewhere than the field) is
+  // refused for its length.
   step(120);
-  click(child(I::NICKNAME_MAKE, "panel/btn_confirm"));
-  EXPECT_EQ(toast(), txt("ERROR_NONE"));
+  EXPECT_FALSE(ns_account::nickname_rules::check_enable("abcdefghijklmnopq"));
+  EXPECT_EQ(toast(), "Names can be at most 16 letters long.");
 }
 
 TEST_F(nickname_fixture, a_confirmed_name_is_stored_and_announced_once) {
@@ -293,16 +299,37 @@ TEST_F(account_fixture, service_terms_need_both_boxes) {
   EXPECT_EQ(agreed, 1);
 }
 
-TEST_F(account_fixture, the_saving_dialog_closes_only_after_the_save_succeeded) {
+TEST_F(account_fixture, the_saving_dialog_shows_its_wait_can_be_left_and_says_when_the_server_is_slow) {
   auto* p = place<save_ing>("save_ing", nullptr);
   ASSERT_NE(p, nullptr);
-  EXPECT_FALSE(p->is_hide_using_back_btn());
+  // While it waits: a way out (the back key or the button) and the time waited.
+  EXPECT_TRUE(p->is_hide_using_back_btn());
   EXPECT_FALSE(p->is_hide_when_click_dark_layer());
   EXPECT_FALSE(p->btn_confirm->active_self());
+  EXPECT_TRUE(p->btn_leave->active_self());
+  step(static_cast<int>(2.05 / FRAME));  // a little over two seconds
+  EXPECT_EQ(p->txt_progress->get_text(), "Waiting for the server: 2 s");
   game_event_mgr::instance().dispatch_save_to_server_succ();
-  EXPECT_TRUE(p->is_hide_using_back_btn());
   EXPECT_TRUE(p->btn_confirm->active_self());
+  EXPECT_FALSE(p->btn_leave->active_self());
+  EXPECT_FALSE(p->txt_progress->owner().active_self());
   EXPECT_EQ(p->txt_desc->get_text(), txt("SAVE_SUCC"));
+
+  // No answer for half a minute: the dialog says so and stops waiting.
+  auto* slow = place<save_ing>("save_ing", nullptr);
+  ASSERT_NE(slow, nullptr);
+  step(static_cast<int>(save_ing::SLOW_SECONDS / FRAME) + 5);
+  EXPECT_EQ(slow->txt_desc->get_text(), txt("SAVE_SLOW"));
+  EXPECT_TRUE(slow->btn_confirm->active_self());
+  EXPECT_FALSE(slow->is_waiting());
+  // The way out while waiting closes it.
+  auto* left = place<save_ing>("save_ing", nullptr);
+  ASSERT_NE(left, nullptr);
+  const engine::ref<save_ing> left_ref(left);
+  step(20);
+  left->onLeaveClick();
+  step(20);
+  EXPECT_EQ(left_ref.get(), nullptr);
 }
 
 TEST_F(account_fixture, dialogs_refuse_short_argument_lists) {

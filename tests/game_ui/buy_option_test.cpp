@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include "engine/ui/factory.h"
+#include "game/core/palette/palette.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/hooks.h"
 #include "game/ui/hooks.h"
@@ -309,7 +310,7 @@ TEST_F(option_fixture, the_options_show_the_version_and_warn_a_guest_on_logout) 
   step(20);
   ASSERT_TRUE(pm().is_show(I::COMMON_CONFIRM_POPUP));
   auto* desc = pm().get_popup(I::COMMON_CONFIRM_POPUP)->owner().find_child("panel/txt_desc");
-  EXPECT_NE(desc->get_component<engine::ui::text>()->get_text().find("<color=#FF0000>"), std::string::npos);
+  EXPECT_NE(desc->get_component<engine::ui::text>()->get_text().find(std::string("<color=") + ns_palette::HEX_WARN + ">"), std::string::npos);
 }
 
 }  // namespace

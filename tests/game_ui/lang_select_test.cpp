@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "game/core/palette/palette.h"
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/lang_select/lang_select.h"
@@ -90,7 +91,7 @@ TEST_F(lang_select_fixture, cancel_keeps_the_language_and_confirm_stores_it_and_
   step(20);
   ASSERT_TRUE(pm().is_show(I::COMMON_CONFIRM_POPUP));
   auto* desc = pm().get_popup(I::COMMON_CONFIRM_POPUP)->owner().find_child("panel/txt_desc");
-  EXPECT_NE(desc->get_component<engine::ui::text>()->get_text().find("<color=#FF0000>"), std::string::npos);
+  EXPECT_NE(desc->get_component<engine::ui::text>()->get_text().find(std::string("<color=") + ns_palette::HEX_VALUE + ">"), std::string::npos);
   pm().hide(I::COMMON_CONFIRM_POPUP, true, true);
   step(20);
   EXPECT_EQ(game_info_mgr::instance().lang_type(), L::ENG);

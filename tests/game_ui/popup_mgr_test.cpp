@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "game/core/event/game_event_mgr.h"
 #include "game/core/util_mgr.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/ui/popup/popup.h"
 
 namespace {
@@ -140,10 +142,10 @@ TEST_F(popup_mgr_fixture, a_failed_template_load_clears_the_loading_mark_so_a_la
 }
 
 TEST_F(popup_mgr_fixture, indexes_without_a_row_open_nothing_and_the_session_dialogs_have_rows) {
-  pm().show_using_params(I::OPTION, {"x"});
+  pm().show_using_params(I::ACCOUNT_DELETE, {"x"});
   step(5);
-  EXPECT_FALSE(pm().is_show(I::OPTION));
-  EXPECT_EQ(pm().popup_info_table().items().count(), 26);
+  EXPECT_FALSE(pm().is_show(I::ACCOUNT_DELETE));
+  EXPECT_EQ(pm().popup_info_table().items().count(), 32);
   EXPECT_EQ(pm().popup_info_table().get_filename(I::PET_REPLACE_STARTING), "pet_replace_starting_p");
   // A lost connection must put something on screen.
   pm().show_using_params(I::DISCONNECT, {"socket closed", false});
@@ -155,26 +157,66 @@ TEST_F(popup_mgr_fixture, indexes_without_a_row_open_nothing_and_the_session_dia
   EXPECT_TRUE(pm().is_show(I::SERVER_EXCEPTION));
 }
 
+// The popup indexes on the back key's stack, bottom first.
+std::vector<int> back_stack() {
+  std::vector<int> out;
+  if (auto* c = ns_input_checker::esc_input_checker::instance())
+    for (const auto& e : c->items()) out.push_back(e.sub_index());
+  return out;
+}
+
 TEST_F(popup_mgr_fixture, the_showing_list_feeds_the_back_key_stack_and_hide_all_keeps_the_exception) {
-  std::vector<int> stack;
-  auto& s = ns_ui::get_services();
-  s.back_stack_add = [&](int i) { stack.push_back(i); };
-  s.back_stack_remove = [&](int i) { std::erase(stack, i); };
+  ASSERT_NE(ns_input_checker::esc_input_checker::instance(), nullptr);
+  ns_input_checker::esc_input_checker::instance()->reset();
   pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
   pm().show_common_popup("t", "d");
   step(20);
-  EXPECT_EQ(stack.size(), 2u);
+  EXPECT_EQ(back_stack(), (std::vector<int>{static_cast<int>(I::SKILL_OVERVIEW), static_cast<int>(I::COMMON_POPUP)}));
   EXPECT_TRUE(pm().is_front_popup_exist(I::SKILL_OVERVIEW));
   EXPECT_FALSE(pm().is_front_popup_exist(I::COMMON_POPUP));
   EXPECT_TRUE(pm().is_show_anything_except({I::SKILL_OVERVIEW}));
   EXPECT_FALSE(pm().is_show_anything_except({I::SKILL_OVERVIEW, I::COMMON_POPUP}));
   EXPECT_TRUE(pm().move_to_top(I::SKILL_OVERVIEW));
   EXPECT_EQ(pm().last_showing_index(), I::SKILL_OVERVIEW);
+  // Moved to the front, it is the next the back key closes.
+  EXPECT_EQ(back_stack(), (std::vector<int>{static_cast<int>(I::COMMON_POPUP), static_cast<int>(I::SKILL_OVERVIEW)}));
   pm().hide_all(true, true, I::SKILL_OVERVIEW);
   step(20);
   EXPECT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
   EXPECT_FALSE(pm().is_show(I::COMMON_POPUP));
-  EXPECT_EQ(stack, std::vector<int>{static_cast<int>(I::SKILL_OVERVIEW)});
+  EXPECT_EQ(back_stack(), std::vector<int>{static_cast<int>(I::SKILL_OVERVIEW)});
+}
+
+TEST_F(popup_mgr_fixture, the_back_key_closes_the_front_popup_first_passes_over_one_that_refuses_then_goes_to_the_scene) {
+  auto* keys = ns_input_checker::esc_input_checker::instance();
+  ASSERT_NE(keys, nullptr);
+  keys->reset();
+  int scene_backs = 0;
+  auto count_back = [&scene_backs] { ++scene_backs; };
+  game_event_mgr::instance().event_touch_back_btn.add(&scene_backs, count_back);
+  // A below, B (a dialog that refuses the back key) in the middle, C on top.
+  pm().show_using_params(I::SKILL_OVERVIEW, {"a"});
+  step(20);
+  pm().show_common_popup("b", "refuses", nullptr, nullptr, nullptr, nullptr, false, true);
+  step(20);
+  pm().show_common_confirm_popup("c", "allows", nullptr, nullptr, nullptr, nullptr, "OK", true);
+  step(20);
+  ASSERT_TRUE(pm().is_show(I::COMMON_CONFIRM_POPUP));
+  keys->check_cancel();
+  step(20);
+  EXPECT_FALSE(pm().is_show(I::COMMON_CONFIRM_POPUP));
+  EXPECT_TRUE(pm().is_show(I::COMMON_POPUP));
+  EXPECT_TRUE(pm().is_show(I::SKILL_OVERVIEW));
+  // The refusing dialog stays; the key goes on to the one under it.
+  keys->check_cancel();
+  step(20);
+  EXPECT_TRUE(pm().is_show(I::COMMON_POPUP));
+  EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
+  EXPECT_EQ(scene_backs, 0);
+  // Nothing left the key may close: the scene hears it.
+  keys->check_cancel();
+  EXPECT_EQ(scene_backs, 1);
+  game_event_mgr::instance().event_touch_back_btn.remove(&scene_backs);
 }
 
 // The back key closes the front-most popup that allows it and leaves the

@@ -90,11 +90,13 @@ TEST_F(save_data, first_start_writes_the_defaults_of_every_record_but_game_and_s
 
 TEST_F(save_data, registry_holds_the_records_of_this_subsystem_in_order) {
   const auto types = mgr()->index_list();
-  ASSERT_GE(types.size(), 4u);
+  ASSERT_GE(types.size(), 5u);
   EXPECT_EQ(types[0], type::SAVE_DATA_INFO);
   EXPECT_EQ(types[1], type::GAME);
   EXPECT_EQ(types[2], type::USER);
-  EXPECT_EQ(types[3], type::SETTING);
+  // The tutorials seen (kept by the scenes) come before the settings.
+  EXPECT_EQ(types[3], type::TUTORIAL);
+  EXPECT_EQ(types[4], type::SETTING);
   EXPECT_EQ(mgr()->get_type("user"), type::USER);
   EXPECT_EQ(mgr()->get_type("USER"), type::NONE);
   EXPECT_EQ(mgr()->get_type(""), type::NONE);
@@ -258,6 +260,16 @@ TEST_F(save_data, quit_writes_pending_saves_through_the_writer_thread) {
         std::exit(on_disk ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(save_data, a_save_still_waiting_when_the_game_ends_is_written) {
+  auto& user = ns_user::user_info_mgr::instance();
+  user.add_goods(ns_user::goods_type::GOLD, 9, false, "test");
+  user.save(false, false);
+  step(0.02);  // the write waits 0.1 s
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_user.dat")));
+  rt_.reset();  // the run ends without a quit (a frame limit, the end of a script)
+  EXPECT_TRUE(std::filesystem::exists(file("save_data_user.dat")));
 }
 
 TEST_F(save_data, server_texts_apply_all_or_none) {

@@ -50,7 +50,6 @@ class counted_store final : public ns_save_data::save_data_interface {
     ++applied;
     return true;
   }
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override { return nullptr; }
   std::optional<engine::byte_buffer> save_to_data() override {
     counted_record r;
     r.value = value;
@@ -70,14 +69,12 @@ class counted_store final : public ns_save_data::save_data_interface {
 class server_answer : public net_save_fixture {
  protected:
   void SetUp() override {
-    save_data_mgr::set_provider(type::DUNGEON_MAZE, [this] { return &store_; });
     net_save_fixture::SetUp();
+    // The counted record stands in for the maze's record, in its place.
+    mgr()->init();
+    mgr()->init_item(type::DUNGEON_MAZE, &store_, "dungeon_maze");
     ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::index::LOGIN_M);
     ASSERT_EQ(mgr()->get_item(type::DUNGEON_MAZE), &store_);
-  }
-  void TearDown() override {
-    net_save_fixture::TearDown();
-    save_data_mgr::set_provider(type::DUNGEON_MAZE, nullptr);
   }
   // A load answer (result, login count, save time, db state "use the
   // server's copy") with the given (name, packed) rows.

@@ -45,14 +45,15 @@ TEST_F(server_copy, save_table_takes_one_record_per_frame_and_never_the_info_rec
     ++frames;
   }
   ASSERT_TRUE(table);
-  // GAME, USER, SETTING, the three player creature stores, the party, its
-  // presets, the player's skill store and the trainer, in the order of their
-  // save types: one record a frame, the callback on the tenth.
+  // GAME, USER, the tutorials seen, SETTING, the three player creature
+  // stores, the party, its presets, the player's skill store, the trainer
+  // and the maze run, in the order of their registration: one record a
+  // frame, the callback on the twelfth.
   EXPECT_EQ(table->index_list(),
-            (std::vector<type>{type::GAME, type::USER, type::SETTING, type::PET, type::PET_DUNGEON_MAZE,
+            (std::vector<type>{type::GAME, type::USER, type::TUTORIAL, type::SETTING, type::PET, type::PET_DUNGEON_MAZE,
                                type::PET_DUNGEON_MAZE_STARTING, type::PARTY, type::PARTY_PRESET, type::SKILL,
-                               type::TRAINER}));
-  EXPECT_EQ(frames, 10);
+                               type::TRAINER, type::DUNGEON_MAZE}));
+  EXPECT_EQ(frames, 12);
   auto back = util_string::instance().decompress(table->get_item(type::USER));
   ASSERT_TRUE(back);
   EXPECT_EQ(back.value, ns_user::user_info_mgr::instance().save_to_str());

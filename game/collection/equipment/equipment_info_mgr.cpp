@@ -194,28 +194,6 @@ bool equipment_info_mgr::load_from_save_data(const saved_data* in_saved) {
   return true;
 }
 
-std::string equipment_info_mgr::save_to_str() {
-  auto bytes = save_to_data();
-  if (!bytes) return {};
-  json j;
-  j["data"] = engine::base64::encode(engine::byte_view(*bytes));
-  return j.dump();
-}
-
-std::any equipment_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  const json j = json::parse(in_str, nullptr, false);
-  if (j.is_object() && j.contains("data") && j["data"].is_string()) {
-    auto bytes = engine::base64::decode(j["data"].get<std::string>());
-    if (bytes) {
-      saved_data d;
-      if (saved_record::decode(engine::byte_view(bytes.value), d)) return d;
-    }
-  }
-  log_mgr::instance().log_error(TAG(), "load_save_data_from_str error : not an equipment record");
-  return {};
-}
-
 // --- player's and enemy's stores ----------------------------------------------------------------
 
 equipment_info_mgr_my& equipment_info_mgr_my::instance() {
@@ -226,10 +204,6 @@ equipment_info_mgr_my& equipment_info_mgr_my::instance() {
 equipment_info_mgr_enemy& equipment_info_mgr_enemy::instance() {
   static equipment_info_mgr_enemy inst;
   return inst;
-}
-
-bool equipment_info_mgr_my::save(bool in_is_direct, bool in_is_force) {
-  return hook_or(core_hooks::instance().save_local, false, std::string(SAVE_ID), SAVE_TYPE, in_is_direct, in_is_force);
 }
 
 std::shared_ptr<equipment_info> equipment_info_mgr_my::add_item(const equipment_info* in_item, bool in_is_save,

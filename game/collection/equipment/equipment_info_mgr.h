@@ -18,21 +18,15 @@ namespace ns_equipment {
 using type_items = data_struct<equipment_enum::type, std::shared_ptr<equipment_info_struct>, equipment_type_comparer,
                                equipment_type_comparer>;
 
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "equipment_info_mgr.saved_data_converter"; }
-};
-
 class equipment_info_mgr : public ns_save_data::saved_store<equipment_info_mgr> {
  public:
-  using converter_type = saved_data_converter;
   using team_type = ns_team::team_enum::team_type;
 
   // The saved record: every item of every kind with its stats, the
   // reserved item, the added count and where the free-index search starts.
   // Local file: the versioned binary format. Server copy: base64 of the same
   // bytes inside {"data": ...}, so the two forms can never disagree.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_equipment.equipment_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
     std::vector<std::shared_ptr<equipment_info>> items;
@@ -40,8 +34,6 @@ class equipment_info_mgr : public ns_save_data::saved_store<equipment_info_mgr> 
     int record_count = 0;
     int inventory_index_next = -1;
 
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
   };
@@ -49,15 +41,8 @@ class equipment_info_mgr : public ns_save_data::saved_store<equipment_info_mgr> 
   static equipment_info_mgr* get_info_mgr(team_type in_team);
   static std::shared_ptr<equipment_info> get_info(team_type in_team, int in_inventory_index);
 
-  // --- saving manager ---------------------------------------------------------------
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
-  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
-  bool save() { return save(false, false); }
   virtual std::string TAG() const = 0;
 
   saved_data make_save_data() const;
@@ -112,13 +97,11 @@ class equipment_info_mgr_my final : public equipment_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::EQUIPMENT;
   static equipment_info_mgr_my& instance();
   std::string TAG() const override { return "ns_equipment.equipment_info_mgr_my"; }
-  using equipment_info_mgr::save;
-  bool save(bool in_is_direct, bool in_is_force) override;
   std::shared_ptr<equipment_info> add_item(const equipment_info* in_item, bool in_is_save, bool in_is_log) override;
   bool remove(int in_inventory_index);
 
  private:
-  equipment_info_mgr_my() : equipment_info_mgr(team_type::MY_TEAM) {}
+  equipment_info_mgr_my() : equipment_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class equipment_info_mgr_enemy final : public equipment_info_mgr {

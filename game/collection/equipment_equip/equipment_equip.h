@@ -80,27 +80,19 @@ class equipment_equip_dungeon_info {
   int current_set_index_ = 0;
 };
 
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "equipment_equip_info_mgr.saved_data_converter"; }
-};
-
 using scene_items = data_struct<scene_index, std::shared_ptr<equipment_equip_dungeon_info>,
                                 ns_scene::scene_index_comparer, ns_scene::scene_index_comparer>;
 
 class equipment_equip_info_mgr : public ns_save_data::saved_store<equipment_equip_info_mgr> {
  public:
-  using converter_type = saved_data_converter;
   // The saved record: every scene's sets with their worn indexes and
   // current set. Local file: the versioned binary format; server copy:
   // base64 of the same bytes inside {"data": ...}.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_equipment_equip.equipment_equip_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
     std::shared_ptr<scene_items> items;
     int current_set_index = 0;
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
   };
@@ -114,11 +106,6 @@ class equipment_equip_info_mgr : public ns_save_data::saved_store<equipment_equi
     save(true, true);
     return true;
   }
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
-  bool save(bool, bool) override { return false; }
   virtual bool refresh_global_buff() = 0;
   virtual std::string TAG() const = 0;
 
@@ -154,11 +141,10 @@ class equipment_equip_info_mgr_my final : public equipment_equip_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::EQUIPMENT_EQUIP;
   static equipment_equip_info_mgr_my& instance();
   std::string TAG() const override { return "ns_equipment_equip.equipment_equip_info_mgr_my"; }
-  bool save(bool in_is_direct, bool in_is_force) override;
   bool refresh_global_buff() override { return false; }
 
  private:
-  equipment_equip_info_mgr_my() : equipment_equip_info_mgr(team_type::MY_TEAM) {}
+  equipment_equip_info_mgr_my() : equipment_equip_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class equipment_equip_info_mgr_enemy final : public equipment_equip_info_mgr {

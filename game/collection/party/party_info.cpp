@@ -303,30 +303,27 @@ bool party_info_mgr::load_from_save_data(const saved_data* in_saved) {
   return true;
 }
 
-std::string party_info_mgr::save_to_str() {
-  const saved_data d = make_save_data();
+nlohmann::ordered_json party_info_mgr::saved_data::to_json() const {
   nlohmann::ordered_json j;
   j["items"] = nullptr;
-  if (d.items) {
+  if (items) {
     j["items"] = nlohmann::ordered_json::object();
-    for (int k : d.items->index_list()) {
-      const auto& p = d.items->get_item(k);
+    for (int k : items->index_list()) {
+      const auto& p = items->get_item(k);
       nlohmann::ordered_json slots = nlohmann::ordered_json::object();
       for (int s : p->index_list()) slots[std::to_string(s)] = p->get_item(s);
       j["items"][std::to_string(k)] = {{"team", static_cast<int>(p->team())}, {"preset", p->preset()}, {"items", slots}};
     }
   }
-  return j.dump();
+  return j;
 }
 
-std::any party_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  const auto j = nlohmann::ordered_json::parse(in_str, nullptr, false);
-  auto fail = [this](const char* in_why) {
-    log_mgr::instance().log_error(TAG(), std::string("load_save_data_from_str error : ") + in_why);
-    return std::any();
+std::optional<party_info_mgr::saved_data> party_info_mgr::saved_data::from_json(const nlohmann::ordered_json& j,
+                                                                             std::string& out_why) {
+  auto fail = [&out_why](const char* in_why) {
+    out_why = in_why;
+    return std::optional<saved_data>();
   };
-  if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
   auto to_key = [](const std::string& in, int& out) {
     std::size_t used = 0;
     try {
@@ -364,10 +361,6 @@ std::any party_info_mgr::load_save_data_from_str(const std::string& in_str) {
 party_info_mgr_my& party_info_mgr_my::instance() {
   static party_info_mgr_my inst;
   return inst;
-}
-
-bool party_info_mgr_my::save(bool in_is_direct, bool in_is_force) {
-  return hook_or(core_hooks::instance().save_local, false, std::string(SAVE_ID), SAVE_TYPE, in_is_direct, in_is_force);
 }
 
 party_info_mgr_enemy& party_info_mgr_enemy::instance() {

@@ -67,27 +67,21 @@ class party_info {
   data_struct<int, int> items_;
 };
 
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "party_info_mgr.saved_data_converter"; }
-};
-
 class party_info_mgr : public ns_save_data::saved_store<party_info_mgr> {
  public:
-  using converter_type = saved_data_converter;
   using party_items = data_struct<int, std::shared_ptr<party_info>>;
 
   // The saved record shares the live map. The local file holds it in the
   // binary record format, the server copy as JSON
   // {"items": {"0": {"team": 0, "preset": 0, "items": {"0": -1, ...}}, ...}}.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_party.party_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
     std::shared_ptr<party_items> items;
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
+    nlohmann::ordered_json to_json() const;
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
   };
 
   static party_info_mgr* get_info_mgr(team_type in_team);
@@ -103,12 +97,6 @@ class party_info_mgr : public ns_save_data::saved_store<party_info_mgr> {
   bool reset() override;
   bool reset(int in_preset);
   bool reset(scene_type in_type);
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
-  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
-  bool save() { return save(false, false); }
   virtual bool refresh_global_buff(bool /*in_is_force*/, int /*in_scene_index*/, int /*in_set_index*/) { return false; }
   virtual std::string TAG() const = 0;
 
@@ -158,14 +146,12 @@ class party_info_mgr_my final : public party_info_mgr {
   static constexpr const char* SERVER_NAME = "party";
   static party_info_mgr_my& instance();
   std::string TAG() const override { return "ns_party.party_info_mgr_my"; }
-  using party_info_mgr::save;
-  bool save(bool in_is_direct, bool in_is_force) override;
   bool refresh_global_buff(bool /*in_is_force*/, int /*in_scene_index*/, int /*in_set_index*/) override {
     return true;
   }
 
  private:
-  party_info_mgr_my() : party_info_mgr(team_type::MY_TEAM) {}
+  party_info_mgr_my() : party_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class party_info_mgr_enemy final : public party_info_mgr {

@@ -228,27 +228,24 @@ bool party_preset_info_mgr::load_from_save_data(const saved_data* in_saved) {
   return true;
 }
 
-std::string party_preset_info_mgr::save_to_str() {
-  const saved_data d = make_save_data();
+nlohmann::ordered_json party_preset_info_mgr::saved_data::to_json() const {
   nlohmann::ordered_json j;
   j["items"] = nullptr;
-  if (d.items) {
+  if (items) {
     j["items"] = nlohmann::ordered_json::object();
-    for (int k : d.items->index_list()) j["items"][std::to_string(k)] = d.items->get_item(k)->preset();
+    for (int k : items->index_list()) j["items"][std::to_string(k)] = items->get_item(k)->preset();
   }
   j["current_preset_items"] = nullptr;
-  if (d.current_preset_items) {
+  if (current_preset_items) {
     j["current_preset_items"] = nlohmann::ordered_json::object();
-    for (int k : d.current_preset_items->index_list())
-      j["current_preset_items"][std::to_string(k)] = d.current_preset_items->get_item(k);
+    for (int k : current_preset_items->index_list())
+      j["current_preset_items"][std::to_string(k)] = current_preset_items->get_item(k);
   }
-  return j.dump();
+  return j;
 }
 
-std::any party_preset_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  const auto j = nlohmann::ordered_json::parse(in_str, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return {};
+std::optional<party_preset_info_mgr::saved_data> party_preset_info_mgr::saved_data::from_json(
+    const nlohmann::ordered_json& j, std::string& out_why) {
   saved_data d;
   // Keys are decimal integers and values integers; anything else fails the
   // whole record.
@@ -279,8 +276,8 @@ std::any party_preset_info_mgr::load_save_data_from_str(const std::string& in_st
     ok = read_map(*it, [&d](int k, int v) { d.current_preset_items->add(k, v); });
   }
   if (!ok) {
-    log_mgr::instance().log_error(TAG(), "load_save_data_from_str error : not a preset record");
-    return {};
+    out_why = "not a preset record";
+    return std::nullopt;
   }
   return d;
 }
@@ -288,10 +285,6 @@ std::any party_preset_info_mgr::load_save_data_from_str(const std::string& in_st
 party_preset_info_mgr_my& party_preset_info_mgr_my::instance() {
   static party_preset_info_mgr_my inst;
   return inst;
-}
-
-bool party_preset_info_mgr_my::save(bool in_is_direct, bool in_is_force) {
-  return hook_or(core_hooks::instance().save_local, false, std::string(SAVE_ID), SAVE_TYPE, in_is_direct, in_is_force);
 }
 
 party_preset_info_mgr_enemy& party_preset_info_mgr_enemy::instance() {

@@ -15,7 +15,6 @@
 #include "game/core/event/event.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/saved_store.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 
 namespace ns_party_preset {
@@ -68,14 +67,8 @@ class party_preset_mgr {
   party_preset_mgr() = default;
 };
 
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "party_preset_info_mgr.saved_data_converter"; }
-};
-
 class party_preset_info_mgr : public ns_save_data::saved_store<party_preset_info_mgr> {
  public:
-  using converter_type = saved_data_converter;
   using team_type = ns_team::team_enum::team_type;
   using preset_items = data_struct<int, std::shared_ptr<party_preset_info>>;
   // Battle scene type (as its number) to its current preset.
@@ -84,15 +77,15 @@ class party_preset_info_mgr : public ns_save_data::saved_store<party_preset_info
   // The saved record shares the store's live maps. The local file holds it
   // in the binary record format, the server copy as JSON
   // {"items": {"0": 0, ...}, "current_preset_items": {"1": 0, ...}}.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_party_preset.party_preset_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
     std::shared_ptr<preset_items> items;
     std::shared_ptr<current_items> current_preset_items;
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
+    nlohmann::ordered_json to_json() const;
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
   };
 
   // The enemy's store for ENEMY_TEAM, the player's for every other value.
@@ -103,12 +96,6 @@ class party_preset_info_mgr : public ns_save_data::saved_store<party_preset_info
 
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
-  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
-  bool save() { return save(false, false); }
   virtual std::string TAG() const = 0;
 
   saved_data make_save_data() const;
@@ -153,11 +140,9 @@ class party_preset_info_mgr_my final : public party_preset_info_mgr {
   static constexpr const char* SERVER_NAME = "party_preset";
   static party_preset_info_mgr_my& instance();
   std::string TAG() const override { return "ns_party_preset.party_preset_info_mgr_my"; }
-  using party_preset_info_mgr::save;
-  bool save(bool in_is_direct, bool in_is_force) override;
 
  private:
-  party_preset_info_mgr_my() : party_preset_info_mgr(team_type::MY_TEAM) {}
+  party_preset_info_mgr_my() : party_preset_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class party_preset_info_mgr_enemy final : public party_preset_info_mgr {

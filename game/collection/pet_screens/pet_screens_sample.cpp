@@ -121,17 +121,6 @@ class pet_screens_sample_screen : public engine::component {
     demo_play().clear();
   }
 
-  // The back key closes the front popup when it allows it.
-  void update() override {
-    auto* in = engine::input::find(rt());
-    if (!in || !in->back_pressed()) return;
-    auto& pm = ns_popup::popup_mgr::instance();
-    const auto& list = pm.showing_index_list();
-    if (list.empty()) return;
-    const auto front = list.back();
-    if (pm.is_hide_using_back_btn(front)) pm.hide(front, true, true);
-  }
-
   static void install_battle_side() {
     auto& s = pet_screen_hooks::get();
     s.battle_play_data = [](team_type in_team) {

@@ -201,16 +201,6 @@ class sample_battle : public engine::component {
     info.current_turn_team_type_attack = team_type::NONE;
   }
 
-  // The back key closes the front popup that allows it.
-  void update() override {
-    auto* in = engine::input::find(rt());
-    if (!in || !in->back_pressed()) return;
-    auto& pm = ns_popup::popup_mgr::instance();
-    const auto& list = pm.showing_index_list();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-      if (pm.is_hide_using_back_btn(*it) && pm.hide(*it, true, true)) return;
-  }
-
   // --- what the buttons do ---
   void use_skill() {
     if (!game_mgr::instance().btn_click(true)) return;

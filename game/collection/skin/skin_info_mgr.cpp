@@ -136,48 +136,39 @@ bool skin_info_mgr::load_from_save_data(const saved_data* in_saved) {
   return true;
 }
 
-std::string skin_info_mgr::save_to_str() {
-  const saved_data d = make_save_data();
-  json items = json::array();
-  for (const auto& s : d.items) items.push_back({{"index", static_cast<int>(s.index())}, {"is_new", s.is_new()}});
+json skin_info_mgr::saved_data::to_json() const {
+  json list = json::array();
+  for (const auto& s : items) list.push_back({{"index", static_cast<int>(s.index())}, {"is_new", s.is_new()}});
   json j;
-  j["items"] = std::move(items);
-  j["select_skin_index"] = static_cast<int>(d.select_skin_index);
-  return j.dump();
+  j["items"] = std::move(list);
+  j["select_skin_index"] = static_cast<int>(select_skin_index);
+  return j;
 }
 
-std::any skin_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  const json j = json::parse(in_str, nullptr, false);
-  std::string error;
+std::optional<skin_info_mgr::saved_data> skin_info_mgr::saved_data::from_json(const json& in, std::string& out_why) {
   saved_data d;
-  if (j.is_discarded() || !j.is_object()) {
-    error = "not a JSON object";
-  } else {
-    if (auto it = j.find("items"); it != j.end() && !it->is_null()) {
-      if (!it->is_array()) error = "\"items\" is not a list";
-      for (const auto& e : it->is_array() ? *it : json::array()) {
-        const auto idx = e.is_object() ? e.find("index") : e.end();
-        const auto nw = e.is_object() ? e.find("is_new") : e.end();
-        if (!e.is_object() || idx == e.end() || !idx->is_number_integer() || !is_skin(idx->get<int>()) ||
-            (nw != e.end() && !nw->is_boolean())) {
-          error = "an item is not a skin";
-          break;
-        }
-        d.items.emplace_back(static_cast<skin_enum::index>(idx->get<int>()), nw != e.end() && nw->get<bool>());
+  if (auto it = in.find("items"); it != in.end() && !it->is_null()) {
+    if (!it->is_array()) out_why = "\"items\" is not a list";
+    for (const auto& e : it->is_array() ? *it : json::array()) {
+      const auto idx = e.is_object() ? e.find("index") : e.end();
+      const auto nw = e.is_object() ? e.find("is_new") : e.end();
+      if (!e.is_object() || idx == e.end() || !idx->is_number_integer() || !is_skin(idx->get<int>()) ||
+          (nw != e.end() && !nw->is_boolean())) {
+        out_why = "an item is not a skin";
+        break;
       }
-    }
-    if (auto it = j.find("select_skin_index"); it != j.end()) {
-      if (it->is_number_integer()) {
-        d.select_skin_index = static_cast<skin_enum::index>(it->get<int>());
-      } else {
-        error = "\"select_skin_index\" is not a whole number";
-      }
+      d.items.emplace_back(static_cast<skin_enum::index>(idx->get<int>()), nw != e.end() && nw->get<bool>());
     }
   }
-  if (error.empty()) return d;
-  log_mgr::instance().log_error(TAG(), "load_save_data_from_str error : " + error);
-  return {};
+  if (auto it = in.find("select_skin_index"); it != in.end()) {
+    if (it->is_number_integer()) {
+      d.select_skin_index = static_cast<skin_enum::index>(it->get<int>());
+    } else {
+      out_why = "\"select_skin_index\" is not a whole number";
+    }
+  }
+  if (!out_why.empty()) return std::nullopt;
+  return d;
 }
 
 // --- player's store ---------------------------------------------------------------------------
@@ -190,11 +181,6 @@ skin_info_mgr_my& skin_info_mgr_my::instance() {
 skin_info_mgr_enemy& skin_info_mgr_enemy::instance() {
   static skin_info_mgr_enemy inst;
   return inst;
-}
-
-bool skin_info_mgr_my::save(bool in_is_direct, bool in_is_force) {
-  return hook_or(core_hooks::instance().save_local, false, std::string(SAVE_ID), ns_save_data::save_data_enum::type::NONE,
-                 in_is_direct, in_is_force);
 }
 
 bool skin_info_mgr_my::is_new(skin_enum::index in_skin) const {

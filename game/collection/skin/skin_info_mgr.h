@@ -32,31 +32,24 @@ class skin_info {
 
 using skin_items = data_struct<skin_enum::index, std::shared_ptr<skin_info>, skin_index_comparer, skin_index_comparer>;
 
-// The JSON converter of the skin stores' saved record.
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "skin_info_mgr.saved_data_converter"; }
-};
-
 class skin_info_mgr : public ns_save_data::saved_store<skin_info_mgr> {
  public:
-  using converter_type = saved_data_converter;
   using team_type = ns_team::team_enum::team_type;
   static constexpr const char* TAG_BASE = "ns_skin.skin_info_mgr";
 
   // The saved record: the owned skins in order of gain, each with its new
   // mark, and the selected skin. Local file: the versioned binary format;
   // server copy: JSON {"items": [{"index", "is_new"}...], "select_skin_index"}.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_skin.skin_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
     std::vector<skin_info> items;
     skin_enum::index select_skin_index = skin_enum::index::NONE;
 
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
+    nlohmann::ordered_json to_json() const;
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
   };
 
   // The player's store for MY_TEAM, the enemy's for ENEMY_TEAM, else null.
@@ -64,15 +57,8 @@ class skin_info_mgr : public ns_save_data::saved_store<skin_info_mgr> {
   static int get_have_count(team_type in_team);
   static skin_enum::index get_select_skin_index(team_type in_team);
 
-  // --- saving manager ---------------------------------------------------------------
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
-  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
-  bool save() { return save(false, false); }
 
   saved_data make_save_data() const;
   // Replaces the store's skins and selection with the record's; DEFAULT is
@@ -111,10 +97,6 @@ class skin_info_mgr_my final : public skin_info_mgr {
   static constexpr const char* SAVE_ID = "save_skin";
   static skin_info_mgr_my& instance();
   std::string TAG() const override { return "ns_skin.skin_info_mgr_my"; }
-  using skin_info_mgr::save;
-  // Asks the saved-data manager for a local save under "save_skin"; no
-  // save type is registered for skins, so nothing is written yet.
-  bool save(bool in_is_direct, bool in_is_force) override;
 
   bool is_new(skin_enum::index in_skin) const;
   // Clears the new mark of an owned new skin; false otherwise.
@@ -122,7 +104,9 @@ class skin_info_mgr_my final : public skin_info_mgr {
   bool is_new_all() const;
 
  private:
-  skin_info_mgr_my() : skin_info_mgr(team_type::MY_TEAM) {}
+  // Saved under "save_skin"; no save type is registered for skins, so
+  // nothing is written yet.
+  skin_info_mgr_my() : skin_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, ns_save_data::save_data_enum::type::NONE); }
 };
 
 class skin_info_mgr_enemy final : public skin_info_mgr {

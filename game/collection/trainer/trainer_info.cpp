@@ -112,34 +112,28 @@ bool trainer_info_mgr::load_from_save_data(const saved_data* in_saved) {
   return true;
 }
 
-std::string trainer_info_mgr::save_to_str() {
-  if (!item_) return {};
-  nlohmann::json j{{"index", item_->index()}, {"exp", item_->exp()}};
-  return j.dump();
+nlohmann::ordered_json trainer_info_mgr::saved_data::to_json() const {
+  if (!item) return nullptr;
+  return {{"exp", item->exp()}, {"index", item->index()}};
 }
 
-std::any trainer_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  const auto j = nlohmann::json::parse(in_str, nullptr, false);
-  auto is_int = [&j](const char* k) { return j.contains(k) && j[k].is_number_integer(); };
-  if (j.is_discarded() || !j.is_object() || !is_int("index") || !is_int("exp")) {
-    log_mgr::instance().log_error("ns_trainer.trainer_info_mgr", "load_save_data_from_str error : not a trainer record");
-    return {};
+std::optional<trainer_info_mgr::saved_data> trainer_info_mgr::saved_data::from_json(const nlohmann::ordered_json& in,
+                                                                                 std::string& out_why) {
+  auto is_int = [&in](const char* k) { return in.contains(k) && in[k].is_number_integer(); };
+  if (!is_int("index") || !is_int("exp")) {
+    out_why = "not a trainer record";
+    return std::nullopt;
   }
   saved_data d;
   d.item = std::make_shared<trainer_info>();
-  d.item->set_index(j["index"].get<int>());
-  d.item->set_exp(j["exp"].get<int>());
+  d.item->set_index(in["index"].get<int>());
+  d.item->set_exp(in["exp"].get<int>());
   return d;
 }
 
 trainer_info_mgr_my& trainer_info_mgr_my::instance() {
   static trainer_info_mgr_my inst;
   return inst;
-}
-
-bool trainer_info_mgr_my::save(bool in_is_direct, bool in_is_force) {
-  return hook_or(core_hooks::instance().save_local, false, std::string(SAVE_ID), SAVE_TYPE, in_is_direct, in_is_force);
 }
 
 trainer_info_mgr_enemy& trainer_info_mgr_enemy::instance() {

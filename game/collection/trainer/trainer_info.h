@@ -10,7 +10,6 @@
 
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/saved_store.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/enums/team_enum.h"
 #include "game/core/value_records.h"
@@ -35,26 +34,21 @@ class trainer_info {
   int exp_ = 0;
 };
 
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "trainer_info_mgr.saved_data_converter"; }
-};
-
 class trainer_info_mgr : public ns_save_data::saved_store<trainer_info_mgr> {
  public:
-  using converter_type = saved_data_converter;
   using team_type = ns_team::team_enum::team_type;
 
   // The saved record shares the store's live record. The local file holds
   // it in the binary record format, the server copy as {"index", "exp"}.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_trainer.trainer_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
     std::shared_ptr<trainer_info> item;
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
+    // Null without a record.
+    nlohmann::ordered_json to_json() const;
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
   };
 
   // The player's or the enemy's store; null for any other team.
@@ -63,13 +57,6 @@ class trainer_info_mgr : public ns_save_data::saved_store<trainer_info_mgr> {
 
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
-  // The base store saves nothing.
-  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
-  bool save() { return save(false, false); }
 
   saved_data make_save_data() const;
   bool load_from_save_data(const saved_data* in_saved);
@@ -99,12 +86,9 @@ class trainer_info_mgr_my final : public trainer_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::TRAINER;
   static constexpr const char* SERVER_NAME = "trainer";
   static trainer_info_mgr_my& instance();
-  using trainer_info_mgr::save;
-  // Through the core's save hook; false without a saved-data manager.
-  bool save(bool in_is_direct, bool in_is_force) override;
 
  private:
-  trainer_info_mgr_my() : trainer_info_mgr(team_type::MY_TEAM) {}
+  trainer_info_mgr_my() : trainer_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class trainer_info_mgr_enemy final : public trainer_info_mgr {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/codec/bytes.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 
 namespace ns_save_data {
 
@@ -29,7 +28,6 @@ class save_data_interface {
   // Applies a record that load_save_data_from_str gave (so that a text is
   // parsed once); false for an empty or foreign one.
   virtual bool load_from_parsed(const std::any& in_record, bool in_is_from_server) = 0;
-  virtual std::unique_ptr<saved_data_converter_abstract> make_converter() = 0;
   // The record as bytes; none when no record could be made.
   virtual std::optional<engine::byte_buffer> save_to_data() = 0;
   virtual bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) = 0;

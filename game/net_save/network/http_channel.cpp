@@ -227,7 +227,8 @@ std::shared_ptr<const network_enum::fields> http_connect_web_abstract::retrieve_
 
 void http_connect_web_abstract::update() {
   if (http_) http_->pump();
-  const float dt = rt().time().unscaled_delta_time;
+  // The waits and the time-out run on the one unscaled frame time.
+  const float dt = game_mgr::instance().time_elapsed_origin();
   if (!pending_sends_.empty()) {
     int due = 0;
     for (float& s : pending_sends_) {
@@ -237,7 +238,7 @@ void http_connect_web_abstract::update() {
     std::erase_if(pending_sends_, [](float s) { return s <= 0.0f; });
     for (int i = 0; i < due; ++i) send_internal();
   }
-  check_time_out(game_mgr::instance().time_elapsed_origin());
+  check_time_out(dt);
 }
 
 // --- main channel ----------------------------------------------------------------

@@ -3,8 +3,10 @@
 #include "engine/codec/unicode.h"
 #include "game/core/lang/lang_forbidden.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/ui/notice/notice.h"
+#include "game/ui/session/nickname_make_popup.h"
 
 namespace ns_nickname {
 
@@ -57,22 +59,22 @@ nickname_enum::CHECK_RESULT nickname_mgr::check_exception(std::string_view in_st
 
 bool nickname_mgr::check_enable(std::string_view in_str) const {
   std::string word;
-  auto& notice = ns_notice::notice_mgr::instance();
-  switch (check_exception(in_str, word)) {
-    case result::SUCC: return true;
-    case result::ERROR_EMPTY: notice.show_error_notice("NICKNAME_CHANGE_HELP"); break;
-    case result::ERROR_FORBIDDEN: show_error_forbidden(word); break;
-    case result::ERROR_SPACE: notice.show_error_notice("NICKNAME_ERROR_SPACE"); break;
-    case result::ERROR_LENGTH: notice.show_error_notice(""); break;
-    case result::ERROR_SPECIAL_CHARACTER: notice.show_error_notice("NICKNAME_ERROR_SPECIAL"); break;
+  const result r = check_exception(in_str, word);
+  if (r == result::SUCC) return true;
+  if (r == result::ERROR_FORBIDDEN) {
+    show_error_forbidden(word);
+    return false;
   }
+  // The toast names the rule the name broke.
+  ns_notice::notice_mgr::instance().show_error_notice_using_str(
+      ns_account::nickname_rules::message(static_cast<ns_account::nickname_rules::nickname_enum::CHECK_RESULT>(r), ""));
   return false;
 }
 
 bool nickname_mgr::show_error_forbidden(const std::string& in_word) const {
   if (in_word.empty()) return false;
   std::string text = lang_mgr::instance().get_text("NICKNAME_ERROR_FORBIDDEN");
-  const std::string coloured = util_mgr_format::instance().str_color(in_word, "#FFF999");
+  const std::string coloured = util_mgr_format::instance().str_color(in_word, ns_palette::HEX_LIGHT_GOLD);
   if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, coloured);
   return ns_notice::notice_mgr::instance().show_error_notice_using_str(text);
 }

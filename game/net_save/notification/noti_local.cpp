@@ -50,7 +50,8 @@ nlohmann::ordered_json noti_local_saved_data::to_json() const {
   return j;
 }
 
-std::optional<noti_local_saved_data> noti_local_saved_data::from_json(const nlohmann::ordered_json& j) {
+std::optional<noti_local_saved_data> noti_local_saved_data::from_json(const nlohmann::ordered_json& j,
+                                                                    std::string& /*out_why*/) {
   noti_local_saved_data d;
   if (j.is_null()) return d;
   if (!j.is_object()) return std::nullopt;
@@ -92,24 +93,6 @@ bool noti_local_info_mgr::set_using(type in_type, bool in_is_using, bool in_is_s
 bool noti_local_info_mgr::is_using(type in_type) const {
   if (in_type == kind::NONE) return false;
   return items_.has_item(in_type) ? items_.get_item(in_type) : true;
-}
-
-std::string noti_local_info_mgr::save_to_str() {
-  try {
-    return make_save_data().to_json().dump();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
-bool noti_local_info_mgr::load_from_str(const std::string& in_str, bool) {
-  if (in_str.empty()) return false;
-  try {
-    auto r = saved_data::from_json(nlohmann::ordered_json::parse(in_str));
-    return r && load_from_save_data(&*r);
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 noti_local_info_mgr::saved_data noti_local_info_mgr::make_save_data() const {

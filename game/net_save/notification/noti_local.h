@@ -14,9 +14,8 @@
 #include "engine/core/routine.h"
 #include "game/core/data_struct.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
-#include "game/net_save/save_data/saving_manager.h"
+#include "game/core/records/saved_store.h"
 
 namespace engine::platform {
 class services;
@@ -34,25 +33,20 @@ using noti_items = data_struct<noti_local_enum::type, bool>;
 // The record: the kinds in order with whether each is wanted. The local
 // file holds the count and (kind, flag) pairs; the server copy an object
 // {"0": true, ...}, or null for an empty dictionary.
-struct noti_local_saved_data : saved_record_interface {
+struct noti_local_saved_data : saved_record_of<noti_local_saved_data> {
+  static constexpr std::uint16_t RECORD_VERSION = 1;
+  static constexpr bool TEXT_MAY_BE_NULL = true;
   static constexpr const char* RECORD_TYPE = "noti_local_info_mgr.saved_data";
   noti_items items;
 
-  std::string_view record_type() const override { return RECORD_TYPE; }
-  std::uint16_t record_version() const override { return 1; }
   void write_record(record_writer& out) const override;
   bool read_record(record_reader& in, std::uint16_t version) override;
   nlohmann::ordered_json to_json() const;
   // None for anything but an object of integer-text keys and boolean values.
-  static std::optional<noti_local_saved_data> from_json(const nlohmann::ordered_json& j);
+  static std::optional<noti_local_saved_data> from_json(const nlohmann::ordered_json& j, std::string& out_why);
 };
 
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  std::string TAG() const override { return "noti_local_info_mgr.saved_data_converter"; }
-};
-
-class noti_local_info_mgr : public ns_save_data::saving_manager<noti_local_info_mgr, noti_local_saved_data> {
+class noti_local_info_mgr : public ns_save_data::saved_store<noti_local_info_mgr> {
  public:
   static constexpr const char* TAG = "lib_noti.noti_local_info_mgr";
   static constexpr const char* SAVE_ID = "save_noti_local";
@@ -70,16 +64,14 @@ class noti_local_info_mgr : public ns_save_data::saving_manager<noti_local_info_
 
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
-    return std::make_unique<saved_data_converter>();
-  }
   saved_data make_save_data() const;
   bool load_from_save_data(const saved_data* in_data);
 
  private:
-  noti_local_info_mgr() { init(); }
+  noti_local_info_mgr() {
+    keep_as(SAVE_ID, SAVE_TYPE);
+    init();
+  }
   noti_items items_;
 };
 

@@ -27,7 +27,8 @@ nlohmann::ordered_json record_saved_data::to_json() const {
           {"did_buy_iap", did_buy_iap}};
 }
 
-std::optional<record_saved_data> record_saved_data::from_json(const nlohmann::ordered_json& j) {
+std::optional<record_saved_data> record_saved_data::from_json(const nlohmann::ordered_json& j,
+                                                              std::string& /*out_why*/) {
   record_saved_data d;
   try {
     if (j.contains("play_time")) d.play_time = j["play_time"].get<int>();

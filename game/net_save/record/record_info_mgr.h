@@ -7,39 +7,32 @@
 #include <memory>
 
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
-#include "game/net_save/save_data/saving_manager.h"
+#include "game/core/records/saved_store.h"
 
 namespace ns_record {
 
-struct record_saved_data : saved_record_interface {
+struct record_saved_data : saved_record_of<record_saved_data> {
+  static constexpr std::uint16_t RECORD_VERSION = 1;
   static constexpr const char* RECORD_TYPE = "record_info_mgr.saved_data";
   int play_time = 0;
   std::int64_t hunt_monster_count = 0;
   std::int64_t hunt_boss_count = 0;
   bool did_buy_iap = false;
 
-  std::string_view record_type() const override { return RECORD_TYPE; }
-  std::uint16_t record_version() const override { return 1; }
   void write_record(record_writer& out) const override;
   bool read_record(record_reader& in, std::uint16_t version) override;
   nlohmann::ordered_json to_json() const;
-  static std::optional<record_saved_data> from_json(const nlohmann::ordered_json& j);
+  static std::optional<record_saved_data> from_json(const nlohmann::ordered_json& j, std::string& out_why);
 };
 
-class record_info_mgr : public ns_save_data::saving_manager<record_info_mgr, record_saved_data> {
+class record_info_mgr : public ns_save_data::saved_store<record_info_mgr> {
  public:
   static constexpr const char* TAG = "ns_record.record_info_mgr";
   static constexpr const char* SAVE_ID = "save_record";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::RECORD;
   using saved_data = record_saved_data;
 
-  class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
-   public:
-    std::string TAG() const override { return "record_info_mgr.saved_data_converter"; }
-  };
-
-  static record_info_mgr& instance();
+    static record_info_mgr& instance();
 
   // Play time in whole seconds. Setting it stores the value, saves the
   // record on every multiple of 30 and raises play_time_refresh.
@@ -54,20 +47,17 @@ class record_info_mgr : public ns_save_data::saving_manager<record_info_mgr, rec
 
   void init() override;
   bool reset() override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
-    return std::make_unique<saved_data_converter>();
-  }
   // The record is made empty and nothing is applied on load: the counters
   // last for one run.
   saved_data make_save_data() const { return {}; }
   bool load_from_save_data(const saved_data* in_data) { return in_data != nullptr; }
 
-  bool save(bool in_is_direct = false, bool in_is_force = false) override {
-    return saving_manager::save(in_is_direct, in_is_force);
-  }
 
  private:
-  record_info_mgr() { init(); }
+  record_info_mgr() {
+    keep_as(SAVE_ID, SAVE_TYPE);
+    init();
+  }
   int play_time_ = -1;
   std::int64_t hunt_monster_count_ = 0;
   std::int64_t hunt_boss_count_ = 0;

@@ -20,7 +20,8 @@ nlohmann::ordered_json save_data_info_saved_data::to_json() const {
   return {{"did_save_properly", did_save_properly}, {"did_save_properly_for_pick", did_save_properly_for_pick}};
 }
 
-std::optional<save_data_info_saved_data> save_data_info_saved_data::from_json(const nlohmann::ordered_json& j) {
+std::optional<save_data_info_saved_data> save_data_info_saved_data::from_json(const nlohmann::ordered_json& j,
+                                                                              std::string& /*out_why*/) {
   save_data_info_saved_data d;
   for (auto [key, field] : {std::pair{"did_save_properly", &d.did_save_properly},
                             std::pair{"did_save_properly_for_pick", &d.did_save_properly_for_pick}}) {

@@ -92,6 +92,9 @@ void save_data_mgr::awake() {
 
 void save_data_mgr::on_destroy() {
   if (instance_.get() == this) {
+    // A change made in the last moments before the end (its write waits
+    // 0.1 s) is written now rather than lost with the delay.
+    save_local_pending();
     flush();
     instance_.reset();
   }

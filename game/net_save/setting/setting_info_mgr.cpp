@@ -11,7 +11,10 @@ setting_info_mgr& setting_info_mgr::instance() {
 
 // Landscape exactly off mobile platforms (what reset_mode_horizontal stores,
 // without a save: the value read does not change).
-setting_info_mgr::setting_info_mgr() { is_mode_horizontal_ = !game_mgr::instance().is_mobile(); }
+setting_info_mgr::setting_info_mgr() {
+  keep_as(SAVE_ID, SAVE_TYPE);
+  is_mode_horizontal_ = !game_mgr::instance().is_mobile();
+}
 
 bool setting_info_mgr::is_mode_horizontal() const { return !game_mgr::instance().is_mobile() || is_mode_horizontal_; }
 

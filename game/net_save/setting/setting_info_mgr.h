@@ -5,25 +5,23 @@
 #include <memory>
 
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
-#include "game/net_save/save_data/saving_manager.h"
+#include "game/core/records/saved_store.h"
 
 namespace ns_setting {
 
-struct setting_saved_data : saved_record_interface {
+struct setting_saved_data : saved_record_of<setting_saved_data> {
+  static constexpr std::uint16_t RECORD_VERSION = 1;
   static constexpr const char* RECORD_TYPE = "setting_info_mgr.saved_data";
   bool is_mode_horizontal = false;
 
-  std::string_view record_type() const override { return RECORD_TYPE; }
-  std::uint16_t record_version() const override { return 1; }
   void write_record(record_writer& out) const override { out.write_bool(is_mode_horizontal); }
   bool read_record(record_reader& in, std::uint16_t version) override {
-    if (version != 1) return false;
+    if (version != RECORD_VERSION) return false;
     is_mode_horizontal = in.read_bool();
     return in.ok();
   }
   nlohmann::ordered_json to_json() const { return {{"is_mode_horizontal", is_mode_horizontal}}; }
-  static std::optional<setting_saved_data> from_json(const nlohmann::ordered_json& j) {
+  static std::optional<setting_saved_data> from_json(const nlohmann::ordered_json& j, std::string& /*out_why*/) {
     setting_saved_data d;
     if (j.contains("is_mode_horizontal")) {
       if (!j["is_mode_horizontal"].is_boolean()) return std::nullopt;
@@ -33,19 +31,14 @@ struct setting_saved_data : saved_record_interface {
   }
 };
 
-class setting_info_mgr : public ns_save_data::saving_manager<setting_info_mgr, setting_saved_data> {
+class setting_info_mgr : public ns_save_data::saved_store<setting_info_mgr> {
  public:
   static constexpr const char* TAG = "setting_info_mgr";
   static constexpr const char* SAVE_ID = "save_setting";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::SETTING;
   using saved_data = setting_saved_data;
 
-  class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
-   public:
-    std::string TAG() const override { return "setting_info_mgr.saved_data_converter"; }
-  };
-
-  static setting_info_mgr& instance();
+    static setting_info_mgr& instance();
 
   // True off mobile platforms, or when landscape mode was chosen. Setting it
   // stores the choice and saves when it differs from what reading gives.
@@ -56,15 +49,9 @@ class setting_info_mgr : public ns_save_data::saving_manager<setting_info_mgr, s
 
   void init() override { reset_mode_horizontal(); }
   bool reset() override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
-    return std::make_unique<saved_data_converter>();
-  }
   saved_data make_save_data() const;
   bool load_from_save_data(const saved_data* in_data);
 
-  bool save(bool in_is_direct = false, bool in_is_force = false) override {
-    return saving_manager::save(in_is_direct, in_is_force);
-  }
 
  private:
   setting_info_mgr();

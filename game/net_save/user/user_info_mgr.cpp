@@ -34,7 +34,7 @@ nlohmann::ordered_json user_saved_data::to_json() const {
   return {{"goods", g}};
 }
 
-std::optional<user_saved_data> user_saved_data::from_json(const nlohmann::ordered_json& j) {
+std::optional<user_saved_data> user_saved_data::from_json(const nlohmann::ordered_json& j, std::string& /*out_why*/) {
   user_saved_data d;
   if (!j.contains("goods") || j["goods"].is_null()) return d;
   const auto& g = j["goods"];

@@ -7,45 +7,35 @@
 #include <vector>
 
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
-#include "game/net_save/save_data/saving_manager.h"
+#include "game/core/records/saved_store.h"
 #include "game/net_save/user/goods_list.h"
 
 namespace ns_user {
 
 // The record: the amount of each held goods type in type order. Version 1.
-struct user_saved_data : saved_record_interface {
+struct user_saved_data : saved_record_of<user_saved_data> {
+  static constexpr std::uint16_t RECORD_VERSION = 1;
   static constexpr const char* RECORD_TYPE = "user_info_mgr.saved_data";
   std::vector<std::pair<int, std::int64_t>> goods;
 
-  std::string_view record_type() const override { return RECORD_TYPE; }
-  std::uint16_t record_version() const override { return 1; }
   void write_record(record_writer& out) const override;
   bool read_record(record_reader& in, std::uint16_t version) override;
   // {"goods": {"0": 12, "1": 3, ...}} (keys: goods types).
   nlohmann::ordered_json to_json() const;
-  static std::optional<user_saved_data> from_json(const nlohmann::ordered_json& j);
+  static std::optional<user_saved_data> from_json(const nlohmann::ordered_json& j, std::string& out_why);
 };
 
-class user_info_mgr : public ns_save_data::saving_manager<user_info_mgr, user_saved_data> {
+class user_info_mgr : public ns_save_data::saved_store<user_info_mgr> {
  public:
   static constexpr const char* TAG = "ns_user.user_info_mgr";
   static constexpr const char* SAVE_ID = "save_user";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::USER;
   using saved_data = user_saved_data;
 
-  class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
-   public:
-    std::string TAG() const override { return "user_info_mgr.saved_data_converter"; }
-  };
-
-  static user_info_mgr& instance();
+    static user_info_mgr& instance();
 
   void init() override;
   bool reset() override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
-    return std::make_unique<saved_data_converter>();
-  }
   saved_data make_save_data() const;
   // Sets every held amount from the record (types not in it become 0).
   bool load_from_save_data(const saved_data* in_data);
@@ -69,7 +59,10 @@ class user_info_mgr : public ns_save_data::saving_manager<user_info_mgr, user_sa
   std::int64_t ruby() const { return get_goods(goods_type::RUBY); }
 
  private:
-  user_info_mgr() { init(); }
+  user_info_mgr() {
+    keep_as(SAVE_ID, SAVE_TYPE);
+    init();
+  }
   std::unique_ptr<goods_list> goods_;
 };
 

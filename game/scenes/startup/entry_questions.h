@@ -2,9 +2,9 @@
 // when it chooses where the player goes: the title's buttons, the login's
 // entry into the game, the intro and the setting scene. The maze and the
 // tutorial answer once they are in the game; until then a player has no
-// saved run, the intro counts as not seen, the intro's tutorial does not
-// play (the intro then moves on by itself) and the way into the maze is the
-// plain change to the dungeon-maze battle scene.
+// saved run and the way into the maze is the plain change to the
+// dungeon-maze battle scene. Whether the intro was seen, and its tutorial,
+// are the tutorial manager's, in this module.
 #pragma once
 
 #include <string>
@@ -25,10 +25,10 @@ class entry_questions {
   virtual bool reset_run() { return true; }
 
   // The intro tutorial is recorded as seen.
-  virtual bool is_intro_complete() const { return false; }
+  virtual bool is_intro_complete() const;
   // Starts the intro tutorial, forced; false when none can play, and the
   // intro scene then leaves at once.
-  virtual bool start_intro_tutorial() { return false; }
+  virtual bool start_intro_tutorial();
   // Records the intro as seen and opens the saved maze run or, without one,
   // the setting scene.
   virtual bool next_scene_after_intro_end();

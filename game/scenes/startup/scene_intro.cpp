@@ -7,6 +7,7 @@
 #include "game/core/log_mgr.h"
 #include "game/core/seam/seam.h"
 #include "game/scenes/startup/entry_questions.h"
+#include "game/scenes/tutorial/tutorial_overlay.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -223,12 +224,14 @@ void build_intro(engine::runtime& rt) {
   rt.instantiate("prefab/background/story/intro", o.bg_parent);
   auto* scene = o.scene->add_component<scene_intro>();
   scene->set_transform_bg_parent(o.bg_parent);
+  ns_tutorial::make_tutorial_layer(rt, *o.hud);
   o.scene->set_active(true);
 }
 
 }  // namespace
 
 void register_intro_scenes(engine::runtime& rt) {
+  ns_tutorial::register_templates(rt);
   rt.register_scene("intro_m", build_intro);
   rt.register_scene("intro_p", build_intro);
 }

@@ -33,10 +33,11 @@ nlohmann::ordered_json story_saved_data::to_json() const {
   return {{"items", o}};
 }
 
-std::optional<story_saved_data> story_saved_data::from_json(const nlohmann::ordered_json& j) {
+std::optional<story_saved_data> story_saved_data::from_json(const nlohmann::ordered_json& j, std::string& out_why) {
   story_saved_data d;
   if (!j.contains("items") || j["items"].is_null()) return d;
   const auto& o = j["items"];
+  out_why = "the seen stories are not an object of story numbers and flags";
   if (!o.is_object()) return std::nullopt;
   for (const auto& [key, value] : o.items()) {
     int k = -1;
@@ -50,6 +51,7 @@ std::optional<story_saved_data> story_saved_data::from_json(const nlohmann::orde
     if (!value.is_boolean()) return std::nullopt;
     d.items.emplace_back(k, value.get<bool>());
   }
+  out_why.clear();
   return d;
 }
 

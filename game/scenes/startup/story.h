@@ -15,8 +15,7 @@
 #include "game/core/enums/scene_enum.h"
 #include "game/core/event/event.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_data_converter_abstract.h"
-#include "game/net_save/save_data/saving_manager.h"
+#include "game/core/records/saved_store.h"
 
 namespace ns_story {
 
@@ -26,38 +25,29 @@ struct story_enum {
 };
 
 // The record: the seen stories in the order they were seen. Version 1.
-struct story_saved_data : saved_record_interface {
+struct story_saved_data : saved_record_of<story_saved_data> {
   static constexpr const char* RECORD_TYPE = "story_info_mgr.saved_data";
+  static constexpr std::uint16_t RECORD_VERSION = 1;
   std::vector<std::pair<int, bool>> items;
 
-  std::string_view record_type() const override { return RECORD_TYPE; }
-  std::uint16_t record_version() const override { return 1; }
   void write_record(record_writer& out) const override;
   bool read_record(record_reader& in, std::uint16_t version) override;
   // {"items": {"0": true}}
   nlohmann::ordered_json to_json() const;
-  static std::optional<story_saved_data> from_json(const nlohmann::ordered_json& j);
+  static std::optional<story_saved_data> from_json(const nlohmann::ordered_json& j, std::string& out_why);
 };
 
-class story_info_mgr : public ns_save_data::saving_manager<story_info_mgr, story_saved_data> {
+class story_info_mgr : public ns_save_data::saved_store<story_info_mgr> {
  public:
   static constexpr const char* TAG = "ns_story.story_info_mgr";
   static constexpr const char* SAVE_ID = "save_story";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::STORY;
   using saved_data = story_saved_data;
 
-  class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
-   public:
-    std::string TAG() const override { return "story_info_mgr.saved_data_converter"; }
-  };
-
   static story_info_mgr& instance();
 
   void init() override;
   bool reset() override;
-  std::unique_ptr<ns_save_data::saved_data_converter_abstract> make_converter() override {
-    return std::make_unique<saved_data_converter>();
-  }
   saved_data make_save_data() const;
   bool load_from_save_data(const saved_data* in_data);
 
@@ -68,7 +58,10 @@ class story_info_mgr : public ns_save_data::saving_manager<story_info_mgr, story
   std::vector<story_enum::index> index_list() const;
 
  private:
-  story_info_mgr() { init(); }
+  story_info_mgr() {
+    keep_as(SAVE_ID, SAVE_TYPE);
+    init();
+  }
   std::unique_ptr<data_struct<story_enum::index, bool>> items_;
 };
 

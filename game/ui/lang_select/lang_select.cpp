@@ -7,6 +7,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
@@ -129,7 +130,7 @@ void list::onItemSelect(list_language* in_item) {
     ns_notice::notice_mgr::instance().show_error_notice("LANG_SELECT_SAME_NOTICE");
     return;
   }
-  const std::string name = util_mgr::instance().str_color(lm.str_lang(chosen), "#FF0000");
+  const std::string name = util_mgr::instance().str_color(lm.str_lang(chosen), ns_palette::HEX_VALUE);
   ns_popup::popup_mgr::instance().show_common_confirm_popup(
       lm.get_text("LANG_SELECT"), core_text::replace_all(lm.get_text("LANG_SELECT_CONFIRM"), "{0}", name),
       &list::onLangSelect, util_mgr::instance().make_obj_list({chosen}), nullptr, nullptr, lm.get_text("CONFIRM"),

@@ -4,6 +4,9 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
@@ -31,7 +34,95 @@ bool notice_abstract::fill(const notice_data& in_data) {
   set_duration(in_data.duration());
   u.set_visible_obj(game_obj_bg.get(), in_data.is_show_bg());
   u.set_visible_obj(game_obj_block.get(), in_data.is_show_block());
+  keep_clear_of_buttons();
   return true;
+}
+
+void notice_abstract::start() { keep_clear_of_buttons(); }
+
+namespace {
+
+bool overlaps(const engine::rect& a, const engine::rect& b) {
+  return a.x < b.x_max() && b.x < a.x_max() && a.y < b.y_max() && b.y < a.y_max();
+}
+
+bool is_inside(const engine::game_object* o, const engine::game_object& root) {
+  for (; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+
+// The buttons a press reaches now (nothing drawn over their centre).
+std::vector<engine::rect> pressable_button_rects(engine::runtime& rt, const engine::game_object& in_except) {
+  std::vector<engine::rect> out;
+  auto* es = engine::ui::event_system::current();
+  for (auto* s : rt.find_components<engine::ui::selectable>()) {
+    const engine::game_object& o = s->owner();
+    if (!s->is_active_and_enabled() || !s->is_interactable() || !o.active_in_hierarchy() || is_inside(&o, in_except))
+      continue;
+    auto* r = engine::ui::rect_of(&o);
+    if (!r) continue;
+    const engine::rect w = r->world_rect();
+    if (es) {
+      const engine::ui::raycast_result hit = es->raycast({w.x + w.w * 0.5f, w.y + w.h * 0.5f});
+      if (!hit.valid() || !is_inside(hit.object, o)) continue;
+    }
+    out.push_back(w);
+  }
+  return out;
+}
+
+}  // namespace
+
+float notice_abstract::keep_clear_of_buttons() {
+  auto* root = engine::ui::rect_of(&owner());
+  if (!root || !alive()) return 0.0f;
+  // The toast's parts: every shown child but the click block.
+  std::vector<engine::ui::rect_transform*> parts;
+  engine::rect box{};
+  bool any = false;
+  for (std::size_t i = 0; i < owner().child_count(); ++i) {
+    engine::game_object* c = owner().child(i);
+    if (!c || c == game_obj_block.get() || !c->active_self()) continue;
+    auto* r = engine::ui::rect_of(c);
+    if (!r) continue;
+    parts.push_back(r);
+    const engine::rect w = r->world_rect();
+    if (!any) {
+      box = w;
+      any = true;
+    } else {
+      const float x0 = std::min(box.x, w.x), y0 = std::min(box.y, w.y);
+      box = {x0, y0, std::max(box.x_max(), w.x_max()) - x0, std::max(box.y_max(), w.y_max()) - y0};
+    }
+  }
+  if (!any || !(box.h > 0.0f)) return 0.0f;
+  const engine::rect screen = root->world_rect();
+  const std::vector<engine::rect> buttons = pressable_button_rects(rt(), owner());
+  auto clear_at = [&](float dy) {
+    const engine::rect moved{box.x, box.y + dy, box.w, box.h};
+    if (moved.y < screen.y || moved.y_max() > screen.y_max()) return false;
+    for (const engine::rect& b : buttons)
+      if (overlaps(moved, b)) return false;
+    return true;
+  };
+  const float step = box.h * 0.5f;
+  float dy = 0.0f;
+  bool found = clear_at(0.0f);
+  for (int k = 1; !found && k < 64; ++k) {
+    for (float d : {step * static_cast<float>(k), -step * static_cast<float>(k)})
+      if (!found && clear_at(d)) {
+        dy = d;
+        found = true;
+      }
+    if (box.y + step * static_cast<float>(k) > screen.y_max() && box.y_max() - step * static_cast<float>(k) < screen.y)
+      break;
+  }
+  if (!found || dy == 0.0f) return 0.0f;
+  // World points to the parts' own units.
+  const float scale = root->size().y > 0.0f ? screen.h / root->size().y : 1.0f;
+  for (auto* r : parts) r->set_anchored_position(r->anchored_position() + engine::vec2{0.0f, dy / scale});
+  return dy;
 }
 
 bool notice_abstract::set_duration(float in_duration) {

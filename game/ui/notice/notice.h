@@ -64,9 +64,15 @@ class notice_abstract : public ns_popup::popup {
   engine::ref<engine::ui::text> txt_desc;
 
   bool init() override;
+  void start() override;
   virtual const char* TAG() const = 0;
   // Hides the toast after in_duration seconds of real time (never under 0.1).
   bool set_duration(float in_duration);
+  // Moves the toast up or down the screen until it covers none of the
+  // buttons a press reaches now, so the button the player is to press stays
+  // in sight; where every place covers one, the toast stays where it is.
+  // The distance moved in screen points.
+  float keep_clear_of_buttons();
 
  protected:
   bool fill(const notice_data& in_data);

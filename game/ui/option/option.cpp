@@ -9,6 +9,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/core/logic_enums.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
@@ -193,7 +194,12 @@ bool account_brief::remove_event() {
 
 void account_brief::onNicknameClick() {
   if (!game_mgr::instance().btn_click(true)) return;
-  ns_popup::popup_mgr::instance().show(popup_enum::index::NICKNAME_CHANGE, nullptr);
+  auto& pm = ns_popup::popup_mgr::instance();
+  // A new name is checked as free by the game's server.
+  if (pm.popup_info_table().get_item(popup_enum::index::NICKNAME_CHANGE))
+    pm.show(popup_enum::index::NICKNAME_CHANGE, nullptr);
+  else
+    ns_notice::notice_mgr::instance().show_notice(txt("NOT_AVAILABLE_SERVER"));
 }
 
 void account_brief::onNicknameRefresh() {
@@ -223,9 +229,15 @@ bool option::pass() {
   return true;
 }
 
+namespace {
+void say(const char* in_key) { ns_notice::notice_mgr::instance().show_notice(txt(in_key)); }
+}  // namespace
+
 void option::onCouponClick() {
   if (did_click() || info().is_ios_judge_version()) return;
   game_mgr::instance().btn_click(true);
+  // Coupons are checked by the game's server.
+  say("NOT_AVAILABLE_SERVER");
 }
 
 void option::onCommunityClick() {
@@ -241,11 +253,29 @@ void option::onLangSelectClick() {
 }
 
 void option::onAccountResetClick() {
-  if (pass()) ns_popup::popup_mgr::instance().show(popup_enum::index::ACCOUNT_RESET, nullptr);
+  if (!pass()) return;
+  auto& pm = ns_popup::popup_mgr::instance();
+  if (pm.popup_info_table().get_item(popup_enum::index::ACCOUNT_RESET)) {
+    pm.show(popup_enum::index::ACCOUNT_RESET, nullptr);
+    return;
+  }
+  // Without the account dialog the reset is asked for here: everything on
+  // this device goes, and the game starts again from the beginning.
+  const std::string d = core_text::format(
+      "{0}\n\n{1}", {txt("ACCOUNT_RESET_CONFIRM"), util_mgr::instance().str_color(txt("LOGOUT_WARNING"), ns_palette::HEX_WARN)});
+  pm.show_common_confirm_popup(
+      txt("ACCOUNT_RESET"), d, [](const obj_list&) { game_mgr::instance().relogin(true, ""); }, nullptr, nullptr, nullptr,
+      txt("ACCOUNT_RESET"), true);
 }
 
 void option::onAccountDeleteClick() {
-  if (pass()) ns_popup::popup_mgr::instance().show(popup_enum::index::ACCOUNT_DELETE, nullptr);
+  if (!pass()) return;
+  auto& pm = ns_popup::popup_mgr::instance();
+  // An account lives on the game's server.
+  if (pm.popup_info_table().get_item(popup_enum::index::ACCOUNT_DELETE))
+    pm.show(popup_enum::index::ACCOUNT_DELETE, nullptr);
+  else
+    say("NOT_AVAILABLE_SERVER");
 }
 
 void option::onSaveClick() {
@@ -255,10 +285,17 @@ void option::onSaveClick() {
   logic::enums::callback_with_obj cont = [self](const obj_list&) {
     if (auto* p = self.get()) p->onSave();
   };
-  if (s.check_exception)
-    s.check_exception("save_manual", cont, nullptr);
-  else
+  if (!s.check_exception) {
     cont(nullptr);
+  } else if (!s.check_exception("save_manual", cont, nullptr)) {
+    // No server to ask: the game is saved on this device, and the player is
+    // told the server copy has to wait.
+    const bool saved = s.save_local_all && s.save_local_all();
+    if (saved)
+      say("SAVE_LOCAL_ONLY");
+    else
+      ns_notice::notice_mgr::instance().show_error_notice("");
+  }
 }
 
 void option::onSave() {
@@ -269,7 +306,10 @@ void option::onSave() {
     ns_popup::popup_mgr::instance().show(popup_enum::index::SAVE_ING, nullptr);
     return;
   }
-  ns_notice::notice_mgr::instance().show_error_notice("");
+  if (saved)
+    say("SAVE_LOCAL_ONLY");
+  else
+    ns_notice::notice_mgr::instance().show_error_notice("");
 }
 
 void option::onStatClick() {
@@ -281,14 +321,14 @@ void option::onPushClick() {
 }
 
 void option::onInquiryClick() {
-  if (pass()) ns_popup::popup_mgr::instance().show(popup_enum::index::INQUIRY, nullptr);
+  if (pass()) ns_status::show_inquiry(popup_enum::layer::NONE);
 }
 
 void option::onLogoutClick() {
   if (!pass()) return;
   std::string d = txt("LOGOUT_CONFIRM");
   if (info().is_guest())
-    d = core_text::format("{0}\n\n{1}", {d, util_mgr::instance().str_color(txt("LOGOUT_WARNING"), "#FF0000")});
+    d = core_text::format("{0}\n\n{1}", {d, util_mgr::instance().str_color(txt("LOGOUT_WARNING"), ns_palette::HEX_WARN)});
   engine::ref<option> self(this);
   ns_popup::popup_mgr::instance().show_common_confirm_popup(
       txt("LOGOUT"), d,
@@ -300,7 +340,7 @@ void option::onLogoutClick() {
 
 void option::onLogout() {
   if (did_click()) return;
-  hook_or(ns_ui::get_account_services().logout, false);
+  if (!hook_or(ns_ui::get_account_services().logout, false)) say("GUEST_NO_LOGOUT");
 }
 
 void option::onIntroClick() { pass(); }
@@ -310,7 +350,9 @@ void option::onPlatformUpdateNameClick() {
 }
 
 void option::onNoticeClick() {
-  if (pass()) hook_or(ns_ui::get_account_services().notice_game_show_manage, false, true);
+  // The news come from the game's server.
+  if (pass() && !hook_or(ns_ui::get_account_services().notice_game_show_manage, false, true))
+    say("NOT_AVAILABLE_SERVER");
 }
 
 void option::onUidCopyClick() {

@@ -75,6 +75,17 @@ void util_popup_info::init() {
       {I::DISCONNECT, "prefab/ui/popup/session", "disconnect_popup", "disconnect_popup", L::NOTICE, true, false},
       {I::SERVER_EXCEPTION, "prefab/ui/popup/session", "server_exception_popup", "server_exception_popup", L::NOTICE,
        true, false},
+      // The full options and the language list are opened by their buttons,
+      // and the session dialogs by the saved data and the connection: each
+      // needs a row to open at all, and joins the showing list so the back
+      // key closes it when it allows that.
+      {I::OPTION, "prefab/ui/popup/option", "option", "option", L::POPUP_COMMON, true, true},
+      {I::LANG_SELECT, "prefab/ui/popup/lang_select", "lang_select", "lang_select", L::POPUP_COMMON, true, true},
+      {I::UPDATE, "prefab/ui/popup/session", "update_popup", "update_popup", L::NOTICE, true, true},
+      {I::UPDATE_MINOR, "prefab/ui/popup/session", "update_minor_popup", "update_minor_popup", L::NOTICE, true, true},
+      {I::SERVER_LOAD_CONFIRM, "prefab/ui/popup/session", "server_load_confirm", "server_load_confirm", L::NOTICE, true,
+       true},
+      {I::SAVE_ING, "prefab/ui/popup/session", "save_ing", "save_ing", L::NOTICE, true, true},
   };
   for (const row& r : rows) init_item(r.index, popup_info(r.path, r.pc, r.mobile, r.layer, r.real, r.showing));
 }

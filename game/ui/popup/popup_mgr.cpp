@@ -9,8 +9,12 @@
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/trace/event_trace.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
+#include "game/ui/popup/back_key_stack.h"
 #include "game/ui/setup/ui_services.h"
+
+CM_DECLARE_SEAM(ns_popup::back_key_stack)
 
 namespace ns_popup {
 
@@ -261,9 +265,7 @@ bool popup_mgr::reset() {
   for (popup_enum::index i : items_.index_list())
     if (!get_popup(i)) gone.push_back(i);
   for (popup_enum::index i : gone) items_.remove(i);
-  auto& s = ns_ui::get_services();
-  for (popup_enum::index i : showing_index_list_)
-    if (s.back_stack_remove) s.back_stack_remove(static_cast<int>(i));
+  for (popup_enum::index i : showing_index_list_) ns_seam::ask<back_key_stack>().popup_left(i);
   showing_index_list_.clear();
   return true;
 }
@@ -321,7 +323,10 @@ bool popup_mgr::move_to_top(popup_enum::index in_index) {
   popup* p = get_popup(in_index);
   if (!p) return false;
   p->owner().set_as_last_sibling();
-  if (erase_one(showing_index_list_, in_index)) showing_index_list_.push_back(in_index);
+  if (erase_one(showing_index_list_, in_index)) {
+    showing_index_list_.push_back(in_index);
+    ns_seam::ask<back_key_stack>().popup_shown(in_index);
+  }
   return true;
 }
 
@@ -354,15 +359,13 @@ bool popup_mgr::add_showing_index(popup_enum::index in_index) {
     return false;
   if (contains(showing_index_list_, in_index)) return false;
   showing_index_list_.push_back(in_index);
-  auto& s = ns_ui::get_services();
-  if (s.back_stack_add) s.back_stack_add(static_cast<int>(in_index));
+  ns_seam::ask<back_key_stack>().popup_shown(in_index);
   return true;
 }
 
 bool popup_mgr::remove_showing_index(popup_enum::index in_index) {
   if (!erase_one(showing_index_list_, in_index)) return false;
-  auto& s = ns_ui::get_services();
-  if (s.back_stack_remove) s.back_stack_remove(static_cast<int>(in_index));
+  ns_seam::ask<back_key_stack>().popup_left(in_index);
   return true;
 }
 

@@ -159,16 +159,15 @@ class account_sample_screen : public engine::component {
   }
   void open_option_full() {
     if (!game_mgr::instance().btn_click(true)) return;
-    open_direct(std::string(PATH_OPTION) + "option", "popup_common", nullptr);
+    ns_popup::popup_mgr::instance().show(popup_enum::index::OPTION, nullptr);
   }
   void open_lang() {
     if (!game_mgr::instance().btn_click(true)) return;
-    open_direct(ns_lang_select::lang_select::PATH, "popup_common", nullptr);
+    ns_popup::popup_mgr::instance().show(popup_enum::index::LANG_SELECT, nullptr);
   }
   void open_update() {
     if (!game_mgr::instance().btn_click(true)) return;
-    open_direct(std::string(PATH_SESSION) + "update_minor_popup", "notice",
-                util_mgr::instance().make_obj_list({std::string("1.2.0")}));
+    ns_popup::popup_mgr::instance().show_using_params(popup_enum::index::UPDATE_MINOR, {std::string("1.2.0")});
   }
   void open_terms() {
     if (!game_mgr::instance().btn_click(true)) return;
@@ -176,27 +175,18 @@ class account_sample_screen : public engine::component {
   }
   void open_save() {
     if (!game_mgr::instance().btn_click(true)) return;
-    open_direct(std::string(PATH_SESSION) + "save_ing", "notice", nullptr);
+    ns_popup::popup_mgr::instance().show(popup_enum::index::SAVE_ING, nullptr);
   }
   void open_server_load() {
     if (!game_mgr::instance().btn_click(true)) return;
     auto items = std::make_shared<std::map<int, std::string>>();
-    open_direct(std::string(PATH_SESSION) + "server_load_confirm", "notice",
-                util_mgr::instance().make_obj_list({std::string("brief"), items, std::string("2026-12-27 18:00")}));
+    ns_popup::popup_mgr::instance().show_using_params(
+        popup_enum::index::SERVER_LOAD_CONFIRM, {std::string("brief"), items, std::string("2026-12-27 18:00")});
   }
   void add_gold() {
     if (!game_mgr::instance().btn_click(true)) return;
     sample_levelup::gold += 5000;
     if (auto* l = levelup.get()) l->refresh_all();
-  }
-
-  void update() override {
-    auto* in = engine::input::find(rt());
-    if (!in || !in->back_pressed()) return;
-    auto& pm = ns_popup::popup_mgr::instance();
-    const auto& list = pm.showing_index_list();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-      if (pm.is_hide_using_back_btn(*it) && pm.hide(*it, true, true)) return;
   }
 };
 

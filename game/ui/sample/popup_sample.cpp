@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/factory.h"
+#include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/notice/notice.h"
@@ -28,7 +29,7 @@ using ns_popup::popup_enum;
 std::string txt(const char* key) { return lang_mgr::instance().get_text(key); }
 
 // The screen's own behaviour: what each button opens, the result line, and
-// the back key (close the front popup that allows it, else ask to exit).
+// the back key once no popup is left to close (ask to exit).
 class popup_sample_screen : public engine::component {
  public:
   engine::ref<engine::ui::text> result;
@@ -111,19 +112,13 @@ class popup_sample_screen : public engine::component {
     ns_notice::notice_mgr::instance().show_tooltip(tooltip_anchor.get(), txt("SAMPLE_TOOLTIP"));
   }
 
-  void update() override {
-    auto* in = engine::input::find(rt());
-    if (!in || !in->back_pressed()) return;
-    auto& pm = ns_popup::popup_mgr::instance();
-    // The back-key stack of the game's scenes, in small: the front popup of
-    // the showing list, when it allows it; with none, the exit question.
-    const auto& list = pm.showing_index_list();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-      const popup_enum::index i = *it;
-      if (pm.is_hide_using_back_btn(i) && pm.hide(i, true, true)) return;
-    }
-    ns_popup::popup_mgr::instance().show_exit_popup([] { game_mgr::instance().quit(); });
+  // The back key with no popup left to close asks whether to quit (a second
+  // press closes the question again).
+  void awake() override { game_event_mgr::instance().event_touch_back_btn.add(this, &popup_sample_screen::onTouchBack); }
+  void on_destroy() override {
+    game_event_mgr::instance().event_touch_back_btn.remove(this, &popup_sample_screen::onTouchBack);
   }
+  void onTouchBack() { ns_popup::popup_mgr::instance().show_exit_popup([] { game_mgr::instance().quit(); }); }
 };
 
 void build(engine::runtime& rt) {

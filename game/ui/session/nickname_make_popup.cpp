@@ -6,6 +6,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_forbidden.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/core/scene_helpers/util_input.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
@@ -26,11 +27,6 @@ const engine::unicode::pattern& name_pattern() {
     return r ? std::move(r.value) : engine::unicode::pattern();
   }();
   return p;
-}
-
-std::string str_forbidden(const std::string& in_word) {
-  return core_text::replace_all(lang_mgr::instance().get_text("NICKNAME_ERROR_FORBIDDEN"), "{0}",
-                                util_mgr::instance().str_color(in_word, "#FFF999"));
 }
 
 }  // namespace
@@ -63,17 +59,28 @@ nickname_enum::CHECK_RESULT check_exception(std::string_view in_str, std::string
   return check_exception_local(in_str, out_word);
 }
 
+std::string message(nickname_enum::CHECK_RESULT in_result, const std::string& in_word) {
+  auto& lm = lang_mgr::instance();
+  switch (in_result) {
+    case R::SUCC: return {};
+    case R::ERROR_EMPTY: return lm.get_text("NICKNAME_CHANGE_HELP");
+    case R::ERROR_LENGTH:
+      return core_text::replace_all(lm.get_text("NICKNAME_ERROR_LENGTH"), "{0}",
+                                    util_mgr::instance().str_num(nickname_enum::LENGTH_MAX));
+    case R::ERROR_SPACE: return lm.get_text("NICKNAME_ERROR_SPACE");
+    case R::ERROR_SPECIAL_CHARACTER: return lm.get_text("NICKNAME_ERROR_SPECIAL");
+    case R::ERROR_FORBIDDEN: return core_text::replace_all(lm.get_text("NICKNAME_ERROR_FORBIDDEN"), "{0}", in_word);
+  }
+  return {};
+}
+
 bool check_enable(std::string_view in_str) {
   std::string word;
-  auto& n = ns_notice::notice_mgr::instance();
-  switch (check_exception(in_str, word)) {
-    case R::SUCC: return true;
-    case R::ERROR_EMPTY: n.show_error_notice("NICKNAME_CHANGE_HELP"); break;
-    case R::ERROR_SPACE: n.show_error_notice("NICKNAME_ERROR_SPACE"); break;
-    case R::ERROR_LENGTH: n.show_error_notice_using_str(lang_mgr::instance().get_text("ERROR_NONE")); break;
-    case R::ERROR_SPECIAL_CHARACTER: n.show_error_notice("NICKNAME_ERROR_SPECIAL"); break;
-    case R::ERROR_FORBIDDEN: n.show_error_notice_using_str(str_forbidden(word)); break;
-  }
+  const R r = check_exception(in_str, word);
+  if (r == R::SUCC) return true;
+  // The toast is light on dark: the word stands out in gold.
+  const std::string shown = word.empty() ? word : util_mgr::instance().str_color(word, ns_palette::HEX_LIGHT_GOLD);
+  ns_notice::notice_mgr::instance().show_error_notice_using_str(message(r, shown));
   return false;
 }
 
@@ -148,15 +155,14 @@ bool nickname_make_popup::check_exception_input() {
   std::string word;
   const auto r = ns_account::nickname_rules::check_exception(str_input(), word);
   if (r == ns_account::nickname_rules::nickname_enum::CHECK_RESULT::SUCC) return false;
-  auto& lm = lang_mgr::instance();
+  // Under the field: the rule the name breaks, the forbidden word on a line
+  // of its own.
   if (!word.empty()) {
-    // The toast's text names the word in its place; under the field the word
-    // has a line of its own, so the place is left out.
-    std::string head = core_text::replace_all(lm.get_text("NICKNAME_ERROR_FORBIDDEN"), "{0}", "");
+    std::string head = core_text::replace_all(lang_mgr::instance().get_text("NICKNAME_ERROR_FORBIDDEN"), "{0}", "");
     while (!head.empty() && (head.back() == ' ' || head.back() == ':')) head.pop_back();
     set_warning(core_text::format("{0}\n{1}", {head, word}));
   } else {
-    set_warning(lm.get_text("NICKNAME_ERROR_SPACE"));
+    set_warning(ns_account::nickname_rules::message(r, ""));
   }
   return true;
 }
@@ -170,7 +176,7 @@ void nickname_make_popup::onConfirmClick() {
   ns_popup::popup_mgr::instance().show_common_confirm_popup(
       lm.get_text("NICKNAME"),
       core_text::format("{0}\n\n{1}",
-                        {lm.get_text("NICKNAME_MAKE_CONFIRM"), util_mgr::instance().str_color(name, "#FFF999")}),
+                        {lm.get_text("NICKNAME_MAKE_CONFIRM"), util_mgr::instance().str_color(name, ns_palette::HEX_VALUE)}),
       [self](const obj_list&) {
         if (auto* p = self.get()) p->onNicknameChange();
       },

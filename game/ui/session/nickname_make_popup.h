@@ -36,7 +36,10 @@ struct nickname_enum {
 nickname_enum::CHECK_RESULT check_exception(std::string_view in_str, std::string& out_word);
 // The interface's own copy of the rules.
 nickname_enum::CHECK_RESULT check_exception_local(std::string_view in_str, std::string& out_word);
-// True for a name that passes; otherwise the red toast of its fault.
+// What the player is told when a name fails a rule: the rule it broke (the
+// forbidden word named in its place when `in_word` is given); empty for SUCC.
+std::string message(nickname_enum::CHECK_RESULT in_result, const std::string& in_word);
+// True for a name that passes; otherwise the red toast naming the rule it broke.
 bool check_enable(std::string_view in_str);
 
 }  // namespace ns_account::nickname_rules

@@ -2,6 +2,9 @@
 #include "game/core/seam/seam.h"
 #include "game/ui/session/status_popups.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "engine/ui/rich_text.h"
 
 #include "engine/core/runtime.h"
@@ -65,13 +68,32 @@ namespace ns_status {
 
 bool quit_game() { return game_mgr::instance().quit(); }
 
-bool show_inquiry(ns_popup::popup_enum::layer in_layer) { return game_mgr::instance().show_inquiry_popup(in_layer); }
+bool show_inquiry(ns_popup::popup_enum::layer in_layer) {
+  if (!ns_popup::popup_mgr::instance().popup_info_table().get_item(ns_popup::popup_enum::index::INQUIRY)) {
+    ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("NOT_AVAILABLE_SUPPORT"));
+    return false;
+  }
+  return game_mgr::instance().show_inquiry_popup(in_layer);
+}
+
+bool is_real_address(const std::string& in_url) {
+  const auto scheme = in_url.find("://");
+  if (scheme == std::string::npos) return false;
+  const std::size_t start = scheme + 3;
+  std::string host = in_url.substr(start, in_url.find_first_of("/?#:", start) - start);
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  constexpr std::string_view reserved = ".invalid";
+  return !host.empty() && !(host.size() >= reserved.size() && host.ends_with(reserved));
+}
 
 bool open_url(const std::string& in_url) {
-  if (in_url.empty()) return false;
-  engine::runtime* rt = engine::runtime::current_or_null();
-  if (auto* p = rt ? rt->service<engine::platform::services>() : nullptr) return p->open_url(in_url);
-  return engine::platform::services().open_url(in_url);
+  bool opened = false;
+  if (is_real_address(in_url)) {
+    engine::runtime* rt = engine::runtime::current_or_null();
+    if (auto* p = rt ? rt->service<engine::platform::services>() : nullptr) opened = p->open_url(in_url);
+  }
+  if (!opened) ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("NOT_AVAILABLE_PAGE"));
+  return opened;
 }
 
 std::string str_with_player_lines(const std::string& in_message) {
@@ -426,7 +448,6 @@ void update_minor_popup::onInquiryClick() {
 
 bool save_ing::init() {
   set_is_hide_when_click_dark_layer(false);
-  set_is_hide_using_back_btn(false);
   return true;
 }
 
@@ -443,18 +464,56 @@ bool save_ing::remove_event() {
 }
 
 bool save_ing::set_info(const obj_list&) {
-  auto& u = util_mgr::instance();
-  u.set_text(txt_desc.get(), fmt("{0}\n{1}", {txt("SAVE_ING"), txt("WAIT_NOTICE")}));
-  u.set_visible_obj(btn_confirm.get(), false);
+  util_mgr::instance().set_text(txt_desc.get(), fmt("{0}\n{1}", {txt("SAVE_ING"), txt("WAIT_NOTICE")}));
+  waited_ = 0.0f;
+  shown_seconds_ = -1;
+  set_waiting(true);
   return true;
+}
+
+void save_ing::set_waiting(bool in_waiting) {
+  waiting_ = in_waiting;
+  auto& u = util_mgr::instance();
+  u.set_visible_obj(btn_confirm.get(), !in_waiting);
+  u.set_visible_obj(btn_leave.get(), in_waiting);
+  if (auto* t = txt_progress.get()) t->owner().set_active(in_waiting);
+  if (auto* f = progress_fill.get()) f->owner().parent()->set_active(in_waiting);
+}
+
+void save_ing::update() {
+  if (!waiting_) return;
+  waited_ += static_cast<float>(rt().time().unscaled_delta_time);
+  // The bar sweeps across its track and back every two seconds.
+  if (auto* f = progress_fill.get()) {
+    const float phase = std::fmod(waited_, 2.0f);
+    const float x = phase < 1.0f ? phase : 2.0f - phase;
+    f->set_anchor_min({x * 0.7f, 0.0f});
+    f->set_anchor_max({x * 0.7f + 0.3f, 1.0f});
+  }
+  const int seconds = static_cast<int>(waited_);
+  if (seconds != shown_seconds_) {
+    shown_seconds_ = seconds;
+    util_mgr::instance().set_text(txt_progress.get(),
+                                  core_text::replace_all(txt("SAVE_WAITED"), "{0}", util_mgr::instance().str_num(seconds)));
+  }
+  if (waited_ >= SLOW_SECONDS) {
+    // No answer yet: say so and let the player go on (the save is still
+    // asked for; the dialog no longer waits on it).
+    util_mgr::instance().set_text(txt_desc.get(), txt("SAVE_SLOW"));
+    set_waiting(false);
+  }
 }
 
 void save_ing::onSaveToServerSucc() {
   set_is_hide_when_click_dark_layer(true);
-  set_is_hide_using_back_btn(true);
-  auto& u = util_mgr::instance();
-  u.set_text(txt_desc.get(), txt("SAVE_SUCC"));
-  u.set_visible_obj(btn_confirm.get(), true);
+  util_mgr::instance().set_text(txt_desc.get(), txt("SAVE_SUCC"));
+  set_waiting(false);
+}
+
+void save_ing::onLeaveClick() {
+  if (did_click()) return;
+  click_sound();
+  hide(true);
 }
 
 // --- service terms --------------------------------------------------------------------------------------

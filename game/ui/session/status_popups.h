@@ -28,10 +28,15 @@ namespace ns_status {
 // The shared actions of the status dialogs.
 // Quit once: sets the click guard through the caller, then game_mgr.quit.
 bool quit_game();
-// Support mail through the inquiry dialog on a layer.
+// Support mail through the inquiry dialog on a layer; where this version has
+// none, a toast says so (false).
 bool show_inquiry(ns_popup::popup_enum::layer in_layer);
-// Opens an address in the browser; false for an empty one.
+// Opens the page in the browser. An empty address, one under the reserved
+// ".invalid" name (a page this version does not have) or one the platform
+// cannot open is answered by a toast that says so (false).
 bool open_url(const std::string& in_url);
+// Whether an address names a page that exists somewhere.
+bool is_real_address(const std::string& in_url);
 // "{0}\n\n{1}\n{2}": the message, the nickname line and the version line.
 std::string str_with_player_lines(const std::string& in_message);
 // Ends a running tutorial as skipped and closes the sleep screen.
@@ -151,17 +156,33 @@ class update_minor_popup : public ns_popup::popup {
   void onInquiryClick();
 };
 
+// While the server save runs the dialog shows how long it has waited and a
+// moving bar, and the player may leave it (the save goes on); when the
+// server has not answered after SLOW_SECONDS it says so.
 class save_ing : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "save_ing";
+  static constexpr float SLOW_SECONDS = 30.0f;
   engine::ref<engine::ui::text> txt_desc;
   engine::ref<engine::game_object> btn_confirm;
+  engine::ref<engine::game_object> btn_leave;
+  engine::ref<engine::ui::text> txt_progress;
+  engine::ref<engine::ui::rect_transform> progress_fill;
 
   bool init() override;
   bool add_event() override;
   bool remove_event() override;
   bool set_info(const obj_list& in_args) override;
+  void update() override;
   void onSaveToServerSucc();
+  void onLeaveClick();
+  bool is_waiting() const { return waiting_; }
+
+ private:
+  void set_waiting(bool in_waiting);
+  float waited_ = 0.0f;
+  int shown_seconds_ = -1;
+  bool waiting_ = false;
 };
 
 class service_terms_popup : public ns_popup::popup {

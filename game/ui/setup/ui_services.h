@@ -20,8 +20,6 @@ struct services {
   // screen is wider than tall.
   std::function<bool()> is_pc;
   // The back-key stack: a popup joined / left the showing list.
-  std::function<void(int in_popup_index)> back_stack_add;
-  std::function<void(int in_popup_index)> back_stack_remove;
   // The busy indicator of the loading screens.
   std::function<void()> show_indicator;
   std::function<void()> hide_indicator;

@@ -7,6 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/builtin_sprites.h"
+#include "game/core/palette/palette.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -182,11 +183,23 @@ void build_update_minor(engine::game_object& root) {
 
 void build_save_ing(engine::game_object& root) {
   dialog d;
-  auto* p = status_dialog<save_ing>(root, 400, "SAVE", d);
+  auto* p = status_dialog<save_ing>(root, 460, "SAVE", d, 210.0f);
+  // How long the dialog has waited, over a bar that keeps moving.
+  p->txt_progress = ref_of(parts::make_label(*d.panel, "txt_progress", {anchor_preset::bottom_stretch, {0, 176}, {-64, 34}, true},
+                                             22.0f, k_muted));
+  auto* track = parts::make_panel(*d.panel, "progress", {anchor_preset::bottom_center, {0, 140}, {420, 18}, true}, "frame_slot");
+  track->raycast_target = false;
+  auto* fill = factory::make_image(track->owner(), "fill", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true},
+                                   engine::ui::builtin_sprites::rounded_rect(8), ns_palette::fill_purple, image_type::sliced);
+  fill->raycast_target = false;
+  p->progress_fill = ref_of(engine::ui::rect_of(&fill->owner()));
   auto* confirm = button(*d.panel, "btn_confirm", row_button(0, 1, 600), "btn_green", "CONFIRM");
   p->btn_confirm = ref_of(&confirm->owner());
   // The confirm button has no handler of its own: it is the base's close.
   bind(confirm, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
+  auto* leave = button(*d.panel, "btn_leave", row_button(0, 1, 600), "btn_blue", "SAVE_LEAVE");
+  p->btn_leave = ref_of(&leave->owner());
+  bind(leave, p, &save_ing::onLeaveClick);
 }
 
 check_box* make_check_row(engine::game_object& in_panel, const char* in_name, float in_y, const char* in_key,
@@ -262,7 +275,8 @@ void build_nickname_make(engine::game_object& root) {
   d.desc->set_text(txt("NICKNAME_MAKE_DESC"));
   auto* field = factory::make_input_field(*d.panel, "input_nickname", {anchor_preset::middle_center, {0, -10}, {480, 72}, true},
                                           txt("NICKNAME_MAKE_HINT"), 28.0f, skin::text_language());
-  field->character_limit = 24;
+  // The field stops at the longest name the rules take.
+  field->character_limit = ns_account::nickname_rules::nickname_enum::LENGTH_MAX;
   auto* warning = parts::make_label(*d.panel, "txt_warning", {anchor_preset::middle_center, {0, -86}, {520, 64}, true},
                                     22.0f, k_warn);
   warning->set_best_fit(true, 14, 22);
@@ -382,8 +396,9 @@ void build_option(engine::game_object& root) {
   brief->txt_platform = ref_of(platform);
   p->txt_uid = ref_of(uid);
   bind(copy, p, &ns_option::option::onUidCopyClick);
-  auto* nick_btn = factory::make_button(account, "btn_nickname", {anchor_preset::middle_left, {150, 0}, {280, 70}, true}, "",
-                                        color::white(), color::white(), 20.0f);
+  // The nickname itself is the button that changes it (clear of the copy button).
+  auto* nick_btn = factory::make_button(account, "btn_nickname", {anchor_preset::stretch_all, {-110, 14}, {-260, -40}, true},
+                                        "", color::white(), color::white(), 20.0f);
   nick_btn->owner().get_component<engine::ui::image>()->set_color({1, 1, 1, 0.001f});
   bind(nick_btn, brief, &ns_option::account_brief::onNicknameClick);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/dialog/dialogs.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/widget/widgets.h"
@@ -325,7 +326,8 @@ engine::ui::button* make_button(engine::game_object& in_parent, const std::strin
   if (auto* l = label_of(b)) {
     l->set_style(engine::ui::font_style::bold);
     l->set_best_fit(true, 14, static_cast<int>(in_font_size));
-    l->owner().add_component<engine::ui::outline>()->set_effect_color({k_ink.r, k_ink.g, k_ink.b, 0.8f});
+    // An ink rim: the white label reads on every pastel face.
+    l->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
     // The label sits on the face, above the lip.
     if (auto* r = engine::ui::rect_of(&l->owner())) {
       r->set_offset_min({14, 8});

@@ -12,13 +12,13 @@ namespace ns_unit::pet {
 
 using json = nlohmann::ordered_json;
 
-// --- converter -------------------------------------------------------------------------------------
+// --- the server copy's records -----------------------------------------------------------------
 
-bool saved_data_converter::can_convert(const std::type_info& in_type) const {
-  return in_type == typeid(pet_items) || saved_data_converter_abstract::can_convert(in_type);
-}
+namespace {
 
-json saved_data_converter::write_items(const pet_items* in_items) const {
+// The keyed records as an object keyed by the list indexes in decimal (null
+// when empty).
+json write_items(const pet_items* in_items) {
   if (!in_items || in_items->count() == 0) return nullptr;
   json out = json::object();
   for (int key : in_items->index_list())
@@ -26,8 +26,9 @@ json saved_data_converter::write_items(const pet_items* in_items) const {
   return out;
 }
 
-std::optional<std::shared_ptr<pet_items>> saved_data_converter::read_items(const json& in,
-                                                                           std::string& out_error) const {
+// The records in the order read; null for JSON null, none (reason in
+// out_error) for anything that is not such an object.
+std::optional<std::shared_ptr<pet_items>> read_items(const json& in, std::string& out_error) {
   if (in.is_null()) return std::make_shared<pet_items>();
   if (!in.is_object()) {
     out_error = "\"items\" is not an object";
@@ -50,6 +51,8 @@ std::optional<std::shared_ptr<pet_items>> saved_data_converter::read_items(const
   }
   return items;
 }
+
+}  // namespace
 
 // --- saved record ----------------------------------------------------------------------------
 
@@ -131,50 +134,33 @@ bool pet_info_mgr_abstract::set_after_load() {
   return true;
 }
 
-std::string pet_info_mgr_abstract::save_to_str() {
-  const saved_data d = make_save_data();
-  const saved_data_converter conv;
+json pet_info_mgr_abstract::saved_data::to_json() const {
   json j;
-  j["items"] = conv.write_items(d.items.get());
-  j["record_add_count"] = d.record_add_count;
-  j["index_last"] = d.index_last;
-  try {
-    return j.dump();
-  } catch (const std::exception& e) {
-    log_mgr::instance().log_error(TAG(), std::string("save_to_str error : ") + e.what());
-    return {};
-  }
+  j["items"] = write_items(items.get());
+  j["record_add_count"] = record_add_count;
+  j["index_last"] = index_last;
+  return j;
 }
 
-std::any pet_info_mgr_abstract::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  json j = json::parse(in_str, nullptr, false);
-  std::string error;
-  if (j.is_discarded() || !j.is_object()) {
-    error = "not a JSON object";
-  } else {
-    saved_data d;
-    const saved_data_converter conv;
-    auto items = j.contains("items") ? conv.read_items(j["items"], error)
-                                     : std::optional<std::shared_ptr<pet_items>>(std::make_shared<pet_items>());
-    auto read_int = [&](const char* key, int& out) {
-      auto it = j.find(key);
-      if (it == j.end()) return;
-      if (it->is_number_integer()) {
-        out = it->get<int>();
-      } else {
-        error = std::string("\"") + key + "\" is not a whole number";
-      }
-    };
-    read_int("record_add_count", d.record_add_count);
-    read_int("index_last", d.index_last);
-    if (items && error.empty()) {
-      d.items = *items;
-      return d;
+std::optional<pet_info_mgr_abstract::saved_data> pet_info_mgr_abstract::saved_data::from_json(const json& in,
+                                                                                           std::string& out_why) {
+  saved_data d;
+  auto items = in.contains("items") ? read_items(in["items"], out_why)
+                                    : std::optional<std::shared_ptr<pet_items>>(std::make_shared<pet_items>());
+  auto read_int = [&](const char* key, int& out) {
+    auto it = in.find(key);
+    if (it == in.end()) return;
+    if (it->is_number_integer()) {
+      out = it->get<int>();
+    } else {
+      out_why = std::string("\"") + key + "\" is not a whole number";
     }
-  }
-  log_mgr::instance().log_error(TAG(), "load_save_data_from_str error : " + error);
-  return {};
+  };
+  read_int("record_add_count", d.record_add_count);
+  read_int("index_last", d.index_last);
+  if (!items || !out_why.empty()) return std::nullopt;
+  d.items = *items;
+  return d;
 }
 
 std::shared_ptr<pet_info> pet_info_mgr_abstract::add_item_internal(int in_pet_index, bool in_is_special) {
@@ -262,15 +248,6 @@ void pet_info_mgr_abstract::set_index_last(int v) {
   index_last_ = v;
   save();
 }
-
-template <class BASE>
-bool saved_store<BASE>::save(bool in_is_direct, bool in_is_force) {
-  return hook_or(core_hooks::instance().save_local, false, std::string(save_id()), save_type(), in_is_direct,
-                 in_is_force);
-}
-
-template class saved_store<pet_info_mgr>;
-template class saved_store<pet_info_mgr_dungeon_maze>;
 
 // --- routing ------------------------------------------------------------------------------------
 
@@ -376,7 +353,7 @@ std::shared_ptr<pet_info> pet_info_mgr_dungeon_maze_starting::add_item(const pet
   return r;
 }
 
-bool register_saved_stores(const saved_store_registrar& in_init_item) {
+bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item) {
   if (!in_init_item) return false;
   bool ok = in_init_item(pet_info_mgr_my::SAVE_TYPE, &pet_info_mgr_my::instance(), pet_info_mgr_my::SERVER_NAME);
   ok = in_init_item(pet_info_mgr_dungeon_maze_my::SAVE_TYPE, &pet_info_mgr_dungeon_maze_my::instance(),

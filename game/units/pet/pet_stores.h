@@ -17,36 +17,20 @@
 #include "game/core/records/saved_record.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/saved_store.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/units/pet/pet_info.h"
 
 namespace ns_unit::pet {
 
 using pet_items = data_struct<int, std::shared_ptr<pet_info>>;
 
-// The JSON converter of the stores' saved record: it writes the keyed record
-// collection as an object keyed by the list indexes in decimal (null when
-// empty) and reads it back in the order read.
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  using json = nlohmann::ordered_json;
-  std::string TAG() const override { return "pet_info_mgr_abstract.saved_data_converter"; }
-  bool can_convert(const std::type_info& in_type) const override;
-  json write_items(const pet_items* in_items) const;
-  // Null for JSON null; none (reason in out_error) for anything that is not
-  // such an object.
-  std::optional<std::shared_ptr<pet_items>> read_items(const json& in, std::string& out_error) const;
-};
-
 class pet_info_mgr_abstract : public ns_save_data::saved_store<pet_info_mgr_abstract> {
  public:
-  using converter_type = saved_data_converter;
   using team_type = pet_info::team_type;
 
   // The saved record: the records by list index and the two counters. The
   // local file holds it in the versioned binary record format, the server
   // copy as JSON {"items", "record_add_count", "index_last"}.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_unit.pet.pet_info_mgr_abstract.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
 
@@ -54,22 +38,14 @@ class pet_info_mgr_abstract : public ns_save_data::saved_store<pet_info_mgr_abst
     int record_add_count = 0;
     int index_last = 0;
 
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
+    nlohmann::ordered_json to_json() const;
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
   };
 
-  // --- saving manager ---------------------------------------------------------------
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  // Base stores save nothing.
-  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
-  bool save() { return save(false, false); }
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
   virtual std::string TAG() const = 0;
 
   // --- records -----------------------------------------------------------------------
@@ -114,19 +90,6 @@ class pet_info_mgr_abstract : public ns_save_data::saved_store<pet_info_mgr_abst
   int index_last_ = 0;
 };
 
-// A player store: asks the saved-data manager to write it.
-template <class BASE>
-class saved_store : public BASE {
- public:
-  using BASE::save;
-  bool save(bool in_is_direct, bool in_is_force) override;
-  virtual const char* save_id() const = 0;
-  virtual ns_save_data::save_data_enum::type save_type() const = 0;
-
- protected:
-  using BASE::BASE;
-};
-
 // --- the general context ----------------------------------------------------------------------
 
 class pet_info_mgr : public pet_info_mgr_abstract {
@@ -146,18 +109,16 @@ class pet_info_mgr : public pet_info_mgr_abstract {
   using pet_info_mgr_abstract::pet_info_mgr_abstract;
 };
 
-class pet_info_mgr_my final : public saved_store<pet_info_mgr> {
+class pet_info_mgr_my final : public pet_info_mgr {
  public:
   static constexpr const char* SAVE_ID = "save_pet";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::PET;
   static constexpr const char* SERVER_NAME = "pet";
   static pet_info_mgr_my& instance();
   std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_my"; }
-  const char* save_id() const override { return SAVE_ID; }
-  ns_save_data::save_data_enum::type save_type() const override { return SAVE_TYPE; }
 
  private:
-  pet_info_mgr_my() : saved_store(team_type::MY_TEAM) {}
+  pet_info_mgr_my() : pet_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class pet_info_mgr_enemy final : public pet_info_mgr {
@@ -189,7 +150,7 @@ class pet_info_mgr_dungeon_maze : public pet_info_mgr_abstract {
   using pet_info_mgr_abstract::pet_info_mgr_abstract;
 };
 
-class pet_info_mgr_dungeon_maze_my final : public saved_store<pet_info_mgr_dungeon_maze> {
+class pet_info_mgr_dungeon_maze_my final : public pet_info_mgr_dungeon_maze {
  public:
   static constexpr const char* SAVE_ID = "save_pet_dungeon_maze";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE =
@@ -197,11 +158,9 @@ class pet_info_mgr_dungeon_maze_my final : public saved_store<pet_info_mgr_dunge
   static constexpr const char* SERVER_NAME = "pet_dungeon_maze";
   static pet_info_mgr_dungeon_maze_my& instance();
   std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_my"; }
-  const char* save_id() const override { return SAVE_ID; }
-  ns_save_data::save_data_enum::type save_type() const override { return SAVE_TYPE; }
 
  private:
-  pet_info_mgr_dungeon_maze_my() : saved_store(team_type::MY_TEAM) {}
+  pet_info_mgr_dungeon_maze_my() : pet_info_mgr_dungeon_maze(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class pet_info_mgr_dungeon_maze_enemy final : public pet_info_mgr_dungeon_maze {
@@ -214,7 +173,7 @@ class pet_info_mgr_dungeon_maze_enemy final : public pet_info_mgr_dungeon_maze {
 };
 
 // One record per kind, always at level 1 with level-1 skills.
-class pet_info_mgr_dungeon_maze_starting final : public saved_store<pet_info_mgr_dungeon_maze> {
+class pet_info_mgr_dungeon_maze_starting final : public pet_info_mgr_dungeon_maze {
  public:
   static constexpr const char* SAVE_ID = "save_pet_dungeon_maze_starting";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE =
@@ -223,21 +182,19 @@ class pet_info_mgr_dungeon_maze_starting final : public saved_store<pet_info_mgr
   static constexpr int LV_DEFAULT = 1;
   static pet_info_mgr_dungeon_maze_starting& instance();
   std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_starting"; }
-  const char* save_id() const override { return SAVE_ID; }
-  ns_save_data::save_data_enum::type save_type() const override { return SAVE_TYPE; }
 
   std::shared_ptr<pet_info> add_item(int in_pet_index, bool in_is_special, int in_lv, int in_lv_skill) override;
   std::shared_ptr<pet_info> add_item(const pet_info* in_source, bool in_is_reset_skill_lv) override;
 
  private:
-  pet_info_mgr_dungeon_maze_starting() : saved_store(team_type::MY_TEAM) {}
+  pet_info_mgr_dungeon_maze_starting() : pet_info_mgr_dungeon_maze(team_type::MY_TEAM) {
+    keep_as(SAVE_ID, SAVE_TYPE);
+  }
 };
 
 // Registers the three player stores under PET, PET_DUNGEON_MAZE and
 // PET_DUNGEON_MAZE_STARTING, in that order, through the saved-data
 // manager's registration (its init_item: save type, manager, server name).
-using saved_store_registrar =
-    std::function<bool(ns_save_data::save_data_enum::type, ns_save_data::save_data_interface*, std::string)>;
-bool register_saved_stores(const saved_store_registrar& in_init_item);
+bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item);
 
 }  // namespace ns_unit::pet

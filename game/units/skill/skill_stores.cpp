@@ -91,13 +91,13 @@ bool entry_from_json(const json& in, entry_fields& out, std::string& out_error) 
 
 }  // namespace
 
-// --- converter -------------------------------------------------------------------------------------
+// --- the server copy's table ---------------------------------------------------------------------
 
-bool saved_data_converter::can_convert(const std::type_info& in_type) const {
-  return in_type == typeid(skill_items) || saved_data_converter_abstract::can_convert(in_type);
-}
+namespace {
 
-json saved_data_converter::write_items(const skill_items* in_items) const {
+// The table as an object keyed by the skill indexes in decimal, in insertion
+// order (null when empty), each entry with its saved fields by name.
+json write_items(const skill_items* in_items) {
   if (!in_items || in_items->count() == 0) return nullptr;
   json out = json::object();
   for (int key : in_items->index_list())
@@ -105,8 +105,9 @@ json saved_data_converter::write_items(const skill_items* in_items) const {
   return out;
 }
 
-std::optional<std::shared_ptr<skill_items>> saved_data_converter::read_items(const json& in,
-                                                                             std::string& out_error) const {
+// An empty table for JSON null; none (reason in out_error) for anything that
+// is not such an object or whose entries do not check out.
+std::optional<std::shared_ptr<skill_items>> read_items(const json& in, std::string& out_error) {
   auto items = std::make_shared<skill_items>();
   if (in.is_null()) return items;
   if (!in.is_object()) {
@@ -130,6 +131,8 @@ std::optional<std::shared_ptr<skill_items>> saved_data_converter::read_items(con
   }
   return items;
 }
+
+}  // namespace
 
 // --- saved record ----------------------------------------------------------------------------
 
@@ -212,39 +215,21 @@ bool skill_info_mgr::load_from_save_data(const saved_data* in_saved) {
   return true;
 }
 
-std::string skill_info_mgr::save_to_str() {
-  const saved_data d = make_save_data();
-  const saved_data_converter conv;
+json skill_info_mgr::saved_data::to_json() const {
   json j;
-  j["items"] = conv.write_items(d.items.get());
-  j["record_add_count"] = d.record_add_count;
-  try {
-    return j.dump();
-  } catch (const std::exception& e) {
-    log_mgr::instance().log_error(TAG(), std::string("save_to_str error : ") + e.what());
-    return {};
-  }
+  j["items"] = write_items(items.get());
+  j["record_add_count"] = record_add_count;
+  return j;
 }
 
-std::any skill_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  const json j = json::parse(in_str, nullptr, false);
-  std::string error;
-  if (j.is_discarded() || !j.is_object()) {
-    error = "not a JSON object";
-  } else {
-    saved_data d;
-    const saved_data_converter conv;
-    auto it = j.find("items");
-    auto items = it != j.end() ? conv.read_items(*it, error)
-                               : std::optional<std::shared_ptr<skill_items>>(std::make_shared<skill_items>());
-    if (items && read_int(j, "record_add_count", d.record_add_count, error)) {
-      d.items = std::move(*items);
-      return d;
-    }
-  }
-  log_mgr::instance().log_error(TAG(), "load_save_data_from_str error : " + error);
-  return {};
+std::optional<skill_info_mgr::saved_data> skill_info_mgr::saved_data::from_json(const json& in, std::string& out_why) {
+  saved_data d;
+  auto it = in.find("items");
+  auto items = it != in.end() ? read_items(*it, out_why)
+                              : std::optional<std::shared_ptr<skill_items>>(std::make_shared<skill_items>());
+  if (!items || !read_int(in, "record_add_count", d.record_add_count, out_why)) return std::nullopt;
+  d.items = std::move(*items);
+  return d;
 }
 
 std::shared_ptr<skill_info> skill_info_mgr::get_item(int in_skill_index) const {
@@ -278,11 +263,6 @@ std::shared_ptr<skill_info> skill_info_mgr::get_item(team_type in_team, int in_s
   return s ? s->get_item(in_skill_index) : nullptr;
 }
 
-bool skill_info_mgr_my::save(bool in_is_direct, bool in_is_force) {
-  return hook_or(core_hooks::instance().save_local, false, std::string(SAVE_ID), SAVE_TYPE, in_is_direct,
-                 in_is_force);
-}
-
 skill_info_mgr_my& skill_info_mgr_my::instance() {
   static skill_info_mgr_my inst;
   return inst;
@@ -293,7 +273,7 @@ skill_info_mgr_enemy& skill_info_mgr_enemy::instance() {
   return inst;
 }
 
-bool register_saved_store(const saved_store_registrar& in_init_item) {
+bool register_saved_store(const ns_save_data::saved_store_registrar& in_init_item) {
   if (!in_init_item) return false;
   return in_init_item(skill_info_mgr_my::SAVE_TYPE, &skill_info_mgr_my::instance(), skill_info_mgr_my::SERVER_NAME);
 }

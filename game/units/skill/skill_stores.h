@@ -17,7 +17,6 @@
 #include "game/core/data_struct.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/saved_store.h"
-#include "game/core/records/saved_data_converter_abstract.h"
 #include "game/core/records/saved_record.h"
 #include "game/units/skill/skill_info.h"
 
@@ -25,51 +24,28 @@ namespace ns_skill {
 
 using skill_items = data_struct<int, std::shared_ptr<skill_info>>;
 
-// The JSON converter of the stores' saved record: the table as an object
-// keyed by the skill indexes in decimal, in insertion order (null when
-// empty), each entry with its saved fields by name.
-class saved_data_converter : public ns_save_data::saved_data_converter_abstract {
- public:
-  using json = nlohmann::ordered_json;
-  std::string TAG() const override { return "skill_info_mgr.saved_data_converter"; }
-  bool can_convert(const std::type_info& in_type) const override;
-  json write_items(const skill_items* in_items) const;
-  // An empty table for JSON null; none (reason in out_error) for anything
-  // that is not such an object or whose entries do not check out.
-  std::optional<std::shared_ptr<skill_items>> read_items(const json& in, std::string& out_error) const;
-};
-
 class skill_info_mgr : public ns_save_data::saved_store<skill_info_mgr> {
  public:
-  using converter_type = saved_data_converter;
   using team_type = skill_info::team_type;
 
   // The saved record: the store's very table and its add count. The local
   // file holds it in the versioned binary record format, the server copy
   // as JSON {"items", "record_add_count"}.
-  struct saved_data : saved_record_interface {
+  struct saved_data : saved_record_of<saved_data> {
     static constexpr const char* RECORD_TYPE = "ns_skill.skill_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
 
     std::shared_ptr<skill_items> items;
     int record_add_count = 0;
 
-    std::string_view record_type() const override { return RECORD_TYPE; }
-    std::uint16_t record_version() const override { return RECORD_VERSION; }
     void write_record(record_writer& out) const override;
     bool read_record(record_reader& in, std::uint16_t version) override;
+    nlohmann::ordered_json to_json() const;
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
   };
 
-  // --- saving manager ---------------------------------------------------------------
   void init() override;
   bool reset() override;
-  std::string save_to_str() override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
-  // Base stores save nothing.
-  bool save(bool /*in_is_direct*/, bool /*in_is_force*/) override { return false; }
-  bool save() { return save(false, false); }
   virtual std::string TAG() const = 0;
 
   // --- routing -----------------------------------------------------------------------
@@ -114,14 +90,11 @@ class skill_info_mgr_my final : public skill_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::SKILL;
   static constexpr const char* SERVER_NAME = "skill";
   static skill_info_mgr_my& instance();
-  using skill_info_mgr::save;
-  // Through the saved-data manager when it exists; false otherwise.
-  bool save(bool in_is_direct, bool in_is_force) override;
   std::string TAG() const override { return "ns_skill.skill_info_mgr_my"; }
   int get_count_weapon_mastery_all() const { return 0; }
 
  private:
-  skill_info_mgr_my() : skill_info_mgr(team_type::MY_TEAM) {}
+  skill_info_mgr_my() : skill_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
 };
 
 class skill_info_mgr_enemy final : public skill_info_mgr {
@@ -135,8 +108,6 @@ class skill_info_mgr_enemy final : public skill_info_mgr {
 
 // Registers the player's store under SKILL through the saved-data manager's
 // registration (save type, manager, server name).
-using saved_store_registrar =
-    std::function<bool(ns_save_data::save_data_enum::type, ns_save_data::save_data_interface*, std::string)>;
-bool register_saved_store(const saved_store_registrar& in_init_item);
+bool register_saved_store(const ns_save_data::saved_store_registrar& in_init_item);
 
 }  // namespace ns_skill

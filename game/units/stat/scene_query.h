@@ -1,6 +1,7 @@
 // What the stat rules ask of the maze run above the units: which chapter the
 // run is in; and whether a side's fighting unit carries a buff. Until they
-// are installed the chapter is -1 and no unit carries a buff.
+// are installed the chapter is the maze run's (maze_run_questions, -1
+// without a run) and no unit carries a buff.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,192 @@
+#include "app/script/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/script/script_driver.h"
+#include "engine/core/runtime.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_engine.h"
+#include "game/ui/popup/popup.h"
+
+namespace app::script {
+
+namespace {
+
+struct rgb {
+  double r = 0, g = 0, b = 0;
+};
+
+rgb of_pixel(std::uint32_t p) {
+  return {static_cast<double>((p >> 16) & 0xFF) / 255.0, static_cast<double>((p >> 8) & 0xFF) / 255.0,
+          static_cast<double>(p & 0xFF) / 255.0};
+}
+
+// Sum of the channel differences of two colours (alpha left out).
+int distance(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+  return d;
+}
+
+bool has_text(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+const engine::game_object* popup_root(const engine::game_object* o) {
+  for (; o; o = o->parent())
+    if (o->get_component<ns_popup::popup>()) return o;
+  return nullptr;
+}
+
+bool is_inside(const engine::game_object* o, const engine::game_object* root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+// A label of a button that is switched off is not there to be read.
+bool on_a_switched_off_button(const engine::game_object& o) {
+  for (const engine::game_object* p = &o; p; p = p->parent())
+    if (auto* s = p->get_component<engine::ui::selectable>()) return !s->is_interactable();
+  return false;
+}
+
+void collect(engine::game_object& o, std::vector<engine::ui::text*>& out) {
+  if (!o.active_in_hierarchy() || o.destroy_pending()) return;
+  if (auto* t = o.get_component<engine::ui::text>())
+    if (t->is_active_and_enabled()) out.push_back(t);
+  for (std::size_t i = 0; i < o.child_count(); ++i)
+    if (auto* c = o.child(i)) collect(*c, out);
+}
+
+struct screen_image {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px;
+  std::uint32_t at(int x, int y) const { return px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x]; }
+};
+
+screen_image draw(engine::runtime& rt, engine::renderer& screen) {
+  screen.render(rt);
+  return {screen.width(), screen.height(), screen.read_pixels()};
+}
+
+}  // namespace
+
+double relative_luminance(double r, double g, double b) {
+  auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+double contrast_ratio(double r1, double g1, double b1, double r2, double g2, double b2) {
+  const double a = relative_luminance(r1, g1, b1), b = relative_luminance(r2, g2, b2);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) {
+  contrast_report report;
+  std::vector<engine::ui::text*> texts;
+  for (std::size_t i = 0; i < rt.root_count(); ++i)
+    if (auto* r = rt.root(i)) collect(*r, texts);
+
+  // The screen as it is, and with every text hidden (a text's alpha is
+  // applied when drawing: nothing is laid out again).
+  const screen_image full = draw(rt, screen);
+  std::vector<engine::color> kept;
+  kept.reserve(texts.size());
+  for (auto* t : texts) {
+    kept.push_back(t->color());
+    t->set_color(t->color().with_alpha(0.0f));
+  }
+  const screen_image under = draw(rt, screen);
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->set_color(kept[i]);
+  screen.render(rt);
+
+  auto* events = engine::ui::event_system::current();
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    engine::ui::text* t = texts[n];
+    const engine::game_object& o = t->owner();
+    if (!has_text(t->get_text())) continue;
+    // Fading in or out: measured once it has settled.
+    const float alpha = kept[n].a * t->canvas_tint().a * engine::ui::canvas_group::alpha_of(o);
+    if (alpha < 0.99f) continue;
+    if (on_a_switched_off_button(o)) continue;
+    auto* rect_tf = engine::ui::rect_of(&o);
+    if (!rect_tf) continue;
+    const engine::rect wr = rect_tf->world_rect();
+    const engine::vec2 size = rect_tf->size();
+    if (!(size.x > 0.0f) || !(size.y > 0.0f)) continue;
+    const float k = wr.w / size.x;  // screen pixels per font unit
+
+    // The strokes alone: the text laid out again without its effects.
+    engine::ui::text_settings s = t->settings();
+    const engine::ui::text_effect line = s.outline;
+    s.outline = {};
+    s.shadow = {};
+    const engine::ui::rendered_text glyphs = engine::ui::render_text(s);
+    if (!glyphs.tex || glyphs.tex->width() <= 0 || glyphs.tex->height() <= 0) continue;
+    const engine::texture& g = *glyphs.tex;
+    const engine::rect& pl = glyphs.placement;
+    const float left = wr.x + (pl.x + t->horizontal_scroll()) * k, top = wr.y + (pl.y + pl.h) * k;
+    const float tx = pl.w * k / static_cast<float>(g.width()), ty = pl.h * k / static_cast<float>(g.height());
+
+    // Covered by a popup over it: not measured.
+    if (events) {
+      const engine::vec2 centre{left + pl.w * k * 0.5f, top - pl.h * k * 0.5f};
+      const engine::ui::raycast_result hit = events->raycast(centre);
+      if (hit.valid() && !is_inside(&o, hit.object) && popup_root(hit.object) != popup_root(&o)) continue;
+    }
+
+    // An outline a pixel wide or more is what the strokes are read against.
+    const bool outlined = line.enabled && line.col.a > 0.0f &&
+                          std::min(std::fabs(line.distance.x), std::fabs(line.distance.y)) * k >= 0.99f;
+    std::vector<double> ratios;
+    int strokes = 0;
+    for (int j = 0; j < g.height(); ++j) {
+      for (int i = 0; i < g.width(); ++i) {
+        if (((g.pixel(i, j) >> 24) & 0xFF) < 230) continue;
+        const int sx = static_cast<int>(std::floor(left + (static_cast<float>(i) + 0.5f) * tx));
+        const int sy = static_cast<int>(std::floor(static_cast<float>(full.h) - (top - (static_cast<float>(j) + 0.5f) * ty)));
+        if (sx < 0 || sy < 0 || sx >= full.w || sy >= full.h) continue;
+        ++strokes;
+        // Drawn here when the screen shows the stroke's colour rather than
+        // what is under it (a text as pale as its panel counts as drawn).
+        const std::uint32_t stroke = g.pixel(i, j), f = full.at(sx, sy), b = under.at(sx, sy);
+        const int to_stroke = distance(f, stroke), to_under = distance(f, b);
+        if (to_stroke > 24 && to_stroke > to_under) continue;
+        const rgb fg = of_pixel(stroke);
+        rgb bg = of_pixel(b);
+        if (outlined) {
+          const double a = line.col.a;
+          bg = {line.col.r * a + bg.r * (1.0 - a), line.col.g * a + bg.g * (1.0 - a), line.col.b * a + bg.b * (1.0 - a)};
+        }
+        ratios.push_back(contrast_ratio(fg.r, fg.g, fg.b, bg.r, bg.g, bg.b));
+      }
+    }
+    // Mostly hidden (clipped by a list, under another panel): not read here.
+    if (strokes == 0 || ratios.size() < 8 || static_cast<double>(ratios.size()) < 0.3 * strokes) continue;
+    std::sort(ratios.begin(), ratios.end());
+    contrast_finding f;
+    f.path = driver::path_of(o);
+    f.text = t->get_text();
+    f.ratio = ratios[ratios.size() / 10];
+    const float px = t->used_font_size() * k;
+    const bool bold = s.style == engine::ui::font_style::bold || s.style == engine::ui::font_style::bold_and_italic;
+    f.large = px >= 24.0f || (bold && px >= 18.66f);
+    f.needed = f.large ? 3.0 : 4.5;
+    f.outlined = outlined;
+    ++report.measured;
+    report.all.push_back(f);
+    if (f.ratio + 1e-9 < f.needed) report.below.push_back(f);
+  }
+  return report;
+}
+
+}  // namespace app::script

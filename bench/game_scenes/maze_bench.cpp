@@ -1,0 +1,166 @@
+// A whole maze chapter (ten stages: eight plain ones, the elite and the boss
+// with their trainers, the result popups and the boss reward) played headless
+// with drawing off by a player that picks the first usable skill, closes each
+// result as soon as it may and takes the HP reward: the wall time of the
+// chapter and the frames it takes. The game's waits (entrances, clashes,
+// popups) count game time, so the run steps them without sleeping.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "engine/core/runtime.h"
+#include "engine/media/storage.h"
+#include "game/battle/battle_event_mgr.h"
+#include "game/battle/battle_info_mgr.h"
+#include "game/collection/hooks.h"
+#include "game/collection/party/party_info.h"
+#include "game/collection/party/party_preset.h"
+#include "game/collection/trainer/trainer_info.h"
+#include "game/core/boot.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/random/random_source.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/scenes/maze/dungeon_maze_info_mgr.h"
+#include "game/scenes/maze/maze_popups.h"
+#include "game/scenes/maze/scene_dungeon_maze.h"
+#include "game/startup/startup.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/units/pet/pet.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_stores.h"
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_mgr.h"
+
+namespace {
+
+constexpr double k_frame = 1.0 / 60.0;
+constexpr int k_max_frames = 60 * 60 * 30;
+using ns_scene_control::state_type;
+using E = ns_battle::battle_enum;
+using team_type = ns_team::team_enum::team_type;
+using popup_index = ns_popup::popup_enum::index;
+
+struct maze_run {
+  std::filesystem::path data_dir;
+  engine::manual_clock* clock = nullptr;
+  std::unique_ptr<engine::runtime> rt;
+
+  maze_run() {
+    data_dir = std::filesystem::temp_directory_path() / ("cm_bench_maze_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data_dir);
+    engine::storage::set_data_dir(data_dir);
+    auto c = std::make_unique<engine::manual_clock>();
+    clock = c.get();
+    rt = std::make_unique<engine::runtime>(std::move(c));
+    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
+    rt->set_maximum_delta_time(1.0f);
+    game_info_mgr::instance().init();
+    ns_startup::boot(*rt);
+    ns_core::load_local_tables(*rt);
+    ns_unit::pet::register_pet_templates(rt->templates());
+    ns_collection::register_trainer_templates(*rt);
+    ns_fx::register_pet_templates(*rt);
+    rt->set_target_frame_rate(60);
+  }
+  ~maze_run() {
+    rt.reset();
+    engine::storage::set_data_dir({});
+    std::filesystem::remove_all(data_dir);
+  }
+
+  void new_run() {
+    auto& record = ns_dungeon_maze::dungeon_maze_info_mgr::instance();
+    record.init();
+    auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
+    store.reset();
+    auto& party = ns_party::party_info_mgr_my::instance();
+    party.reset(ns_scene::scene_enum::type::DUNGEON_MAZE);
+    if (auto& trainer = ns_trainer::trainer_info_mgr_my::instance().item()) trainer->set_index(1);
+    auto pet = store.add_item(7, false, 30, 5);
+    const int preset = ns_party_preset::party_preset_info_mgr::get_current_preset(
+        team_type::MY_TEAM, ns_scene::scene_enum::type::DUNGEON_MAZE);
+    if (pet) party.equip_set(preset, 0, pet->list_index());
+    auto& info = ns_battle::battle_info_mgr::instance();
+    info.current_party_slot_my = 0;
+    info.current_party_slot_enemy = -1;
+    info.trainer_index_enemy = -1;
+  }
+
+  int state() const {
+    auto* s = rt->find_component<ns_scene_dungeon_maze::scene_dungeon_maze>();
+    return s ? s->current_state_type() : -1;
+  }
+
+  // Plays stages 1 to 10; the frames it took, or -1.
+  int play_chapter(std::uint64_t in_seed) {
+    new_run();
+    game_random::seed(in_seed);
+    rt->load_scene_now(ns_scene_dungeon_maze::SCENE_NAME_P);
+    auto& popups = ns_popup::popup_mgr::instance();
+    bool answered = false;
+    int result_frames = 0, reward_frames = 0;
+    for (int frame = 1; frame <= k_max_frames; ++frame) {
+      clock->advance(k_frame);
+      rt->step();
+      if (ns_dungeon_maze::dungeon_maze_info_mgr::instance().current_stage() > 10 &&
+          state() == static_cast<int>(state_type::READY))
+        return frame;
+      if (auto* p = dynamic_cast<ns_dungeon_maze::dungeon_maze_result_win*>(
+              popups.get_popup(popup_index::DUNGEON_MAZE_RESULT_WIN))) {
+        if (++result_frames > 44) {
+          p->onBgClick();
+          result_frames = 0;
+        }
+      }
+      if (popups.get_popup(popup_index::DUNGEON_MAZE_REWARD_TRAINER_BATTLE)) {
+        if (++reward_frames == 10)
+          for (auto* it : rt->find_components<ns_dungeon_maze::reward::item>())
+            if (it->type() == ns_dungeon_maze::dungeon_maze_enum::reward_type::HP_ADD) it->onClick();
+      } else {
+        reward_frames = 0;
+      }
+      if (state() != static_cast<int>(state_type::TURN_MY)) {
+        answered = false;
+        continue;
+      }
+      if (answered) continue;
+      answered = true;
+      ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
+      const auto list = mine ? mine->make_skill_enable_list(false) : nullptr;
+      auto& events = ns_battle::battle_event_mgr::instance();
+      if (list && !list->empty())
+        events.dispatch_command_select(team_type::MY_TEAM, E::command_type::SKILL, list->front());
+      else
+        events.dispatch_command_select(team_type::MY_TEAM, E::command_type::WAIT, nullptr);
+    }
+    return -1;
+  }
+};
+
+void BM_maze_chapter(benchmark::State& state) {
+  maze_run run;
+  std::uint64_t seed = 29;
+  long long frames = 0;
+  int chapters = 0;
+  for (auto _ : state) {
+    const int f = run.play_chapter(seed++);
+    if (f < 0) {
+      state.SkipWithError("the chapter did not end");
+      break;
+    }
+    frames += f;
+    ++chapters;
+  }
+  if (chapters == 0) return;
+  state.counters["frames_per_chapter"] = static_cast<double>(frames) / chapters;
+  state.counters["us_per_frame"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_maze_chapter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "game/scenes/maze/maze_install.h"
+
+#include <memory>
+
+#include "game/collection/pet_screens/pet_screen_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/scenes/maze/dungeon_maze_info_mgr.h"
+#include "game/scenes/maze/dungeon_maze_mgr.h"
+#include "game/scenes/maze/maze_popups.h"
+#include "game/scenes/maze/scene_dungeon_maze.h"
+#include "game/scenes/startup/entry_questions.h"
+#include "game/scenes/tutorial/tutorial_info_mgr.h"
+#include "game/units/stat/maze_run_questions.h"
+
+namespace ns_dungeon_maze {
+
+namespace {
+
+class maze_run_answers final : public ns_unit::maze_run_questions {
+ public:
+  int current_stage() const override { return dungeon_maze_info_mgr::instance().current_stage(); }
+};
+
+// What the start-up asks of the saved run; whether the intro was seen and
+// its tutorial are the tutorial manager's (the questions' own answers).
+class entry_answers final : public ns_scene_startup::entry_questions {
+ public:
+  bool is_run_saved() const override { return dungeon_maze_mgr::instance().is_data_exist(); }
+  int run_stage() const override { return dungeon_maze_info_mgr::instance().current_stage(); }
+  std::string str_stage(int in_stage) const override { return dungeon_maze_mgr::instance().str_stage(in_stage, true); }
+  bool reset_run() override { return dungeon_maze_mgr::instance().reset_info(); }
+};
+
+}  // namespace
+
+bool register_saved_stores(const saved_store_registrar& in_init_item) {
+  if (!in_init_item) return false;
+  using ns_tutorial::tutorial_info_mgr;
+  bool ok = in_init_item(tutorial_info_mgr::SAVE_TYPE, &tutorial_info_mgr::instance(), tutorial_info_mgr::SERVER_NAME);
+  ok = in_init_item(dungeon_maze_info_mgr::SAVE_TYPE, &dungeon_maze_info_mgr::instance(),
+                    dungeon_maze_info_mgr::SERVER_NAME) && ok;
+  return ok;
+}
+
+void install_answers() {
+  ns_seam::answer<ns_unit::maze_run_questions>(std::make_unique<maze_run_answers>());
+  ns_seam::answer<ns_scene_startup::entry_questions>(std::make_unique<entry_answers>());
+  auto& pets = ns_pet::pet_screen_hooks::get();
+  pets.pet_start_lv = [] { return dungeon_maze_mgr::instance().get_pet_start_lv(); };
+  pets.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
+    return dungeon_maze_mgr::instance().take_reward_rebirth(in_data, in_ratio);
+  };
+}
+
+void install(engine::runtime& rt) {
+  register_maze_popup_templates(rt);
+  ns_scene_dungeon_maze::register_scenes(rt);
+}
+
+}  // namespace ns_dungeon_maze

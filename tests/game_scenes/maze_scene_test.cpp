@@ -1,0 +1,157 @@
+// The dungeon-maze scene played as a player plays it: stage after stage in
+// one scene, the trainers before an elite and a boss, the result popup, the
+// boss reward, the next chapter, a saved run resumed, and a loss.
+#include "maze_fixture.h"
+
+#include <algorithm>
+
+#include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
+#include "game/units/unit/unit_play_data.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+
+namespace maze_test {
+namespace {
+
+using stage_type = dungeon_maze_enum::stage_type;
+
+class maze_scene_test : public maze_fixture {};
+
+int count_of(const std::vector<std::string>& in_list, const std::string& in_name) {
+  return static_cast<int>(std::count(in_list.begin(), in_list.end(), in_name));
+}
+
+TEST_F(maze_scene_test, a_chapter_is_played_from_its_first_stage_into_the_next_chapter) {
+  new_run(1, 7, 50, 5);
+  enter(29);
+  const bool reached = play_until_stage(11, 32 * 60 * 30);
+  ASSERT_TRUE(reached) << "stage reached " << stage() << "\n" << tail();
+  EXPECT_EQ(stage(), 11);
+  EXPECT_EQ(dungeon_maze_info_mgr::instance().last_stage(), 11);
+  // Every stage was entered once, in order, in the same scene.
+  const auto entered = trace.events("maze_stage");
+  ASSERT_EQ(entered.size(), 11u);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(entered[i].value("stage", 0), i + 1);
+  EXPECT_EQ(entered[4].value("type", std::string()), "ELITE");
+  EXPECT_EQ(entered[9].value("type", std::string()), "BOSS");
+  EXPECT_EQ(entered[10].value("chapter", 0), 2);
+  EXPECT_EQ(trace.events("scene").size(), 1u);
+  EXPECT_EQ(trace.events("maze_clear").size(), 10u);
+  // The elite and the boss open with both trainers and their talk.
+  const auto s = states();
+  EXPECT_EQ(count_of(s, "APPEAR_TRAINER_MY"), 2);
+  EXPECT_EQ(count_of(s, "TALK"), 2);
+  EXPECT_EQ(count_of(s, "APPEAR_ENEMY"), 8);
+  EXPECT_EQ(count_of(s, "NEXT_STAGE"), 10);
+  // Only the boss's result leads to the reward.
+  int reward_popups = 0;
+  for (const auto& e : trace.events("popup_show"))
+    if (e.value("index", -1) == static_cast<int>(popup_index::DUNGEON_MAZE_REWARD_TRAINER_BATTLE)) ++reward_popups;
+  EXPECT_EQ(reward_popups, 1);
+  ASSERT_EQ(trace.events("maze_reward").size(), 1u);
+  EXPECT_EQ(trace.events("maze_reward")[0].value("type", std::string()), "HP_ADD");
+}
+
+TEST_F(maze_scene_test, escape_is_offered_only_in_plain_stages) {
+  struct row {
+    int stage;
+    bool escape;
+    state_type appear;
+  };
+  new_run(1, 7, 50, 5);
+  enter(3);
+  ASSERT_TRUE(play_until_stage(1));
+  auto* c = dynamic_cast<ns_scene_dungeon_maze::controller*>(scene()->controller());
+  ASSERT_NE(c, nullptr);
+  for (const row r : {row{4, true, state_type::APPEAR_ENEMY}, row{5, false, state_type::UNIT_HOME_MY},
+                      row{10, false, state_type::UNIT_HOME_MY}, row{11, true, state_type::APPEAR_ENEMY}}) {
+    dungeon_maze_info_mgr::instance().set_current_stage(r.stage);
+    EXPECT_EQ(c->is_escape_enable(), r.escape) << r.stage;
+    EXPECT_EQ(c->state_type_appear(), r.appear) << r.stage;
+  }
+  // Closing a result while no battle has ended does nothing.
+  const int before = state();
+  dungeon_maze_mgr::instance().dispatch_result_popup_hide_succ(stage_type::NORMAL);
+  EXPECT_EQ(state(), before);
+}
+
+TEST_F(maze_scene_test, a_boss_reward_reaches_the_pets_records_before_they_are_written) {
+  new_run(10, 7, 50, 5);
+  enter(11);
+  // The warden's creature is worn down before the fight, so the clear comes quickly.
+  ASSERT_TRUE(play_until_trace({"\"name\":\"READY\""}, 32 * 60 * 2)) << tail();
+  auto* enemy = ns_battle::battle_mgr::instance().get_team(team_type::ENEMY_TEAM);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_NE(enemy->get_unit_play_data_using_order(0), nullptr);
+  enemy->get_unit_play_data_using_order(0)->set_hp(1);
+  ASSERT_TRUE(play_until_trace({"\"event\":\"popup_show\"", "\"index\":52"}, 32 * 60 * 10)) << tail(30);
+  // The pet is hurt before the reward is taken.
+  auto* team = ns_battle::battle_mgr::instance().get_team(team_type::MY_TEAM);
+  ASSERT_NE(team, nullptr);
+  auto* d = team->get_unit_play_data_using_order(0);
+  ASSERT_NE(d, nullptr);
+  d->set_hp(std::max(1, d->hp_max() / 2));
+  const int hurt = d->hp();
+  ASSERT_TRUE(play_until_trace({"\"event\":\"maze_reward\""}));
+  const int healed = d->hp();
+  EXPECT_GT(healed, hurt);
+  auto pet = d->pet_info();
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(pet->hp_backup(), healed);
+  // What is on disk holds it too.
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  saves->flush();
+  pet->set_hp_backup(0);
+  ASSERT_TRUE(saves->load(ns_save_data::save_data_enum::type::PET_DUNGEON_MAZE));
+  auto reread = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().get_item(pet->list_index());
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->hp_backup(), healed);
+  ASSERT_TRUE(play_until_stage(11));
+}
+
+TEST_F(maze_scene_test, a_saved_run_resumes_at_its_stage_with_its_pets_hp_and_mp) {
+  new_run(1, 7, 50, 5);
+  enter(5);
+  ASSERT_TRUE(play_until_stage(4, 32 * 60 * 15));
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  saves->flush();
+  auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
+  const int list_index = store.index_list()->front();
+  const auto pet = store.get_item(list_index);
+  ASSERT_TRUE(pet);
+  const int hp = pet->hp_backup(), mp = pet->mp_backup(), exp = pet->exp();
+  ASSERT_GT(hp, 0);
+  // The process ends; a new one reads what was saved.
+  rt_->load_scene_now("ui_sample");
+  dungeon_maze_info_mgr::instance().init();
+  store.init();
+  ASSERT_TRUE(saves->load_all());
+  EXPECT_EQ(stage(), 4);
+  EXPECT_TRUE(dungeon_maze_mgr::instance().is_data_exist());
+  const auto back = store.get_item(list_index);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->hp_backup(), hp);
+  EXPECT_EQ(back->mp_backup(), mp);
+  EXPECT_EQ(back->exp(), exp);
+  clear_trace();
+  enter(6);
+  ASSERT_TRUE(play_until_trace({"\"name\":\"READY\""}));
+  EXPECT_EQ(trace.events("maze_stage").at(0).value("stage", 0), 4);
+  ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->hp(), hp);
+  EXPECT_EQ(mine->mp(), mp);
+}
+
+TEST_F(maze_scene_test, a_lost_stage_ends_the_run) {
+  new_run(30, 0, 1, 1);
+  enter(7);
+  ASSERT_TRUE(play_until_trace({"\"event\":\"maze_fail\""}, 32 * 60 * 10));
+  EXPECT_EQ(stage(), 1);
+  EXPECT_EQ(dungeon_maze_info_mgr::instance().last_stage(), 30);
+  EXPECT_FALSE(dungeon_maze_mgr::instance().is_data_exist());
+  EXPECT_EQ(trace.events("maze_clear").size(), 0u);
+}
+
+}  // namespace
+}  // namespace maze_test
