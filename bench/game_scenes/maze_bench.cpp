@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "bench/support/game_run.h"
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
 #include "game/battle/battle_event_mgr.h"
@@ -45,33 +46,8 @@ using E = ns_battle::battle_enum;
 using team_type = ns_team::team_enum::team_type;
 using popup_index = ns_popup::popup_enum::index;
 
-struct maze_run {
-  std::filesystem::path data_dir;
-  engine::manual_clock* clock = nullptr;
-  std::unique_ptr<engine::runtime> rt;
-
-  maze_run() {
-    data_dir = std::filesystem::temp_directory_path() / ("cm_bench_maze_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data_dir);
-    engine::storage::set_data_dir(data_dir);
-    auto c = std::make_unique<engine::manual_clock>();
-    clock = c.get();
-    rt = std::make_unique<engine::runtime>(std::move(c));
-    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    rt->set_maximum_delta_time(1.0f);
-    game_info_mgr::instance().init();
-    ns_startup::boot(*rt);
-    ns_core::load_local_tables(*rt);
-    ns_unit::pet::register_pet_templates(rt->templates());
-    ns_collection::register_trainer_templates(*rt);
-    ns_fx::register_pet_templates(*rt);
-    rt->set_target_frame_rate(60);
-  }
-  ~maze_run() {
-    rt.reset();
-    engine::storage::set_data_dir({});
-    std::filesystem::remove_all(data_dir);
-  }
+struct maze_run : cm_bench::game_run {
+  maze_run() : game_run("maze") {}
 
   void new_run() {
     auto& record = ns_dungeon_maze::dungeon_maze_info_mgr::instance();

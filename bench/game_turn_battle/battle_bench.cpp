@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "bench/support/game_run.h"
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
 #include "game/battle/battle_event_mgr.h"
@@ -35,33 +36,8 @@ constexpr int k_max_frames = 60 * 60 * 10;
 using ns_scene_control::state_type;
 using E = ns_battle::battle_enum;
 
-struct battle_run {
-  std::filesystem::path data_dir;
-  engine::manual_clock* clock = nullptr;
-  std::unique_ptr<engine::runtime> rt;
-
-  battle_run() {
-    data_dir = std::filesystem::temp_directory_path() / ("cm_bench_turn_battle_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data_dir);
-    engine::storage::set_data_dir(data_dir);
-    auto c = std::make_unique<engine::manual_clock>();
-    clock = c.get();
-    rt = std::make_unique<engine::runtime>(std::move(c));
-    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    rt->set_maximum_delta_time(1.0f);
-    game_info_mgr::instance().init();
-    ns_startup::boot(*rt);
-    ns_core::load_local_tables(*rt);
-    ns_unit::pet::register_pet_templates(rt->templates());
-    ns_collection::register_trainer_templates(*rt);
-    ns_fx::register_pet_templates(*rt);
-    rt->set_target_frame_rate(60);
-  }
-  ~battle_run() {
-    rt.reset();
-    engine::storage::set_data_dir({});
-    std::filesystem::remove_all(data_dir);
-  }
+struct battle_run : cm_bench::game_run {
+  battle_run() : game_run("turn_battle") {}
 
   int state() const {
     auto* s = rt->find_component<ns_scene_sample::turn_battle_sample_scene>();
