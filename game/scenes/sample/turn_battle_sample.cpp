@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "engine/render/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -20,7 +19,6 @@
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/random/util_mgr_random.h"
-#include "game/ui/popup/popup_mgr.h"
 #include "game/core/records/save_data_interface.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
@@ -85,21 +83,6 @@ class sample_director : public engine::component {
     ns_battle::battle_hooks::instance().dungeon_maze_current_stage = saved_stage_hook_;
     core_hooks::instance().is_mode_horizontal = saved_horizontal_hook_;
     restore_snapshot();
-  }
-
-  // The back key: the front popup that allows it closes; otherwise the battle
-  // hears the game's back key (from the skill page back to the commands,
-  // elsewhere the question whether to leave).
-  void update() override {
-    auto* in = engine::input::find(rt());
-    if (!in || !in->back_pressed()) return;
-    auto& pm = ns_popup::popup_mgr::instance();
-    if (!pm.is_show(ns_popup::popup_enum::index::EXIT_CONFIRM)) {
-      const auto& list = pm.showing_index_list();
-      for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (pm.is_hide_using_back_btn(*it) && pm.hide(*it, true, true)) return;
-    }
-    game_event_mgr::instance().dispatch_touch_back_btn();
   }
 
   void late_update() override {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/core/runtime.h"
-#include "engine/render/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
+#include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/json/local_data_registry.h"
@@ -25,7 +25,6 @@
 #include "game/turn_battle/ui/command/command_controller.h"
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/command_templates.h"
-#include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sample/sample_screen.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_info.h"
@@ -135,11 +134,13 @@ class staged_battle : public engine::component {
     auto& info = ns_battle::battle_info_mgr::instance();
     info.turn_count_total = 1;
     ns_battle::battle_event_mgr::instance().event_command_select.add(this, &staged_battle::on_command_select);
+    game_event_mgr::instance().event_touch_back_btn.add(this, &staged_battle::onTouchBackBtn);
     set_attack();
   }
 
   void on_destroy() override {
     ns_battle::battle_event_mgr::instance().event_command_select.remove(this, &staged_battle::on_command_select);
+    game_event_mgr::instance().event_touch_back_btn.remove(this, &staged_battle::onTouchBackBtn);
     ns_unit::unit_hooks::install(saved_unit_hooks_);
     scene_.reset();
     auto& info = ns_battle::battle_info_mgr::instance();
@@ -150,15 +151,9 @@ class staged_battle : public engine::component {
     info.turn_count_total = 0;
   }
 
-  // The back key closes the front popup that allows it, and otherwise
-  // takes the menu from its skill page back to the commands.
-  void update() override {
-    auto* in = engine::input::find(rt());
-    if (!in || !in->back_pressed()) return;
-    auto& pm = ns_popup::popup_mgr::instance();
-    const auto& list = pm.showing_index_list();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-      if (pm.is_hide_using_back_btn(*it) && pm.hide(*it, true, true)) return;
+  // The back key (the game's one checker closes the front popup that allows
+  // it first) takes the menu from its skill page back to the commands.
+  void onTouchBackBtn() {
     if (ns_battle::battle_info_mgr::instance().current_command_ui_type == E::command_ui_type::SKILL)
       ns_battle::battle_event_mgr::instance().dispatch_command_normal_show();
   }
