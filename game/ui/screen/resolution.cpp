@@ -72,6 +72,11 @@ bool resolution_setting::init() {
   return calc_ui_resolution();
 }
 
+bool resolution_setting::remeasure() {
+  if (!did_init_) return init();
+  return calc_ratio() && calc_ui_resolution();
+}
+
 bool resolution_setting::calc_ratio() {
   int w = 0, h = 0;
   if (!screen_size(w, h) || w < 1 || h < 1 || resolution_x < 1 || resolution_y < 1) return false;

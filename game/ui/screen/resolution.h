@@ -30,6 +30,8 @@ class resolution_setting : public engine::component {
   bool init();
   bool calc_ratio();
   bool calc_ui_resolution();
+  // Measures again for a screen of another size (the window was resized).
+  bool remeasure();
 
   float ratio_default() const { return ratio_default_; }
   float ratio_current() const { return ratio_current_; }
