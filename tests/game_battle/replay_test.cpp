@@ -12,7 +12,7 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/units/pet/pet_info.h"
