@@ -68,6 +68,38 @@ TEST(game_test_server_rules, best_stage_first_ties_share_a_rank_and_a_lower_stag
             std::string(ranking_connect_mgr::PACKET_MY_RECORD_GET) + "|1|2|30|c,Cy|end");
 }
 
+// The other packets the server keeps rows for: each answer after the ones before it.
+TEST(game_test_server_rules, chat_mail_purchases_and_offline_time_keep_their_rows) {
+  game_test_server s;
+  using C = game_test_server::channel;
+  struct row {
+    C on;
+    std::string packet;
+    game_test_server::form fields;
+    std::string answer;
+  };
+  const row rows[] = {
+      {C::cache, "chat_add_redis_req", {{"uid", "a"}, {"name", "Ann"}, {"msg", "hi, all"}, {"index", "1"}}, "chat_add_redis_req|1"},
+      {C::cache, "chat_add_redis_req", {{"uid", "b"}, {"name", "Bo"}, {"msg", "yo"}, {"index", "1"}}, "chat_add_redis_req|1"},
+      {C::cache, "chat_get_redis_v2_req", {{"index", "1"}, {"count", "1"}, {"add_type", "2"}},
+       "chat_get_redis_v2_req|1|0|2|b,Bo,yo,0,-1,-1,1700000001,2|end"},
+      {C::cache, "chat_get_redis_v2_req", {{"index", "1"}, {"count", "20"}, {"add_type", "0"}, {"time", "1700000001"}, {"id", "2"}},
+       "chat_get_redis_v2_req|1|0|0|a,Ann,hi all,0,-1,-1,1700000000,1|end"},
+      {C::main, "message_box_add_req", {{"uid", "a"}, {"type", "3"}, {"reward_list", "1_0_100"}}, "message_box_add_req|1|3"},
+      {C::main, "message_box_count_get_req", {{"uid", "a"}}, "message_box_count_get_req|1|1|end"},
+      {C::main, "message_box_take_req", {{"uid", "a"}, {"msg_list", "1"}}, "message_box_take_req|1"},
+      {C::main, "message_box_count_get_req", {{"uid", "a"}}, "message_box_count_get_req|1|0|end"},
+      {C::main, "message_box_take_req", {{"uid", "a"}, {"msg_list", "1"}}, "message_box_take_req|0"},
+      {C::main, "purchase_free_req", {{"uid", "a"}, {"product_id", "7"}, {"is_force", "1"}}, "purchase_free_req|1|7|1"},
+      {C::main, "purchase_info_get_req", {{"uid", "a"}}, "purchase_info_get_req|1|end|7|1|end"},
+      {C::main, "offline_time_set_req", {{"uid", "a"}}, "offline_time_set_req|1"},
+      {C::main, "offline_time_get_req", {{"uid", "a"}}, "offline_time_get_req|1|1"},
+      {C::main, "no_such_req", {}, "no_such_req|0"},
+  };
+  for (const row& r : rows) EXPECT_EQ(s.answer(r.on, r.packet, r.fields), r.answer) << r.packet;
+  EXPECT_EQ(s.count("message_box_count_get_req"), 2);
+}
+
 TEST_F(ranking_test, the_popup_pages_twenty_rows_at_a_time_until_the_list_ends) {
   seed(45);
   server_.set_ranker("me-uid", "server copy", 480);
