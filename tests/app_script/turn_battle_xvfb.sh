@@ -21,13 +21,13 @@ exec xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
   for n in 1 2; do
     wait_count "\"event\":\"command_visible\",\"visible\":true" 600 $n
     sleep 0.5
-    # The Skill command, the first of the four buttons at the lower right.
-    xdotool mousemove --window "$wid" 828 460 click 1
+    # The Skill command, the first of the four buttons at the bottom middle.
+    xdotool mousemove --window "$wid" 498 460 click 1
     i=0
     while [ "$(count "\"event\":\"command\",\"team\":0")" -lt $n ] && [ $i -lt 30 ]; do
       sleep 0.5
       # The first skill of the skill page (on the commands, the Skill command again).
-      xdotool mousemove --window "$wid" 828 497 click 1
+      xdotool mousemove --window "$wid" 498 497 click 1
       i=$((i + 1))
     done
   done

@@ -1,7 +1,7 @@
 // The scene table and the scene manager: look-ups by index and by type for
 // both platform variants, refused changes, the real-time transition, the
 // pass through the loading scene, the minimum loading time and the resets
-// of a change.
+// of a change (the battle bookkeeping, the back key's stack).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/ui/loading/loading.h"
 #include "tests/game_core/core_fixture.h"
 
@@ -100,6 +101,9 @@ TEST_F(scene_mgr_fixture, a_transition_waits_real_time_with_the_loading_screen_u
   auto& info = game_info_mgr::instance();
   info.battle_start();
   scenes().reset_scene(I::LOGIN_M);
+  auto* keys = ns_input_checker::esc_input_checker::instance();
+  ASSERT_NE(keys, nullptr);
+  keys->add_item(ns_input_checker::esc_input_enum::type::POPUP, 3);
   ASSERT_TRUE(scenes().change_scene(T::DUNGEON_MAZE, false, true, true, false));
   EXPECT_TRUE(scenes().is_changing());
   EXPECT_TRUE(loading_helper::instance().is_loading_visible(static_cast<int>(I::DUNGEON_MAZE_M)));
@@ -113,6 +117,7 @@ TEST_F(scene_mgr_fixture, a_transition_waits_real_time_with_the_loading_screen_u
   EXPECT_EQ(scenes().prev_scene_index(), I::LOGIN_M);
   EXPECT_FALSE(scenes().is_changing());
   EXPECT_FALSE(info.is_battle_ing());  // the battle bookkeeping ended with the change
+  EXPECT_TRUE(keys->items().empty());   // and the back key's stack with it
 }
 
 TEST_F(scene_mgr_fixture, the_loading_scene_holds_the_old_scene_until_it_asks_for_the_next) {

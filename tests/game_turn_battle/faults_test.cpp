@@ -1,12 +1,14 @@
 // What the battle does where its rules had no way on: a game mode that
 // refuses the clear or the fail, a stage without a living enemy, a buff that
 // cannot be made, and waits whose answer never comes (a skill object, a
-// background).
+// background, the clash's end, the defeat talk).
+#include "engine/motion/tween.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/skill_obj/skill_obj_list.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -139,6 +141,38 @@ TEST_F(faults_fixture, a_background_that_never_arrives_starts_the_battle_without
   EXPECT_FALSE(scene()->is_bg_loading());
   // The battle starts all the same and reaches its first command.
   EXPECT_TRUE(play_until(state_type::READY, 32 * 20)) << state();
+}
+
+TEST_F(faults_fixture, a_clash_that_never_ends_shows_its_result_after_five_seconds_of_game_time) {
+  start(5);
+  ASSERT_TRUE(play_until(state_type::BATTLE, 32 * 60));
+  // The clash plays, but its timeline is gone before it reports its end.
+  engine::tween_manager::of(*rt_).kill_all(false);
+  // At game speed 2 the wait is 2.5 s of real time.
+  game_info_mgr::instance().set_game_speed(2.0f);
+  int frames = 0;
+  while (in_state(state_type::BATTLE) && frames < 32 * 10) {
+    play_frame();
+    ++frames;
+  }
+  EXPECT_TRUE(saw("\"event\":\"timeout\""));
+  EXPECT_TRUE(saw("clash"));
+  EXPECT_GE(frames, 79);
+  EXPECT_LE(frames, 81);
+  // The turn's result follows as if the clash had ended.
+  const auto events = trace.events("state");
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().value("name", std::string()).rfind("TURN_RESULT_", 0), 0u) << events.back().dump();
+}
+
+TEST_F(faults_fixture, a_lost_battle_with_nobody_to_show_the_defeat_talk_goes_to_the_login_scene) {
+  start(9, {.stage = 29, .pet_index = -1, .player_lv = 1, .player_skill_lv = 1});
+  // Neither the HUD's talk nor the sample's result hears the defeat.
+  game_event_mgr::instance().event_hud_talk_show.clear();
+  ASSERT_EQ(play_to_end(), static_cast<int>(state_type::FAIL));
+  for (int i = 0; i < 40 && logins == 0; ++i) step();
+  EXPECT_EQ(logins, 1);
+  EXPECT_TRUE(saw("no defeat talk"));
 }
 
 TEST_F(faults_fixture, a_buff_that_cannot_be_made_spends_nothing) {

@@ -9,6 +9,7 @@
 #include "game/core/trace/event_trace.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/sound/sound_effect_mgr.h"
 
@@ -190,6 +191,8 @@ bool scene_mgr::change_scene_from_loading() {
 void scene_mgr::reset_scene_services() {
   game_info_mgr::instance().battle_end();
   if (auto* sounds = ns_sound::sound_effect_mgr::instance()) sounds->stop_effect();
+  // The back key's entries belong to the scene that is left.
+  if (auto* keys = ns_input_checker::esc_input_checker::instance()) keys->reset();
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_stop();
   reset_daily_cooltime_mgr::instance().stop_timer();
   reset_weekly_cooltime_mgr::instance().stop_timer();

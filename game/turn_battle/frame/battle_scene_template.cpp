@@ -95,7 +95,7 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
   out.command_root =
       &factory::make_rect(*out.hud, "command",
                           out.portrait ? factory::placement{anchor_preset::bottom_stretch, {0, 40}, {-40, 360}, true}
-                                       : factory::placement{anchor_preset::bottom_right, {-30, 30}, {560, 300}, true})
+                                       : factory::placement{anchor_preset::bottom_center, {0, 24}, {560, 300}, true})
            ->owner();
   // The command menu, shown when the battle asks the player for a command:
   // its listener stays awake in the command place, the HUD shows and hides

@@ -102,7 +102,7 @@ bool controller_control_abstract::add_event() {
   battle.event_capture_succ.add(this, &controller_control_abstract::onBattleCaptureSucc);
   battle.event_pet_change_succ.add(this, &controller_control_abstract::onPetChangeSucc);
   battle.event_pet_change_fail.add(this, &controller_control_abstract::onPetChangeFail);
-  talk_events::instance().event_talk_end.add(this, &controller_control_abstract::onTalkEnd);
+  talk_events::instance().event_talk_end.add(this, &controller_control_abstract::onTutoEnd);
   battle.event_command_normal_show.add(this, &controller_control_abstract::onCommandNormalShow);
   battle.event_command_skill_show.add(this, &controller_control_abstract::onCommandSkillShow);
   ns_camera::camera_split_mgr::instance().event_view_target_visible.add(
@@ -133,7 +133,7 @@ bool controller_control_abstract::remove_event() {
   battle.event_capture_succ.remove(this, &controller_control_abstract::onBattleCaptureSucc);
   battle.event_pet_change_succ.remove(this, &controller_control_abstract::onPetChangeSucc);
   battle.event_pet_change_fail.remove(this, &controller_control_abstract::onPetChangeFail);
-  talk_events::instance().event_talk_end.remove(this, &controller_control_abstract::onTalkEnd);
+  talk_events::instance().event_talk_end.remove(this, &controller_control_abstract::onTutoEnd);
   battle.event_command_normal_show.remove(this, &controller_control_abstract::onCommandNormalShow);
   battle.event_command_skill_show.remove(this, &controller_control_abstract::onCommandSkillShow);
   ns_camera::camera_split_mgr::instance().event_view_target_visible.remove(
@@ -400,7 +400,7 @@ void controller_control_abstract::onPetChangeSucc(team_type in_team, bool in_is_
   }
 }
 
-void controller_control_abstract::onTalkEnd(int in_tutorial_index, bool) {
+void controller_control_abstract::onTutoEnd(int in_tutorial_index, bool) {
   // The trainers leave once their talk is over.
   if (talk_index::is_battle_talk(in_tutorial_index))
     change_state(state_type::DISAPPEAR_TRAINER_BOTH, state_type::TALK);

@@ -148,7 +148,7 @@ class controller_control_abstract : public ns_scene_ingame::controller_abstract 
   void onPetChangeStateStart(const std::shared_ptr<ns_unit::pet::pet_info>& in_pet);
   void onPetChangeSucc(team_type in_team, bool in_is_dead_unit_current);
   void onPetChangeFail();
-  void onTalkEnd(int in_tutorial_index, bool in_is_skip);
+  void onTutoEnd(int in_tutorial_index, bool in_is_skip);
   void onCommandNormalShow();
   void onCommandSkillShow();
   void onCapsuleClosed();

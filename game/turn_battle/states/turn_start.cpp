@@ -98,7 +98,7 @@ void state_turn_my::enter(state_owner* in_scene) {
     return;
   }
   events.dispatch_command_visible(true);
-  events.dispatch_talk_advice_show(find_advice());
+  if (const std::string advice = find_advice(); !advice.empty()) events.dispatch_talk_advice_show(advice);
 }
 
 void state_turn_my::onStun(const obj_list& in_list) { raise_stun(in_list); }

@@ -170,9 +170,11 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   border->owner().set_active(false);
   in_hud.game_obj_camera_border_ = &border->owner();
 
-  // The capture button with the capsule count, beside the command menu.
+  // The capture button with the capsule count, beside the command menu
+  // (in landscape the menu stands between the creatures, the narration
+  // under the enemy, so both creatures stand clear of them).
   const placement cap_p = in_is_portrait ? placement{anchor_preset::bottom_left, {24, 420}, {150, 150}, true}
-                                         : placement{anchor_preset::bottom_right, {-610, 40}, {150, 150}, true};
+                                         : placement{anchor_preset::bottom_center, {-380, 24}, {150, 150}, true};
   engine::ui::button* cap = ns_skin::button(root, "btn_capture", cap_p, "yellow", text_of("BATTLE_CAPTURE"), 24.0f);
   engine::game_object& cap_obj = cap->owner();
   cap_obj.set_active(false);
@@ -191,7 +193,7 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   engine::game_object& desc_root =
       factory::make_rect(root, "obj_battle_desc_group",
                          in_is_portrait ? placement{anchor_preset::top_stretch, {0, -270}, {-40, 110}, true}
-                                        : placement{anchor_preset::bottom_left, {30, 40}, {640, 120}, true})
+                                        : placement{anchor_preset::bottom_right, {-24, 24}, {320, 220}, true})
           ->owner();
   desc_root.set_active(false);
   auto* group = desc_root.add_component<ns_scene_control::obj_battle_desc_group>();

@@ -11,6 +11,7 @@
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/skill_page.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -75,10 +76,13 @@ bool item::is_mp_enough() const {
   return true;
 }
 
-bool item::set_info(const command_data& in_data, const ns_skill::skill_info* /*in_skill*/,
-                    const ns_skill::skill_info* /*in_skill_attack*/, const ns_unit::unit* /*in_unit_target*/) {
+bool item::set_info(const command_data& in_data, const ns_skill::skill_info* in_skill,
+                    const ns_skill::skill_info* in_skill_attack, const ns_unit::unit* in_unit_target) {
   init();
   command_data_ = std::make_unique<command_data>(in_data);
+  skill_info_ = in_skill ? std::make_shared<ns_skill::skill_info>(*in_skill) : nullptr;
+  skill_attack_ = in_skill_attack ? std::make_shared<ns_skill::skill_info>(*in_skill_attack) : nullptr;
+  unit_target_ = engine::ref<const ns_unit::unit>(in_unit_target);
   auto& u = util_mgr::instance();
   const command_type type = in_data.type();
   const bool enough = is_mp_enough();

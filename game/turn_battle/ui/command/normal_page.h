@@ -67,9 +67,17 @@ class item : public engine::component {
   // False without the player's active unit; a defence needs more than 1 MP.
   bool is_mp_enough() const;
   const command_data* get_command_data() const { return command_data_.get(); }
+  // What the button was given: a skill (none for the commands of this page),
+  // the attack skill the defender answers and the enemy's active unit.
+  const ns_skill::skill_info* skill_info() const { return skill_info_.get(); }
+  const ns_skill::skill_info* skill_attack() const { return skill_attack_.get(); }
+  const ns_unit::unit* unit_target() const { return unit_target_.get(); }
 
  private:
   std::unique_ptr<command_data> command_data_;
+  std::shared_ptr<ns_skill::skill_info> skill_info_;
+  std::shared_ptr<ns_skill::skill_info> skill_attack_;
+  engine::ref<const ns_unit::unit> unit_target_;
   bool did_init_ = false;
 };
 
