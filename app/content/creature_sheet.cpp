@@ -82,6 +82,14 @@ engine::ui::text* label(engine::game_object& parent, const std::string& name, co
   return t;
 }
 
+// A night rim two units wide for a light label that may fall on a picture.
+engine::ui::text* rim(engine::ui::text* in_text) {
+  auto* o = in_text->owner().add_component<engine::ui::outline>();
+  o->set_effect_color(k_night);
+  o->set_effect_distance({2.0f, -2.0f});
+  return in_text;
+}
+
 // The title plate at the top centre of a sheet.
 void title_plate(engine::runtime& rt, engine::game_object& root, const std::string& title,
                  const std::string& caption) {
@@ -93,8 +101,8 @@ void title_plate(engine::runtime& rt, engine::game_object& root, const std::stri
   plate->raycast_target = false;
   label(plate->owner(), "title", {anchor_preset::stretch_all, {0, 4}, {-40, -8}, true}, title, 32.0f, k_ink,
         text_anchor::middle_center, true);
-  label(root, "caption", {anchor_preset::top_right, {-40, -36}, {480, 40}, true}, caption, 18.0f, k_paper,
-        text_anchor::middle_right);
+  rim(label(root, "caption", {anchor_preset::top_right, {-40, -36}, {480, 40}, true}, caption, 18.0f, k_paper,
+            text_anchor::middle_right));
 }
 
 // --- creature sheet ---------------------------------------------------------------------
@@ -387,8 +395,9 @@ void build_trainer_sheet(engine::runtime& rt) {
           ->raycast_target = false;
       frozen_rig(rt, c, "trainer_" + e.file + "_" + poses[k].anim, x, 16, pose_w, stage_h, rig, poses[k].anim,
                  poses[k].at, units);
-      label(c, std::string("caption_") + poses[k].anim, from_top_left(x, floor_y + 6, pose_w, 30), poses[k].caption,
-            18.0f, k_slate_dark, text_anchor::middle_center);
+      // A pose reaching down (the throw) may put its arm under the caption.
+      rim(label(c, std::string("caption_") + poses[k].anim, from_top_left(x, floor_y + 6, pose_w, 30),
+                poses[k].caption, 18.0f, k_paper, text_anchor::middle_center));
     }
   }
 }

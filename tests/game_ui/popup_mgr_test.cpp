@@ -231,10 +231,16 @@ TEST_F(popup_mgr_fixture, the_back_key_closes_the_front_popup_first_passes_over_
   game_event_mgr::instance().event_touch_back_btn.remove(&scene_backs);
 }
 
-// The back key closes the front-most popup that allows it and leaves the
-// ones below open; the next press closes the next; once none that allows it
-// is left, it closes nothing.
+// The back key closes the front-most popup that allows it, passing over a
+// refusing one on top, and leaves the ones below open; the next press closes
+// the next; once none that allows it is left, it closes nothing and the
+// scene hears the key.
 TEST_F(popup_mgr_fixture, the_back_key_closes_the_front_most_popup_that_allows_it) {
+  auto* keys = ns_input_checker::esc_input_checker::instance();
+  ASSERT_NE(keys, nullptr);
+  keys->reset();
+  int scene_backs = 0;
+  game_event_mgr::instance().event_touch_back_btn.add(&scene_backs, [&scene_backs] { ++scene_backs; });
   pm().show_using_params(I::SKILL_OVERVIEW, {"bottom"});
   step(20);
   pm().show_common_popup("middle", "d");
@@ -249,19 +255,21 @@ TEST_F(popup_mgr_fixture, the_back_key_closes_the_front_most_popup_that_allows_i
     return out;
   };
   struct row {
-    bool closed;
     std::vector<I> open_after;
+    int scene_backs;
   };
-  const row presses[] = {{true, {I::SKILL_OVERVIEW, I::COMMON_CONFIRM_POPUP}},
-                         {true, {I::COMMON_CONFIRM_POPUP}},
-                         {false, {I::COMMON_CONFIRM_POPUP}}};
+  const row presses[] = {{{I::SKILL_OVERVIEW, I::COMMON_CONFIRM_POPUP}, 0},
+                         {{I::COMMON_CONFIRM_POPUP}, 0},
+                         {{I::COMMON_CONFIRM_POPUP}, 1}};
   int n = 0;
   for (const row& r : presses) {
     ++n;
-    EXPECT_EQ(pm().hide_front_using_back_btn(), r.closed) << "press " << n;
+    keys->check_cancel();
     step(20);
     EXPECT_EQ(open(), r.open_after) << "press " << n;
+    EXPECT_EQ(scene_backs, r.scene_backs) << "press " << n;
   }
+  game_event_mgr::instance().event_touch_back_btn.remove(&scene_backs);
 }
 
 // A popup takes no close press while it fades in, and a second press while it

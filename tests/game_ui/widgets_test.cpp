@@ -4,6 +4,7 @@
 
 #include "engine/ui/factory.h"
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/button/buttons.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/screen/resolution.h"
@@ -46,14 +47,13 @@ TEST_F(widgets_fixture, of_two_toasts_in_one_frame_the_second_shows_and_a_later_
   EXPECT_TRUE(pm().showing_index_list().empty());  // toasts never join it
 }
 
-TEST_F(widgets_fixture, an_error_toast_is_red_and_an_empty_key_says_something_went_wrong) {
+TEST_F(widgets_fixture, an_error_toast_is_in_the_warning_red_and_an_empty_key_says_something_went_wrong) {
   ns_notice::notice_mgr::instance().show_error_notice("");
   step(4);
   auto* p = dynamic_cast<ns_notice::notice*>(pm().get_popup(I::NOTICE));
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(p->txt_desc->get_text().empty());
-  EXPECT_EQ(p->txt_desc->color().r, 1.0f);
-  EXPECT_EQ(p->txt_desc->color().g, 0.0f);
+  EXPECT_EQ(p->txt_desc->color(), ns_palette::light_warn);
 }
 
 TEST_F(widgets_fixture, a_toast_shorter_than_a_tenth_of_a_second_stays_until_hidden) {

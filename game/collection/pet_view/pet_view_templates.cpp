@@ -7,6 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/templates/popup_templates.h"
+#include "game/core/palette/palette.h"
 
 namespace ns_pet::view {
 
@@ -17,9 +18,9 @@ using engine::ui::anchor_preset;
 using engine::ui::text_anchor;
 namespace factory = engine::ui::factory;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
-const color k_muted{0.45f, 0.42f, 0.55f, 1.0f};
-const color k_value{0.11f, 0.37f, 0.64f, 1.0f};
+const color k_ink = ns_palette::ink;
+const color k_muted = ns_palette::ink_soft;
+const color k_value = ns_palette::ink_value;
 
 engine::ui::text* label(engine::game_object& in_parent, const char* in_name, const placement& in_p, float in_size,
                         color in_color, text_anchor in_align) {

@@ -13,6 +13,7 @@
 #include "game/collection/pet_view/pet_picture.h"
 #include "game/core/game_enum.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/core/text/text_form.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/startup/loaders.h"
@@ -166,10 +167,14 @@ void build_login(engine::runtime& rt) {
   btn_load->owner().set_active(false);
 
   // The version in a corner.
+  // On the meadow it reads against an ink rim.
   ns_skin::text(ui, "version", {anchor_preset::bottom_right, {-16, 12}, {300, 30}, true},
                 core_text::format(lang_mgr::instance().get_text("TITLE_VERSION"),
                                   {ns_version::version_mgr::instance().version_client()}),
-                20.0f, ns_skin::paper, engine::ui::text_anchor::middle_right);
+                20.0f, ns_skin::paper, engine::ui::text_anchor::middle_right)
+      ->owner()
+      .add_component<engine::ui::outline>()
+      ->set_effect_color(ns_palette::outline);
   ns_ui::sample::make_popup_layers(ui);
 
   // The scene object with its two loaders.

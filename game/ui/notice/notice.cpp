@@ -12,6 +12,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/util_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/setup/ui_services.h"
 #include "game/ui/widget/widgets.h"
@@ -295,7 +296,9 @@ bool notice_mgr::show_error_notice(const std::string& in_lang_key) {
 
 bool notice_mgr::show_error_notice_using_str(const std::string& in_str) {
   const std::string s = in_str.empty() ? lang_mgr::instance().get_text("ERROR_NONE") : in_str;
-  return show_notice(s, 1.0f, 0.0f, 0.0f, 1.0f, 1.5f, true, false);
+  // The warning red that reads on the toast's night panel.
+  const engine::color c = ns_palette::light_warn;
+  return show_notice(s, c.r, c.g, c.b, c.a, 1.5f, true, false);
 }
 
 bool notice_mgr::show_notice_load_info_ing(bool in_is_show_block) {

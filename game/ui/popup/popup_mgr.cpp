@@ -239,14 +239,6 @@ bool popup_mgr::hide_all(bool in_is_only_real_popup, bool in_is_only_showing_ind
   return true;
 }
 
-bool popup_mgr::hide_front_using_back_btn() {
-  // A copy: a popup closed without a fade leaves the list at once.
-  const std::vector<popup_enum::index> showing = showing_index_list_;
-  for (auto it = showing.rbegin(); it != showing.rend(); ++it)
-    if (is_hide_using_back_btn(*it) && hide(*it, true, true)) return true;
-  return false;
-}
-
 bool popup_mgr::remove_item(popup_enum::index in_index) {
   bool destroyed = false;
   if (popup* p = get_popup(in_index)) {

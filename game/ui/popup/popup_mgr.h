@@ -67,9 +67,6 @@ class popup_mgr {
   // --- closing ---------------------------------------------------------------
   bool hide(popup_enum::index in_index, bool in_use_tween, bool in_use_esc);
   bool hide_all(bool in_is_only_real_popup, bool in_is_only_showing_index, popup_enum::index in_except_index);
-  // The back key: closes the front-most popup of the showing list that the
-  // back key may close and leaves the ones below open; false when none may.
-  bool hide_front_using_back_btn();
   // Forgets an index (destroys a live popup); whether a live object went.
   bool remove_item(popup_enum::index in_index);
   // Drops pending requests, entries whose object is gone and the showing list.

@@ -26,6 +26,7 @@
 #include "game/ui/setup/ui_services.h"
 #include "game/ui/templates/account_templates.h"
 #include "game/ui/templates/popup_templates.h"
+#include "game/core/palette/palette.h"
 
 namespace ns_ui {
 
@@ -210,6 +211,8 @@ btn_buy* make_buy(engine::game_object& parent, const char* name, const placement
   auto* cost = factory::make_text(b->owner(), "txt_cost", {anchor_preset::bottom_stretch, {14, 22}, {-60, 28}, true}, "",
                                   20.0f, color::white(), engine::ui::text_anchor::middle_center, skin::text_language());
   cost->raycast_target = false;
+  // A number on a coloured fill reads against an ink rim.
+  cost->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   auto* icon = factory::make_image(b->owner(), "img_cost", {anchor_preset::bottom_left, {24, 22}, {26, 26}, true},
                                    skin::sprite("gold"));
   icon->raycast_target = false;

@@ -27,6 +27,7 @@
 #include "game/ui/text/text_widgets.h"
 #include "game/ui/setup/toolkit_install.h"
 #include "game/ui/setup/ui_services.h"
+#include "game/core/palette/palette.h"
 
 namespace ns_ui_sample {
 
@@ -128,6 +129,7 @@ void build_row_template(engine::game_object& root) {
                                             "badge_level");
   row->nIndex = ns_skin::text(badge->owner(), "nIndex", ns_skin::full(), "", 24.0f, engine::color::white());
   row->nIndex->set_style(engine::ui::font_style::bold);
+  row->nIndex->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   engine::ui::image* pic = factory::make_image(root, "pic", {anchor_preset::middle_left, {124.0f, 0.0f}, {52.0f, 52.0f}, true},
                                                ns_skin::sprite("capsule"));
   pic->set_preserve_aspect(true);
@@ -234,6 +236,7 @@ void build_badge_panel(engine::game_object& parts) {
     icon->game_obj_reward_ = &reward->owner();
     auto* count = reward->owner().add_component<ns_alarm::alarm_count>();
     count->txt_count_ = ns_skin::text(reward->owner(), "txt_count", ns_skin::full(), "", 20.0f, engine::color::white());
+    count->txt_count_->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
     count->set_count(3);
     auto* a = b->owner().add_component<sample_alarm>();
     a->icon_ = icon;
@@ -260,6 +263,7 @@ void build_toolkit_sample(engine::runtime& rt, lang_enum::lang_type in_lang, sam
   engine::ui::text* title = lang_label(title_bar->owner(), "title", ns_skin::full(), "TOOLKIT_SAMPLE_TITLE", 32.0f,
                                        engine::color::white());
   title->set_style(engine::ui::font_style::bold);
+  title->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
 
   engine::game_object& tabs = factory::make_rect(root, "tabs", {anchor_preset::top_stretch, {0.0f, -128.0f}, {-40.0f, 64.0f}, true})->owner();
   make_tab(tabs, "tab_list", 0);

@@ -16,6 +16,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/setup/account_services.h"
@@ -338,7 +339,7 @@ bool uid_change_confirm_popup::set_info(const obj_list& in_args) {
   auto& u = util_mgr::instance();
   std::string d = core_text::replace_all(txt("SERVER_DATA_GET_CONFIRM"), "{0}", nickname_here);
   d = core_text::replace_all(d, "{1}", nickname_server);
-  if (game_info_mgr::instance().is_guest()) d += "\n" + u.str_color(txt("LOGOUT_WARNING"), "#FF0000");
+  if (game_info_mgr::instance().is_guest()) d += "\n" + u.str_color(txt("LOGOUT_WARNING"), ns_palette::HEX_WARN);
   u.set_text(txt_desc.get(), d);
   layout_refresh::dispatch_refresh();
   return true;
