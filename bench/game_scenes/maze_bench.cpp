@@ -1,9 +1,10 @@
 // A whole maze chapter (ten stages: eight plain ones, the elite and the boss
 // with their trainers, the result popups and the boss reward) played headless
-// with drawing off by a player that picks the first usable skill, closes each
-// result as soon as it may and takes the HP reward: the wall time of the
-// chapter and the frames it takes. The game's waits (entrances, clashes,
-// popups) count game time, so the run steps them without sleeping.
+// with drawing off by a player that picks its strongest attack, taps the
+// trainers' talk lines away, closes each result as soon as it may and takes
+// the HP reward: the wall time of the chapter and the frames it takes. The
+// game's waits (entrances, clashes, popups) count game time, so the run steps
+// them without sleeping.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "game/scenes/maze/maze_popups.h"
 #include "game/scenes/maze/scene_dungeon_maze.h"
 #include "game/startup/startup.h"
+#include "game/scenes/tutorial/tutorial_overlay.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_info.h"
@@ -104,7 +106,7 @@ struct maze_run : cm_bench::game_run {
     rt->load_scene_now(ns_scene_dungeon_maze::SCENE_NAME_P);
     auto& popups = ns_popup::popup_mgr::instance();
     bool answered = false;
-    int result_frames = 0, reward_frames = 0;
+    int result_frames = 0, reward_frames = 0, talk_frames = 0;
     for (int frame = 1; frame <= k_max_frames; ++frame) {
       clock->advance(k_frame);
       rt->step();
@@ -123,6 +125,16 @@ struct maze_run : cm_bench::game_run {
           p->onBgClick();
           result_frames = 0;
         }
+      }
+      // Each line of a trainer's talk is tapped away once read.
+      auto* mask = rt->find_component<ns_tutorial::tutorial_mask>();
+      if (mask && mask->touch_enable_type() == ns_tutorial::tutorial_enum::mask_touch_type::ALL) {
+        if (++talk_frames > 30) {
+          mask->onClick();
+          talk_frames = 0;
+        }
+      } else {
+        talk_frames = 0;
       }
       if (popups.get_popup(popup_index::DUNGEON_MAZE_REWARD_TRAINER_BATTLE)) {
         if (++reward_frames == 10)

@@ -10,6 +10,8 @@
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/input/esc_input_checker.h"
 #include "game/scenes/stage/stage_mgr.h"
+#include "game/scenes/tutorial/tutorial_mgr.h"
+#include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/frame/scene_questions.h"
 
 namespace ns_scenes {
@@ -77,6 +79,37 @@ class scene_frame_answers final : public ns_scene::scene_frame_questions {
   }
 };
 
+// What the turn battle asks of the game modes: the trainers' talk is the
+// tutorial of that index, played by the scene's tutorial overlay; a lost
+// stage-mode battle asks the stage mode's retry question. (The maze's lost
+// run is the ranking's to show.)
+class battle_mode_answers final : public ns_scene_control::battle_mode_questions {
+ public:
+  bool start_talk(int in_tutorial_index) override {
+    auto& tutorials = ns_tutorial::tutorial_mgr::instance();
+    const auto index = static_cast<ns_tutorial::tutorial_enum::index>(in_tutorial_index);
+    // The end of this talk, however it comes (the last line, the skip
+    // question, or a start that nothing could show), moves the battle on.
+    // (The listener's key and flag are the process's, not this object's,
+    // so a listener left waiting never outlives what it points at.)
+    static bool ended = false;
+    static const char key = 0;
+    ended = false;
+    tutorials.event_end.remove(&key);
+    tutorials.event_end.add(&key, [index](ns_tutorial::tutorial_enum::index in_index, bool in_is_skip) {
+      if (in_index != index) return;
+      ns_tutorial::tutorial_mgr::instance().event_end.remove(&key);
+      ended = true;
+      ns_scene_control::talk_events::instance().dispatch_talk_end(static_cast<int>(in_index), in_is_skip);
+    });
+    if (tutorials.start(index, true) || ended) return true;
+    // Refused without an end (another tutorial plays): the battle speaks itself.
+    tutorials.event_end.remove(&key);
+    return false;
+  }
+  bool show_stage_retry() override { return ns_stage::stage_mgr::instance().show_retry(); }
+};
+
 }  // namespace
 
 void install_answers() {
@@ -90,6 +123,7 @@ void install_answers() {
     auto& r = ns_stage::stage_info_mgr::instance();
     return r.get_item(r.current_region()) != nullptr;
   };
+  ns_seam::answer<ns_scene_control::battle_mode_questions>(std::make_unique<battle_mode_answers>());
   ns_input_checker::install_back_key_stack();
 }
 

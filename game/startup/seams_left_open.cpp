@@ -15,9 +15,6 @@ constexpr const char* TAG = "ns_startup.seams";
 constexpr std::array k_left_open{
     seam_left_open{"ns_net_save::progress_questions",
                    "the stage battle, which keeps whether the player is new, is not built yet"},
-    seam_left_open{"ns_scene_control::battle_mode_questions",
-                   "the tutorial and the stage retry are not built yet; the battle plays its own "
-                   "talks and a lost run goes back to the title"},
 };
 
 }  // namespace

@@ -2,8 +2,9 @@
 // game's tables and creature templates, a run set up as the setting scene
 // leaves it (a trainer, the maze pet store and party), and the dungeon-maze
 // scene. The player acts as at the screen: it answers each of its command
-// steps with its strongest usable attack, taps the result popup away once it may
-// be closed, and takes a reward after a boss. The fixture waits on the event
+// steps with its strongest usable attack, taps each line of a trainer's talk
+// away, taps the result popup away once it may be closed, and takes a reward
+// after a boss. The fixture waits on the event
 // trace, not on counts of frames.
 #pragma once
 
@@ -26,6 +27,7 @@
 #include "game/scenes/maze/dungeon_maze_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
 #include "game/scenes/maze/scene_dungeon_maze.h"
+#include "game/scenes/tutorial/tutorial_overlay.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/units/pet/pet.h"
 #include "game/units/skill/skill_info.h"
@@ -120,6 +122,17 @@ class maze_fixture : public core_fixture {
         result_open_at_ = -1.0;
       }
     }
+    // A trainer's talk line is tapped away once read.
+    auto* mask = rt_->find_component<ns_tutorial::tutorial_mask>();
+    if (mask && mask->touch_enable_type() == ns_tutorial::tutorial_enum::mask_touch_type::ALL) {
+      if (talk_shown_at_ < 0.0) talk_shown_at_ = now_;
+      if (now_ - talk_shown_at_ > 0.5) {
+        mask->onClick();
+        talk_shown_at_ = -1.0;
+      }
+    } else {
+      talk_shown_at_ = -1.0;
+    }
     if (reward_open_at_ >= 0.0 && now_ - reward_open_at_ > 0.25) {
       reward_open_at_ = -1.0;
       for (auto* it : rt_->find_components<ns_dungeon_maze::reward::item>())
@@ -181,6 +194,7 @@ class maze_fixture : public core_fixture {
   double now_ = 0.0;
   double result_open_at_ = -1.0;
   double reward_open_at_ = -1.0;
+  double talk_shown_at_ = -1.0;
   std::size_t searched_ = 0;
 };
 

@@ -1,6 +1,6 @@
-// Kill test of the maze run: a child process plays the maze from a fresh run
-// and is killed at a random frame, in the middle of a stage, a clear or a
-// write. A new start then reads what is on disk: the run is at the stage
+// Kill test of the maze run: a child process plays the maze from a fresh run,
+// far faster than its slow disk writes, and is killed at a random frame, in
+// the middle of a stage, a clear or a write. A new start then reads what is on disk: the run is at the stage
 // the child fought or, when the kill fell inside the clear's save, the one
 // before it; the pet is there with the experience of one of those two
 // stages; nothing is lost beyond the stage under way and nothing is counted
@@ -12,8 +12,11 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <thread>
 
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/save_data/save_file.h"
@@ -48,7 +51,15 @@ TEST_F(maze_kill_test, a_run_killed_at_any_frame_resumes_from_its_last_saved_sta
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      ns_save_data::save_writer::instance().set_threaded(true);
+      auto& writer = ns_save_data::save_writer::instance();
+      writer.set_threaded(true);
+      // A slow disk: each write of the run's records takes longer than the
+      // child takes to play a stage.
+      writer.set_before_commit([](const std::filesystem::path& in_target) {
+        if (in_target.filename().string().find("dungeon_maze") != std::string::npos)
+          std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        return true;
+      });
       new_run(1, 7, 30, 5);
       if (auto* saves = ns_save_data::save_data_mgr::instance()) {
         saves->save_local_all();
@@ -65,11 +76,9 @@ TEST_F(maze_kill_test, a_run_killed_at_any_frame_resumes_from_its_last_saved_sta
       for (int f = 0; f < target; ++f) {
         const int before = stage();
         const int exp_before = store.get_item(list_index)->exp();
-        // The run goes faster than a player's: a stage here takes a fraction
-        // of the real second a write may take on a busy disk. The writes of
-        // one frame finish before the next, as they do at a player's pace;
-        // the kill then lands inside the writes of its own frame.
-        ns_save_data::save_writer::instance().wait_idle();
+        // The run goes far faster than a player's: a stage here takes a
+        // fraction of the real second a write may take on a busy disk, and
+        // nothing waits for the writes between frames.
         play_frame(DT);
         if (stage() != before) {
           st->exp_prev.store(exp_before);

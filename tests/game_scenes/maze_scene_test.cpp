@@ -8,7 +8,12 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/units/unit/unit_play_data.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
+#include "game/core/seam/seam.h"
+#include "game/scenes/tutorial/tutorial_mgr.h"
+#include "game/turn_battle/frame/battle_mode_questions.h"
+#include "game/turn_battle/ui/battle_talk.h"
 
 namespace maze_test {
 namespace {
@@ -23,8 +28,17 @@ int count_of(const std::vector<std::string>& in_list, const std::string& in_name
 
 TEST_F(maze_scene_test, a_chapter_is_played_from_its_first_stage_into_the_next_chapter) {
   new_run(1, 7, 50, 5);
+  std::vector<std::string> speakers;
+  auto& tutorials = ns_tutorial::tutorial_mgr::instance();
+  tutorials.event_talk_show.add(this, [&speakers](const std::string&, ns_tutorial::tutorial_enum::msg_type,
+                                                  const std::string& in_name, const engine::sprite*,
+                                                  ns_tutorial::tutorial_enum::talk_dir,
+                                                  ns_tutorial::tutorial_enum::UNIT_ANI_TYPE) {
+    speakers.push_back(in_name);
+  });
   enter(29);
   const bool reached = play_until_stage(11, 32 * 60 * 30);
+  tutorials.event_talk_show.remove(this);
   ASSERT_TRUE(reached) << "stage reached " << stage() << "\n" << tail();
   EXPECT_EQ(stage(), 11);
   EXPECT_EQ(dungeon_maze_info_mgr::instance().last_stage(), 11);
@@ -43,6 +57,17 @@ TEST_F(maze_scene_test, a_chapter_is_played_from_its_first_stage_into_the_next_c
   EXPECT_EQ(count_of(s, "TALK"), 2);
   EXPECT_EQ(count_of(s, "APPEAR_ENEMY"), 8);
   EXPECT_EQ(count_of(s, "NEXT_STAGE"), 10);
+  // Each talk played on the tutorial overlay, line by line, to its end.
+  std::vector<int> talks;
+  for (const auto& e : trace.events("tutorial_end")) talks.push_back(e.value("index", -1));
+  EXPECT_EQ(talks, (std::vector<int>{6, 1}));
+  int lines = 0;
+  for (const auto& e : trace.events("tutorial_step")) lines += e.value("step", 0) > 0 ? 1 : 0;
+  EXPECT_EQ(lines, 3);  // the elite's one line, the boss's two
+  // Tolu speaks for the player before the elite; Miro keeps the boss's gate.
+  auto& lang = lang_mgr::instance();
+  EXPECT_EQ(speakers, (std::vector<std::string>{lang.get_text("CHARACTER_TOLU"), lang.get_text("CHARACTER_MIRO"),
+                                                lang.get_text("CHARACTER_MIRO")}));
   // Only the boss's result leads to the reward.
   int reward_popups = 0;
   for (const auto& e : trace.events("popup_show"))
@@ -50,6 +75,26 @@ TEST_F(maze_scene_test, a_chapter_is_played_from_its_first_stage_into_the_next_c
   EXPECT_EQ(reward_popups, 1);
   ASSERT_EQ(trace.events("maze_reward").size(), 1u);
   EXPECT_EQ(trace.events("maze_reward")[0].value("type", std::string()), "HP_ADD");
+}
+
+TEST_F(maze_scene_test, without_a_tutorial_the_battle_speaks_the_talk_itself) {
+  // No mode above answers: the battle's own talk player speaks the lines.
+  ns_seam::scoped_answer<ns_scene_control::battle_mode_questions> none(
+      std::make_unique<ns_scene_control::battle_mode_questions>());
+  new_run(5, 7, 50, 5);
+  enter(4);
+  ASSERT_TRUE(play_until_trace({"\"name\":\"TALK\""}, 32 * 60 * 2)) << tail();
+  ns_scene_control::battle_talk_player* player = nullptr;
+  for (std::size_t i = 0; i < rt_->root_count() && !player; ++i)
+    player = rt_->root(i)->get_component_in_children<ns_scene_control::battle_talk_player>(true);
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->is_playing());
+  EXPECT_EQ(state(), static_cast<int>(state_type::TALK));
+  const auto lines = ns_scene_control::battle_talk_lines(6).size();  // chapter 1's elite talk
+  ASSERT_GT(lines, 0u);
+  for (std::size_t i = 0; i < lines; ++i) EXPECT_TRUE(player->next());
+  EXPECT_FALSE(player->is_playing());
+  ASSERT_TRUE(play_until_trace({"\"name\":\"DISAPPEAR_TRAINER_BOTH\""}, 30)) << tail();
 }
 
 TEST_F(maze_scene_test, escape_is_offered_only_in_plain_stages) {

@@ -49,9 +49,16 @@ void for_each_my_play_data(F&& in_fn) {
     if (auto* d = team->get_unit_play_data_using_order(i)) in_fn(*d);
 }
 
+// Every record, on disk before the run moves on: the writes of a stage
+// change (a clear, a reward, a lost run) finish before the next stage can
+// start, so stages played faster than the disk writes never pile up in the
+// write queue, and a run that ends without warning loses at most the stage
+// under way.
 bool save_all() {
   auto* saves = ns_save_data::save_data_mgr::instance();
-  return saves && saves->save_local_all();
+  if (!saves) return false;
+  const bool ok = saves->save_local_all();
+  return saves->flush() && ok;
 }
 
 const char* stage_type_name(E::stage_type in_type) {

@@ -8,6 +8,7 @@
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/dungeon_maze_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
+#include "game/scenes/tutorial/tutorial_overlay.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
 #include "game/turn_battle/frame/states_setup.h"
 #include "game/ui/skin/skin.h"
@@ -217,6 +218,8 @@ void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
   scene->set_transform_bg_parent(o.bg_parent);
   scene->set_game_obj_split_view_target(o.split_view_target);
   ns_dungeon_maze::make_stage_label(*o.hud, o.portrait);
+  // The trainers' talks before elites and bosses play on the tutorial overlay.
+  ns_tutorial::make_tutorial_layer(rt, *o.hud);
   o.scene->set_active(true);
 }
 

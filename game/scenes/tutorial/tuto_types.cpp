@@ -77,11 +77,13 @@ bool tuto_type_abstract::set_talk_etc(const std::string& in_text, tutorial_enum:
 
 tutorial_enum::talk_index tuto_type_abstract::get_talk_index(int in_trainer_index) {
   switch (in_trainer_index) {
+    // The player's own trainer: Tolu, the guide, speaks for the player's side.
     case 0:
     case 1:
-      return tutorial_enum::talk_index::MIRO;
+      return tutorial_enum::talk_index::TOLU;
+    // The trainer who leads the maze's boss battles: Miro, warden of the deep gates.
     case 3:
-      return tutorial_enum::talk_index::BRAKKI;
+      return tutorial_enum::talk_index::MIRO;
     default:
       return tutorial_enum::talk_index::NONE;
   }
@@ -252,6 +254,11 @@ bool tuto_type_battle::set_step(int in_step, obj_list) {
   const int number = is_trainer ? i : i - 5;
   const std::string key = std::string(is_trainer ? "TRAINER_BATTLE_" : "ELITE_BATTLE_") + std::to_string(number) +
                           "_TALK_" + std::to_string(in_step);
+  // Brakki, warden of the outer gates, keeps the elite stages without a
+  // trainer on the field: on the enemy's side of an elite talk he speaks.
+  if (!is_trainer && team_ == ns_team::team_enum::team_type::ENEMY_TEAM)
+    return set_talk(text_of(key), true, true, tutorial_enum::msg_type::NORMAL, tutorial_enum::talk_index::BRAKKI,
+                    tutorial_enum::talk_dir::BTM_RIGHT, tutorial_enum::UNIT_ANI_TYPE::NORMAL, 0.0f);
   return set_talk_trainer(text_of(key), team_);
 }
 

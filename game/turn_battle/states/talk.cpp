@@ -24,13 +24,25 @@ int find_talk_index_current() {
   return find_talk_index(chapter, ns_team::util_dungeon_maze_stage::is_elite_battle(stage));
 }
 
+namespace {
+
+// The talk player waits hidden until a talk plays, so a find of active
+// objects never sees it.
+battle_talk_player* find_talk_player(const engine::runtime& in_rt) {
+  for (std::size_t i = 0; i < in_rt.root_count(); ++i)
+    if (auto* p = in_rt.root(i)->get_component_in_children<battle_talk_player>(true)) return p;
+  return nullptr;
+}
+
+}  // namespace
+
 void state_talk::enter(state_owner* in_scene) {
   if (!as_control(in_scene)) return;
   const int index = find_talk_index_current();
   if (ns_seam::ask<battle_mode_questions>().start_talk(index)) return;
   // No tutorial to play it: the battle's own talk player speaks the lines,
   // and without one the battle goes straight on.
-  if (auto* player = in_scene->rt().find_component<battle_talk_player>(); player && player->play(index)) return;
+  if (auto* player = find_talk_player(in_scene->rt()); player && player->play(index)) return;
   talk_events::instance().dispatch_talk_end(index, false);
 }
 
