@@ -257,9 +257,9 @@ bool battle_mgr::is_sleep_ing() const {
   return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::SLEEP_MODE);
 }
 
-bool battle_mgr::is_effect_enable() const { return !is_sleep_ing() && game_info_mgr::instance().use_effect(); }
+bool battle_mgr::is_effect_enable() const { return game_info_mgr::instance().is_effect_shown(); }
 
-bool battle_mgr::is_damage_enable() const { return !is_sleep_ing() && game_info_mgr::instance().use_damage(); }
+bool battle_mgr::is_damage_enable() const { return game_info_mgr::instance().is_damage_shown(); }
 
 namespace {
 engine::game_object* find_tagged(const char* in_tag) {

@@ -126,7 +126,6 @@ void install_unit_rules() {
   // The units show damage and kill sounds through the battle; the battle
   // sides install the play data and unit look-ups when they exist.
   auto& h = ns_unit::unit_hooks::get();
-  h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
   // The damage number over the hurt creature, then the explosion of the hit.
   h.show_damage = [](int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical, const std::string& in_text) {
     if (!in_hurt) return;

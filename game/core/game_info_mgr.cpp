@@ -423,6 +423,13 @@ void game_info_mgr::set_use_effect(bool v) {
   game_event_mgr::instance().dispatch_effect_use_refresh();
 }
 
+namespace {
+bool is_battle_asleep() { return hook_or(core_hooks::instance().is_battle_sleep_ing, false); }
+}  // namespace
+
+bool game_info_mgr::is_effect_shown() const { return !is_battle_asleep() && use_effect_; }
+bool game_info_mgr::is_damage_shown() const { return !is_battle_asleep() && use_damage_; }
+
 void game_info_mgr::set_use_damage(bool v) {
   if (use_damage_ == v) return;
   use_damage_ = v;

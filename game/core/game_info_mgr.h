@@ -138,6 +138,10 @@ class game_info_mgr : public ns_save_data::saved_store<game_info_mgr> {
   void set_use_effect(bool v);
   bool use_damage() const { return use_damage_; }
   void set_use_damage(bool v);
+  // Whether effects and damage numbers are drawn now: their option is on and
+  // the battle is not asleep (its sleep-mode popup is not open).
+  bool is_effect_shown() const;
+  bool is_damage_shown() const;
   bool use_low_spec() const { return use_low_spec_; }
   void set_use_low_spec(bool v);
   bool use_sleep_mode() const { return use_sleep_mode_; }

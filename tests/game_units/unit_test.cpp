@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "game/core/game_info_mgr.h"
+#include "game/core/hooks.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -75,6 +77,28 @@ TEST_F(units, damage_with_dodge_and_defence_on_both_sides_of_the_thresholds) {
   }
   EXPECT_EQ(util_hurt::defended_damage(1), 1);
   EXPECT_EQ(util_hurt::defended_damage(10), 7);
+}
+
+TEST_F(units, damage_numbers_follow_the_option_and_the_battle_sleep) {
+  struct row {
+    bool use_damage, asleep, shown;
+  };
+  const row rows[] = {{true, false, true}, {false, false, false}, {true, true, false}, {false, true, false}};
+  bool asleep = false;
+  auto& sleep_hook = core_hooks::instance().is_battle_sleep_ing;
+  const auto installed = sleep_hook;
+  sleep_hook = [&] { return asleep; };
+  for (const row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "option " << r.use_damage << " asleep " << r.asleep);
+    game_info_mgr::instance().set_use_damage(r.use_damage);
+    asleep = r.asleep;
+    damage_texts.clear();
+    play(1, 0).hp_ = 200;
+    EXPECT_EQ(hit(5, cmd::SKILL, false), res::NORMAL);  // the hit lands either way
+    EXPECT_EQ(damage_texts.size(), r.shown ? 1u : 0u);
+  }
+  sleep_hook = installed;
+  game_info_mgr::instance().set_use_damage(true);
 }
 
 TEST_F(units, refusals_change_nothing) {

@@ -17,10 +17,6 @@ class fx_hooks {
  public:
   static fx_hooks& instance();
 
-  // The effect option (off while the sleep-mode popup shows).
-  std::function<bool()> is_effect_enable;
-  // The damage-number option (off while the sleep-mode popup shows).
-  std::function<bool()> is_damage_enable;
   // The battle contents transform, or null (then the scene root).
   std::function<engine::game_object*()> transform_contents;
   // A popup counted as a real popup is open.
@@ -30,8 +26,6 @@ class fx_hooks {
   // installed: the opponent's base position of the unit hooks.
   std::function<std::optional<engine::vec2>(int in_team)> pos_other_side;
 
-  bool effect_enable() const;
-  bool damage_enable() const;
   engine::game_object* contents() const;
   bool popup_open() const;
   std::optional<engine::vec2> other_side(int in_team) const;

@@ -132,7 +132,7 @@ void damage_effect_list::onReset() {
 
 bool damage_effect_list::show_item(int /*in_from_unit_type*/, effect_enum::damage_effect_type in_type,
                                    ns_fx::fx_unit* in_unit, const std::string& in_str_value) {
-  if (!ns_fx::fx_hooks::instance().damage_enable() || !in_unit || in_str_value.empty()) return false;
+  if (!game_info_mgr::instance().is_damage_shown() || !in_unit || in_str_value.empty()) return false;
   const engine::vec3 p = in_unit->fx_position();
   const engine::vec2 offset = in_unit->fx_damage_string_pos();
   engine::vec2 point;
@@ -145,7 +145,7 @@ bool damage_effect_list::show_item(int /*in_from_unit_type*/, effect_enum::damag
 
 bool damage_effect_list::show_item(int /*in_from_unit_type*/, effect_enum::damage_effect_type in_type,
                                    engine::vec3 in_pos, const std::string& in_str_value) {
-  if (!ns_fx::fx_hooks::instance().damage_enable() || in_str_value.empty()) return false;
+  if (!game_info_mgr::instance().is_damage_shown() || in_str_value.empty()) return false;
   return show_at(in_type, -1, {in_pos.x, in_pos.y}, in_str_value);
 }
 

@@ -173,7 +173,7 @@ void effect_list::dispose() {
 
 void effect_list::onMake(effect_enum::type in_type, float in_center_x, float in_center_y, float in_width_half,
                          float in_height_half, engine::vec2 in_scale, engine::game_object* in_parent, bool in_is_loop) {
-  if (!ns_fx::fx_hooks::instance().effect_enable()) return;
+  if (!game_info_mgr::instance().is_effect_shown()) return;
   make_item(in_type, in_center_x, in_center_y, in_width_half, in_height_half, in_scale, in_parent, in_is_loop);
 }
 

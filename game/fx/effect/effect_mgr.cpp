@@ -1,8 +1,8 @@
 #include "game/fx/effect/effect_mgr.h"
 
+#include "game/core/game_info_mgr.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
 #include "game/fx/effect/hit_effect.h"
 
 namespace ns_effect {
@@ -56,7 +56,7 @@ bool effect_mgr::dispatch_make(type in_type, ns_fx::fx_unit* in_unit, float in_d
 bool effect_mgr::dispatch_make(type in_type, float in_center_x, float in_center_y, float in_width_half,
                                float in_height_half, float in_delay_sec, engine::vec2 in_scale,
                                engine::game_object* in_parent, bool in_is_loop) {
-  if (!ns_fx::fx_hooks::instance().effect_enable()) return false;
+  if (!game_info_mgr::instance().is_effect_shown()) return false;
   if (in_type == type::NONE || !event_make.has_listener()) return false;
   // An effect with a particle twin would be shown as that particle; no
   // effect type has one, so every request goes to the effect lists.

@@ -161,7 +161,7 @@ bool gold_effect_list::show_item(engine::vec2 in_pos, engine::color in_color, co
 
 bool gold_effect_list::show_item_internal(engine::game_object* in_parent, engine::vec3 in_pos, engine::color in_color,
                                           const std::string& in_str) {
-  if (!ns_fx::fx_hooks::instance().damage_enable() || in_str.empty()) return false;
+  if (!game_info_mgr::instance().is_damage_shown() || in_str.empty()) return false;
   gold_effect* item = pop_item();
   if (!item) {
     item = make_item();

@@ -1,6 +1,7 @@
 #include "game/fx/particle/particle_list.h"
 
 #include "engine/core/runtime.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/pool_helpers.h"
@@ -135,7 +136,7 @@ void particle_list::dispose() {
 
 void particle_list::onItemMake(particle_enum::type in_type, float in_x, float in_y, engine::vec3 in_scale,
                                ns_fx::fx_unit* in_unit, engine::game_object* in_parent, bool in_use_parent) {
-  if (!ns_fx::fx_hooks::instance().effect_enable()) return;
+  if (!game_info_mgr::instance().is_effect_shown()) return;
   make_item(in_type, in_x, in_y, in_scale, in_unit, in_parent, in_use_parent);
 }
 

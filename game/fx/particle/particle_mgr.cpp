@@ -1,8 +1,8 @@
 #include "game/fx/particle/particle_mgr.h"
 
+#include "game/core/game_info_mgr.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
 
 namespace ns_particle {
 
@@ -16,7 +16,7 @@ bool particle_mgr::show_particle(type in_type, engine::vec2 in_pos, engine::vec3
 }
 
 bool particle_mgr::show_particle(type in_type, float in_x, float in_y, engine::vec3 in_scale, float in_delay_sec) {
-  if (!ns_fx::fx_hooks::instance().effect_enable()) return false;
+  if (!game_info_mgr::instance().is_effect_shown()) return false;
   if (in_type == type::NONE || !event_make.has_listener()) return false;
   obj_list values = util_mgr::instance().make_obj_list({in_type, in_x, in_y, in_scale});
   return ns_timer::timer_helper::instance().start_using_sec(

@@ -32,8 +32,6 @@ struct unit_hooks {
   std::function<unit*(int in_team)> get_alive_unit;
   // The unit of a side with an instance id, or null.
   std::function<unit*(int in_team, int in_id)> get_unit_using_id;
-  // Whether damage numbers are shown.
-  std::function<bool()> is_damage_enable;
   // A damage number: the attacker's unit type, the hurt unit, the critical
   // flag and the text; then the hit effect on the hurt unit.
   std::function<void(int in_attack_unit_type, unit* in_hurt, bool in_is_critical, const std::string& in_text)>

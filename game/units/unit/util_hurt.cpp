@@ -86,8 +86,7 @@ util_hurt::hurt_result util_hurt::hurt(unit* in_unit, unit* in_unit_from, int in
 bool util_hurt::hurt_effect(unit* in_unit, int in_damage, unit* in_unit_from, bool in_is_critical) const {
   if (!in_unit) return false;
   const auto& h = unit_hooks::get();
-  const bool enable = h.is_damage_enable ? h.is_damage_enable() : true;
-  if (enable && in_damage > 0 && h.show_damage) {
+  if (game_info_mgr::instance().is_damage_shown() && in_damage > 0 && h.show_damage) {
     const int type = in_unit_from && in_unit_from->data() ? in_unit_from->unit_type() : -1;
     h.show_damage(type, in_unit, in_is_critical, std::to_string(in_damage));
   }
