@@ -95,10 +95,10 @@ void install_hooks() {
   ns_battle::install_hooks();
   ns_collection::install_hooks();
   ns_fx::install_hooks();
+  ns_economy::install_hooks();
   ns_scene_control::install_answers();
   ns_scenes::install_answers();
   ns_dungeon_maze::install_answers();
-  ns_economy::install_hooks();
   ns_social::install_hooks();
   // What the interface asks of the subsystems above it.
   auto& ui = ns_ui::get_services();
