@@ -440,7 +440,7 @@ bool driver::center_of(const std::string& path, float& x, float& y) {
   return true;
 }
 
-void driver::mouse(int type, float x, float y) {
+void driver::mouse(int type, float x, float y, bool right) {
   auto* in = engine::input::find(rt_);
   if (!in) return;
   const float wy = in->screen_size().y - y;
@@ -452,7 +452,7 @@ void driver::mouse(int type, float x, float y) {
     e.motion.state = 0;
   } else {
     e.type = static_cast<SDL_EventType>(type);
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = static_cast<int>(x);
@@ -551,7 +551,12 @@ bool driver::run_line(const std::string& raw, int line_number) {
     long long hold_frames = 0;
     float dx = 0, dy = 0;
     std::string typed;
-    if (cmd == "hold") {
+    bool right = false;
+    if (cmd == "press") {
+      const std::string which = rest();
+      if (which == "right") right = true;
+      else if (!which.empty()) return fail("press takes a path and at most \"right\"");
+    } else if (cmd == "hold") {
       std::string n;
       in >> n;
       if (!parse_count(n, MAX_FRAMES, hold_frames)) return fail("hold needs " + frames_range);
@@ -572,7 +577,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (cmd == "type")
       if (auto* es = engine::ui::event_system::current()) es->forget_last_press();
     mouse(SDL_MOUSEMOTION, x, y);
-    mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    mouse(SDL_MOUSEBUTTONDOWN, x, y, right);
     step();
     if (cmd == "hold") step(static_cast<int>(hold_frames));
     if (cmd == "drag") {
@@ -584,7 +589,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
       x += dx;
       y += dy;
     }
-    mouse(SDL_MOUSEBUTTONUP, x, y);
+    mouse(SDL_MOUSEBUTTONUP, x, y, right);
     step();
     if (cmd == "type") {
       auto* inp = engine::input::find(rt_);

@@ -6,7 +6,8 @@
 //   wait N                 step N frames (1/60 s each)
 //   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
 //   wait_gone PATH [N]     until no active object is at PATH (at most N frames, 600)
-//   press PATH             pointer press and release at the centre of its rectangle
+//   press PATH [right]     pointer press and release at the centre of its rectangle
+//                          (with the right button: "right")
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
 //   type PATH TEXT         a fresh press on the input field, go to the end of its
@@ -108,7 +109,7 @@ class driver {
  private:
   bool fail(const std::string& what);
   bool center_of(const std::string& path, float& x, float& y);
-  void mouse(int type, float x, float y);
+  void mouse(int type, float x, float y, bool right = false);
   bool key(const std::string& name);
   bool stopped() const;
   bool wait_event(const std::string& text, long long limit);

@@ -94,6 +94,9 @@ TEST_F(driver_fixture, timeouts_failed_expectations_and_unknown_commands_fail) {
   EXPECT_NE(err.str().find("within 5 frames"), std::string::npos);
   EXPECT_EQ(run("expect ui_popup_sample/result Something else\n"), 1);
   EXPECT_NE(err.str().find("reads \"Pick a popup to open.\""), std::string::npos);
+  // A '#' inside a word is text (a colour), not a comment.
+  EXPECT_EQ(run("wait 1 # a trailing comment\nexpect ui_popup_sample/result <color=#FF0000>x</color>\n"), 1);
+  EXPECT_NE(err.str().find("not \"<color=#FF0000>x</color>\""), std::string::npos) << err.str();
   EXPECT_EQ(run("wait -1\n"), 1);
   EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
   EXPECT_EQ(run("key nosuchkey\n"), 1);
