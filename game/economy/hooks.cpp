@@ -7,6 +7,8 @@
 #include "game/core/seam/seam.h"
 #include "game/economy/goods/goods_mgr.h"
 #include "game/economy/reward/reward_mgr.h"
+#include "game/economy/reward/reward_obj.h"
+#include "game/economy/reward/reward_templates.h"
 #include "game/economy/trophy/trophy_mgr.h"
 
 namespace ns_economy {
@@ -48,6 +50,11 @@ void install_hooks() {
     trophies.is_pick_ani_ing = false;
   };
   ns_seam::answer<ns_goods::goods_questions>(std::make_unique<goods_answers>());
+}
+
+void install(engine::runtime& rt) {
+  ns_reward::register_reward_obj_templates(rt);
+  ns_reward::register_reward_templates(rt);
 }
 
 }  // namespace ns_economy

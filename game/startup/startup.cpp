@@ -150,6 +150,8 @@ void boot(engine::runtime& rt) {
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).
   ns_battle::install(rt);
+  // The economy's templates (the reward drops, tiles and popups).
+  ns_economy::install(rt);
   // The sample battle on the turn battle's scene.
   ns_scene_sample::register_turn_battle_sample(rt);
   if (time_updater::instance()) return;

@@ -94,7 +94,8 @@ TEST_F(goods_front, amounts_of_other_kinds_and_what_a_key_count_can_take) {
   EXPECT_EQ(goods().str_value(reward_type::EQUIPMENT, 3), "-1");
   EXPECT_EQ(goods().get_value(reward_type::NONE, 0), -1);
   EXPECT_EQ(goods().get_value(reward_type::GOODS, -1), -1);
-  EXPECT_EQ(goods().get_value(reward_type::SKIN, 0), 0);
+  EXPECT_EQ(goods().get_value(reward_type::SKIN, 0), 1);    // the starting skin is owned
+  EXPECT_EQ(goods().get_value(reward_type::SKIN, 999), 0);
   EXPECT_EQ(goods().str_value(g(goods_type::NONE)), "");
 
   struct kase {

@@ -72,7 +72,7 @@ TEST_F(reward_take, a_list_take_reports_what_it_granted_and_what_it_refused) {
   mixed.add_item(reward_type::GOODS, 0, 50, true);
   mixed.add_item(reward_type::TROPHY, 4, 1, true);
   mixed.add_item(reward_type::GOODS, 1, 7, true);
-  const take_result got = rewards().take(&mixed, "mail");
+  const take_report got = rewards().take(&mixed, "mail");
   EXPECT_TRUE(got);
   EXPECT_FALSE(got.is_all());
   EXPECT_EQ(got.granted.str_reward_debug(), "GOODS|0|50 / GOODS|1|7");
@@ -83,7 +83,7 @@ TEST_F(reward_take, a_list_take_reports_what_it_granted_and_what_it_refused) {
   // Nothing of the list could be granted: the take says so.
   reward_data_list trophies;
   trophies.add_item(reward_type::TROPHY, 4, 1, true);
-  const take_result none = rewards().take(&trophies, "mail");
+  const take_report none = rewards().take(&trophies, "mail");
   EXPECT_FALSE(none);
   EXPECT_EQ(none.refused.count(), 1);
 
@@ -91,7 +91,7 @@ TEST_F(reward_take, a_list_take_reports_what_it_granted_and_what_it_refused) {
   reward_data_list spoiled;
   spoiled.add_item(reward_type::GOODS, 0, 50, true);
   spoiled.items().push_back(std::make_shared<reward_data>(reward_type::GOODS, 1, 0));
-  const take_result refused = rewards().take(&spoiled, "mail");
+  const take_report refused = rewards().take(&spoiled, "mail");
   EXPECT_FALSE(refused);
   EXPECT_EQ(refused.refused.count(), 0);
   EXPECT_FALSE(rewards().take(static_cast<const reward_data_list*>(nullptr), "mail"));
@@ -100,7 +100,7 @@ TEST_F(reward_take, a_list_take_reports_what_it_granted_and_what_it_refused) {
   // A plain sequence is not tested as a whole: its valid currencies go in.
   std::vector<reward_ptr> seq{std::make_shared<reward_data>(reward_type::GOODS, 0, 5), nullptr,
                               std::make_shared<reward_data>(reward_type::GOODS, 0, 0)};
-  const take_result partly = rewards().take(&seq, "mail");
+  const take_report partly = rewards().take(&seq, "mail");
   EXPECT_TRUE(partly);
   EXPECT_EQ(partly.refused.count(), 1);
   EXPECT_EQ(wallet().gold(), 55);
@@ -113,7 +113,7 @@ TEST_F(reward_take, names_descriptions_and_log_texts) {
   ASSERT_FALSE(ruby.empty());
   EXPECT_EQ(rewards().str_reward(reward_type::GOODS, 1), ruby);
   EXPECT_EQ(rewards().str_reward(reward_type::GOODS, 1, 1500), ruby + " x1,500");
-  EXPECT_EQ(rewards().str_reward(reward_type::TROPHY, 3), rewards().str_reward(reward_type::TROPHY));
+  EXPECT_EQ(rewards().str_reward(reward_type::PICK_KEY, 3), rewards().str_reward(reward_type::PICK_KEY));
   EXPECT_EQ(rewards().str_reward(reward_type::SOLDIER_COLLAB), "");
   // Every kind with a name or description has it in both languages.
   for (auto t : {reward_type::GOODS, reward_type::EQUIPMENT, reward_type::TROPHY, reward_type::PICK_KEY,

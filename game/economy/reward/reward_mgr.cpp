@@ -57,7 +57,7 @@ std::shared_ptr<reward_full_data> util_take::take(const reward_data* in_reward, 
 
 namespace {
 void take_each(const util_take& in_take, const std::vector<reward_ptr>& in_items, const std::string& in_reason,
-               take_result& out) {
+               take_report& out) {
   for (const auto& r : in_items) {
     if (!r) continue;
     if (in_take.take(r->type(), r->index(), r->value(), r->sub_index(), false, true, in_reason))
@@ -68,15 +68,15 @@ void take_each(const util_take& in_take, const std::vector<reward_ptr>& in_items
 }
 }  // namespace
 
-take_result util_take::take(const reward_data_list* in_list, const std::string& in_reason) const {
-  take_result out;
+take_report util_take::take(const reward_data_list* in_list, const std::string& in_reason) const {
+  take_report out;
   if (!in_list || !in_list->is_valid()) return out;
   take_each(*this, in_list->items(), in_reason, out);
   return out;
 }
 
-take_result util_take::take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const {
-  take_result out;
+take_report util_take::take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const {
+  take_report out;
   if (!in_items || in_items->empty()) return out;
   take_each(*this, *in_items, in_reason, out);
   return out;
@@ -231,12 +231,12 @@ std::shared_ptr<reward_full_data> reward_mgr::take(const reward_data* in_reward,
   return util_take_ ? util_take_->take(in_reward, in_is_force, in_is_save, in_reason) : nullptr;
 }
 
-take_result reward_mgr::take(const reward_data_list* in_list, const std::string& in_reason) const {
-  return util_take_ ? util_take_->take(in_list, in_reason) : take_result{};
+take_report reward_mgr::take(const reward_data_list* in_list, const std::string& in_reason) const {
+  return util_take_ ? util_take_->take(in_list, in_reason) : take_report{};
 }
 
-take_result reward_mgr::take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const {
-  return util_take_ ? util_take_->take(in_items, in_reason) : take_result{};
+take_report reward_mgr::take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const {
+  return util_take_ ? util_take_->take(in_items, in_reason) : take_report{};
 }
 
 bool reward_mgr::take_after_check_exception(const std::shared_ptr<reward_data_list>& in_list, bool in_is_show_result,

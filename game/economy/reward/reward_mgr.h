@@ -21,7 +21,7 @@ using reward_ptr = std::shared_ptr<reward_data>;
 
 // What a take of several rewards gave: the rewards granted and the ones
 // refused, each in the order given. True when anything was granted.
-struct take_result {
+struct take_report {
   reward_data_list granted;
   reward_data_list refused;
   explicit operator bool() const { return granted.count() > 0; }
@@ -42,9 +42,9 @@ class util_take {
                                          const std::string& in_reason) const;
   // A valid list (nothing for an empty list or one invalid entry), each entry
   // in order.
-  take_result take(const reward_data_list* in_list, const std::string& in_reason) const;
+  take_report take(const reward_data_list* in_list, const std::string& in_reason) const;
   // Each present element in order, with no test of the whole.
-  take_result take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const;
+  take_report take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const;
   // Hands the list to the server's exception check, which continues with the
   // grant; false.
   bool take_after_check_exception(const std::shared_ptr<reward_data_list>& in_list, bool in_is_show_result,
@@ -89,8 +89,8 @@ class reward_mgr {
                                          bool in_is_force, bool in_is_save, const std::string& in_reason) const;
   std::shared_ptr<reward_full_data> take(const reward_data* in_reward, bool in_is_force, bool in_is_save,
                                          const std::string& in_reason) const;
-  take_result take(const reward_data_list* in_list, const std::string& in_reason) const;
-  take_result take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const;
+  take_report take(const reward_data_list* in_list, const std::string& in_reason) const;
+  take_report take(const std::vector<reward_ptr>* in_items, const std::string& in_reason) const;
   bool take_after_check_exception(const std::shared_ptr<reward_data_list>& in_list, bool in_is_show_result,
                                   const std::string& in_reason) const;
 
