@@ -669,14 +669,23 @@ bool driver::run_line(const std::string& raw, int line_number) {
     step();
     return true;
   }
-  if (cmd == "portrait" || cmd == "landscape") {
+  if (cmd == "portrait" || cmd == "landscape" || cmd == "resize") {
+    long long w = cmd == "portrait" ? 720 : 1280, h = cmd == "portrait" ? 1280 : 720;
+    if (cmd == "resize") {
+      std::string sw, sh, extra;
+      in >> sw >> sh >> extra;
+      const std::string range = "from " + std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE);
+      if (!parse_count(sw, MAX_SIDE, w) || !parse_count(sh, MAX_SIDE, h) || w < MIN_SIDE || h < MIN_SIDE ||
+          !extra.empty())
+        return fail("resize needs a width and a height in pixels, each " + range);
+    } else if (!rest().empty()) {
+      return fail(cmd + " takes nothing");
+    }
     auto* r = engine::renderer::find(rt_);
     if (!r) return fail("no screen");
-    if (cmd == "portrait") r->set_size(720, 1280);
-    else r->set_size(1280, 720);
-    // The game enters its scene again after an orientation change.
-    const std::string scene = rt_.active_scene();
-    if (!scene.empty()) rt_.load_scene(scene);
+    // As the player drags the window's edge: the game notices the new size
+    // in its next frame (and enters its screen again when the shape turned).
+    r->set_size(static_cast<int>(w), static_cast<int>(h));
     step();
     return true;
   }
@@ -746,7 +755,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return true;
   }
   return fail("unknown command \"" + cmd +
-              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, dump, shot, expect, "
+              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, resize, dump, shot, expect, "
               "wait_event, contrast, expect_apart, expect_no_overlap)");
 }
 

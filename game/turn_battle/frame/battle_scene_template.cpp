@@ -18,6 +18,7 @@
 #include "game/turn_battle/states/escape_change.h"
 #include "game/turn_battle/ui/hud.h"
 #include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/resolution.h"
 
 namespace ns_scene_control {
 
@@ -90,6 +91,7 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
   ns_popup::popup_mgr::instance().reset();
   const engine::vec2 ref = out.portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};
   out.hud = &factory::make_canvas(rt, "hud", ref, 0.5f)->owner();
+  lib_resolution_checker::fit_canvas(*out.hud);
   out.command_root =
       &factory::make_rect(*out.hud, "command",
                           out.portrait ? factory::placement{anchor_preset::bottom_stretch, {0, 40}, {-40, 360}, true}
