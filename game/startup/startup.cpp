@@ -97,10 +97,10 @@ void install_hooks() {
   ns_battle::install_hooks();
   ns_collection::install_hooks();
   ns_fx::install_hooks();
+  ns_economy::install_hooks();
   ns_scene_control::install_answers();
   ns_scenes::install_answers();
   ns_dungeon_maze::install_answers();
-  ns_economy::install_hooks();
   ns_social::install_hooks();
   ns_social::install_answers();
   // What the interface asks of the subsystems above it.
@@ -154,6 +154,8 @@ void boot(engine::runtime& rt) {
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).
   ns_battle::install(rt);
+  // The economy's templates (the reward drops, tiles and popups).
+  ns_economy::install(rt);
   // The sample battle on the turn battle's scene.
   ns_scene_sample::register_turn_battle_sample(rt);
   if (time_updater::instance()) return;

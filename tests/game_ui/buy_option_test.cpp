@@ -5,6 +5,8 @@
 #include "engine/ui/factory.h"
 #include "game/core/palette/palette.h"
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/goods/goods_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/hooks.h"
 #include "game/ui/hooks.h"
 #include "game/core/lang/lang_mgr.h"
@@ -22,11 +24,19 @@ std::string txt(const char* k) { return lang_mgr::instance().get_text(k); }
 
 struct buy_fixture : ui_fixture {
   std::int64_t wallet = 0;
+  struct wallet_answers final : ns_goods::goods_questions {
+    explicit wallet_answers(const std::int64_t* in_wallet) : wallet(in_wallet) {}
+    bool has_goods(ns_reward::reward_enum::type, int, std::int64_t a) const override { return a <= *wallet; }
+    const std::int64_t* wallet;
+  };
+  std::unique_ptr<ns_seam::scoped_answer<ns_goods::goods_questions>> answer;
   void SetUp() override {
     ui_fixture::SetUp();
-    ns_ui::get_account_services().has_goods = [this](int, int, std::int64_t a) { return a <= wallet; };
+    answer = std::make_unique<ns_seam::scoped_answer<ns_goods::goods_questions>>(
+        std::make_unique<wallet_answers>(&wallet));
   }
   void TearDown() override {
+    answer.reset();
     ns_ui::get_account_services() = {};
     ui_fixture::TearDown();
   }

@@ -2,12 +2,26 @@
 #include "net_save_fixture.h"
 
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/goods/goods_questions.h"
+#include "game/core/seam/seam.h"
 
 namespace {
 
 using namespace ns_user;
 
 class records : public net_save_fixture {};
+
+// What the wallet tells the goods front: refused spendings and RUBY reports.
+struct front_calls final : ns_goods::goods_questions {
+  int* shortage;
+  std::vector<int>* reported;
+  front_calls(int* s, std::vector<int>* r) : shortage(s), reported(r) {}
+  bool show_shortage_popup(ns_reward::reward_enum::type, int, std::int64_t) override { return ++*shortage > 0; }
+  bool goods_sub(int t, int, const std::string&) override {
+    reported->push_back(t);
+    return false;
+  }
+};
 
 TEST_F(records, wallet_has_every_goods_type_but_cash) {
   auto& user = user_info_mgr::instance();
@@ -21,7 +35,8 @@ TEST_F(records, wallet_has_every_goods_type_but_cash) {
 TEST_F(records, wallet_spending_shortage_force_set_and_has) {
   auto& user = user_info_mgr::instance();
   int shortage = 0;
-  goods_hooks::instance().show_shortage_popup = [&](int, std::int64_t) { ++shortage; };
+  std::vector<int> reported;
+  ns_seam::scoped_answer<ns_goods::goods_questions> front(std::make_unique<front_calls>(&shortage, &reported));
   user.add_goods(goods_type::GOLD, 7, false, "t");
   EXPECT_FALSE(user.sub_goods(goods_type::GOLD, 10, true, true, "t", false));
   EXPECT_EQ(user.gold(), 7);
@@ -35,19 +50,18 @@ TEST_F(records, wallet_spending_shortage_force_set_and_has) {
   game_info_mgr::instance().set_is_error(true);
   EXPECT_FALSE(user.add_goods(goods_type::GOLD, 1, false, "t"));
   game_info_mgr::instance().set_is_error(false);
-  goods_hooks::instance() = {};
 }
 
 TEST_F(records, wallet_reports_spent_ruby_but_not_gold) {
   auto& user = user_info_mgr::instance();
+  int shortage = 0;
   std::vector<int> reported;
-  goods_hooks::instance().goods_sub_report = [&](int t, std::int64_t, const std::string&) { reported.push_back(t); };
+  ns_seam::scoped_answer<ns_goods::goods_questions> front(std::make_unique<front_calls>(&shortage, &reported));
   user.add_goods(goods_type::GOLD, 5, false, "t");
   user.add_goods(goods_type::RUBY, 5, false, "t");
   user.sub_goods(goods_type::GOLD, 1, false, false, "t", false);
   user.sub_goods(goods_type::RUBY, 1, false, false, "t", false);
   EXPECT_EQ(reported, std::vector<int>{goods_type::RUBY});
-  goods_hooks::instance() = {};
 }
 
 TEST_F(records, wallet_survives_a_restart) {

@@ -35,6 +35,8 @@
 //   command         a side's command on the battle event bus: "team", "type"
 //                   (battle_enum::command_type), "skill" (its index, -1 for none)
 //   timeout         a battle state stopped waiting: "by", "what"
+//   reward_grant    a reward was granted: "type" (its kind's name), "index",
+//                   "amount", "reason"
 #pragma once
 
 #include <atomic>

@@ -1,22 +1,17 @@
 #include "game/net_save/user/goods_list.h"
 
 #include "game/core/game_info_mgr.h"
+#include "game/core/goods/goods_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/user/user_info_mgr.h"
 
 namespace ns_user {
 
-goods_hooks& goods_hooks::instance() {
-  static goods_hooks h;
-  return h;
-}
-
-bool is_save_enable_goods(int in_type) {
-  return in_type >= 0 && in_type < goods_type::END && in_type != goods_type::CASH;
-}
-
 namespace {
 bool is_error() { return game_info_mgr::instance().is_error(); }
+ns_goods::goods_questions& goods_front() { return ns_seam::ask<ns_goods::goods_questions>(); }
+using refresh = ns_goods::goods_enum::refresh_type;
 }  // namespace
 
 bool goods_item::add(std::int64_t in_value, const std::string& /*in_reason*/) {
@@ -35,8 +30,12 @@ bool goods_item::sub(std::int64_t in_value, const std::string& /*in_reason*/, bo
 
 void goods_list::init() { init_items(); }
 
+void goods_list::make_items() {
+  items_ = std::make_unique<table>(ns_goods::goods_type_comparer(), ns_goods::goods_type_comparer());
+}
+
 void goods_list::init_items() {
-  items_ = std::make_unique<data_struct<int, std::shared_ptr<goods_item>>>();
+  make_items();
   for (int t = 0; t < goods_type::END; ++t)
     if (is_save_enable_goods(t)) items_->add(t, std::make_shared<goods_item>(t));
 }
@@ -58,7 +57,7 @@ bool goods_list::add_goods(int in_type, std::int64_t in_value, bool in_need_afte
   const bool ok = item->add(in_value, in_reason);
   if (ok && in_need_after_process) {
     user_info_mgr::instance().save(false, false);
-    if (auto& f = goods_hooks::instance().dispatch_goods_refresh) f(in_type, refresh_type::ADD, false);
+    goods_front().dispatch_goods_refresh(in_type, refresh::ADD, false);
   }
   return ok;
 }
@@ -70,16 +69,16 @@ bool goods_list::sub_goods(int in_type, std::int64_t in_value, bool in_need_afte
   if (!item) return false;
   if (!item->sub(in_value, in_reason, in_is_force)) {
     if (in_use_shortage_popup)
-      if (auto& f = goods_hooks::instance().show_shortage_popup) f(in_type, in_value);
+      goods_front().show_shortage_popup(ns_reward::reward_enum::type::GOODS, in_type, in_value);
     return false;
   }
   if (in_need_after_process) {
     user_info_mgr::instance().save(false, false);
-    if (auto& f = goods_hooks::instance().dispatch_goods_refresh) f(in_type, refresh_type::SUB, true);
+    goods_front().dispatch_goods_refresh(in_type, refresh::SUB, true);
   }
   if (in_type == goods_type::RUBY) {
     ns_network::session::instance().check_exception("goods_sub", nullptr, nullptr, false, false);
-    if (auto& f = goods_hooks::instance().goods_sub_report) f(goods_type::RUBY, in_value, in_reason);
+    goods_front().goods_sub(goods_type::RUBY, static_cast<int>(in_value), in_reason);
   }
   return true;
 }
@@ -90,7 +89,7 @@ bool goods_list::set_goods(int in_type, std::int64_t in_value, const std::string
   if (!item || item->value() == in_value) return false;
   item->set_value(in_value);
   user_info_mgr::instance().save(false, false);
-  if (auto& f = goods_hooks::instance().dispatch_goods_refresh) f(in_type, refresh_type::SET, false);
+  goods_front().dispatch_goods_refresh(in_type, refresh::SET, false);
   return true;
 }
 

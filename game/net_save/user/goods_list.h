@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "game/core/data_struct.h"
+#include "game/core/enums/goods_enum.h"
 
 namespace ns_user {
 
@@ -30,17 +30,10 @@ constexpr int SUB = 1;
 constexpr int SET = 2;
 }  // namespace refresh_type
 
-// What the wallet tells the economy above it; start-up fills these in.
-struct goods_hooks {
-  std::function<void(int in_type, int in_refresh_type, bool in_is_direct)> dispatch_goods_refresh;
-  std::function<void(int in_type, std::int64_t in_value)> show_shortage_popup;
-  // The server report of spent RUBY (sends nothing in client-only mode).
-  std::function<void(int in_type, std::int64_t in_value, const std::string& in_reason)> goods_sub_report;
-  static goods_hooks& instance();
-};
-
-// Whether the wallet holds the type: every type of 0..13 except CASH.
-bool is_save_enable_goods(int in_type);
+// Whether the wallet holds the type: every type of 0..13 except CASH. After
+// each change the wallet tells the goods front above it through the goods
+// questions (game/core/goods/goods_questions.h).
+inline bool is_save_enable_goods(int in_type) { return ns_goods::goods_enum::is_save_enable_goods(in_type); }
 
 class goods_item {
  public:
@@ -76,10 +69,12 @@ class goods_list {
   bool set_goods(int in_type, std::int64_t in_value, const std::string& in_reason);
   bool has_goods(int in_type, std::int64_t in_value) const;
   std::int64_t get_goods(int in_type) const;
-  const data_struct<int, std::shared_ptr<goods_item>>& items() const { return *items_; }
+  using table = data_struct<int, std::shared_ptr<goods_item>, ns_goods::goods_type_comparer, ns_goods::goods_type_comparer>;
+  const table& items() const { return *items_; }
 
  private:
-  std::unique_ptr<data_struct<int, std::shared_ptr<goods_item>>> items_;
+  void make_items();
+  std::unique_ptr<table> items_;
 };
 
 }  // namespace ns_user

@@ -5,9 +5,11 @@
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/goods/goods_questions.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/scene_helpers/util_rect_transform.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/setup/ui_services.h"
 #include "game/ui/widget/widgets.h"
@@ -326,8 +328,7 @@ void btn_sub_stage::set_text(const std::string& in_str) {
 
 namespace {
 std::shared_ptr<const engine::sprite> goods_pic(int in_goods_type) {
-  auto& s = ns_ui::get_services();
-  return s.goods_pic ? s.goods_pic(in_goods_type) : nullptr;
+  return ns_seam::ask<ns_goods::goods_questions>().get_goods_pic(in_goods_type);
 }
 }  // namespace
 
@@ -343,8 +344,9 @@ bool btn_type2::set_img(int in_goods_type) { return set_img_internal(goods_pic(i
 
 bool btn_type2::set_img_reward(int in_reward_type, int in_index) {
   if (in_reward_type == 0) return set_img_internal(goods_pic(in_index), 37.0f);
-  auto& s = ns_ui::get_services();
-  return set_img_internal(s.reward_pic ? s.reward_pic(in_reward_type, in_index) : nullptr, 50.0f);
+  return set_img_internal(ns_seam::ask<ns_goods::goods_questions>().get_reward_pic(
+                              static_cast<ns_reward::reward_enum::type>(in_reward_type), in_index),
+                          50.0f);
 }
 
 bool btn_type2::set_text(std::int64_t in_value) {

@@ -2,26 +2,27 @@
 
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/goods/goods_questions.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
-#include "game/ui/setup/account_services.h"
-#include "game/ui/setup/ui_services.h"
 #include "game/ui/widget/widgets.h"
 
 namespace {
 
-// The wallet test of the economy: records without a positive amount never pass.
+ns_goods::goods_questions& goods_front() { return ns_seam::ask<ns_goods::goods_questions>(); }
+
+// The wallet test of the goods front: costs without a positive amount never pass.
 bool has_goods(const ns_button::cost_data& in_cost) {
   if (in_cost.amount <= 0) return false;
-  auto& s = ns_ui::get_account_services();
-  return s.has_goods && s.has_goods(in_cost.type, in_cost.index, in_cost.amount);
+  return goods_front().has_goods(static_cast<ns_reward::reward_enum::type>(in_cost.type), in_cost.index,
+                                 in_cost.amount);
 }
 
 std::shared_ptr<const engine::sprite> cost_pic(const ns_button::cost_data& in_cost) {
-  auto& s = ns_ui::get_services();
-  if (in_cost.type == ns_button::cost_data::TYPE_GOODS) return s.goods_pic ? s.goods_pic(in_cost.index) : nullptr;
-  return s.reward_pic ? s.reward_pic(in_cost.type, in_cost.index) : nullptr;
+  if (in_cost.type == ns_button::cost_data::TYPE_GOODS) return goods_front().get_goods_pic(in_cost.index);
+  return goods_front().get_reward_pic(static_cast<ns_reward::reward_enum::type>(in_cost.type), in_cost.index);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/goods/goods_questions.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/button/buy_buttons.h"
 #include "game/ui/lang_select/lang_select.h"
@@ -191,14 +193,17 @@ class account_sample_screen : public engine::component {
   }
 };
 
-// The sample wallet answers the buy buttons' wallet test.
-void install_sample_wallet() {
-  auto& s = get_account_services();
-  auto& ui = get_services();
-  if (!ui.goods_pic) ui.goods_pic = [](int) { return skin::sprite("gold"); };
-  if (!s.has_goods)
-    s.has_goods = [](int, int, std::int64_t amount) { return amount > 0 && amount <= sample_levelup::gold; };
-}
+// The sample wallet answers the buy buttons' wallet test while the sample
+// screen lives; the goods front's answers are back after it.
+class sample_wallet final : public engine::component {
+  class answers final : public ns_goods::goods_questions {
+    bool has_goods(ns_reward::reward_enum::type, int, std::int64_t in_value) const override {
+      return in_value > 0 && in_value <= sample_levelup::gold;
+    }
+    std::shared_ptr<const engine::sprite> get_goods_pic(int) const override { return skin::sprite("gold"); }
+  };
+  ns_seam::scoped_answer<ns_goods::goods_questions> answer_{std::make_unique<answers>()};
+};
 
 btn_buy* make_buy(engine::game_object& parent, const char* name, const placement& p, const char* kind) {
   auto* b = skin::make_button(parent, name, p, kind, "", 22.0f);
@@ -231,11 +236,11 @@ btn_buy* make_buy(engine::game_object& parent, const char* name, const placement
 
 void build(engine::runtime& rt) {
   const sample::screen_root sr = sample::make_screen_root(rt, "ui_account_sample");
-  install_sample_wallet();
   sample_levelup::gold = 300;
   sample_levelup::level = 1;
   const bool portrait = sr.portrait;
   engine::game_object& root = *sr.root;
+  root.add_component<sample_wallet>();
   auto* screen = root.add_component<account_sample_screen>();
   const std::string lang = skin::text_language();
   sample::make_title(root, "SAMPLE_ACCOUNT_TITLE", 320.0f, 30.0f);

@@ -62,12 +62,10 @@ struct account_services {
   std::function<void(const void* in_key, std::function<void()> in_fn)> maintenance_refresh_join;
   std::function<void(const void* in_key)> maintenance_refresh_leave;
 
-  // --- tutorials, notices, wallet -------------------------------------------------------------
+  // --- tutorials, notices -------------------------------------------------------------
   // Ends a running tutorial (as skipped when true).
   std::function<void(bool in_is_skip)> tutorial_end;
   std::function<bool(bool)> notice_game_show_manage;
-  // The wallet holds the amount of a goods type (no shortage popup).
-  std::function<bool(int in_reward_type, int in_index, std::int64_t in_amount)> has_goods;
   // The nickname rules of the saved data (result number and the forbidden
   // word found). Unset: the interface's own copy of the same rules.
   std::function<int(const std::string& in_name, std::string& out_word)> nickname_check;

@@ -1,5 +1,5 @@
 // What the interface asks of the subsystems above it (scenes, camera,
-// particles, skills, goods, the deferred popups' owners). The start-up module
+// particles, skills, the deferred popups' owners). The start-up module
 // fills these in; until then each answers as a game without that subsystem
 // would: no back-key stack, no loading indicator, no camera moves, no
 // pictures, nothing queued behind a popup is opened.
@@ -31,9 +31,6 @@ struct services {
   std::function<void(engine::game_object& in_popup, int in_layer)> particle_layer_refresh;
   // A skill's picture and name (reward toasts of skill level-ups).
   std::function<std::shared_ptr<const engine::sprite>(int in_skill_index)> skill_pic;
-  // Goods and reward pictures of the goods buttons.
-  std::function<std::shared_ptr<const engine::sprite>(int in_goods_type)> goods_pic;
-  std::function<std::shared_ptr<const engine::sprite>(int in_reward_type, int in_index)> reward_pic;
   // The description of an ability record (highlight colour, percent flag).
   std::function<std::string(const obj& in_ability, const std::string& in_color, bool in_is_ratio_percent)>
       ability_text;

@@ -1,0 +1,15 @@
+// The language keys of the goods texts.
+#pragma once
+
+namespace ns_goods::keys {
+
+constexpr const char* GOLD = "GOLD";
+constexpr const char* RUBY = "RUBY";
+constexpr const char* PVP_COIN = "PVP_COIN";
+constexpr const char* GOODS_HELP_GOLD = "GOODS_HELP_GOLD";
+constexpr const char* GOODS_HELP_RUBY = "GOODS_HELP_RUBY";
+constexpr const char* GOODS_HELP_PVP_COIN = "GOODS_HELP_PVP_COIN";
+constexpr const char* GOODS_HELP_KEY_DUNGEON = "GOODS_HELP_KEY_DUNGEON";
+constexpr const char* GOODS_HELP_KEY_DUNGEON2 = "GOODS_HELP_KEY_DUNGEON2";
+
+}  // namespace ns_goods::keys
