@@ -440,7 +440,7 @@ bool driver::center_of(const std::string& path, float& x, float& y) {
   return true;
 }
 
-void driver::mouse(int type, float x, float y) {
+void driver::mouse(int type, float x, float y, bool right) {
   auto* in = engine::input::find(rt_);
   if (!in) return;
   const float wy = in->screen_size().y - y;
@@ -452,7 +452,7 @@ void driver::mouse(int type, float x, float y) {
     e.motion.state = 0;
   } else {
     e.type = static_cast<SDL_EventType>(type);
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = static_cast<int>(x);
@@ -551,7 +551,12 @@ bool driver::run_line(const std::string& raw, int line_number) {
     long long hold_frames = 0;
     float dx = 0, dy = 0;
     std::string typed;
-    if (cmd == "hold") {
+    bool right = false;
+    if (cmd == "press") {
+      const std::string which = rest();
+      if (which == "right") right = true;
+      else if (!which.empty()) return fail("press takes a path and at most \"right\"");
+    } else if (cmd == "hold") {
       std::string n;
       in >> n;
       if (!parse_count(n, MAX_FRAMES, hold_frames)) return fail("hold needs " + frames_range);
@@ -572,7 +577,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (cmd == "type")
       if (auto* es = engine::ui::event_system::current()) es->forget_last_press();
     mouse(SDL_MOUSEMOTION, x, y);
-    mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    mouse(SDL_MOUSEBUTTONDOWN, x, y, right);
     step();
     if (cmd == "hold") step(static_cast<int>(hold_frames));
     if (cmd == "drag") {
@@ -584,7 +589,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
       x += dx;
       y += dy;
     }
-    mouse(SDL_MOUSEBUTTONUP, x, y);
+    mouse(SDL_MOUSEBUTTONUP, x, y, right);
     step();
     if (cmd == "type") {
       auto* inp = engine::input::find(rt_);
@@ -664,14 +669,23 @@ bool driver::run_line(const std::string& raw, int line_number) {
     step();
     return true;
   }
-  if (cmd == "portrait" || cmd == "landscape") {
+  if (cmd == "portrait" || cmd == "landscape" || cmd == "resize") {
+    long long w = cmd == "portrait" ? 720 : 1280, h = cmd == "portrait" ? 1280 : 720;
+    if (cmd == "resize") {
+      std::string sw, sh, extra;
+      in >> sw >> sh >> extra;
+      const std::string range = "from " + std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE);
+      if (!parse_count(sw, MAX_SIDE, w) || !parse_count(sh, MAX_SIDE, h) || w < MIN_SIDE || h < MIN_SIDE ||
+          !extra.empty())
+        return fail("resize needs a width and a height in pixels, each " + range);
+    } else if (!rest().empty()) {
+      return fail(cmd + " takes nothing");
+    }
     auto* r = engine::renderer::find(rt_);
     if (!r) return fail("no screen");
-    if (cmd == "portrait") r->set_size(720, 1280);
-    else r->set_size(1280, 720);
-    // The game enters its scene again after an orientation change.
-    const std::string scene = rt_.active_scene();
-    if (!scene.empty()) rt_.load_scene(scene);
+    // As the player drags the window's edge: the game notices the new size
+    // in its next frame (and enters its screen again when the shape turned).
+    r->set_size(static_cast<int>(w), static_cast<int>(h));
     step();
     return true;
   }
@@ -741,7 +755,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
     return true;
   }
   return fail("unknown command \"" + cmd +
-              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, dump, shot, expect, "
+              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, resize, dump, shot, expect, "
               "wait_event, contrast, expect_apart, expect_no_overlap)");
 }
 

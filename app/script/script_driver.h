@@ -6,7 +6,8 @@
 //   wait N                 step N frames (1/60 s each)
 //   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
 //   wait_gone PATH [N]     until no active object is at PATH (at most N frames, 600)
-//   press PATH             pointer press and release at the centre of its rectangle
+//   press PATH [right]     pointer press and release at the centre of its rectangle
+//                          (with the right button: "right")
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
 //   type PATH TEXT         a fresh press on the input field, go to the end of its
@@ -16,7 +17,11 @@
 //                          upper-case one with shift held) or a digit
 //   language en|ko         the language chosen as in the language list: stored,
 //                          and the scene starts again in it
-//   portrait | landscape   720x1280 or 1280x720; the scene is entered again
+//   resize W H             the window becomes W x H pixels, as when the player drags
+//                          its edge: the layout is fitted again in the next frame,
+//                          and the screen is entered again when its shape turned
+//                          between landscape and portrait
+//   portrait | landscape   resize 720 1280 | resize 1280 720
 //   dump                   one JSON line: scene, frame, open popups (back to front),
 //                          active texts, the buttons a press reaches now
 //   dump pretty            the same, indented over several lines
@@ -72,6 +77,9 @@ class driver {
   static constexpr long long MAX_FRAMES = 60LL * 60 * 60;
   // The farthest a drag may move, in screen points.
   static constexpr float MAX_DRAG = 100000.0f;
+  // The window sizes a resize takes, in pixels a side.
+  static constexpr long long MIN_SIDE = 64;
+  static constexpr long long MAX_SIDE = 8192;
 
   driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err);
   ~driver();
@@ -108,7 +116,7 @@ class driver {
  private:
   bool fail(const std::string& what);
   bool center_of(const std::string& path, float& x, float& y);
-  void mouse(int type, float x, float y);
+  void mouse(int type, float x, float y, bool right = false);
   bool key(const std::string& name);
   bool stopped() const;
   bool wait_event(const std::string& text, long long limit);

@@ -161,6 +161,10 @@ void event_system::read_live_input() {
     pointer_move(pos, -1);
   }
   if (in->mouse_button_up(mouse_button::left)) pointer_up(pos, -1);
+  for (const auto& [button, id] : {std::pair{mouse_button::right, MOUSE_RIGHT}, std::pair{mouse_button::middle, MOUSE_MIDDLE}}) {
+    if (in->mouse_button_down(button)) pointer_down(pos, id);
+    if (in->mouse_button_up(button)) pointer_up(pos, id);
+  }
   const vec2 wheel = in->mouse_wheel();
   if (wheel.x != 0.0f || wheel.y != 0.0f) scroll(pos, wheel);
 }
@@ -245,9 +249,19 @@ void event_system::set_selected(game_object* obj) {
 
 pointer_event_data& event_system::data_for(int id) {
   auto [it, inserted] = pointers_.try_emplace(id);
-  if (inserted) it->second.pointer_id = id;
+  if (inserted) {
+    it->second.pointer_id = id;
+    it->second.button = id == MOUSE_RIGHT ? input_button::right
+                        : id == MOUSE_MIDDLE ? input_button::middle
+                                             : input_button::left;
+  }
   return it->second;
 }
+
+namespace {
+// The mouse's other buttons press and click, but the left button hovers.
+bool hovers(const pointer_event_data& d) { return d.pointer_id >= event_system::MOUSE_LEFT; }
+}  // namespace
 
 void event_system::fill_raycast(pointer_event_data& d) { d.pointer_current_raycast = raycast(d.position); }
 
@@ -298,7 +312,7 @@ void event_system::process_press(pointer_event_data& d) {
     set_selected(nullptr);
 
   ref<game_object> over_ref(over);
-  update_hover(d, over);
+  if (hovers(d)) update_hover(d, over);
   over = over_ref.get();
   game_object* pressed = execute_events::get_handler<pointer_down_handler>(over);
   const bool has_down_handler = pressed != nullptr;
@@ -400,7 +414,7 @@ void event_system::pointer_up(vec2 p, int id) {
   if (id >= 0) {
     // A finger lifted hovers nothing any more.
     update_hover(d, nullptr);
-  } else {
+  } else if (hovers(d)) {
     update_hover(d, d.pointer_current_raycast.object);
   }
 }

@@ -64,6 +64,13 @@ class event_system final : public component {
   raycast_result raycast(vec2 screen_point) const;
 
   // --- pointer feed (also the test API) ---------------------------------------
+  // Pointer ids: 0 and up are fingers; the mouse's left button is -1, its
+  // right button -2 (MOUSE_RIGHT) and its middle button -3 (MOUSE_MIDDLE),
+  // each pressed and clicked on its own. Only the left button and fingers
+  // hover.
+  static constexpr int MOUSE_LEFT = -1;
+  static constexpr int MOUSE_RIGHT = -2;
+  static constexpr int MOUSE_MIDDLE = -3;
   void pointer_move(vec2 screen_point, int pointer_id = -1);
   void pointer_down(vec2 screen_point, int pointer_id = -1);
   void pointer_up(vec2 screen_point, int pointer_id = -1);

@@ -1,7 +1,9 @@
 #include "game/battle/battle_event_mgr.h"
 
 #include "game/core/delay_timer/delay_timer.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
+#include "game/units/skill/skill_info.h"
 
 namespace ns_battle {
 
@@ -15,6 +17,21 @@ int read_int(const obj_list& in_list, int in_index, int in_default) {
 battle_event_mgr& battle_event_mgr::instance() {
   static battle_event_mgr inst;
   return inst;
+}
+
+bool battle_event_mgr::dispatch_command_visible(bool in_is_visible) {
+  ns_trace::emit("command_visible", [&] { return engine::json::ordered{{"visible", in_is_visible}}; });
+  return event_command_visible.raise(in_is_visible);
+}
+
+bool battle_event_mgr::dispatch_command_select(team_type in_team, E::command_type in_type,
+                                               ns_skill::skill_info* in_skill) {
+  if (in_team == team_type::NONE || in_type == E::command_type::NONE) return false;
+  ns_trace::emit("command", [&] {
+    return engine::json::ordered{
+        {"team", static_cast<int>(in_team)}, {"type", static_cast<int>(in_type)}, {"skill", in_skill ? in_skill->index() : -1}};
+  });
+  return event_command_select.raise(in_team, in_type, in_skill);
 }
 
 bool battle_event_mgr::dispatch_unit_dead(int in_unit_type, int in_unit_index, team_type in_team, engine::vec2 in_pos,

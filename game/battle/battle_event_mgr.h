@@ -77,12 +77,10 @@ class battle_event_mgr {
   }
   bool dispatch_hero_hp_gauge_refresh() { return event_hero_gauge_hp_refresh.raise(); }
   bool dispatch_battle_restart() { return event_battle_restart.raise(); }
-  bool dispatch_command_visible(bool in_is_visible) { return event_command_visible.raise(in_is_visible); }
+  // Both go to the event trace ("command_visible", "command").
+  bool dispatch_command_visible(bool in_is_visible);
   bool dispatch_desc_set(const std::string& in_text, bool in_is_add) { return event_desc_set.raise(in_text, in_is_add); }
-  bool dispatch_command_select(team_type in_team, E::command_type in_type, ns_skill::skill_info* in_skill) {
-    if (in_team == team_type::NONE || in_type == E::command_type::NONE) return false;
-    return event_command_select.raise(in_team, in_type, in_skill);
-  }
+  bool dispatch_command_select(team_type in_team, E::command_type in_type, ns_skill::skill_info* in_skill);
   bool dispatch_turn_end(float in_delay) { return event_turn_end.raise(in_delay); }
   bool dispatch_cut_show(team_type in_team, const std::string& in_text) {
     if (in_team == team_type::NONE || in_text.empty()) return false;

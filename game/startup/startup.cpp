@@ -35,6 +35,7 @@
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
 #include "game/turn_battle/frame/install.h"
+#include "game/turn_battle/ui/ui_install.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/account_services.h"
 #include "game/ui/setup/toolkit_install.h"
@@ -146,6 +147,8 @@ void boot(engine::runtime& rt) {
   ns_fx::install(rt);
   // The units' looks: their world display and interface models.
   ns_fx::install_unit_view();
+  // The turn battle's interface: the command menu.
+  ns_scene_control::install_ui(rt);
   // The collection's popups (the trainer selection).
   ns_collection::install(rt);
   // The battle's templates (the capture capsule, projectiles, buff icons).

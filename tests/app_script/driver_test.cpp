@@ -94,6 +94,9 @@ TEST_F(driver_fixture, timeouts_failed_expectations_and_unknown_commands_fail) {
   EXPECT_NE(err.str().find("within 5 frames"), std::string::npos);
   EXPECT_EQ(run("expect ui_popup_sample/result Something else\n"), 1);
   EXPECT_NE(err.str().find("reads \"Pick a popup to open.\""), std::string::npos);
+  // A '#' inside a word is text (a colour), not a comment.
+  EXPECT_EQ(run("wait 1 # a trailing comment\nexpect ui_popup_sample/result <color=#FF0000>x</color>\n"), 1);
+  EXPECT_NE(err.str().find("not \"<color=#FF0000>x</color>\""), std::string::npos) << err.str();
   EXPECT_EQ(run("wait -1\n"), 1);
   EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
   EXPECT_EQ(run("key nosuchkey\n"), 1);
@@ -285,11 +288,18 @@ TEST_F(driver_fixture, every_engine_scene_load_is_traced_with_its_scene_table_in
   EXPECT_EQ(e[1]["index"], -1);
 }
 
-TEST_F(driver_fixture, orientation_commands_resize_the_screen_and_enter_the_scene_again) {
-  EXPECT_EQ(run("portrait\nwait 1\n"), 0);
+TEST_F(driver_fixture, a_resize_that_turns_the_shape_enters_the_scene_again_and_one_that_keeps_it_does_not) {
   auto* r = engine::renderer::find(*rt);
+  engine::ref<engine::game_object> root(rt->find("ui_popup_sample"));
+  EXPECT_EQ(run("resize 1100 700\nwait 1\n"), 0) << err.str();
+  EXPECT_EQ(r->width(), 1100);
+  EXPECT_EQ(r->height(), 700);
+  EXPECT_EQ(rt->find("ui_popup_sample"), root.get());  // the same screen, fitted again
+  EXPECT_EQ(run("portrait\nwait 1\n"), 0);
   EXPECT_EQ(r->width(), 720);
   EXPECT_EQ(r->height(), 1280);
+  ASSERT_NE(rt->find("ui_popup_sample"), nullptr);
+  EXPECT_EQ(root.get(), nullptr);  // entered again in the portrait layout
   EXPECT_EQ(run("expect ui_popup_sample/result Pick a popup to open.\nlandscape\nwait 1\n"), 0);
   EXPECT_EQ(r->width(), 1280);
 }
@@ -301,6 +311,7 @@ TEST_F(driver_fixture, numbers_out_of_range_and_malformed_numbers_are_errors) {
       "hold ui_popup_sample/buttons/btn_message -3", "drag ui_popup_sample/buttons/btn_message 1e9 0",
       "drag ui_popup_sample/buttons/btn_message nan 0", "drag ui_popup_sample/buttons/btn_message 5",
       "press ui_popup_sample/buttons[99999999999999999999]/btn_message",
+      "resize 0 720", "resize 1280", "resize 99999 720", "resize 1280 720 5", "resize -540 960", "portrait 2",
   };
   for (const char* line : bad) {
     err.str("");

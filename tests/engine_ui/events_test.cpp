@@ -225,4 +225,49 @@ TEST_F(events_test, touches_from_sdl_click_once_and_hover_nothing_after) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(events_test, the_right_mouse_button_presses_and_clicks_with_its_button_and_leaves_buttons_alone) {
+  input& in = input::install(*rt);
+  in.poll_sdl = false;
+  es->use_live_input = true;
+  canvas* cv = pixel_canvas();
+  std::vector<std::string> log;
+  std::vector<input_button> buttons;
+  image* target = box(cv->owner(), "target", {100, 100}, {100, 100});
+  target->owner().add_component<recorder>()->log = &log;
+  struct which : component, pointer_click_handler {
+    std::vector<input_button>* out = nullptr;
+    void on_pointer_click(pointer_event_data& e) override { out->push_back(e.button); }
+  };
+  target->owner().add_component<which>()->out = &buttons;
+  button* b = factory::make_button(cv->owner(), "b", {anchor_preset::bottom_left, {300, 100}, {100, 60}, false}, "b");
+  int clicks = 0;
+  b->on_click.add_listener([&] { ++clicks; });
+  auto mouse = [&](Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = 720 - y;
+    engine::push_event(in, e);
+    frame();
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100);
+  mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 100, 100);
+  EXPECT_EQ(buttons, (std::vector<input_button>{input_button::right}));
+  // The mouse moving there enters; the right button presses and clicks.
+  EXPECT_EQ(log, (std::vector<std::string>{"target:enter", "target:down", "target:up", "target:click"}));
+  mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+  mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 100);
+  EXPECT_EQ(buttons, (std::vector<input_button>{input_button::right, input_button::left}));
+  // A button answers the left button only.
+  mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 100);
+  mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 300, 100);
+  EXPECT_EQ(clicks, 0);
+  mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 100);
+  mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 100);
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -104,7 +104,8 @@ class maze_fixture : public core_fixture {
     step(in_dt);
     now_ += in_dt;
     for (std::size_t i = seen; i < trace.lines.size(); ++i) {
-      const std::string& l = trace.lines[i];
+      // A copy: the answer below writes trace lines of its own.
+      const std::string l = trace.lines[i];
       if (l.find("\"name\":\"TURN_MY\"") != std::string::npos) answer_command();
       if (l.find("\"event\":\"popup_show\"") != std::string::npos) {
         if (l.find("\"index\":50") != std::string::npos) result_open_at_ = now_;

@@ -1,11 +1,13 @@
 // What the battle does where its rules had no way on: a game mode that
 // refuses the clear or the fail, a stage without a living enemy, a buff that
-// cannot be made, and waits whose answer never comes.
+// cannot be made, and waits whose answer never comes (a skill object, a
+// background).
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/skill_obj/skill_obj_list.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
+#include "game/core/scene_helpers/resource_loader.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "tests/game_turn_battle/battle_fixture.h"
@@ -120,6 +122,23 @@ TEST_F(faults_fixture, a_skill_object_that_never_comes_moves_the_launch_on) {
   EXPECT_TRUE(play_until_trace("\"name\":\"BATTLE\"", 32 * 12));
   ns_skill_obj::skill_obj_mgr::instance().event_make.remove(this);
   EXPECT_GT(requests, 0);
+}
+
+TEST_F(faults_fixture, a_background_that_never_arrives_starts_the_battle_without_it) {
+  start(5);
+  // The load is asked for; the loader goes before it answers.
+  for (int i = 0; i < 32 * 4 && !(scene() && scene()->is_bg_loading()); ++i) step();
+  ASSERT_TRUE(scene() && scene()->is_bg_loading());
+  auto* loader = ns_loader::resource_loader::instance();
+  ASSERT_NE(loader, nullptr);
+  rt_->destroy_immediate(&loader->owner());
+  step();
+  EXPECT_EQ(state(), -1);
+  ASSERT_TRUE(play_until_trace("\"event\":\"timeout\"", 32 * 12));
+  EXPECT_TRUE(saw("background"));
+  EXPECT_FALSE(scene()->is_bg_loading());
+  // The battle starts all the same and reaches its first command.
+  EXPECT_TRUE(play_until(state_type::READY, 32 * 20)) << state();
 }
 
 TEST_F(faults_fixture, a_buff_that_cannot_be_made_spends_nothing) {

@@ -7,6 +7,7 @@
 #include "game/ui/button/buttons.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/screen/resolution.h"
+#include "game/ui/screen/screen_watch.h"
 #include "game/ui/tween/tween_alpha.h"
 #include "game/ui/widget/widgets.h"
 
@@ -237,6 +238,52 @@ TEST_F(widgets_fixture, resolution_fitting_of_the_portrait_reference) {
     }
   }
   lib_resolution_checker::resolution_setting::set_screen_size_override(0, 0);
+}
+
+// The window is resized while a screen is open: its canvas and a popup's
+// insets follow each new size (also back to one that is not low), and a
+// turn to a portrait shape measures against the portrait reference.
+TEST(screen_watch_test, a_resize_fits_canvas_and_insets_again_and_a_turn_changes_the_reference) {
+  namespace lrc = lib_resolution_checker;
+  lrc::resolution_setting::set_screen_size_override(1280, 720);
+  engine::runtime rt;
+  engine::game_object* o = rt.create_object("resolution");
+  o->set_active(false);
+  auto* rs = o->add_component<lrc::resolution_setting>();
+  rs->follow_shape(1280, 720);
+  o->set_active(true);
+  engine::ui::canvas* cv = engine::ui::factory::make_canvas(rt, "ui", {1280.0f, 720.0f}, 0.5f);
+  ASSERT_NE(lrc::fit_canvas(cv->owner()), nullptr);
+  auto* scaler = cv->owner().get_component<engine::ui::canvas_scaler>();
+  auto* popup = engine::ui::factory::make_rect(cv->owner(), "popup",
+                                               {engine::ui::anchor_preset::stretch_all, {0, 0}, {0, 0}, true});
+  popup->owner().add_component<lrc::ui_resizer_resolution_low>();
+  auto* watch = rt.create_object("watch")->add_component<lrc::screen_watch>();
+
+  struct row {
+    int w, h;
+    bool turned;
+    float canvas_height, inset;
+  };
+  // 1100x700 is 1.571 wide to 1 against the reference's 1.778: 814.5 high.
+  const float low = 720.0f * (1280.0f / 720.0f) / (1100.0f / 700.0f);
+  const row rows[] = {{1280, 720, false, 720.0f, 0.0f},
+                      {1100, 700, false, low, (low - 720.0f) / 2.0f},
+                      {1280, 720, false, 720.0f, 0.0f}};
+  for (const row& r : rows) {
+    lrc::resolution_setting::set_screen_size_override(r.w, r.h);
+    EXPECT_EQ(watch->refit(r.w, r.h), r.turned) << r.w << "x" << r.h;
+    EXPECT_NEAR(scaler->reference_resolution.y, r.canvas_height, 0.01f) << r.w << "x" << r.h;
+    EXPECT_FLOAT_EQ(scaler->reference_resolution.x, 1280.0f);
+    EXPECT_NEAR(-popup->offset_max().y, r.inset, 0.01f) << r.w << "x" << r.h;
+    EXPECT_NEAR(popup->offset_min().y, r.inset, 0.01f) << r.w << "x" << r.h;
+  }
+  lrc::resolution_setting::set_screen_size_override(540, 960);
+  EXPECT_TRUE(watch->refit(540, 960));
+  EXPECT_EQ(rs->current_type, lrc::resolution_setting::type::PORTRAIT);
+  EXPECT_FLOAT_EQ(rs->ratio_default(), 1280.0f / 720.0f);
+  EXPECT_FALSE(rs->is_resolution_low());
+  lrc::resolution_setting::set_screen_size_override(0, 0);
 }
 
 }  // namespace

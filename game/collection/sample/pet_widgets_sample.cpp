@@ -38,6 +38,7 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_play_points.h"
+#include "game/ui/screen/resolution.h"
 
 namespace ns_collection_sample {
 
@@ -314,6 +315,7 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
 
   engine::ui::canvas* cv = factory::make_canvas(rt, SCENE_NAME, ref, 0.5f);
   engine::game_object& root = cv->owner();
+  lib_resolution_checker::fit_canvas(root);
   const placement full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
   factory::make_image(root, "backdrop", full, ns_ui::skin::sprite("panel_dark"), {0.27f, 0.23f, 0.39f, 1.0f})
       ->raycast_target = false;

@@ -30,7 +30,11 @@
 //   pet_change      a pet change ended: "result" ("succ" with "team", "pet"
 //                   (the species), "replaced_dead"; "fail" with "reason")
 // A subsystem with an event of its own reports it with emit(), and names it
-// here.
+// here:
+//   command_visible the command menu is asked to show or hide: "visible"
+//   command         a side's command on the battle event bus: "team", "type"
+//                   (battle_enum::command_type), "skill" (its index, -1 for none)
+//   timeout         a battle state stopped waiting: "by", "what"
 #pragma once
 
 #include <atomic>

@@ -22,6 +22,7 @@
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/pet/pet_mgr.h"
+#include "game/ui/screen/resolution.h"
 
 namespace ns_scene_setting {
 
@@ -195,6 +196,7 @@ void build_setting(engine::runtime& rt) {
   engine::game_object& ui =
       factory::make_canvas(rt, "ui", portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f}, 0.5f)
           ->owner();
+  lib_resolution_checker::fit_canvas(ui);
   engine::game_object& back = factory::make_rect(ui, "back", ns_skin::full())->owner();
   ns_bg::make_backdrop(back, "bg", "intro_bg");
   ns_ui::sample::make_popup_layers(ui);

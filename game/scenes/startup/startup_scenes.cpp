@@ -25,6 +25,7 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sample/sample_screen.h"
 #include "game/ui/skin/skin.h"
+#include "game/ui/screen/resolution.h"
 
 namespace ns_scene_startup {
 
@@ -54,7 +55,9 @@ engine::game_object& make_screen(engine::runtime& rt, const screen_shape& in_sha
   cam->add_component<engine::camera>()->background = {0.08f, 0.10f, 0.16f, 1.0f};
   engine::ui::event_system::install(rt);
   ns_popup::popup_mgr::instance().reset();
-  return factory::make_canvas(rt, "ui", in_shape.ref, 0.5f)->owner();
+  engine::game_object& ui = factory::make_canvas(rt, "ui", in_shape.ref, 0.5f)->owner();
+  lib_resolution_checker::fit_canvas(ui);
+  return ui;
 }
 
 std::shared_ptr<engine::animation_clip> fade_clip(const char* in_name, float in_from, float in_to, float in_scale_from,

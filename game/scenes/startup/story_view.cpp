@@ -18,6 +18,7 @@
 #include "game/ui/sample/sample_screen.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
+#include "game/ui/screen/resolution.h"
 
 namespace ns_story {
 
@@ -245,6 +246,7 @@ void build_story(engine::runtime& rt) {
   engine::game_object& ui =
       factory::make_canvas(rt, "ui", portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f}, 0.5f)
           ->owner();
+  lib_resolution_checker::fit_canvas(ui);
   ns_ui::sample::make_popup_layers(ui);
   rt.create_object("story")->add_component<scene_story>();
 }

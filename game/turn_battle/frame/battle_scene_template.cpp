@@ -11,11 +11,14 @@
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
+#include "game/turn_battle/ui/command/command_templates.h"
+#include "game/turn_battle/ui/command/command_controller.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/turn_battle/states/capture.h"
 #include "game/turn_battle/states/escape_change.h"
 #include "game/turn_battle/ui/hud.h"
 #include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/resolution.h"
 
 namespace ns_scene_control {
 
@@ -88,18 +91,23 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
   ns_popup::popup_mgr::instance().reset();
   const engine::vec2 ref = out.portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};
   out.hud = &factory::make_canvas(rt, "hud", ref, 0.5f)->owner();
+  lib_resolution_checker::fit_canvas(*out.hud);
   out.command_root =
       &factory::make_rect(*out.hud, "command",
                           out.portrait ? factory::placement{anchor_preset::bottom_stretch, {0, 40}, {-40, 360}, true}
                                        : factory::placement{anchor_preset::bottom_right, {-30, 30}, {560, 300}, true})
            ->owner();
-  out.command_root->set_active(false);
+  // The command menu, shown when the battle asks the player for a command:
+  // its listener stays awake in the command place, the HUD shows and hides
+  // the menu's controller beside it.
+  command::command_controller* menu = command::make_command_menu(*out.command_root, out.portrait);
+  engine::game_object* command_obj = menu ? &menu->owner() : out.command_root;
   out.hud_control =
       in_hud == battle_hud_kind::STAGE
           ? static_cast<ns_scene_game_control::hud_control_abstract*>(
-                ns_scene_game_control::make_battle_hud<ns_scene_game_control::hud>(*out.hud, out.command_root,
+                ns_scene_game_control::make_battle_hud<ns_scene_game_control::hud>(*out.hud, command_obj,
                                                                                   out.portrait))
-          : ns_scene_game_control::make_battle_hud<ns_scene_dungeon_maze::hud_dungeon_maze>(*out.hud, out.command_root,
+          : ns_scene_game_control::make_battle_hud<ns_scene_dungeon_maze::hud_dungeon_maze>(*out.hud, command_obj,
                                                                                             out.portrait);
   ns_ui::sample::make_popup_layers(*out.hud);
   return out;

@@ -203,7 +203,8 @@ btn_buy* make_buy(engine::game_object& parent, const char* name, const placement
   auto* b = skin::make_button(parent, name, p, kind, "", 22.0f);
   auto* label = parts::label_of(b);
   if (auto* r = engine::ui::rect_of(&label->owner())) {
-    r->set_offset_min({14, 30});
+    // The title over the cost line, clear of it.
+    r->set_offset_min({14, 50});
     r->set_offset_max({-14, -4});
   }
   auto* cost = factory::make_text(b->owner(), "txt_cost", {anchor_preset::bottom_stretch, {14, 22}, {-60, 28}, true}, "",
@@ -270,7 +271,7 @@ void build(engine::runtime& rt) {
   engine::game_object& row = factory::make_rect(root, "levelup", {anchor_preset::bottom_center, {0, portrait ? 230.0f : 100.0f},
                                                                   {660, 150}, true})
                                  ->owner();
-  auto* state = factory::make_text(row, "txt_state", {anchor_preset::top_stretch, {0, -18}, {0, 36}, true}, "", 26.0f,
+  auto* state = factory::make_text(row, "txt_state", {anchor_preset::top_stretch, {0, -12}, {0, 28}, true}, "", 26.0f,
                                    {1.0f, 0.976f, 0.6f, 1.0f}, engine::ui::text_anchor::middle_center, lang);
   state->raycast_target = false;
   // The buttons sit side by side along the row's bottom, centred: a hidden

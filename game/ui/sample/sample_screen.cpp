@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/screen/resolution.h"
 
 namespace ns_ui::sample {
 
@@ -28,6 +29,7 @@ screen_root make_screen_root(engine::runtime& rt, const char* in_name) {
   out.portrait = r && r->height() > r->width();
   const engine::vec2 ref = out.portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};
   out.root = &factory::make_canvas(rt, in_name, ref, 0.5f)->owner();
+  lib_resolution_checker::fit_canvas(*out.root);
   factory::make_image(*out.root, "backdrop", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, nullptr,
                       {0.27f, 0.23f, 0.39f, 1.0f})
       ->raycast_target = false;

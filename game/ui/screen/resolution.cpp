@@ -20,7 +20,7 @@ namespace {
 
 int g_override_w = 0, g_override_h = 0;
 
-bool screen_size(int& w, int& h) {
+bool measure_screen(int& w, int& h) {
   if (g_override_w > 0 && g_override_h > 0) {
     w = g_override_w;
     h = g_override_h;
@@ -51,6 +51,20 @@ void resolution_setting::set_screen_size_override(int in_w, int in_h) {
   g_override_h = in_h;
 }
 
+bool resolution_setting::screen_size(int& out_w, int& out_h) { return measure_screen(out_w, out_h); }
+
+bool resolution_setting::follow_shape(int in_w, int in_h) {
+  if (in_w < 1 || in_h < 1) return false;
+  const bool portrait = in_h > in_w;
+  const type t = portrait ? type::PORTRAIT : type::LANDSCAPE;
+  const int x = portrait ? 720 : 1280, y = portrait ? 1280 : 720;
+  if (current_type == t && resolution_x == x && resolution_y == y) return false;
+  current_type = t;
+  resolution_x = x;
+  resolution_y = y;
+  return true;
+}
+
 void resolution_setting::awake() {
   if (instance_.get() && instance_.get() != this) {
     rt().destroy(&owner());
@@ -70,6 +84,11 @@ bool resolution_setting::init() {
   did_init_ = true;
   if (!calc_ratio()) return false;
   return calc_ui_resolution();
+}
+
+bool resolution_setting::remeasure() {
+  if (!did_init_) return init();
+  return calc_ratio() && calc_ui_resolution();
 }
 
 bool resolution_setting::calc_ratio() {
@@ -152,6 +171,16 @@ bool canvas_exception_portrait::check_exception_internal() {
   return true;
 }
 
+correction_base* fit_canvas(engine::game_object& in_canvas) {
+  auto* s = in_canvas.get_component<engine::ui::canvas_scaler>();
+  if (!s) return nullptr;
+  const bool portrait = s->reference_resolution.y > s->reference_resolution.x;
+  s->match_mode = engine::ui::screen_match_mode::match_width_or_height;
+  s->match_width_or_height = portrait ? 0.0f : 1.0f;
+  if (portrait) return in_canvas.add_component<canvas_exception_portrait>();
+  return in_canvas.add_component<canvas_exception>();
+}
+
 void canvas_resolution_low_abstract::awake() {
   rt().dont_destroy_on_load(owner().root());
   init();
@@ -209,7 +238,14 @@ engine::ui::rect_transform* ui_resizer_resolution_low_abstract::rect_transform()
 
 bool ui_resizer_resolution_low_abstract::check_exception_internal() {
   resolution_setting* rs = resolution_setting::instance();
-  if (!rs || !rs->is_resolution_low()) return false;
+  if (!rs) return false;
+  if (!rs->is_resolution_low()) {
+    // Fitted again to a screen that is no longer low: the insets go.
+    if (inset_) set_size(0.0f);
+    inset_ = false;
+    return false;
+  }
+  inset_ = true;
   return set_size(half_extra(*rs));
 }
 

@@ -30,6 +30,12 @@ class resolution_setting : public engine::component {
   bool init();
   bool calc_ratio();
   bool calc_ui_resolution();
+  // Measures again for a screen of another size (the window was resized).
+  bool remeasure();
+  // The layout direction and reference of a screen of this shape: 720x1280
+  // portrait when it is taller than wide, else 1280x720 landscape. True when
+  // either changed.
+  bool follow_shape(int in_w, int in_h);
 
   float ratio_default() const { return ratio_default_; }
   float ratio_current() const { return ratio_current_; }
@@ -40,6 +46,7 @@ class resolution_setting : public engine::component {
   float ui_resolution_diff() const;
   // The screen's pixel size used for measuring (the renderer's unless set).
   static void set_screen_size_override(int in_w, int in_h);
+  static bool screen_size(int& out_w, int& out_h);
 
   void awake() override;
   void on_destroy() override;
@@ -130,6 +137,7 @@ class ui_resizer_resolution_low_abstract : public correction_base {
 
  protected:
   bool did_init_ = false;
+  bool inset_ = false;
 };
 
 class ui_resizer_resolution_low : public ui_resizer_resolution_low_abstract {
@@ -143,6 +151,12 @@ class ui_resizer_resolution_low_portrait : public ui_resizer_resolution_low_abst
   bool set_size(float in_value) override;
   const char* TAG() const override { return "lib_resolution_checker.ui_resizer_resolution_low_portrait"; }
 };
+
+// Fits a screen's root canvas (its canvas scaler on the same object) to the
+// screen with the correction of its layout: the extent across the layout
+// direction is the reference's, widened on a low screen; a long screen
+// shows more along the layout direction. Returns the correction added.
+correction_base* fit_canvas(engine::game_object& in_canvas);
 
 class camera_exception_portrait : public correction_base {
  public:

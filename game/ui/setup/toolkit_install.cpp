@@ -6,6 +6,8 @@
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/safe_area/safe_area.h"
+#include "game/ui/screen/resolution.h"
+#include "game/ui/screen/screen_watch.h"
 #include "game/ui/sleep_mode/sleep_mode.h"
 #include "game/ui/setup/ui_services.h"
 #include "game/core/scene_helpers/resource_loader.h"
@@ -60,6 +62,19 @@ void install_toolkit_objects(engine::runtime& in_rt) {
   if (!svc.show_indicator) svc.show_indicator = [] { loading_helper::instance().show_indicator(); };
   if (!svc.hide_indicator) svc.hide_indicator = [] { loading_helper::instance().hide_indicator(); };
   ns_loader::resource_loader::set_indicator_hider([] { loading_helper::instance().hide_indicator(); });
+  // The reference the layouts are fitted against, in the shape of the
+  // screen the game starts on, and the watch that fits them again when the
+  // window changes.
+  if (!lib_resolution_checker::resolution_setting::instance()) {
+    engine::game_object* o = persistent(in_rt, "resolution_setting");
+    o->set_active(false);
+    auto* rs = o->add_component<lib_resolution_checker::resolution_setting>();
+    int w = 0, h = 0;
+    if (lib_resolution_checker::resolution_setting::screen_size(w, h)) rs->follow_shape(w, h);
+    o->set_active(true);
+  }
+  if (!in_rt.find_component<lib_resolution_checker::screen_watch>())
+    persistent(in_rt, "screen_watch")->add_component<lib_resolution_checker::screen_watch>();
   if (!in_rt.find_component<lib_safe_area::orientation_checker>()) {
     auto* w = persistent(in_rt, "orientation_checker")->add_component<lib_safe_area::orientation_checker>();
     w->default_orientation = engine::screen_orientation::portrait;

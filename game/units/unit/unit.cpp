@@ -341,6 +341,11 @@ std::unique_ptr<std::vector<ns_skill::skill_info*>> unit::make_skill_enable_list
   return p ? p->make_skill_enable_list(in_is_attack_only) : nullptr;
 }
 
+ns_skill::skill_info* unit::get_skill_info_using_order(int in_slot) const {
+  const unit_play_view* p = unit_play_data();
+  return p ? p->get_skill_info_using_order(in_slot) : nullptr;
+}
+
 bool unit::set_target(unit* in_target) {
   if (!brain_ || !data() || !unit_mgr::instance().is_hurt_enable(in_target)) return false;
   data()->set_target_id(in_target->data() ? in_target->id() : -1);

@@ -158,6 +158,8 @@ class unit : public engine::component {
   int kill_count() const;
   int lv() const;
   std::unique_ptr<std::vector<ns_skill::skill_info*>> make_skill_enable_list(bool in_is_attack_only) const;
+  // The skill in that slot of the battle record; null for none.
+  ns_skill::skill_info* get_skill_info_using_order(int in_slot) const;
   bool is_dead() const { return !brain_ || brain_->is_dead(); }
   virtual bool is_for_capture() const { return false; }
   virtual bool is_boss() const { return false; }

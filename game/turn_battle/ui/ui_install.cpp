@@ -1,0 +1,13 @@
+#include "game/turn_battle/ui/ui_install.h"
+
+#include "game/turn_battle/ui/command/command_templates.h"
+#include "game/turn_battle/ui/sample/command_menu_sample.h"
+
+namespace ns_scene_control {
+
+void install_ui(engine::runtime& rt) {
+  command::register_templates(rt);
+  command::register_sample(rt);
+}
+
+}  // namespace ns_scene_control
