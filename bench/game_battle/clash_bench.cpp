@@ -10,7 +10,7 @@
 
 #include "engine/core/resources.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/units/skill/local_data.h"
 #include "game/units/skill/skill_info.h"
 #include "game/core/random/random_source.h"

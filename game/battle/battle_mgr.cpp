@@ -21,11 +21,9 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/core/game_info_mgr.h"
-#include "game/core/random/util_mgr_random.h"
 #include "game/core/util_mgr.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/units/stat/unit_stat.h"
 
 namespace ns_battle {
 
@@ -338,11 +336,9 @@ std::optional<ns_unit::damage_data> battle_mgr::calc_damage(const ns_unit::unit_
                                                             const ns_unit::unit_stat* in_defence_stat,
                                                             const ns_skill::skill_info* in_attack_skill,
                                                             int in_defence_type, bool in_need_critical) const {
-  if (!in_attack_stat || !in_defence_stat || !in_attack_skill) return std::nullopt;
-  const bool is_critical =
-      in_need_critical && util_mgr_random::instance().is_random_prob_ok(battle_enum::CRITICAL_PROB);
-  return calc_damage(in_attack_stat->attack(), in_defence_stat->defense(), in_attack_skill, in_defence_type,
-                     is_critical);
+  if (!util_damage_) return std::nullopt;
+  return util_damage_->calc_damage(in_attack_stat, in_defence_stat, in_attack_skill, in_defence_type,
+                                   in_need_critical);
 }
 
 std::optional<ns_unit::damage_data> battle_mgr::calc_damage(int in_attack, int in_defence,

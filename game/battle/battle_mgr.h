@@ -10,7 +10,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 
-#include "game/battle/battle_rules.h"
+#include "game/units/rules/battle_rules.h"
 #include "game/core/enums/team_enum.h"
 #include "game/core/obj_list.h"
 

@@ -9,7 +9,6 @@
 #include "game/battle/buff/buff_icon.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/global_buff/global_buff_mgr.h"
-#include "game/battle/property/property_mgr.h"
 #include "game/battle/skill_obj/skill_obj_hooks.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
@@ -124,22 +123,9 @@ void install_ability_rules() {
 }
 
 void install_unit_rules() {
-  // The units apply damage and choose skills by the battle's rules; the
-  // battle sides install the play data and unit look-ups when they exist.
+  // The units show damage and kill sounds through the battle; the battle
+  // sides install the play data and unit look-ups when they exist.
   auto& h = ns_unit::unit_hooks::get();
-  h.calc_damage = [](const ns_unit::unit_stat* in_attack_stat, const ns_unit::unit_stat* in_defence_stat,
-                     const ns_skill::skill_info* in_skill, int in_defence_type, bool in_need_critical) {
-    return battle_mgr::instance().calc_damage(in_attack_stat, in_defence_stat, in_skill, in_defence_type,
-                                              in_need_critical);
-  };
-  h.calc_skill_result = [](const ns_skill::skill_info* in_attack_skill, const ns_skill::skill_info* in_defence_skill,
-                           std::optional<int> in_attack_property, std::optional<int> in_defence_property) {
-    return static_cast<int>(battle_mgr::instance().calc_skill_result(in_attack_skill, in_defence_skill,
-                                                                     in_attack_property, in_defence_property));
-  };
-  h.calc_property_result = [](int in_attack_type, int in_defence_type) {
-    return static_cast<int>(ns_property::property_mgr::instance().calc_result(in_attack_type, in_defence_type));
-  };
   h.is_damage_enable = [] { return battle_mgr::instance().is_damage_enable(); };
   // The damage number over the hurt creature, then the explosion of the hit.
   h.show_damage = [](int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical, const std::string& in_text) {

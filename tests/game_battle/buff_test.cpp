@@ -6,7 +6,7 @@
 
 #include "engine/core/resources.h"
 #include "game/battle/buff/buff_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit_play_data.h"
 #include "tests/game_units/pet_tables_fixture.h"

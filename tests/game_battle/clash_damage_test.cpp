@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/stat/unit_stat.h"
 #include "game/units/unit/unit_play_data.h"

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 
 namespace {
 

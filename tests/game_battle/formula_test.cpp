@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/resources.h"
-#include "game/battle/formula/formula_mgr.h"
+#include "game/units/rules/formula/formula_mgr.h"
 
 namespace {
 

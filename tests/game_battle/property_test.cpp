@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.h"
-#include "game/battle/property/local_data.h"
-#include "game/battle/property/property_mgr.h"
-#include "game/battle/battle_rules.h"
+#include "game/units/rules/property/local_data.h"
+#include "game/units/rules/property/property_mgr.h"
+#include "game/units/rules/battle_rules.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/units/pet/pet_info.h"
@@ -148,6 +148,50 @@ TEST_F(replay, the_same_seed_plays_the_same_battle) {
   EXPECT_NE(first.find("enemy"), std::string::npos) << first;
   // Another seed picks other skills.
   EXPECT_NE(play(7, 40), first);
+}
+
+// The random draws of a battle come in a fixed order (skill picks, the dodge
+// command, the dodge, the critical hit): moving a rule must not add, drop or
+// reorder one, or every recorded battle would replay differently.
+TEST_F(replay, a_seeded_battle_keeps_its_recorded_turns) {
+  const char* recorded =
+      "1 my 100 vs 7 -> 1 | hp 400 400\n"
+      "2 enemy 7 vs -1 -> 0 hit 45 | hp 355 400\n"
+      "3 my 1 vs -1 -> 0 hit 3 | hp 355 397\n"
+      "4 enemy 8 vs 8 -> 2 counter debuff 1 | hp 355 397\n"
+      "5 my 8 vs -1 -> 0 debuff 2 | hp 355 397\n"
+      "6 enemy 8 vs 2 -> 2 counter hit 3 | hp 355 394\n"
+      "7 my 1 vs -1 -> 0 hit 3 | hp 355 391\n"
+      "8 enemy 8 vs 100 -> 2 counter hit 6 | hp 355 385\n"
+      "9 my 1 vs 7 -> 2 counter hit 45 | hp 310 385\n"
+      "10 enemy 7 vs 1 -> 0 hit 45 | hp 265 385\n"
+      "11 my 100 vs 8 -> 0 hit 6 | hp 265 379\n"
+      "12 enemy 8 vs 100 -> 2 counter hit 6 | hp 265 373\n"
+      "13 my 8 vs 8 -> 2 counter debuff 1 | hp 265 373\n"
+      "14 enemy 8 vs 2 -> 2 counter hit 3 | hp 265 370\n"
+      "15 my 8 vs 8 -> 2 counter debuff 2 | hp 265 370\n"
+      "16 enemy 8 vs 2 -> 2 counter hit 2 | hp 265 368\n"
+      "17 my 100 vs 8 -> 0 hit 6 | hp 265 362\n"
+      "18 enemy 6 vs 8 -> 0 hit 45 | hp 220 362\n"
+      "19 my 8 vs 3 -> 2 counter hit 18 | hp 202 362\n"
+      "20 enemy 7 vs 1 -> 0 hit 45 | hp 157 362\n"
+      "21 my 2 vs -1 -> 0 hit 3 | hp 157 359\n"
+      "22 enemy 3 vs -1 -> 0 hit 18 | hp 139 359\n"
+      "23 my 2 vs -1 -> 0 hit 3 | hp 139 356\n"
+      "24 enemy 3 vs 1 -> 1 | hp 139 356\n"
+      "25 my 2 vs 6 -> 2 counter hit 45 | hp 94 356\n"
+      "26 enemy 6 vs 100 -> 0 hit 45 | hp 49 356\n"
+      "27 my 8 vs 7 -> 2 counter hit 45 | hp 4 356\n"
+      "28 enemy 8 vs 2 -> 2 counter hit 3 | hp 4 353\n"
+      "29 my 100 vs -1 -> 0 hit 6 | hp 4 347\n"
+      "30 enemy 3 vs 2 -> 1 | hp 4 347\n"
+      "31 my 100 vs -1 -> 0 hit 6 | hp 4 341\n"
+      "32 enemy 8 vs 2 -> 2 counter hit 3 | hp 4 338\n"
+      "33 my 100 vs 8 -> 0 hit 6 | hp 4 332\n"
+      "34 enemy 8 vs 1 -> 2 counter hit 3 | hp 4 329\n"
+      "35 my 100 vs 8 -> 0 hit 6 | hp 4 323\n"
+      "36 enemy 6 vs 1 -> 0 hit 45 | hp 0 323\n";
+  EXPECT_EQ(play(2024, 40), recorded);
 }
 
 }  // namespace

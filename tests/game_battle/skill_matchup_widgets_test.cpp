@@ -5,7 +5,7 @@
 // by its close button.
 #include "tests/game_ui/ui_fixture.h"
 
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/battle/property_view/property_matchup.h"
 #include "game/battle/property_view/property_templates.h"
 #include "game/battle/skill_view/skill_widgets.h"

@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "game/battle/buff/buff_mgr.h"
-#include "game/battle/formula/formula_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/formula/formula_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/units/skill/local_data.h"
 #include "game/units/skill/skill_mgr.h"

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_make.h"
 #include "game/battle/team/util_team.h"

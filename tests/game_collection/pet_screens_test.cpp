@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "game/battle/battle_info_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/pet_screens/pet_capture_popups.h"

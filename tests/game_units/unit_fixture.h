@@ -1,7 +1,7 @@
 // A headless field for the unit tests: a runtime on a manual clock, the test
-// creature tables, the pet templates, and battle answers installed through
-// the unit hooks (play data per side and list index, a fixed damage rule,
-// the fighting unit of each side).
+// creature, skill and matchup tables, the pet templates, and battle answers
+// installed through the unit hooks (play data per side and list index, the
+// fighting unit of each side). Damage and skill choice run on the real rules.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "game/units/pet/pet.h"
+#include "game/units/rules/property/local_data.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/stat/unit_stat.h"
 #include "game/units/unit/unit_fx_hooks.h"
@@ -77,6 +79,16 @@ struct recording_model_obj : ns_unit::model_obj_abstract {
   bool disappear(float, bool) override { return true; }
 };
 
+// Twelve creature types; water beats fire and fire is weak against water,
+// every other matchup draws.
+inline const char* TYPE_ROWS = R"({"infos": [{"i": 0}, {"i": 1}, {"i": 2}, {"i": 3}, {"i": 4}, {"i": 5},
+ {"i": 6}, {"i": 7}, {"i": 8}, {"i": 9}, {"i": 10}, {"i": 11}]})";
+inline const char* MATCHUP_ROWS = R"({"infos": [
+ {"p_a": 0, "p_d_0": 2, "p_d_1": 2, "p_d_2": 2, "p_d_3": 2, "p_d_4": 2, "p_d_5": 2, "p_d_6": 2, "p_d_7": 2, "p_d_8": 2, "p_d_9": 2, "p_d_10": 2, "p_d_11": 2},
+ {"p_a": 1, "p_d_0": 2, "p_d_1": 2, "p_d_2": 4, "p_d_3": 2, "p_d_4": 2, "p_d_5": 2, "p_d_6": 2, "p_d_7": 2, "p_d_8": 2, "p_d_9": 2, "p_d_10": 2, "p_d_11": 2},
+ {"p_a": 2, "p_d_0": 2, "p_d_1": 0, "p_d_2": 2, "p_d_3": 2, "p_d_4": 2, "p_d_5": 2, "p_d_6": 2, "p_d_7": 2, "p_d_8": 2, "p_d_9": 2, "p_d_10": 2, "p_d_11": 2}
+]})";
+
 struct field : pet_test::tables {
   static constexpr double FRAME = 1.0 / 32.0;
   engine::manual_clock* clock = nullptr;
@@ -86,7 +98,6 @@ struct field : pet_test::tables {
   std::map<std::pair<int, int>, std::unique_ptr<play_data>> plays;
   std::map<int, engine::ref<ns_unit::unit>> alive;  // the fighting unit of each side
   std::vector<engine::ref<ns_unit::unit>> units;
-  int damage = 7;
   cm_test::scene_stub scenes{ns_scene::scene_enum::type::GAME_CONTROL};  // the stage battle
   void set_scene_type(int in_type) { scenes.set_type(static_cast<ns_scene::scene_enum::type>(in_type)); }
   int kill_sounds = 0;
@@ -94,6 +105,8 @@ struct field : pet_test::tables {
 
   void SetUp() override {
     pet_test::tables::SetUp();
+    pet_test::load(ns_property::local_data::instance(), TYPE_ROWS);
+    pet_test::load(ns_property::local_data_result::instance(), MATCHUP_ROWS);
     auto c = std::make_unique<engine::manual_clock>();
     clock = c.get();
     rt = std::make_unique<engine::runtime>(std::move(c));
@@ -114,11 +127,6 @@ struct field : pet_test::tables {
     h.find_play_data = [this](int t, int i) -> ns_unit::unit_play_view* {
       auto it = plays.find({t, i});
       return it == plays.end() ? nullptr : it->second.get();
-    };
-    h.calc_damage = [this](const ns_unit::unit_stat* a, const ns_unit::unit_stat* d, const ns_skill::skill_info* s,
-                           int, bool) -> std::optional<ns_unit::damage_data> {
-      if (!a || !d || !s) return std::nullopt;
-      return ns_unit::damage_data(damage, false);
     };
     h.get_alive_unit = [this](int t) -> ns_unit::unit* {
       auto it = alive.find(t);
@@ -147,6 +155,9 @@ struct field : pet_test::tables {
     alive.clear();
     rt.reset();
     plays.clear();
+    ns_property::local_data_result::instance().dispose();
+    ns_property::local_data::instance().dispose();
+    ns_property::property_mgr::instance().reset();
     pet_test::tables::TearDown();
   }
 

@@ -227,21 +227,9 @@ TEST_F(units, a_unit_without_play_data_counts_as_dead) {
   EXPECT_EQ(hit(5, cmd::SKILL, false), res::FAIL);
 }
 
+// The fire creatures choose from fire (1, 2, 100), normal (3) and water (6)
+// skills on the fixture's matchups: water beats fire, the rest draws.
 struct skill_choice : units {
-  // Water beats fire, fire against fire is somewhat weak, the rest draws.
-  void SetUp() override {
-    units::SetUp();
-    auto h = ns_unit::unit_hooks::get();
-    h.calc_property_result = [](int s, int t) {
-      if (s == -1 || t == -1) return -1;
-      if (s == 2 && t == 1) return 0;
-      if (s == 1 && t == 1) return 3;
-      return 2;
-    };
-    h.calc_skill_result = [](const ns_skill::skill_info*, const ns_skill::skill_info* d, std::optional<int>,
-                             std::optional<int>) { return d->index() == 3 ? 2 : 1; };
-    ns_unit::unit_hooks::install(std::move(h));
-  }
   void give(int team, std::initializer_list<int> skills) {
     auto& p = play(team, 0);
     p.skills.clear();
@@ -279,11 +267,20 @@ TEST_F(skill_choice, the_recommendation_orders_matchup_then_power_then_mp) {
 }
 
 TEST_F(skill_choice, the_answer_takes_the_skill_that_wins_the_clash) {
-  give(1, {1, 2, 3});
+  // Against fire 1 (power 10) from a fire creature: water 6 wins the clash
+  // (-4 type, +0.9 the attacker's own type, +0.9 a fire creature using
+  // water: -2.2), fire 2 and 100 draw although they are stronger, normal 3
+  // loses.
+  give(1, {2, 100, 3, 6});
   ns_skill::skill_info attack(1, ns_team::team_enum::team_type::MY_TEAM);
   auto* answer = ns_unit::unit_mgr::instance().find_skill(b, a, &attack, 1, true);
   ASSERT_NE(answer, nullptr);
-  EXPECT_EQ(answer->index(), 3);  // WIN_DEF beats the stronger draws
+  EXPECT_EQ(answer->index(), 6);
+  // Without a winner the draws come before the loss, the stronger first.
+  give(1, {3, 2, 100});
+  EXPECT_EQ(ns_unit::unit_mgr::instance().find_skill(b, a, &attack, 1, true)->index(), 100);
+  give(1, {3});
+  EXPECT_EQ(ns_unit::unit_mgr::instance().find_skill(b, a, &attack, 1, true)->index(), 3);
 }
 
 TEST_F(units, target_lookup_keeps_a_living_target_and_replaces_a_fallen_one) {
@@ -405,12 +402,17 @@ TEST_F(units, the_hud_hears_hp_and_mp_changes_of_the_pet) {
 }
 
 TEST_F(units, two_pets_fight_a_turn) {
+  using stat = ns_unit::stat_enum::index;
+  play(0, 0).stat_.set_origin_value(stat::ATTACK, 15.0f);
+  play(0, 0).stat_.set_origin_value(stat::DEFENSE, 10.0f);
+  play(1, 0).stat_.set_origin_value(stat::ATTACK, 30.0f);
+  play(1, 0).stat_.set_origin_value(stat::DEFENSE, 10.0f);
+  // Fire on fire draws: 15 / 10 x 10 = 15, defended 10.
   ns_skill::skill_info fire(1, ns_team::team_enum::team_type::MY_TEAM);
-  damage = 12;
   EXPECT_EQ(util_hurt::instance().hurt_skill(a, b, &fire, cmd::DEFENSE, true, false), res::NORMAL);
-  EXPECT_EQ(b->hp(), 20 - 8);
+  EXPECT_EQ(b->hp(), 20 - 10);
+  // Water on fire: 30 / 10 x (2 x 10) = 60, more than the pet has.
   ns_skill::skill_info water(6, ns_team::team_enum::team_type::ENEMY_TEAM);
-  damage = 30;
   EXPECT_EQ(util_hurt::instance().hurt_skill(b, a, &water, cmd::SKILL, false, false), res::NORMAL);
   EXPECT_TRUE(a->is_dead());
   EXPECT_EQ(b->kill_count(), 1);

@@ -1,6 +1,6 @@
 #include "game/battle/buff/buff_mgr.h"
 
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/battle/skill_obj/skill_obj_controller.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/core/json/json_helper.h"

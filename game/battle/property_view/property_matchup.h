@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/property/local_data.h"
+#include "game/units/rules/property/local_data.h"
 #include "game/battle/property_view/property_widgets.h"
 #include "game/ui/popup/popup.h"
 

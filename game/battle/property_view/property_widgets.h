@@ -12,8 +12,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
-#include "game/battle/property/property_enum.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_enum.h"
+#include "game/units/rules/property/property_mgr.h"
 
 namespace ns_property {
 

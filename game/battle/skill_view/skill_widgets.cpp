@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_event_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/battle/property_view/property_widgets.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"

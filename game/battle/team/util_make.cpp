@@ -5,7 +5,7 @@
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
 #include "game/battle/trainer/trainer.h"

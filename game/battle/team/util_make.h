@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/property/property_enum.h"
+#include "game/units/rules/property/property_enum.h"
 #include "game/core/enums/team_enum.h"
 
 namespace ns_unit {

@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"

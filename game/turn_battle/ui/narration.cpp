@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/battle/skill_obj/skill_obj_controller.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/core/event/game_event_mgr.h"

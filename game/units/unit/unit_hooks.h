@@ -1,7 +1,8 @@
-// What the units ask of the layers above them. The battle rules, the battle
-// sides and the effects sit above game/units, so they install these answers
-// at start-up (ns_unit::unit_hooks::install); until then every question has
-// a neutral answer: no play data, no damage, no fighting unit, no scene.
+// What the units ask of the layers above them. The battle sides and the
+// effects sit above game/units, so they install these answers at start-up
+// (ns_unit::unit_hooks::install); until then every question has a neutral
+// answer: no play data, no fighting unit, no scene. The battle rules (clash,
+// damage, matchups) are below the units and called directly.
 #pragma once
 
 #include <functional>
@@ -10,15 +11,11 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/units/unit/damage_data.h"
 
 namespace engine {
 class game_object;
 }
 
-namespace ns_skill {
-class skill_info;
-}
 namespace ns_ability {
 class ability_container;
 }
@@ -27,24 +24,10 @@ namespace ns_unit {
 
 class unit;
 class unit_play_view;
-class unit_stat;
 
 struct unit_hooks {
   // The battle state of the party member (side, list index), or null.
   std::function<unit_play_view*(int in_team, int in_list_index)> find_play_data;
-  // The damage of a skill hit (the battle manager's rule); none when a side
-  // has no attack, defence or power.
-  std::function<std::optional<damage_data>(const unit_stat* in_attack_stat, const unit_stat* in_defence_stat,
-                                           const ns_skill::skill_info* in_skill, int in_defence_type,
-                                           bool in_need_critical)>
-      calc_damage;
-  // The clash of two skills (battle_enum::turn_result as int).
-  std::function<int(const ns_skill::skill_info* in_attack_skill, const ns_skill::skill_info* in_defence_skill,
-                    std::optional<int> in_attack_unit_property, std::optional<int> in_defence_unit_property)>
-      calc_skill_result;
-  // The type matchup of a skill type against a creature type
-  // (property_enum::result as int).
-  std::function<int(int in_attack_type, int in_defence_type)> calc_property_result;
   // The fighting unit of a side, or null.
   std::function<unit*(int in_team)> get_alive_unit;
   // The unit of a side with an instance id, or null.

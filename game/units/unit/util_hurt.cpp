@@ -5,6 +5,7 @@
 
 #include "game/core/game_info_mgr.h"
 #include "game/units/attack/bullet_obj_data.h"
+#include "game/units/rules/battle_rules.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
@@ -26,10 +27,8 @@ util_hurt::hurt_result util_hurt::hurt_skill(unit* in_unit_from, unit* in_target
                                              command_type in_defence_command, bool in_need_critical,
                                              bool in_dodge_succ) const {
   if (!in_unit_from || !in_skill || !in_target) return hurt_result::FAIL;
-  const auto& h = unit_hooks::get();
-  if (!h.calc_damage) return hurt_result::FAIL;
-  const auto dmg = h.calc_damage(in_unit_from->stat(), in_target->stat(), in_skill, in_target->property(),
-                                 in_need_critical);
+  const auto dmg = ns_battle::util_damage().calc_damage(in_unit_from->stat(), in_target->stat(), in_skill,
+                                                        in_target->property(), in_need_critical);
   if (!dmg) return hurt_result::FAIL;
   // The critical flag of the damage is not shown in the turn battle.
   return hurt(in_target, in_unit_from, dmg->damage(), in_skill->index(), unit_enum::attack_type::NORMAL,

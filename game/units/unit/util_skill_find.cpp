@@ -4,16 +4,15 @@
 #include <optional>
 
 #include "game/core/random/random_source.h"
+#include "game/units/rules/battle_rules.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
 
 namespace ns_unit {
 
 namespace {
 constexpr int TEAM_ENEMY = 1;
-constexpr int TURN_RESULT_DRAW = 1;
-constexpr int PROPERTY_RESULT_NONE = -1;
 
 std::optional<int> unit_property(const unit* in_unit) {
   if (!in_unit || !in_unit->data()) return std::nullopt;
@@ -57,7 +56,8 @@ bool util_skill_find::sort_skill(unit* in_attack_unit, unit* in_defence_unit,
                                  const ns_skill::skill_info* in_skill_attack, int in_target_type,
                                  std::vector<ns_skill::skill_info*>* in_list) const {
   if (!in_attack_unit || !in_defence_unit || !in_list) return false;
-  const auto& hooks = unit_hooks::get();
+  const ns_battle::util_skill_result clash;
+  const auto& matchups = ns_property::property_mgr::instance();
   const auto atk_prop = unit_property(in_attack_unit);
   const auto def_prop = unit_property(in_defence_unit);
   // Each key once per skill, then a strict weak ordering over the keys.
@@ -73,12 +73,10 @@ bool util_skill_find::sort_skill(unit* in_attack_unit, unit* in_defence_unit,
     keyed k{s, 0, 0, 0};
     if (s) {
       if (in_skill_attack) {
-        const int r = hooks.calc_skill_result ? hooks.calc_skill_result(in_skill_attack, s, atk_prop, def_prop)
-                                              : TURN_RESULT_DRAW;
-        k.result = -r;  // the greater clash result first
+        const auto r = clash.calc_result({in_skill_attack, atk_prop}, {s, def_prop});
+        k.result = -static_cast<int>(r);  // the greater clash result first
       } else {
-        k.result = hooks.calc_property_result ? hooks.calc_property_result(s->property(), in_target_type)
-                                              : PROPERTY_RESULT_NONE;
+        k.result = static_cast<int>(matchups.calc_result(s->property(), in_target_type));
       }
       k.power = s->power();
       k.mp = s->mp();

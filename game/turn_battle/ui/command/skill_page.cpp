@@ -4,7 +4,7 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/battle/property_view/property_widgets.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/battle/property/property_enum.h"
+#include "game/units/rules/property/property_enum.h"
 #include "game/core/data_struct.h"
 #include "game/core/json/local_data_abstract.h"
 

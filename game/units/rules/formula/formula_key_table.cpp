@@ -1,4 +1,4 @@
-#include "game/battle/formula/formula_enum.h"
+#include "game/units/rules/formula/formula_enum.h"
 
 namespace ns_formula {
 

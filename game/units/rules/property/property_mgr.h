@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/render/sprite.h"
-#include "game/battle/property/property_enum.h"
+#include "game/units/rules/property/property_enum.h"
 
 namespace ns_property {
 

@@ -1,4 +1,4 @@
-#include "game/battle/formula/formula_mgr.h"
+#include "game/units/rules/formula/formula_mgr.h"
 
 #include <cmath>
 #include <cstdio>

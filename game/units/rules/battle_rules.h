@@ -1,6 +1,8 @@
 // The two rules of every turn: which of two clashing skills wins, and how
 // much damage a hit does. Both are single-precision arithmetic in the order
-// written below, and neither allocates.
+// written below, and neither allocates. They read only records and tables,
+// so the units call them directly; the battle manager holds one of each and
+// answers the battle's own questions with them.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,9 @@
 
 namespace ns_skill {
 class skill_info;
+}
+namespace ns_unit {
+class unit_stat;
 }
 
 namespace ns_battle {
@@ -60,6 +65,15 @@ class util_damage {
   // Power and attack type from the skill; none without a skill.
   std::optional<ns_unit::damage_data> calc_damage(int in_attack, int in_defence, const ns_skill::skill_info* in_skill,
                                                   int in_defence_type, bool in_is_critical) const;
+  // The hit of a creature's skill on another: the attacker's attack, the
+  // defender's defence. With in_need_critical the critical roll draws one
+  // number from the game's random source (also when it cannot succeed), so
+  // that a battle replays from its seed; without it nothing is drawn. None
+  // without both stats and the skill (nothing is drawn then either).
+  std::optional<ns_unit::damage_data> calc_damage(const ns_unit::unit_stat* in_attack_stat,
+                                                  const ns_unit::unit_stat* in_defence_stat,
+                                                  const ns_skill::skill_info* in_skill, int in_defence_type,
+                                                  bool in_need_critical) const;
   static float damage_ratio(int in_attack_type, int in_defence_type);
 };
 

@@ -1,10 +1,12 @@
-#include "game/battle/battle_rules.h"
+#include "game/units/rules/battle_rules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/battle/property/property_mgr.h"
+#include "game/core/random/util_mgr_random.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/units/skill/skill_info.h"
+#include "game/units/stat/unit_stat.h"
 
 namespace ns_battle {
 
@@ -114,6 +116,16 @@ std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int 
   if (!in_skill) return std::nullopt;
   const auto v = in_skill->get_rule_values();
   return calc_damage(in_attack, in_defence, v.power, v.property, in_defence_type, in_is_critical);
+}
+
+std::optional<ns_unit::damage_data> util_damage::calc_damage(const ns_unit::unit_stat* in_attack_stat,
+                                                             const ns_unit::unit_stat* in_defence_stat,
+                                                             const ns_skill::skill_info* in_skill,
+                                                             int in_defence_type, bool in_need_critical) const {
+  if (!in_attack_stat || !in_defence_stat || !in_skill) return std::nullopt;
+  const bool is_critical =
+      in_need_critical && util_mgr_random::instance().is_random_prob_ok(battle_enum::CRITICAL_PROB);
+  return calc_damage(in_attack_stat->attack(), in_defence_stat->defense(), in_skill, in_defence_type, is_critical);
 }
 
 }  // namespace ns_battle

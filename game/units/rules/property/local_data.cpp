@@ -1,6 +1,6 @@
-#include "game/battle/property/local_data.h"
+#include "game/units/rules/property/local_data.h"
 
-#include "game/battle/property/property_mgr.h"
+#include "game/units/rules/property/property_mgr.h"
 #include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/battle/formula/formula_enum.h"
+#include "game/units/rules/formula/formula_enum.h"
 #include "game/core/data_struct.h"
 #include "game/core/decimal.h"
 #include "game/core/json/local_data_abstract.h"
