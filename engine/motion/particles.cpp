@@ -9,9 +9,16 @@
 namespace engine {
 namespace {
 
-std::uint64_t next_process_seed() {
-  static std::uint64_t state = 0x853C49E6748FEA9BULL;
-  std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+// The seeds of systems left unseeded: one sequence per runtime, so a run
+// replays the same particles whatever earlier runs in the process played.
+struct unseeded_systems {
+  std::uint64_t state = 0x853C49E6748FEA9BULL;
+};
+
+std::uint64_t next_runtime_seed(runtime& rt) {
+  auto* seq = rt.service<unseeded_systems>();
+  if (!seq) seq = &rt.emplace_service<unseeded_systems>();
+  std::uint64_t z = (seq->state += 0x9E3779B97F4A7C15ULL);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
@@ -48,6 +55,10 @@ void particle_system::reseed(std::uint64_t seed) {
   seeded_ = true;
 }
 
+void particle_system::ensure_seeded() {
+  if (!seeded_) reseed(random_seed ? random_seed : next_runtime_seed(owner().rt()));
+}
+
 void particle_system::start_cycle() {
   time_ = 0.0;
   fresh_ = true;
@@ -56,7 +67,7 @@ void particle_system::start_cycle() {
 }
 
 void particle_system::play(bool with_children) {
-  if (!seeded_) reseed(random_seed ? random_seed : next_process_seed());
+  ensure_seeded();
   if (paused_) {
     paused_ = false;
   } else if (!playing_ || !emitting_) {
@@ -198,12 +209,12 @@ void particle_system::spawn(int count) {
 }
 
 void particle_system::emit(int count) {
-  if (!seeded_) reseed(random_seed ? random_seed : next_process_seed());
+  ensure_seeded();
   spawn(count);
 }
 
 void particle_system::emit_at(vec2 pos, int count, const color* tint) {
-  if (!seeded_) reseed(random_seed ? random_seed : next_process_seed());
+  ensure_seeded();
   for (int i = 0; i < count; ++i) spawn_one(pos, direction(rng_.range(0.0f, 360.0f)), tint);
 }
 

@@ -134,7 +134,7 @@ class particle_system : public component {
   bool play_on_awake = true;  // plays before its first update
   bool unscaled_time = false;
   float simulation_speed = 1.0f;
-  // 0: a seed drawn from a process-wide sequence when the system starts.
+  // 0: a seed drawn from the runtime's own sequence when the system starts.
   std::uint64_t random_seed = 0;
 
   // --- emission and shape -------------------------------------------------------
@@ -188,6 +188,7 @@ class particle_system : public component {
   void shape_point(vec2& pos, vec2& dir);
   void emit_for(double from, double to, bool fresh, float dt);
   void start_cycle();
+  void ensure_seeded();
   template <class F>
   void for_children(F&& fn);
 

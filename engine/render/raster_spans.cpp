@@ -293,25 +293,44 @@ inline double fast_ceil(double v) {
   return -(static_cast<double>(static_cast<std::int64_t>(t)) - offset);
 }
 
+// What every row of one polygon shares: the loops, the colour, the texel
+// steps along a row and the bounds the coordinates must stay within.
+struct span_setup {
+  const target& t;
+  const affine& m;
+  const source& s;
+  span_pair fns;
+  u16x16 mul, add;
+  std::int64_t du, dv;
+  std::int64_t umin, umax, vmin, vmax;
+
+  span_setup(const target& in_t, const affine& in_m, const source& in_s, colour_op op, blend_op blend, filter f)
+      : t(in_t), m(in_m), s(in_s), fns(pick(blend, f, op)), mul(broadcast_pixel(op.mul)), add(broadcast_pixel(op.add)),
+        du(to_fixed(in_m.a)), dv(to_fixed(in_m.d)) {
+    // Coordinates stay inside the source, or within half a texel of it where
+    // the picture fades out beyond its edges.
+    const std::int64_t fringe = f == filter::bilinear_clear_edges ? 0x8000 : 0;
+    umin = vmin = -fringe;
+    umax = (static_cast<std::int64_t>(in_s.w) << 16) - 1 + fringe;
+    vmax = (static_cast<std::int64_t>(in_s.h) << 16) - 1 + fringe;
+  }
+};
+
 // One row's pixels [x0, x1) at row y. The texel coordinates are found at
 // `anchor` (where the row's span starts, whatever clips it) and stepped from
 // there, so a pixel samples the same texel however the span is cut.
-void draw_row(const target& t, int y, int anchor, int x0, int x1, const affine& m, const source& s,
-              const span_pair& fns, bool clear_edges, const u16x16& mul, const u16x16& add) {
+void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
+  const target& t = ss.t;
+  const affine& m = ss.m;
   x0 = std::max(x0, t.clip.x);
   x1 = std::min(x1, t.clip.x + t.clip.w);
   if (x1 <= x0) return;
   const double px = anchor + 0.5, py = y + 0.5;
-  const std::int64_t du = to_fixed(m.a), dv = to_fixed(m.d);
+  const std::int64_t du = ss.du, dv = ss.dv;
   const std::int64_t skip = x0 - anchor;
   const std::int64_t u = to_fixed(m.a * px + m.b * py + m.c) + skip * du;
   const std::int64_t v = to_fixed(m.d * px + m.e * py + m.f) + skip * dv;
-  // Coordinates stay inside the source, or within half a texel of it where
-  // the picture fades out beyond its edges.
-  const std::int64_t fringe = clear_edges ? 0x8000 : 0;
-  const std::int64_t umin = -fringe, vmin = -fringe;
-  const std::int64_t umax = (static_cast<std::int64_t>(s.w) << 16) - 1 + fringe;
-  const std::int64_t vmax = (static_cast<std::int64_t>(s.h) << 16) - 1 + fringe;
+  const std::int64_t umin = ss.umin, umax = ss.umax, vmin = ss.vmin, vmax = ss.vmax;
   const std::int64_t n = x1 - x0;
   const std::int64_t u_end = u + du * (n - 1), v_end = v + dv * (n - 1);
   const bool inside = u >= umin && u <= umax && v >= vmin && v <= vmax && u_end >= umin && u_end <= umax &&
@@ -328,8 +347,8 @@ void draw_row(const target& t, int y, int anchor, int x0, int x1, const affine& 
                       static_cast<std::int32_t>(vmin),
                       static_cast<std::int32_t>(vmax),
                       !inside};
-  (inside ? fns.inside : fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0), static_cast<int>(n), s,
-                                      rc, mul, add);
+  (inside ? ss.fns.inside : ss.fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0),
+                                            static_cast<int>(n), ss.s, rc, ss.mul, ss.add);
 }
 
 bool usable(const target& t, const source& s) {
@@ -401,8 +420,7 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
     x_slope[i] = ea[i] != 0.0 ? -eb[i] / ea[i] : 0.0;
     x_at0[i] = ea[i] != 0.0 ? -ec[i] / ea[i] : 0.0;
   }
-  const u16x16 mul = broadcast_pixel(op.mul), add = broadcast_pixel(op.add);
-  const span_pair fn = pick(blend, f, op);
+  const span_setup ss(t, m, s, op, blend, f);
   for (int y = row0; y < row1; ++y) {
     const double yc = y + 0.5;
     double lo = -1.0e8, hi = 1.0e8;
@@ -425,7 +443,7 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
     }
     if (empty || hi <= lo) continue;
     const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
-    draw_row(t, y, x0, x0, x1, m, s, fn, f == filter::bilinear_clear_edges, mul, add);
+    draw_row(ss, y, x0, x0, x1);
   }
 }
 
@@ -433,9 +451,8 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
                filter f) {
   if (!usable(t, s)) return;
   const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
-  const u16x16 mul = broadcast_pixel(op.mul), add = broadcast_pixel(op.add);
-  const span_pair fn = pick(blend, f, op);
-  for (int y = y0; y < y1; ++y) draw_row(t, y, r.x, r.x, r.x + r.w, m, s, fn, f == filter::bilinear_clear_edges, mul, add);
+  const span_setup ss(t, m, s, op, blend, f);
+  for (int y = y0; y < y1; ++y) draw_row(ss, y, r.x, r.x, r.x + r.w);
 }
 
 }  // namespace engine::raster

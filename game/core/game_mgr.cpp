@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/runtime.h"
@@ -281,7 +282,10 @@ bool game_mgr::open_mail(const std::string& in_to, const std::string& in_subject
 }
 
 bool game_mgr::send_mail(const std::string& in_subject) {
-  return open_mail(logic::enums::EMAIL_HOTLINE, in_subject, mail_body(false, ""));
+  // The support address is a setting of the deployment (CM_SUPPORT_MAIL),
+  // this build's placeholder when unset.
+  const char* address = std::getenv("CM_SUPPORT_MAIL");
+  return open_mail(address && *address ? address : logic::enums::EMAIL_HOTLINE, in_subject, mail_body(false, ""));
 }
 
 bool game_mgr::send_report(const std::string& in_to_uid) {

@@ -83,6 +83,9 @@ class game_mgr {
   bool send_report(const std::string& in_to_uid);
   // URL escaping; a space becomes "%20".
   std::string escape_url(std::string_view in_url) const;
+  // Opens a link (a mail link included) through the opener; the default
+  // hands it to the platform, which opens only http, https and mailto links.
+  bool open_url(const std::string& in_url) { return url_opener_ && url_opener_(in_url); }
   // Opens links (mail links included); the default hands them to the system.
   void set_url_opener(std::function<bool(const std::string&)> in_opener) { url_opener_ = std::move(in_opener); }
 

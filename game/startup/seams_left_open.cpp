@@ -15,9 +15,8 @@ constexpr const char* TAG = "ns_startup.seams";
 constexpr std::array k_left_open{
     seam_left_open{"ns_net_save::progress_questions",
                    "the stage battle, which keeps whether the player is new, is not built yet"},
-    seam_left_open{"ns_dungeon_maze::maze_ranking_questions", "the maze ranking is not built yet"},
     seam_left_open{"ns_scene_control::battle_mode_questions",
-                   "the tutorial, the maze ranking and the stage retry are not built yet; the battle plays its own "
+                   "the tutorial and the stage retry are not built yet; the battle plays its own "
                    "talks and a lost run goes back to the title"},
 };
 

@@ -26,6 +26,7 @@
 #include "game/scenes/install.h"
 #include "game/scenes/maze/maze_install.h"
 #include "game/scenes/stage/stage_install.h"
+#include "game/social/install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/core/pass_through_scenes.h"
@@ -102,6 +103,7 @@ void install_hooks() {
   ns_dungeon_maze::install_answers();
   ns_economy::install_hooks();
   ns_social::install_hooks();
+  ns_social::install_answers();
   // What the interface asks of the subsystems above it.
   auto& ui = ns_ui::get_services();
   ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
@@ -135,6 +137,8 @@ void register_scenes(engine::runtime& rt) {
   ns_dungeon_maze::install(rt);
   // The stage mode: the stage battle, the GAME scene and their popups.
   ns_stage::install(rt);
+  // The maze ranking's popup.
+  ns_social::install(rt);
 }
 
 void boot(engine::runtime& rt) {

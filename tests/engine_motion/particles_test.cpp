@@ -108,6 +108,18 @@ TEST(particles, the_same_seed_gives_the_same_particles) {
   };
   EXPECT_EQ(run(7), run(7));
   EXPECT_NE(run(7), run(8));
+  // Unseeded systems draw from their runtime's sequence: a fresh runtime
+  // replays the same particles whatever an earlier one played.
+  EXPECT_EQ(run(0), run(0));
+  scene s;
+  auto* a = s.make();
+  auto* b = s.make();
+  a->random_seed = b->random_seed = 0;
+  for (auto* ps : {a, b}) {
+    ps->start_speed = engine::min_max::between(1.0f, 3.0f);
+    ps->emit(1);
+  }
+  EXPECT_NE(a->particles().at(0).vel.x, b->particles().at(0).vel.x) << "two unseeded systems share a seed";
 }
 
 TEST(particles, shapes_place_and_aim_particles_within_their_bounds) {

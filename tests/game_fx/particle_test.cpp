@@ -205,4 +205,29 @@ TEST_F(particle_fixture, popup_particles_take_the_popup_layer_and_restart_compon
   EXPECT_TRUE(ps->is_playing());
 }
 
+// Two battles in one run of the game: the second replays what a battle on
+// the same seed shows, whatever the first played (no random state left
+// over from an earlier field).
+TEST_F(particle_fixture, a_battle_shows_the_same_particles_whatever_an_earlier_battle_played) {
+  auto battle = [this](int frames_played) {
+    auto u = make_unit({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(particle_mgr::instance().show_particle(type::FIRE_D, u.get(), false));
+    settle();
+    frames(frames_played);
+    std::vector<float> out;
+    for (particle_item* item : list()->items())
+      for (auto* ps : item->owner().get_components_in_children<engine::particle_system>(true))
+        for (const auto& p : ps->particles()) out.insert(out.end(), {p.pos.x, p.pos.y, p.vel.x, p.start_size});
+    return out;
+  };
+  const std::vector<float> first = battle(12);
+  ASSERT_FALSE(first.empty());
+  TearDown();
+  SetUp();
+  battle(5);  // an earlier battle of another length
+  TearDown();
+  SetUp();
+  EXPECT_EQ(battle(12), first);
+}
+
 }  // namespace

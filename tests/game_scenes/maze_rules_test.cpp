@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/battle/capsule/capsule_info_mgr.h"
@@ -51,6 +52,7 @@ class maze_rules_test : public core_fixture {
  protected:
   void SetUp() override {
     core_fixture::SetUp();
+    ranking.emplace(std::make_unique<ranking_record>(&sent));
     ns_core::load_local_tables(*rt_);
     record().init();
   }
@@ -64,7 +66,8 @@ class maze_rules_test : public core_fixture {
     ASSERT_TRUE(record().load_from_save_data(&d));
   }
   std::vector<int> sent;
-  ns_seam::scoped_answer<ns_dungeon_maze::maze_ranking_questions> ranking{std::make_unique<ranking_record>(&sent)};
+  // Held over the answers the start-up installs in SetUp.
+  std::optional<ns_seam::scoped_answer<ns_dungeon_maze::maze_ranking_questions>> ranking;
 };
 
 TEST_F(maze_rules_test, stages_have_their_kind_chapter_and_background) {

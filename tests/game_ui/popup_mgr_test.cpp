@@ -126,19 +126,31 @@ TEST_F(popup_mgr_fixture, a_refused_argument_list_destroys_the_new_popup) {
 }
 
 TEST_F(popup_mgr_fixture, a_failed_template_load_clears_the_loading_mark_so_a_later_request_opens) {
-  // The maze ranking has a row but no template yet.
-  pm().show_using_params(I::RANKING_MAZE, {"x"});
+  // A popup with a row whose templates are not registered (yet).
+  const auto& table = pm().popup_info_table();
+  I missing = I::NONE;
+  for (I i : table.items().index_list()) {
+    const auto* row = table.get_item(i);
+    if (row && !rt_->templates().has(row->path() + "/" + row->filename_pc()) &&
+        !rt_->templates().has(row->path() + "/" + row->filename_mobile())) {
+      missing = i;
+      break;
+    }
+  }
+  ASSERT_NE(missing, I::NONE) << "every row has its templates";
+  pm().show_using_params(missing, {"x"});
   step(5);
-  EXPECT_FALSE(pm().is_show(I::RANKING_MAZE));
+  EXPECT_FALSE(pm().is_show(missing));
   EXPECT_TRUE(pm().loading_index_list().empty());
-  for (const char* path : {"prefab/ui/popup/ranking/ranking_maze_p", "prefab/ui/popup/ranking/ranking_maze_m"})
-    rt_->templates().add(path, [](engine::game_object& root) {
+  const auto* row = table.get_item(missing);
+  for (const std::string& file : {row->filename_pc(), row->filename_mobile()})
+    rt_->templates().add(row->path() + "/" + file, [](engine::game_object& root) {
       engine::ui::ensure_rect_transform(root);
       root.add_component<probe_popup>();
     });
-  pm().show_using_params(I::RANKING_MAZE, {"y"});
+  pm().show_using_params(missing, {"y"});
   step(5);
-  EXPECT_TRUE(pm().is_show(I::RANKING_MAZE));
+  EXPECT_TRUE(pm().is_show(missing));
 }
 
 TEST_F(popup_mgr_fixture, indexes_without_a_row_open_nothing_and_the_session_dialogs_have_rows) {

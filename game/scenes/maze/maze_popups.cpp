@@ -9,6 +9,7 @@
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/lang/util_lang.h"
@@ -18,6 +19,7 @@
 #include "game/core/util_mgr.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/dungeon_maze_mgr.h"
+#include "game/scenes/maze/maze_survey.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/skin/skin.h"
@@ -26,6 +28,8 @@
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit_mgr.h"
+
+CM_DECLARE_SEAM(ns_dungeon_maze::maze_survey_questions)
 
 namespace ns_dungeon_maze {
 
@@ -263,7 +267,14 @@ bool dungeon_maze_result_win::set_info(const obj_list& in_args) {
     t->set_info(data->trainer_data_result().exp_add() > 0 ? &data->trainer_data_result() : nullptr);
   if (auto* l = pet_list_.get()) l->make_list(&data->pet_result_list());
   check_show_levelup_trainer_popup(data->trainer_data_result());
+  check_show_survey();
   return true;
+}
+
+bool dungeon_maze_result_win::check_show_survey() {
+  if (game_info_mgr::instance().did_survey()) return false;
+  auto& survey = ns_seam::ask<maze_survey_questions>();
+  return survey.is_survey_enable() && survey.show_survey_confirm_popup();
 }
 
 bool dungeon_maze_result_win::hide(bool in_use_tween, bool in_use_esc) {

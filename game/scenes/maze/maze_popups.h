@@ -146,6 +146,8 @@ class dungeon_maze_result_win : public ns_popup::popup {
   void update() override;
   dungeon_maze_enum::stage_type stage_type() const { return stage_type_; }
   static std::string str_text_result(int in_result);
+  // The survey offer, once, for a player who has come far enough.
+  static bool check_show_survey();
   // The trainer level-up summary (common popup) when the trainer rose.
   bool check_show_levelup_trainer_popup(const ns_unit::trainer_data_result& in_result);
   // The description of what a trainer level-up widens; empty when nothing.

@@ -2,8 +2,10 @@
 
 #include "game/battle/battle_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/turn_battle/frame/ranking_questions.h"
 
 CM_DECLARE_SEAM(ns_scene_control::battle_mode_questions)
+CM_DECLARE_SEAM(ns_scene_control::ranking_questions)
 
 namespace ns_scene_control {
 

@@ -1,7 +1,8 @@
 // What the turn battle asks of the game modes above it (the tutorial, the
-// maze, the stages): play a trainer's talk, and where a lost run goes next.
-// Unanswered, no tutorial plays the talk (the battle plays its own lines),
-// and a lost run has nowhere to go but back to the title.
+// stages): play a trainer's talk, and where a lost stage run goes next (a
+// lost maze run ends on the maze ranking, ranking_questions.h). Unanswered,
+// no tutorial plays the talk (the battle plays its own lines), and a lost
+// run has nowhere to go but back to the title.
 #pragma once
 
 #include "game/core/event/event.h"
@@ -14,8 +15,6 @@ class battle_mode_questions {
   // Starts the tutorial of that index even when it was seen before; true
   // when it plays (its end comes through talk_events).
   virtual bool start_talk(int /*in_tutorial_index*/) { return false; }
-  // The maze ranking after a lost run; closing it leads to the title.
-  virtual bool show_ranking_maze(bool /*in_is_game_end*/) { return false; }
   // The stage mode's retry question.
   virtual bool show_stage_retry() { return false; }
 };

@@ -17,6 +17,7 @@
 #include "game/core/seam/seam.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/turn_battle/frame/battle_mode_questions.h"
+#include "game/turn_battle/frame/ranking_questions.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_data.h"
 #include "game/units/skill/skill_mgr.h"
@@ -372,10 +373,9 @@ void hud_talk::onClick() {
   if (!game_mgr::instance().btn_click(true, false)) return;
   reset();
   if (end_result_ != E::end_result::GAME_END_LOSE) return;
-  auto& mode = ns_seam::ask<battle_mode_questions>();
   const bool shown = ns_seam::ask<ns_scene::scene_questions>().is_current_scene_dungeon_maze()
-                         ? mode.show_ranking_maze(true)
-                         : mode.show_stage_retry();
+                         ? ns_seam::ask<ranking_questions>().show_ranking_maze(true)
+                         : ns_seam::ask<battle_mode_questions>().show_stage_retry();
   // With nothing to show the run is over all the same: back to the title.
   if (!shown) leave_run_to_login();
 }

@@ -1,0 +1,20 @@
+// What the social features answer to the modules below them, and their
+// templates.
+#pragma once
+
+namespace engine {
+class runtime;
+}
+
+namespace ns_social {
+
+// Answers the maze's ranking and survey questions and the battle's lost-run
+// ranking (game/scenes/maze/maze_ranking.h, maze_survey.h,
+// game/turn_battle/frame/ranking_questions.h). Start-up calls it once;
+// calling it again installs the same answers.
+void install_answers();
+
+// Registers the popups' templates (the ranking, the survey offer).
+void install(engine::runtime& rt);
+
+}  // namespace ns_social

@@ -1,0 +1,327 @@
+#include "game_test_server.h"
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
+#include "loopback_server.h"
+
+namespace cm_test {
+
+namespace {
+
+std::string field(const game_test_server::form& in_form, const std::string& in_key) {
+  const auto it = in_form.find(in_key);
+  return it == in_form.end() ? std::string() : it->second;
+}
+
+// A form value read as a whole number; in_default when it is not one.
+std::int64_t number(const game_test_server::form& in_form, const std::string& in_key, std::int64_t in_default) {
+  const std::string s = field(in_form, in_key);
+  if (s.empty() || s.size() > 18) return in_default;
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return in_default;
+  std::int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return in_default;
+    v = v * 10 + (s[i] - '0');
+  }
+  return s[0] == '-' ? -v : v;
+}
+
+std::vector<std::string> split(const std::string& in_text, char in_sep) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(in_text);
+  while (std::getline(in, part, in_sep)) out.push_back(part);
+  return out;
+}
+
+// The answer's separators cannot stand inside a field; a member text holds
+// one comma of its own.
+std::string clean(std::string in_text, bool in_drop_comma) {
+  std::erase_if(in_text, [&](char c) { return c == '|' || c == '\r' || c == '\n' || (in_drop_comma && c == ','); });
+  return in_text;
+}
+
+struct answer_builder {
+  std::string text;
+  answer_builder(const std::string& in_packet, int in_result) : text(in_packet + "|" + std::to_string(in_result)) {}
+  answer_builder& operator<<(const std::string& in_field) {
+    text += "|" + in_field;
+    return *this;
+  }
+  answer_builder& operator<<(std::int64_t in_value) { return *this << std::to_string(in_value); }
+};
+
+}  // namespace
+
+game_test_server::game_test_server() : http_(std::make_unique<loopback_server>()) {
+  auto serve = [this](channel in_channel) {
+    return [this, in_channel](const httplib::Request& req, httplib::Response& res) {
+      form fields;
+      for (const auto& [k, v] : req.params) fields[k] = v;
+      for (const auto& [k, f] : req.files) fields[k] = f.content;
+      res.set_content(answer(in_channel, req.matches[1], fields), "text/plain");
+    };
+  };
+  http_->server().Post(R"(/game_server/game/(\w+)\.php)", serve(channel::main));
+  http_->server().Post(R"(/game_server/redis/(\w+)\.php)", serve(channel::cache));
+}
+
+game_test_server::~game_test_server() { stop(); }
+
+bool game_test_server::start() { return http_->start(); }
+
+void game_test_server::stop() { http_->stop(); }
+
+int game_test_server::port() const { return http_->port(); }
+
+std::string game_test_server::base_address() const {
+  return "http://127.0.0.1:" + std::to_string(port()) + "/game_server/";
+}
+
+std::string game_test_server::answer(channel in_channel, const std::string& in_packet, const form& in_fields) {
+  std::lock_guard lock(mutex_);
+  requests_.push_back({in_channel, in_packet, in_fields});
+  if (const auto it = overrides_.find(in_packet); it != overrides_.end()) return it->second;
+  return answer_locked(in_channel, in_packet, in_fields);
+}
+
+std::string game_test_server::answer_locked(channel in_channel, const std::string& in_packet, const form& f) {
+  const std::string uid = field(f, "uid");
+  const std::int64_t now = clock_++;
+  if (in_channel == channel::cache) {
+    // --- maze ranking ---------------------------------------------------------------
+    if (in_packet == "ranking_maze_set_redis_req") {
+      const std::int64_t stage = number(f, "value", -1);
+      if (uid.empty() || stage <= 0 || stage > 1'000'000) return answer_builder(in_packet, 0).text;
+      set_ranker_locked(uid, field(f, "name"), static_cast<int>(stage));
+      return answer_builder(in_packet, 1).text;
+    }
+    if (in_packet == "ranking_maze_get_redis_req") {
+      const std::int64_t start = number(f, "start_index", -1);
+      const std::int64_t count = std::clamp<std::int64_t>(number(f, "count", 20), 0, 100);
+      if (start < 0) return answer_builder(in_packet, 0).text;
+      answer_builder a(in_packet, 1);
+      const auto order = ordered_ranking();
+      for (std::int64_t i = start; i < start + count && i < static_cast<std::int64_t>(order.size()); ++i) {
+        const ranker& r = *order[static_cast<std::size_t>(i)];
+        a << clean(r.uid, true) << i << rank_of(r.stage) << r.stage << clean(r.uid, true) + "," + clean(r.name, true);
+      }
+      return (a << "end").text;
+    }
+    if (in_packet == "ranking_maze_my_record_get_redis_req") {
+      answer_builder a(in_packet, 1);
+      for (const ranker& r : ranking_)
+        if (r.uid == uid) a << rank_of(r.stage) << r.stage << clean(r.uid, true) + "," + clean(r.name, true);
+      return (a << "end").text;
+    }
+    // --- chat -----------------------------------------------------------------------------
+    if (in_packet == "chat_add_redis_req") {
+      const std::string msg = field(f, "msg");
+      if (uid.empty() || msg.empty()) return answer_builder(in_packet, 0).text;
+      chat_message m;
+      m.index = chat_next_index_++;
+      m.channel = static_cast<int>(number(f, "index", 0));
+      m.type = static_cast<int>(number(f, "type", 0));
+      m.uid = uid;
+      m.name = field(f, "name");
+      m.text = msg;
+      m.time = now;
+      chat_.push_back(std::move(m));
+      return answer_builder(in_packet, 1).text;
+    }
+    if (in_packet == "chat_get_redis_v2_req") {
+      const int type = static_cast<int>(number(f, "type", 0));
+      const int chan = static_cast<int>(number(f, "index", 0));
+      const int add_type = static_cast<int>(number(f, "add_type", 1));
+      const std::int64_t count = std::clamp<std::int64_t>(number(f, "count", 20), 0, 100);
+      const std::int64_t anchor_time = number(f, "time", -1);
+      const std::int64_t anchor_id = number(f, "id", -1);
+      std::vector<const chat_message*> rows;
+      for (const auto& m : chat_) {
+        if (m.channel != chan || m.type != type) continue;
+        // Older rows: those before the anchor message.
+        if (add_type == 0 && anchor_time >= 0 && !(m.time < anchor_time || (m.time == anchor_time && m.index < anchor_id)))
+          continue;
+        rows.push_back(&m);
+      }
+      if (static_cast<std::int64_t>(rows.size()) > count)
+        rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(count));
+      answer_builder a(in_packet, 1);
+      a << type << add_type;
+      for (const auto* m : rows)
+        a << clean(m->uid, true) + "," + clean(m->name, true) + "," + clean(m->text, true) + ",0,-1,-1," +
+                 std::to_string(m->time) + "," + std::to_string(m->index);
+      return (a << "end").text;
+    }
+    if (in_packet == "chat_ranking_get_redis_v2_req") {
+      answer_builder a(in_packet, 1);
+      for (const auto& u : split(field(f, "uid_list"), ','))
+        for (const ranker& r : ranking_)
+          if (r.uid == u) a << clean(u, true) << rank_of(r.stage);
+      return (a << "end").text;
+    }
+    if (in_packet == "chat_remove_redis_req") {
+      std::erase_if(chat_, [&](const chat_message& m) { return m.uid == uid; });
+      return answer_builder(in_packet, 1).text;
+    }
+    return answer_builder(in_packet, 0).text;
+  }
+
+  // --- main channel -------------------------------------------------------------------------
+  if (in_packet == "time_get_req") return in_packet + "|" + std::to_string(now);
+  if (in_packet == "chat_block_get_req") return (answer_builder(in_packet, 1) << 0).text;
+  if (in_packet == "chat_report_req") return (answer_builder(in_packet, 1) << clean(field(f, "name"), false)).text;
+  // --- mail -------------------------------------------------------------------------------
+  auto& box = mail_[uid];
+  if (in_packet == "message_box_count_get_req") {
+    const auto n = std::count_if(box.begin(), box.end(), [](const mail& m) { return !m.is_taken; });
+    return (answer_builder(in_packet, 1) << static_cast<std::int64_t>(n) << "end").text;
+  }
+  if (in_packet == "message_box_get_req" || in_packet == "event_refresh_req")
+    return answer_builder(in_packet, 1).text;
+  if (in_packet == "message_box_record_get_req" || in_packet == "message_box_text_get_req")
+    return (answer_builder(in_packet, 1) << "end").text;
+  if (in_packet == "message_box_add_req") {
+    const std::int64_t type = number(f, "type", -1);
+    const std::string rewards = field(f, "reward_list");
+    if (uid.empty() || type < 0 || rewards.empty()) return answer_builder(in_packet, 0).text;
+    mail m;
+    m.index = mail_next_index_++;
+    m.type = static_cast<int>(type);
+    m.rewards = rewards;
+    m.time = now;
+    box.push_back(std::move(m));
+    return (answer_builder(in_packet, 1) << type).text;
+  }
+  if (in_packet == "message_box_take_req") {
+    bool any = false;
+    for (const auto& no : split(field(f, "msg_list"), ','))
+      for (auto& m : box)
+        if (std::to_string(m.index) == no && !m.is_taken) m.is_taken = any = true;
+    return answer_builder(in_packet, any ? 1 : 0).text;
+  }
+  if (in_packet == "message_box_read_req") {
+    for (auto& m : box)
+      if (m.index == number(f, "no", -1)) m.is_read = true;
+    return answer_builder(in_packet, 1).text;
+  }
+  if (in_packet == "message_box_remove_req") {
+    std::erase_if(box, [&](const mail& m) { return m.type == number(f, "type", -1); });
+    return answer_builder(in_packet, 1).text;
+  }
+  // --- offline time ---------------------------------------------------------------------
+  if (in_packet == "offline_time_set_req") {
+    offline_time_[uid] = now;
+    return answer_builder(in_packet, 1).text;
+  }
+  if (in_packet == "offline_time_get_req") {
+    const auto it = offline_time_.find(uid);
+    return (answer_builder(in_packet, 1) << (it == offline_time_.end() ? 0 : now - it->second)).text;
+  }
+  // --- purchases ----------------------------------------------------------------------------
+  if (in_packet == "purchase_info_get_req") {
+    answer_builder a(in_packet, 1);
+    a << "end";
+    std::map<int, int> counts;
+    for (const int p : purchases_[uid]) ++counts[p];
+    for (const auto& [product, n] : counts) a << product << n;
+    return (a << "end").text;
+  }
+  if (in_packet == "purchase_free_req") {
+    const std::int64_t product = number(f, "product_id", -1);
+    if (product < 0) return answer_builder(in_packet, 0).text;
+    purchases_[uid].push_back(static_cast<int>(product));
+    return (answer_builder(in_packet, 1) << product << (field(f, "is_force") == "1" ? "1" : "0")).text;
+  }
+  if (in_packet == "purchase_reward_get_req") return (answer_builder(in_packet, 1) << "end").text;
+  return answer_builder(in_packet, 0).text;
+}
+
+std::vector<game_test_server::request> game_test_server::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+int game_test_server::count(std::string_view in_packet) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(
+      std::count_if(requests_.begin(), requests_.end(), [&](const request& r) { return r.packet == in_packet; }));
+}
+
+void game_test_server::clear_requests() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
+void game_test_server::set_ranker(const std::string& in_uid, const std::string& in_name, int in_stage) {
+  std::lock_guard lock(mutex_);
+  set_ranker_locked(in_uid, in_name, in_stage);
+}
+
+void game_test_server::set_ranker_locked(const std::string& in_uid, const std::string& in_name, int in_stage) {
+  auto it = std::find_if(ranking_.begin(), ranking_.end(), [&](const ranker& r) { return r.uid == in_uid; });
+  if (it == ranking_.end()) {
+    ranking_.push_back({in_uid, in_name, in_stage});
+    return;
+  }
+  it->name = in_name;
+  if (in_stage > it->stage) {
+    // A new best counts from now: behind those who reached that stage before.
+    ranker moved = *it;
+    moved.stage = in_stage;
+    ranking_.erase(it);
+    ranking_.push_back(std::move(moved));
+  }
+}
+
+std::vector<game_test_server::ranker> game_test_server::ranking() const {
+  std::lock_guard lock(mutex_);
+  std::vector<ranker> out;
+  for (const ranker* r : ordered_ranking()) out.push_back(*r);
+  return out;
+}
+
+std::vector<const game_test_server::ranker*> game_test_server::ordered_ranking() const {
+  std::vector<const ranker*> out;
+  for (const auto& r : ranking_) out.push_back(&r);
+  std::stable_sort(out.begin(), out.end(), [](const ranker* a, const ranker* b) { return a->stage > b->stage; });
+  return out;
+}
+
+int game_test_server::rank_of(int in_stage) const {
+  return 1 + static_cast<int>(std::count_if(ranking_.begin(), ranking_.end(),
+                                            [&](const ranker& r) { return r.stage > in_stage; }));
+}
+
+void game_test_server::add_chat(chat_message in_message) {
+  std::lock_guard lock(mutex_);
+  in_message.index = chat_next_index_++;
+  if (in_message.time == 0) in_message.time = clock_++;
+  chat_.push_back(std::move(in_message));
+}
+
+void game_test_server::add_mail(const std::string& in_uid, mail in_mail) {
+  std::lock_guard lock(mutex_);
+  in_mail.index = mail_next_index_++;
+  if (in_mail.time == 0) in_mail.time = clock_++;
+  mail_[in_uid].push_back(std::move(in_mail));
+}
+
+std::vector<game_test_server::mail> game_test_server::mails(const std::string& in_uid) const {
+  std::lock_guard lock(mutex_);
+  const auto it = mail_.find(in_uid);
+  return it == mail_.end() ? std::vector<mail>{} : it->second;
+}
+
+void game_test_server::set_answer_override(const std::string& in_packet, std::optional<std::string> in_text) {
+  std::lock_guard lock(mutex_);
+  if (in_text)
+    overrides_[in_packet] = std::move(*in_text);
+  else
+    overrides_.erase(in_packet);
+}
+
+}  // namespace cm_test

@@ -1,0 +1,46 @@
+// The test game server as a program, for playing the game against it:
+//
+//   game_test_server [--rankers N]
+//
+// prints the address to give the game ("CM_GAME_SERVER=http://127.0.0.1:
+// <port>/game_server/") on its first line and serves until it is stopped
+// (Ctrl-C). --rankers seeds the maze ranking with N made-up players, so the
+// ranking has pages to scroll.
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "game_test_server.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void on_signal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  int rankers = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--rankers") == 0 && i + 1 < argc) {
+      rankers = std::atoi(argv[++i]);
+    } else {
+      std::cerr << "usage: game_test_server [--rankers N]\n";
+      return 2;
+    }
+  }
+  cm_test::game_test_server server;
+  for (int i = 0; i < rankers; ++i)
+    server.set_ranker("seed" + std::to_string(i), "Trainer " + std::to_string(i + 1), 1 + (rankers - i) % 60);
+  if (!server.start()) {
+    std::cerr << "game_test_server: cannot listen on 127.0.0.1\n";
+    return 1;
+  }
+  std::signal(SIGINT, on_signal);
+  std::signal(SIGTERM, on_signal);
+  std::cout << "CM_GAME_SERVER=" << server.base_address() << std::endl;
+  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  server.stop();
+  return 0;
+}
