@@ -25,6 +25,7 @@
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
 #include "game/scenes/maze/maze_install.h"
+#include "game/scenes/stage/stage_install.h"
 #include "game/social/install.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
@@ -134,6 +135,8 @@ void register_scenes(engine::runtime& rt) {
   ns_scene_startup::register_startup_scenes(rt);
   // The dungeon maze, in both layouts, with its popups.
   ns_dungeon_maze::install(rt);
+  // The stage mode: the stage battle, the GAME scene and their popups.
+  ns_stage::install(rt);
   // The maze ranking's popup.
   ns_social::install(rt);
 }

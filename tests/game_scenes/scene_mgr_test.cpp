@@ -82,7 +82,7 @@ TEST_F(scene_mgr_fixture, refused_changes_touch_nothing) {
   info.set_is_pause(true);
   info.set_game_speed(2.0f);
   EXPECT_FALSE(scenes().change_scene(I::GAME_M, false, true, true, true));  // the current scene
-  EXPECT_FALSE(scenes().change_scene(I::GAME_CONTROL_M, false, false, true, false));  // no such engine scene
+  EXPECT_FALSE(scenes().change_scene(static_cast<I>(5), false, false, true, false));  // no such row
   EXPECT_TRUE(info.is_pause());
   EXPECT_FLOAT_EQ(info.game_speed(), 2.0f);
   EXPECT_FALSE(scenes().is_changing());

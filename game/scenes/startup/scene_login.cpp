@@ -192,7 +192,8 @@ class state_resource_load final : public state_login_base {
     if (current_index_ < 0) return;
     if (current_index_ < static_cast<int>(groups.size())) {
       progress(36 + current_index_);
-      for (A a : groups[static_cast<std::size_t>(current_index_)]) ns_atlas::atlas_mgr::instance().load(a);
+      for (A a : groups[static_cast<std::size_t>(current_index_)])
+        if (is_atlas_shipped(a)) ns_atlas::atlas_mgr::instance().load(a);
       ++current_index_;
       return;
     }
@@ -202,6 +203,19 @@ class state_resource_load final : public state_login_base {
   void on_exit(scene_login&) override { bus().dispatch_login_title_visible(true); }
 
  private:
+  // The game ships art for some kinds of picture only: the others are passed
+  // over without a load (and without a warning at every start).
+  static bool is_atlas_shipped(ns_atlas::atlas_enum::type in_type) {
+    auto& info = ns_atlas::atlas_info_mgr::instance();
+    const std::string file = info.get_filename(in_type);
+    engine::runtime* rt = engine::runtime::current_or_null();
+    if (file.empty() || !rt) return false;
+    const std::string dir = info.get_path(in_type);
+    const std::string path = dir.empty() ? "atlas/" + file : "atlas/" + dir + "/" + file;
+    if (rt->resources().resolve(path, {".json"})) return true;
+    log_mgr::instance().log("ns_scene_login.state_resource_load", "no art for the atlas \"" + path + "\"; passed over");
+    return false;
+  }
   int current_index_ = -1;
 };
 

@@ -30,43 +30,53 @@ std::unique_ptr<ns_scene_ingame::game_data_abstract> brain_control::make_game_da
   return std::make_unique<ns_scene_ingame::game_data_abstract>();
 }
 
+std::unique_ptr<state<brain_control::owner_type>> brain_control::make_state(state_type in_type) {
+  switch (in_type) {
+    case state_type::IDLE: return std::make_unique<state_idle>();
+    case state_type::BRIDGE: return std::make_unique<state_bridge>();
+    case state_type::SETTING: return std::make_unique<state_setting>();
+    case state_type::MAKE_MY_TEAM: return std::make_unique<state_make_my_team>();
+    case state_type::MAKE_ENEMY_TEAM: return std::make_unique<state_make_enemy_team>();
+    case state_type::MAKE_ETC: return std::make_unique<state_make_etc>();
+    case state_type::UNIT_HOME_MY: return std::make_unique<state_unit_home_my>();
+    case state_type::APPEAR_ENEMY: return std::make_unique<state_appear_enemy>();
+    case state_type::APPEAR_BOSS: return std::make_unique<state_appear_boss>();
+    case state_type::APPEAR_TRAINER_MY: return std::make_unique<state_appear_trainer_my>();
+    case state_type::APPEAR_TRAINER_ENEMY: return std::make_unique<state_appear_trainer_enemy>();
+    case state_type::DISAPPEAR_TRAINER_BOTH: return std::make_unique<state_disappear_trainer_both>();
+    case state_type::APPEAR_UNIT_BOTH: return std::make_unique<state_appear_unit_both>();
+    case state_type::READY: return std::make_unique<state_ready>();
+    case state_type::BATTLE: return std::make_unique<state_battle>();
+    case state_type::BATTLE_ANI_ATK: return std::make_unique<state_battle_ani_atk>();
+    case state_type::BATTLE_ANI_DEF: return std::make_unique<state_battle_ani_def>();
+    case state_type::TURN_MY: return std::make_unique<state_turn_my>();
+    case state_type::TURN_ENEMY_READY: return std::make_unique<state_turn_enemy_ready>();
+    case state_type::TURN_ENEMY: return std::make_unique<state_turn_enemy>();
+    case state_type::TURN_RESULT_WIN_ATK: return std::make_unique<state_turn_result_win_atk>();
+    case state_type::TURN_RESULT_WIN_DEF: return std::make_unique<state_turn_result_win_def>();
+    case state_type::TURN_RESULT_DRAW: return std::make_unique<state_turn_result_draw>();
+    case state_type::TURN_RESULT_DAMAGE: return std::make_unique<state_turn_result_damage>();
+    case state_type::TURN_RESULT_DAMAGE_BOTH: return std::make_unique<state_turn_result_damage_both>();
+    case state_type::CLEAR: return std::make_unique<state_clear>();
+    case state_type::FAIL: return std::make_unique<state_fail>();
+    case state_type::NEXT_STAGE: return std::make_unique<state_next_stage>();
+    case state_type::CAPTURE_START: return std::make_unique<state_capture_start>();
+    case state_type::CAPTURE_ING: return std::make_unique<state_capture_ing>();
+    case state_type::CAPTURE_SUCC: return std::make_unique<state_capture_succ>();
+    case state_type::CAPTURE_FAIL: return std::make_unique<state_capture_fail>();
+    case state_type::PET_CHANGE_MY: return std::make_unique<state_pet_change_my>();
+    case state_type::PET_CHANGE_ANI: return std::make_unique<state_pet_change_action>();
+    case state_type::ESCAPE: return std::make_unique<state_escape>();
+    case state_type::TALK: return std::make_unique<state_talk>();
+    default: return nullptr;
+  }
+}
+
 void brain_control::add_states() {
-  add_state(state_type::IDLE, std::make_unique<state_idle>());
-  add_state(state_type::BRIDGE, std::make_unique<state_bridge>());
-  add_state(state_type::SETTING, std::make_unique<state_setting>());
-  add_state(state_type::MAKE_MY_TEAM, std::make_unique<state_make_my_team>());
-  add_state(state_type::MAKE_ENEMY_TEAM, std::make_unique<state_make_enemy_team>());
-  add_state(state_type::MAKE_ETC, std::make_unique<state_make_etc>());
-  add_state(state_type::UNIT_HOME_MY, std::make_unique<state_unit_home_my>());
-  add_state(state_type::APPEAR_ENEMY, std::make_unique<state_appear_enemy>());
-  add_state(state_type::APPEAR_BOSS, std::make_unique<state_appear_boss>());
-  add_state(state_type::APPEAR_TRAINER_MY, std::make_unique<state_appear_trainer_my>());
-  add_state(state_type::APPEAR_TRAINER_ENEMY, std::make_unique<state_appear_trainer_enemy>());
-  add_state(state_type::DISAPPEAR_TRAINER_BOTH, std::make_unique<state_disappear_trainer_both>());
-  add_state(state_type::APPEAR_UNIT_BOTH, std::make_unique<state_appear_unit_both>());
-  add_state(state_type::READY, std::make_unique<state_ready>());
-  add_state(state_type::BATTLE, std::make_unique<state_battle>());
-  add_state(state_type::BATTLE_ANI_ATK, std::make_unique<state_battle_ani_atk>());
-  add_state(state_type::BATTLE_ANI_DEF, std::make_unique<state_battle_ani_def>());
-  add_state(state_type::TURN_MY, std::make_unique<state_turn_my>());
-  add_state(state_type::TURN_ENEMY_READY, std::make_unique<state_turn_enemy_ready>());
-  add_state(state_type::TURN_ENEMY, std::make_unique<state_turn_enemy>());
-  add_state(state_type::TURN_RESULT_WIN_ATK, std::make_unique<state_turn_result_win_atk>());
-  add_state(state_type::TURN_RESULT_WIN_DEF, std::make_unique<state_turn_result_win_def>());
-  add_state(state_type::TURN_RESULT_DRAW, std::make_unique<state_turn_result_draw>());
-  add_state(state_type::TURN_RESULT_DAMAGE, std::make_unique<state_turn_result_damage>());
-  add_state(state_type::TURN_RESULT_DAMAGE_BOTH, std::make_unique<state_turn_result_damage_both>());
-  add_state(state_type::CLEAR, std::make_unique<state_clear>());
-  add_state(state_type::FAIL, std::make_unique<state_fail>());
-  add_state(state_type::NEXT_STAGE, std::make_unique<state_next_stage>());
-  add_state(state_type::CAPTURE_START, std::make_unique<state_capture_start>());
-  add_state(state_type::CAPTURE_ING, std::make_unique<state_capture_ing>());
-  add_state(state_type::CAPTURE_SUCC, std::make_unique<state_capture_succ>());
-  add_state(state_type::CAPTURE_FAIL, std::make_unique<state_capture_fail>());
-  add_state(state_type::PET_CHANGE_MY, std::make_unique<state_pet_change_my>());
-  add_state(state_type::PET_CHANGE_ANI, std::make_unique<state_pet_change_action>());
-  add_state(state_type::ESCAPE, std::make_unique<state_escape>());
-  add_state(state_type::TALK, std::make_unique<state_talk>());
+  for (int t = to_int(state_type::IDLE); t < to_int(state_type::END); ++t) {
+    const auto type = static_cast<state_type>(t);
+    if (auto s = make_state(type)) add_state(type, std::move(s));
+  }
 }
 
 bool brain_control::add_state(state_type in_type, std::unique_ptr<state<owner_type>> in_state) {

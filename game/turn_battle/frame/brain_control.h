@@ -32,6 +32,8 @@ class brain_control : public ns_scene_ingame::brain_abstract {
   int prev_type() const { return helper_ ? helper_->prev_type() : -1; }
   helper_type* helper() const { return helper_.get(); }
   bool add_state(state_type in_type, std::unique_ptr<state<owner_type>> in_state);
+  // A new state of the turn battle's class for that type; none for any other type.
+  static std::unique_ptr<state<owner_type>> make_state(state_type in_type);
   // The machine's name in the event trace.
   static constexpr const char* TRACE_MACHINE = "battle";
 

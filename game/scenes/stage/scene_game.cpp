@@ -1,0 +1,378 @@
+#include "game/scenes/stage/scene_game.h"
+
+#include "engine/core/runtime.h"
+#include "game/battle/battle_mgr.h"
+#include "game/core/delay_timer/delay_timer.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/log_mgr.h"
+#include "game/core/network/game_connect_mgr.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/stage/scene_game_states.h"
+#include "game/scenes/stage/stage_mgr.h"
+#include "game/turn_battle/frame/battle_scene_template.h"
+#include "game/ui/popup/popup_mgr.h"
+#include "game/ui/popup/popup_reserve_mgr.h"
+#include "game/ui/sound/sound_helper.h"
+#include "game/units/unit/unit_list.h"
+
+namespace ns_scene_game {
+
+namespace {
+using scene_enum = ns_scene::scene_enum;
+using team_type = ns_team::team_enum::team_type;
+}  // namespace
+
+const char* enums::state_name(int in_type) {
+  switch (static_cast<state_type>(in_type)) {
+    case state_type::IDLE: return "IDLE";
+    case state_type::BRIDGE: return "BRIDGE";
+    case state_type::MAKE_MY_TEAM: return "MAKE_MY_TEAM";
+    case state_type::MAKE_ENEMY_TEAM: return "MAKE_ENEMY_TEAM";
+    case state_type::MAKE_ETC: return "MAKE_ETC";
+    case state_type::RESET_MY_TEAM: return "RESET_MY_TEAM";
+    case state_type::RESET_STAT_MY_TEAM: return "RESET_STAT_MY_TEAM";
+    case state_type::READY: return "READY";
+    case state_type::BATTLE: return "BATTLE";
+    case state_type::CLEAR: return "CLEAR";
+    case state_type::SETTING: return "SETTING";
+    case state_type::STAGE_CHANGE: return "STAGE_CHANGE";
+    default: return "NONE";
+  }
+}
+
+// --- brain -----------------------------------------------------------------------------------------------------
+
+brain::~brain() {
+  if (state_helper_) state_helper_->dispose();
+}
+
+bool brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
+  if (!dynamic_cast<scene_game*>(in_scene) || state_helper_) return false;
+  game_data_ = std::make_unique<ns_scene_game::game_data>();
+  state_helper_ = std::make_unique<helper_type>(in_scene);
+  state_helper_->set_trace(TRACE_MACHINE, &enums::state_name);
+  return init_state();
+}
+
+std::unique_ptr<state_game> brain::make_state(int in_type) {
+  switch (static_cast<state_type>(in_type)) {
+    case state_type::IDLE: return std::make_unique<state_idle>();
+    case state_type::BRIDGE: return std::make_unique<state_bridge>();
+    case state_type::MAKE_MY_TEAM: return std::make_unique<state_make_my_team>();
+    case state_type::MAKE_ENEMY_TEAM: return std::make_unique<state_make_enemy_team>();
+    case state_type::MAKE_ETC: return std::make_unique<state_make_etc>();
+    case state_type::RESET_MY_TEAM: return std::make_unique<state_reset_my_team>();
+    case state_type::RESET_STAT_MY_TEAM: return std::make_unique<state_reset_stat_my_team>();
+    case state_type::READY: return std::make_unique<state_ready>();
+    case state_type::BATTLE: return std::make_unique<state_battle>();
+    case state_type::CLEAR: return std::make_unique<state_clear>();
+    case state_type::SETTING: return std::make_unique<state_setting>();
+    case state_type::STAGE_CHANGE: return std::make_unique<state_stage_change>();
+    default: return nullptr;
+  }
+}
+
+bool brain::init_state() {
+  if (!state_helper_) return false;
+  for (int t = to_int(state_type::IDLE); t < to_int(state_type::END); ++t)
+    if (auto s = make_state(t)) state_helper_->add_state(t, std::move(s));
+  return true;
+}
+
+bool brain::update_state(float in_time_elapsed) { return state_helper_ && state_helper_->update(in_time_elapsed); }
+
+bool brain::change_state(int in_type, int in_check_current_type) {
+  return state_helper_ && state_helper_->change_state(in_type, in_check_current_type);
+}
+
+state_game* brain::get_state(int in_type) const { return state_helper_ ? state_helper_->get_state(in_type) : nullptr; }
+
+state_game* brain::current_state() const { return state_helper_ ? state_helper_->current_state() : nullptr; }
+
+// --- scene -----------------------------------------------------------------------------------------------------
+
+void scene_game::dispose() { scene_ingame_abstract::dispose(); }
+
+bool scene_game::init_internal() {
+  auto b = std::make_unique<ns_scene_game::brain>();
+  b->init(this);
+  set_brain(std::move(b));
+  set_controller(std::make_unique<ns_scene_game::controller>(this));
+  refresh(true);
+  set_after_scene_change();
+  return true;
+}
+
+void scene_game::onServerTimeGetAns(const obj_list&) {
+  if (owner().active_in_hierarchy()) refresh(false);
+}
+
+bool scene_game::refresh(bool in_is_init) {
+  if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_start();
+  auto& connect = game_connect_mgr::instance();
+  if (in_is_init) {
+    connect.basic_info_get();
+  } else {
+    connect.reset_daily_refresh(true);
+    connect.reset_weekly_refresh(true);
+    connect.reset_monthly_refresh(true);
+  }
+  return true;
+}
+
+bool scene_game::set_after_scene_change() {
+  const auto* scenes = ns_scene::scene_mgr::instance();
+  const auto prev = scenes ? scenes->scene_index_prev() : scene_enum::index::NONE;
+  if (prev == scene_enum::index::LOGIN_M || prev == scene_enum::index::DATA_LOAD)
+    game_connect_mgr::instance().basic_info_after_login_get();
+  ns_popup::popup_reserve_mgr::instance().check_start_timer(ns_popup::popup_enum::reserve_timer_type::FAST);
+  return true;
+}
+
+bool scene_game::reset(bool in_use_reset_time) {
+  scene_ingame_abstract::reset(in_use_reset_time);
+  return true;
+}
+
+bool scene_game::set_state_after_reset(bool) {
+  refresh_bg();
+  return change_state(state_type::SETTING);
+}
+
+bool scene_game::refresh_bg() {
+  const auto& r = ns_stage::stage_info_mgr::instance();
+  return refresh_bg_internal(ns_stage::stage_mgr::instance().find_bg_index(r.current_region()));
+}
+
+bool scene_game::refresh_sound() {
+  return ns_sound::sound_helper::instance().play_bgm(ns_sound::sound_enum::group_type::NORMAL);
+}
+
+bool scene_game::next_stage(bool in_is_change_scene, bool) {
+  auto* c = controller_concrete();
+  if (!c) return false;
+  if (in_is_change_scene || check_scene_reload()) {
+    auto* scenes = ns_scene::scene_mgr::instance();
+    return scenes && scenes->change_scene(scene_enum::index::ABUSING_DELAY, false, true, true, false);
+  }
+  c->reset_team(team_type::ENEMY_TEAM);
+  reset_basic_info(true);
+  refresh_sound();
+  gc_collect_check();
+  return set_state_after_reset(false);
+}
+
+bool scene_game::check_scene_reload() {
+  ++scene_reload_check_count_;
+  if (scene_reload_check_count_ < SCENE_RELOAD_STAGE_COUNT) return false;
+  if (game_info_mgr::instance().is_full_menu_show() || ns_popup::popup_mgr::instance().is_show_anything()) return false;
+  const double idle = rt().time().realtime_since_startup - game_info_mgr::instance().input_time_last();
+  if (idle < SCENE_RELOAD_IDLE_TIME) return false;
+  scene_reload_check_count_ = 0;
+  return true;
+}
+
+bool scene_game::gc_collect_check() {
+  if (++gc_collect_check_count_ < GC_COLLECT_STAGE_COUNT) return false;
+  gc_collect_check_count_ = 0;
+  return do_memory_optimize();
+}
+
+bool scene_game::do_memory_optimize() {
+  ns_unit::unit_pool::instance().dispose_units();
+  game_mgr::instance().gc_collect(false);
+  return true;
+}
+
+bool scene_game::did_gc_collect() {
+  gc_collect_check_count_ = 0;
+  return true;
+}
+
+bool scene_game::change_state(int in_type, int in_check_current_type) {
+  auto* b = brain_concrete();
+  return b && b->change_state(in_type, in_check_current_type);
+}
+
+state_game* scene_game::get_state(int in_type) const {
+  auto* b = brain_concrete();
+  return b ? b->get_state(in_type) : nullptr;
+}
+
+bool scene_game::set_bridge_state(int in_next_type, float in_time, bool in_use_origin_time) {
+  auto* bridge = dynamic_cast<state_bridge*>(get_state(to_int(state_type::BRIDGE)));
+  if (!bridge) return false;
+  bridge->set_next_state(in_next_type);
+  bridge->set_time(in_time);
+  bridge->set_use_origin_time(in_use_origin_time);
+  return change_state(state_type::BRIDGE);
+}
+
+int scene_game::current_state_type() const {
+  auto* b = brain_concrete();
+  return b ? b->current_state_type() : -1;
+}
+
+controller* scene_game::controller_concrete() const { return dynamic_cast<ns_scene_game::controller*>(controller()); }
+brain* scene_game::brain_concrete() const { return dynamic_cast<ns_scene_game::brain*>(brain()); }
+game_data* scene_game::game_data_concrete() const { return dynamic_cast<ns_scene_game::game_data*>(game_data()); }
+
+// --- controller ------------------------------------------------------------------------------------------------
+
+controller::controller(scene_game* in_scene) : controller_abstract(in_scene) { complete_construction(in_scene); }
+
+void controller::init() { controller_abstract::init(); }
+
+bool controller::add_event() {
+  if (!controller_abstract::add_event()) return false;
+  auto& g = game_event_mgr::instance();
+  g.event_stage_reset.add(this, &controller::onStageReset);
+  g.event_gc_collect_did.add(this, &controller::onGcCollectDid);
+  return true;
+}
+
+bool controller::remove_event() {
+  if (!controller_abstract::remove_event()) return false;
+  auto& g = game_event_mgr::instance();
+  g.event_stage_reset.remove(this, &controller::onStageReset);
+  g.event_gc_collect_did.remove(this, &controller::onGcCollectDid);
+  return true;
+}
+
+void controller::onGameStart() {
+  game_info_mgr::instance().set_is_pause(false);
+  if (auto* s = scene_concrete()) s->change_state(state_type::READY, state_type::MAKE_ETC);
+}
+
+void controller::onGiveup() { set_fail(); }
+
+bool controller::enemy_unit_dead(const ns_unit::unit_dead_data* in_dead_data) {
+  if (!controller_abstract::enemy_unit_dead(in_dead_data)) return false;
+  if (auto* timers = ns_delay_timer::delay_timer::instance())
+    timers->start_using_sec(DELAY_KEY_MAKE_ENEMY_BASE, 0.5f, true, [](const obj_list&) { onMakeEnemyBase(); },
+                            nullptr, true);
+  return true;
+}
+
+bool controller::take_dead_reward(const ns_unit::unit_dead_data*) {
+  // This scene's reward class gives nothing for a defeated creature.
+  return false;
+}
+
+bool controller::set_clear() {
+  auto* s = scene_concrete();
+  return s && s->change_state(state_type::CLEAR);
+}
+
+bool controller::take_clear_reward() {
+  // This scene's reward class makes nothing for a cleared stage and agrees to it.
+  return true;
+}
+
+void controller::onStageReset() {
+  if (auto* s = scene_concrete()) s->next_stage(false, true);
+  reset_reward();
+}
+
+void controller::onGcCollectDid() {
+  if (auto* s = scene_concrete()) s->did_gc_collect();
+}
+
+int controller::current_state_type() const {
+  auto* s = scene_concrete();
+  return s ? s->current_state_type() : -1;
+}
+
+scene_game* controller::scene_concrete() const { return dynamic_cast<scene_game*>(scene()); }
+
+// --- hud -------------------------------------------------------------------------------------------------------
+
+bool hud::add_event() {
+  if (!hud_abstract::add_event()) return false;
+  auto& g = game_event_mgr::instance();
+  g.event_fps_print.add(this, &hud::onFpsPrint);
+  g.event_debug.add(this, &hud::onDebug);
+  return true;
+}
+
+bool hud::remove_event() {
+  if (!hud_abstract::remove_event()) return false;
+  auto& g = game_event_mgr::instance();
+  g.event_fps_print.remove(this, &hud::onFpsPrint);
+  g.event_debug.remove(this, &hud::onDebug);
+  return true;
+}
+
+bool hud::init() {
+  if (!hud_abstract::init()) return false;
+  for (auto* o : {txt_fps_.get(), txt_test_mode_.get(), txt_debug_.get()})
+    if (o) o->set_active(false);
+  check_device();
+  return true;
+}
+
+void hud::check_device() {
+  const auto* scenes = ns_scene::scene_mgr::instance();
+  device_desc_ = std::string(scenes && scenes->is_pc() ? "pc" : "phone");
+  if (auto* r = engine::runtime::current_or_null())
+    device_desc_ += " " + std::to_string(r->time().frame_count) + " frames";
+}
+
+bool hud::reset() {
+  hud_abstract::reset();
+  return true;
+}
+
+void hud::onTestClick() { game_mgr::instance().btn_click(true); }
+
+void hud::onOptionClick() {
+  if (!game_mgr::instance().btn_click(true)) return;
+  ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::OPTION, nullptr);
+}
+
+void hud::onTipClick() {
+  if (!game_mgr::instance().btn_click(true)) return;
+  ns_stage::stage_mgr::instance().show_tip();
+}
+
+// --- the engine scenes -----------------------------------------------------------------------------------------
+
+namespace {
+
+void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
+  // The GAME scene stands on the same battle field, with its own HUD in
+  // place of the turn battle's.
+  const ns_scene_control::battle_scene_objects o =
+      ns_scene_control::build_battle_scene(rt, in_name, ns_scene_control::battle_hud_kind::STAGE);
+  if (auto* scenes = ns_scene::scene_mgr::instance()) {
+    const auto index = in_is_portrait_file ? scene_enum::index::GAME_M : scene_enum::index::GAME_P;
+    if (scenes->scene_index_current() != index) {
+      scenes->set_platform_type(in_is_portrait_file ? scene_enum::platform_type::MOBILE
+                                                    : scene_enum::platform_type::PC);
+      scenes->reset_scene(index);
+    }
+  }
+  if (o.hud_control) o.hud_control->owner().set_active(false);
+  if (o.hud) {
+    engine::game_object* root = rt.create_object("hud_game", o.hud);
+    root->set_active(false);
+    root->add_component<hud>();
+    root->set_active(true);
+  }
+  o.scene->set_active(false);
+  auto* scene = o.scene->add_component<scene_game>();
+  scene->set_transform_bg_parent(o.bg_parent);
+  o.scene->set_active(true);
+}
+
+}  // namespace
+
+void register_scenes(engine::runtime& rt) {
+  rt.register_scene(SCENE_NAME_M, [](engine::runtime& r) { build(r, SCENE_NAME_M, true); });
+  rt.register_scene(SCENE_NAME_P, [](engine::runtime& r) { build(r, SCENE_NAME_P, false); });
+}
+
+}  // namespace ns_scene_game

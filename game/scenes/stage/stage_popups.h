@@ -1,0 +1,136 @@
+// The stage mode's two popups. The result popup shows how a cleared stage
+// went and, for every pet that fought, its figure, level, creature type and
+// the experience it gained (a tap on the dark layer closes it once 0.7 s of
+// real time have passed). The retry popup follows a lost stage battle: fight
+// again, start over from the setting scene, or quit; neither the dark layer
+// nor the back key closes it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "game/ui/popup/popup.h"
+#include "game/units/unit/unit_result_data.h"
+
+namespace engine {
+class runtime;
+}
+namespace engine::ui {
+class text;
+}
+class gauge;
+namespace ns_property {
+class obj_property;
+}
+
+namespace ns_stage {
+
+class stage_data_result;
+
+// The texts of the stage popups.
+struct stage_text {
+  static constexpr const char* WIN = "WIN";
+  static constexpr const char* LOSE = "LOSE";
+  static constexpr const char* RESULT_CLOSE_MSG = "STAGE_RESULT_CLOSE_MSG";
+  static constexpr const char* RETRY_TITLE = "STAGE_RETRY_TITLE";
+  static constexpr const char* RETRY_DESC = "STAGE_RETRY_DESC";
+  static constexpr const char* RETRY_BTN_RETRY = "STAGE_RETRY_BTN_RETRY";
+  static constexpr const char* RETRY_BTN_GO_FIRST = "STAGE_RETRY_BTN_GO_FIRST";
+  static constexpr const char* RETRY_BTN_QUIT = "STAGE_RETRY_BTN_QUIT";
+};
+
+namespace result {
+
+// One pet of the result.
+class item : public engine::component {
+ public:
+  static constexpr const char* TAG = "ns_stage.result.item";
+  engine::ref<engine::game_object> obj_unit_;
+  engine::ref<engine::ui::text> txt_lv_;
+  engine::ref<ns_property::obj_property> obj_property_;
+  engine::ref<gauge> gauge_exp_;
+
+  bool init();
+  // False for none or an entry without a pet record.
+  bool set_info(const ns_unit::unit_play_result_data* in_entry);
+  engine::game_object* get_game_obj() { return &owner(); }
+  bool dispose_unit();
+  int unit_index() const { return unit_index_; }
+  void set_unit_index(int v) { unit_index_ = v; }
+
+ private:
+  bool set_unit(int in_pet_index, float in_scale_offset);
+  bool did_init_ = false;
+  engine::ref<engine::game_object> unit_;
+  int unit_index_ = -1;
+};
+
+class list : public engine::component {
+ public:
+  static constexpr const char* TAG = "ns_stage.result.list";
+  // The template path of one row, and where the rows go.
+  std::string item_template_;
+  engine::ref<engine::game_object> transform_parent_;
+
+  bool init();
+  // The rows of the entries, in order; the old rows go first.
+  bool make_list(const std::vector<ns_unit::unit_play_result_data>* in_results);
+  const std::vector<engine::ref<item>>& items() const { return items_; }
+
+ private:
+  bool did_init_ = false;
+  std::vector<engine::ref<item>> items_;
+};
+
+class stage_result : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "ns_stage.result.stage_result";
+  // Real seconds before a tap on the dark layer closes the popup.
+  static constexpr float CLOSE_LOCK_TIME = 0.7f;
+  engine::ref<engine::ui::text> txt_result_;
+  engine::ref<list> list_;
+  engine::ref<engine::game_object> game_obj_close_msg_;
+
+  bool init() override;
+  bool set_info(const obj_list& in_args) override;
+  bool hide(bool in_use_tween, bool in_use_esc = false) override;
+  void update() override;
+  // The outcome's text: WIN and LOSE in the player's language, "DRAW" as it stands.
+  static std::string str_text_result(int in_result);
+
+ private:
+  double open_time_ = -1.0;
+  bool did_unlock_ = false;
+};
+
+}  // namespace result
+
+namespace retry {
+
+class stage_retry : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "ns_stage.retry.stage_retry";
+  bool init() override;
+  bool set_info(const obj_list& in_args) override;
+  // Fight the stage again.
+  void onRetryClick();
+  // Start over from the setting scene.
+  void onGoFirstClick();
+  // Quit the game.
+  void onCloseClick() override;
+
+ private:
+  bool can_click() const;
+  // Hides on success; a refused request shows the error toast and stays.
+  void finish(bool in_succ);
+};
+
+}  // namespace retry
+
+// The templates of both popups and the result's row.
+void register_stage_popup_templates(engine::runtime& rt);
+
+}  // namespace ns_stage
