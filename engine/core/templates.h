@@ -34,6 +34,9 @@ class template_registry {
   // Registers (or replaces) the template at `path`; its objects are named
   // after the path's last segment.
   void add(const std::string& path, object_template::builder b);
+  // Unregisters the template at `path`; false when there was none. Objects
+  // already built from it stay as they are.
+  bool remove(const std::string& path) { return templates_.erase(path) != 0; }
   std::shared_ptr<object_template> find(const std::string& path) const;
   bool has(const std::string& path) const { return templates_.count(path) != 0; }
   std::vector<std::string> paths() const;

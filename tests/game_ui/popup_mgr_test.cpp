@@ -126,18 +126,17 @@ TEST_F(popup_mgr_fixture, a_refused_argument_list_destroys_the_new_popup) {
 }
 
 TEST_F(popup_mgr_fixture, a_failed_template_load_clears_the_loading_mark_so_a_later_request_opens) {
-  // A popup with a row whose templates are not registered (yet).
+  // A popup whose row names templates that are not registered: the first
+  // row of the table, with its templates taken away.
   const auto& table = pm().popup_info_table();
-  I missing = I::NONE;
-  for (I i : table.items().index_list()) {
-    const auto* row = table.get_item(i);
-    if (row && !rt_->templates().has(row->path() + "/" + row->filename_pc()) &&
-        !rt_->templates().has(row->path() + "/" + row->filename_mobile())) {
-      missing = i;
-      break;
-    }
+  ASSERT_FALSE(table.items().index_list().empty());
+  const I missing = table.items().index_list().front();
+  {
+    const auto* row = table.get_item(missing);
+    ASSERT_NE(row, nullptr);
+    rt_->templates().remove(row->path() + "/" + row->filename_pc());
+    rt_->templates().remove(row->path() + "/" + row->filename_mobile());
   }
-  ASSERT_NE(missing, I::NONE) << "every row has its templates";
   pm().show_using_params(missing, {"x"});
   step(5);
   EXPECT_FALSE(pm().is_show(missing));
