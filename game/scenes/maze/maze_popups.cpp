@@ -231,21 +231,11 @@ bool list::dispose_items() {
 bool dungeon_maze_result_win::init() {
   if (auto* t = obj_trainer_result_.get()) t->init();
   if (auto* l = pet_list_.get()) l->init();
-  // The close lock: a tap on the dark layer closes the popup only after a while.
-  set_is_hide_when_click_dark_layer(false);
-  if (auto* m = game_obj_close_msg_.get()) m->set_active(false);
-  open_time_ = rt().time().realtime_since_startup;
-  did_unlock_ = false;
+  close_lock_.start(*this, game_obj_close_msg_.get());
   return true;
 }
 
-void dungeon_maze_result_win::update() {
-  if (did_unlock_ || open_time_ < 0.0) return;
-  if (rt().time().realtime_since_startup - open_time_ < CLOSE_LOCK_TIME) return;
-  did_unlock_ = true;
-  set_is_hide_when_click_dark_layer(true);
-  if (auto* m = game_obj_close_msg_.get()) m->set_active(true);
-}
+void dungeon_maze_result_win::update() { close_lock_.update(*this, game_obj_close_msg_.get()); }
 
 std::string dungeon_maze_result_win::str_text_result(int in_result) {
   switch (in_result) {

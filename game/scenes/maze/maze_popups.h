@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "game/core/custom_callback/custom_callback.h"
 #include "game/scenes/maze/dungeon_maze_enum.h"
+#include "game/scenes/core/result_close_lock.h"
 #include "game/ui/popup/popup.h"
 #include "game/units/unit/unit_result_data.h"
 
@@ -133,8 +134,6 @@ class list : public engine::component {
 class dungeon_maze_result_win : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_dungeon_maze.result.dungeon_maze_result_win";
-  // Real seconds before a tap on the dark layer closes the popup.
-  static constexpr float CLOSE_LOCK_TIME = 0.7f;
   engine::ref<engine::ui::text> txt_result_;
   engine::ref<obj_trainer_result> obj_trainer_result_;
   engine::ref<result::list> pet_list_;
@@ -156,8 +155,7 @@ class dungeon_maze_result_win : public ns_popup::popup {
  private:
   dungeon_maze_enum::stage_type stage_type_ = dungeon_maze_enum::stage_type::NONE;
   std::shared_ptr<dungeon_maze_data_result> data_;
-  double open_time_ = -1.0;
-  bool did_unlock_ = false;
+  ns_scene::result_close_lock close_lock_;
   bool did_report_hide_ = false;
 };
 

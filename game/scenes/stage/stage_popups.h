@@ -12,6 +12,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "game/scenes/core/result_close_lock.h"
 #include "game/ui/popup/popup.h"
 #include "game/units/unit/unit_result_data.h"
 
@@ -88,8 +89,6 @@ class list : public engine::component {
 class stage_result : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_stage.result.stage_result";
-  // Real seconds before a tap on the dark layer closes the popup.
-  static constexpr float CLOSE_LOCK_TIME = 0.7f;
   engine::ref<engine::ui::text> txt_result_;
   engine::ref<list> list_;
   engine::ref<engine::game_object> game_obj_close_msg_;
@@ -102,8 +101,7 @@ class stage_result : public ns_popup::popup {
   static std::string str_text_result(int in_result);
 
  private:
-  double open_time_ = -1.0;
-  bool did_unlock_ = false;
+  ns_scene::result_close_lock close_lock_;
 };
 
 }  // namespace result
