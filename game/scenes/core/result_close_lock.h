@@ -6,7 +6,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "game/ui/popup/popup.h"
 
 namespace ns_scene {
 
@@ -15,19 +14,21 @@ class result_close_lock {
   // Real seconds before a tap on the dark layer closes the popup.
   static constexpr float CLOSE_LOCK_TIME = 0.7f;
 
-  void start(ns_popup::popup& in_popup, engine::game_object* in_close_msg) {
-    in_popup.set_is_hide_when_click_dark_layer(false);
+  // The lock starts when the result opens; the popup keeps its dark layer
+  // from closing it meanwhile.
+  void start(engine::runtime& in_rt, engine::game_object* in_close_msg) {
     if (in_close_msg) in_close_msg->set_active(false);
-    open_time_ = in_popup.rt().time().realtime_since_startup;
+    open_time_ = in_rt.time().realtime_since_startup;
     did_unlock_ = false;
   }
 
-  void update(ns_popup::popup& in_popup, engine::game_object* in_close_msg) {
-    if (did_unlock_ || open_time_ < 0.0) return;
-    if (in_popup.rt().time().realtime_since_startup - open_time_ < CLOSE_LOCK_TIME) return;
+  // True on the frame the lock opens: the dark layer closes the popup from then on.
+  bool update(engine::runtime& in_rt, engine::game_object* in_close_msg) {
+    if (did_unlock_ || open_time_ < 0.0) return false;
+    if (in_rt.time().realtime_since_startup - open_time_ < CLOSE_LOCK_TIME) return false;
     did_unlock_ = true;
-    in_popup.set_is_hide_when_click_dark_layer(true);
     if (in_close_msg) in_close_msg->set_active(true);
+    return true;
   }
 
  private:

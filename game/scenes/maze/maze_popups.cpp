@@ -231,11 +231,14 @@ bool list::dispose_items() {
 bool dungeon_maze_result_win::init() {
   if (auto* t = obj_trainer_result_.get()) t->init();
   if (auto* l = pet_list_.get()) l->init();
-  close_lock_.start(*this, game_obj_close_msg_.get());
+  set_is_hide_when_click_dark_layer(false);
+  close_lock_.start(rt(), game_obj_close_msg_.get());
   return true;
 }
 
-void dungeon_maze_result_win::update() { close_lock_.update(*this, game_obj_close_msg_.get()); }
+void dungeon_maze_result_win::update() {
+  if (close_lock_.update(rt(), game_obj_close_msg_.get())) set_is_hide_when_click_dark_layer(true);
+}
 
 std::string dungeon_maze_result_win::str_text_result(int in_result) {
   switch (in_result) {

@@ -130,11 +130,14 @@ bool stage_result::init() {
   check_ref(list_.get(), TAG, "list");
   check_ref(game_obj_close_msg_.get(), TAG, "game_obj_close_msg");
   if (auto* l = list_.get()) l->init();
-  close_lock_.start(*this, game_obj_close_msg_.get());
+  set_is_hide_when_click_dark_layer(false);
+  close_lock_.start(rt(), game_obj_close_msg_.get());
   return true;
 }
 
-void stage_result::update() { close_lock_.update(*this, game_obj_close_msg_.get()); }
+void stage_result::update() {
+  if (close_lock_.update(rt(), game_obj_close_msg_.get())) set_is_hide_when_click_dark_layer(true);
+}
 
 std::string stage_result::str_text_result(int in_result) {
   switch (in_result) {
