@@ -6,6 +6,7 @@
 #include "game/core/hooks.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/net_save/save_data/progress_questions.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/input/esc_input_checker.h"
@@ -110,6 +111,12 @@ class battle_mode_answers final : public ns_scene_control::battle_mode_questions
   bool show_stage_retry() override { return ns_stage::stage_mgr::instance().show_retry(); }
 };
 
+// The saved data asks whether the player is still new; the stage mode knows.
+class progress_answers final : public ns_net_save::progress_questions {
+ public:
+  bool is_newbie() const override { return ns_stage::stage_mgr::instance().is_newbie(); }
+};
+
 }  // namespace
 
 void install_answers() {
@@ -124,6 +131,7 @@ void install_answers() {
     return r.get_item(r.current_region()) != nullptr;
   };
   ns_seam::answer<ns_scene_control::battle_mode_questions>(std::make_unique<battle_mode_answers>());
+  ns_seam::answer<ns_net_save::progress_questions>(std::make_unique<progress_answers>());
   ns_input_checker::install_back_key_stack();
 }
 

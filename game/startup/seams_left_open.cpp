@@ -11,11 +11,9 @@ namespace {
 
 constexpr const char* TAG = "ns_startup.seams";
 
-// One row a seam, with the reason nothing above answers it yet.
-constexpr std::array k_left_open{
-    seam_left_open{"ns_net_save::progress_questions",
-                   "the stage battle, which keeps whether the player is new, is not built yet"},
-};
+// One row a seam, with the reason nothing above answers it yet. Every seam
+// of the game is answered today.
+constexpr std::array<seam_left_open, 0> k_left_open{};
 
 }  // namespace
 
