@@ -7,6 +7,7 @@
 
 #include "engine/codec/json.h"
 #include "engine/core/runtime.h"
+#include "game/core/chat/chat_questions.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/hooks.h"
@@ -462,6 +463,7 @@ void game_info_mgr::set_chat_channel(ns_chat::chat_enum::channel v) {
   if (chat_channel_ == v) return;
   chat_channel_ = v;
   save();
+  ns_seam::ask<ns_chat::chat_questions>().dispatch_channel_set();
 }
 
 void game_info_mgr::set_did_review_popup_confirm(bool v) {

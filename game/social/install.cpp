@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "game/core/chat/chat_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/scenes/maze/maze_ranking.h"
 #include "game/scenes/maze/maze_survey.h"
+#include "game/social/chat/chat_block.h"
+#include "game/social/chat/chat_mgr.h"
 #include "game/social/ranking/ranking_connect_mgr.h"
 #include "game/social/ranking/ranking_mgr.h"
 #include "game/social/ranking/ranking_popup.h"
@@ -35,9 +38,20 @@ class maze_survey_answers final : public ns_dungeon_maze::maze_survey_questions 
   bool show_survey_confirm_popup() override { return ns_survey::survey_mgr::instance().show_survey_confirm_popup(); }
 };
 
+class chat_answers final : public ns_chat::chat_questions {
+ public:
+  bool dispatch_channel_set() override { return ns_chat::chat_mgr::instance().dispatch_channel_set(); }
+  bool reset_for_scene_change() override {
+    ns_chat::chat_mgr::instance().stop_auto_refresh_timer(true);
+    ns_chat::chat_spam_prevention_time_mgr::instance().reset();
+    return true;
+  }
+};
+
 }  // namespace
 
 void install_answers() {
+  ns_seam::answer<ns_chat::chat_questions>(std::make_unique<chat_answers>());
   ns_seam::answer<ns_dungeon_maze::maze_ranking_questions>(std::make_unique<maze_ranking_answers>());
   ns_seam::answer<ns_scene_control::ranking_questions>(std::make_unique<lost_run_ranking_answers>());
   ns_seam::answer<ns_dungeon_maze::maze_survey_questions>(std::make_unique<maze_survey_answers>());

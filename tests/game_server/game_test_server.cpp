@@ -172,7 +172,10 @@ std::string game_test_server::answer_locked(channel in_channel, const std::strin
 
   // --- main channel -------------------------------------------------------------------------
   if (in_packet == "time_get_req") return in_packet + "|" + std::to_string(now);
-  if (in_packet == "chat_block_get_req") return (answer_builder(in_packet, 1) << 0).text;
+  if (in_packet == "chat_block_get_req") {
+    const auto it = chat_ban_.find(uid);
+    return (answer_builder(in_packet, 1) << (it == chat_ban_.end() ? 0 : it->second)).text;
+  }
   if (in_packet == "chat_report_req") return (answer_builder(in_packet, 1) << clean(field(f, "name"), false)).text;
   // --- mail -------------------------------------------------------------------------------
   auto& box = mail_[uid];
@@ -294,6 +297,11 @@ std::vector<const game_test_server::ranker*> game_test_server::ordered_ranking()
 int game_test_server::rank_of(int in_stage) const {
   return 1 + static_cast<int>(std::count_if(ranking_.begin(), ranking_.end(),
                                             [&](const ranker& r) { return r.stage > in_stage; }));
+}
+
+void game_test_server::set_chat_ban(const std::string& in_uid, int in_seconds) {
+  std::lock_guard lock(mutex_);
+  chat_ban_[in_uid] = in_seconds;
 }
 
 void game_test_server::add_chat(chat_message in_message) {

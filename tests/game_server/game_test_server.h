@@ -89,6 +89,8 @@ class game_test_server {
   void set_ranker(const std::string& in_uid, const std::string& in_name, int in_stage);
   std::vector<ranker> ranking() const;
   void add_chat(chat_message in_message);
+  // The seconds left of a player's chat ban, as "chat_block_get_req" answers.
+  void set_chat_ban(const std::string& in_uid, int in_seconds);
   void add_mail(const std::string& in_uid, mail in_mail);
   std::vector<mail> mails(const std::string& in_uid) const;
   // The next answers of a packet are this text as it stands (a cut or
@@ -109,6 +111,7 @@ class game_test_server {
   std::vector<ranker> ranking_;  // in the order the players first reached their stage
   std::vector<chat_message> chat_;
   std::int64_t chat_next_index_ = 1;
+  std::map<std::string, int> chat_ban_;
   std::map<std::string, std::vector<mail>> mail_;
   std::int64_t mail_next_index_ = 1;
   std::map<std::string, std::int64_t> offline_time_;

@@ -2,10 +2,12 @@
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_mgr.h"
+#include "game/core/chat/chat_questions.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/network/game_connect_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/core/trace/event_trace.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
@@ -197,6 +199,7 @@ void scene_mgr::reset_scene_services() {
   reset_daily_cooltime_mgr::instance().stop_timer();
   reset_weekly_cooltime_mgr::instance().stop_timer();
   reset_monthly_cooltime_mgr::instance().stop_timer();
+  ns_seam::ask<ns_chat::chat_questions>().reset_for_scene_change();
 }
 
 bool scene_mgr::change_scene_internal(scene_enum::index in_index, bool in_use_loading_scene) {
