@@ -6,6 +6,8 @@
 #include "game/core/hooks.h"
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/ui/setup/ui_services.h"
+#include "game/economy/ad/ad_mgr.h"
 #include "game/economy/goods/goods_mgr.h"
 #include "game/economy/iap/iap_connect_mgr.h"
 #include "game/economy/reward/reward_mgr.h"
@@ -59,6 +61,10 @@ void install_reset_services() {
   s.purchase_info_get_after_delay = [] { return ns_iap::iap_connect_mgr::instance().purchase_info_get_after_delay(); };
   s.purchase_info_get = [](bool in_is_force) { return ns_iap::iap_connect_mgr::instance().purchase_info_get(in_is_force); };
   s.dispatch_refresh_shop = [](int in_index) { return ns_shop::shop_mgr::instance().dispatch_refresh(in_index); };
+  s.reset_ad_watch = [] { return ns_ad::ad_info_mgr::instance().reset_items(); };
+  s.dispatch_refresh_ad = [](int in_index) { return ns_ad::ad_mgr::instance().dispatch_refresh(in_index); };
+  // The popup queue holds while an ad is being watched.
+  ns_ui::get_services().is_ad_playing = [] { return ns_ad::ad_watch_mgr::instance().is_playing(); };
 }
 
 }  // namespace

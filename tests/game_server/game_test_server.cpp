@@ -227,20 +227,36 @@ std::string game_test_server::answer_locked(channel in_channel, const std::strin
   // --- purchases ----------------------------------------------------------------------------
   if (in_packet == "purchase_info_get_req") {
     answer_builder a(in_packet, 1);
+    for (const auto& o : offers_) a << o.type << std::max<std::int64_t>(o.start - now, 0) << (o.end - now);
     a << "end";
-    std::map<int, int> counts;
-    for (const int p : purchases_[uid]) ++counts[p];
+    std::map<std::string, int> counts;
+    for (const auto& p : purchases_[uid]) ++counts[p];
     for (const auto& [product, n] : counts) a << product << n;
     return (a << "end").text;
   }
   if (in_packet == "purchase_free_req") {
-    const std::int64_t product = number(f, "product_id", -1);
-    if (product < 0) return answer_builder(in_packet, 0).text;
-    purchases_[uid].push_back(static_cast<int>(product));
+    const std::string product = clean(field(f, "product_id"), false);
+    if (product.empty()) return answer_builder(in_packet, 0).text;
+    purchases_[uid].push_back(product);
     return (answer_builder(in_packet, 1) << product << (field(f, "is_force") == "1" ? "1" : "0")).text;
   }
-  if (in_packet == "purchase_reward_get_req") return (answer_builder(in_packet, 1) << "end").text;
+  if (in_packet == "purchase_reward_get_req") {
+    answer_builder a(in_packet, 1);
+    for (const auto& r : purchase_rewards_) a << r.product_id << r.type << r.index << r.value;
+    return (a << "end").text;
+  }
   return answer_builder(in_packet, 0).text;
+}
+
+void game_test_server::set_offer(int in_type, std::int64_t in_sec_start, std::int64_t in_sec_end) {
+  std::lock_guard lock(mutex_);
+  offers_.push_back({in_type, clock_ + in_sec_start, clock_ + in_sec_end});
+}
+
+void game_test_server::set_purchase_reward(const std::string& in_product_id, int in_type, int in_index,
+                                           std::int64_t in_value) {
+  std::lock_guard lock(mutex_);
+  purchase_rewards_.push_back({clean(in_product_id, false), in_type, in_index, in_value});
 }
 
 std::vector<game_test_server::request> game_test_server::requests() const {

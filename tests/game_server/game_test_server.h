@@ -93,6 +93,11 @@ class game_test_server {
   void set_chat_ban(const std::string& in_uid, int in_seconds);
   void add_mail(const std::string& in_uid, mail in_mail);
   std::vector<mail> mails(const std::string& in_uid) const;
+  // One limited offer the purchase info reports: its type, the seconds until
+  // it starts and until it ends (they count down with the server's clock).
+  void set_offer(int in_type, std::int64_t in_sec_start, std::int64_t in_sec_end);
+  // One reward of a product as the purchase rewards report it.
+  void set_purchase_reward(const std::string& in_product_id, int in_type, int in_index, std::int64_t in_value);
   // The next answers of a packet are this text as it stands (a cut or
   // damaged answer); none restores the server's own answer.
   void set_answer_override(const std::string& in_packet, std::optional<std::string> in_text);
@@ -115,7 +120,20 @@ class game_test_server {
   std::map<std::string, std::vector<mail>> mail_;
   std::int64_t mail_next_index_ = 1;
   std::map<std::string, std::int64_t> offline_time_;
-  std::map<std::string, std::vector<int>> purchases_;  // product indexes bought, by uid
+  std::map<std::string, std::vector<std::string>> purchases_;  // product ids bought, by uid
+  struct offer {
+    int type = 0;
+    std::int64_t start = 0;  // server seconds
+    std::int64_t end = 0;
+  };
+  std::vector<offer> offers_;
+  struct purchase_reward {
+    std::string product_id;
+    int type = 0;
+    int index = 0;
+    std::int64_t value = 0;
+  };
+  std::vector<purchase_reward> purchase_rewards_;
   // The server's seconds: one further for every answer, so times are
   // ordered and tests do not depend on the wall clock.
   std::int64_t clock_ = 1'700'000'000;
