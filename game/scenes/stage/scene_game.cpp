@@ -1,6 +1,10 @@
 #include "game/scenes/stage/scene_game.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/battle/battle_mgr.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/event/game_event_mgr.h"
@@ -8,6 +12,12 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/network/game_connect_mgr.h"
+#include "game/core/enums/goods_enum.h"
+#include "game/core/reward/reward_data_list.h"
+#include "game/core/lang/lang_mgr.h"
+#include "game/economy/goods/goods_widgets.h"
+#include "game/economy/reward/reward_mgr.h"
+#include "game/ui/skin/skin.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/stage/scene_game_states.h"
@@ -224,7 +234,10 @@ game_data* scene_game::game_data_concrete() const { return dynamic_cast<ns_scene
 
 controller::controller(scene_game* in_scene) : controller_abstract(in_scene) { complete_construction(in_scene); }
 
-void controller::init() { controller_abstract::init(); }
+void controller::init() {
+  controller_abstract::init();
+  set_util_reward(std::make_unique<ns_scene_game::util_reward>());
+}
 
 bool controller::add_event() {
   if (!controller_abstract::add_event()) return false;
@@ -257,9 +270,11 @@ bool controller::enemy_unit_dead(const ns_unit::unit_dead_data* in_dead_data) {
   return true;
 }
 
-bool controller::take_dead_reward(const ns_unit::unit_dead_data*) {
-  // This scene's reward class gives nothing for a defeated creature.
-  return false;
+bool controller::take_dead_reward(const ns_unit::unit_dead_data* in_dead_data) {
+  auto* r = util_reward();
+  return in_dead_data && r &&
+         r->take_dead_reward(in_dead_data->unit_center_pos_world, in_dead_data->unit_pos_world,
+                             in_dead_data->unit_type, in_dead_data->unit_index);
 }
 
 bool controller::set_clear() {
@@ -268,8 +283,12 @@ bool controller::set_clear() {
 }
 
 bool controller::take_clear_reward() {
-  // This scene's reward class makes nothing for a cleared stage and agrees to it.
-  return true;
+  auto* r = util_reward();
+  if (!r) return false;
+  const auto& dead = enemy_unit_dead_data();
+  if (!dead) return r->take_clear_reward({}, {}, -1, -1, battle_time_);
+  return r->take_clear_reward(dead->unit_center_pos_world, dead->unit_pos_world, dead->unit_type, dead->unit_index,
+                              battle_time_);
 }
 
 void controller::onStageReset() {
@@ -287,6 +306,23 @@ int controller::current_state_type() const {
 }
 
 scene_game* controller::scene_concrete() const { return dynamic_cast<scene_game*>(scene()); }
+
+// --- util_reward -----------------------------------------------------------------------------------------------
+
+bool util_reward::take_equipment_sell_reward(engine::vec2 in_center) {
+  const int gold = static_cast<int>(ns_goods::goods_enum::goods_type::GOLD);
+  for (int k = 0; k < SELL_COIN_COUNT; ++k)
+    make_reward_obj(std::make_shared<ns_reward::reward_data>(ns_reward::reward_enum::type::GOODS, gold, 1), in_center,
+                    DELAY_STEP * static_cast<float>(k), true, true);
+  return true;
+}
+
+bool util_reward::make_reward_gold(ns_reward::reward_data_list* io_list) const {
+  if (io_list)
+    io_list->add_item(ns_reward::reward_enum::type::GOODS, static_cast<int>(ns_goods::goods_enum::goods_type::GOLD),
+                      CLEAR_GOLD, true);
+  return false;
+}
 
 // --- hud -------------------------------------------------------------------------------------------------------
 
@@ -342,6 +378,63 @@ void hud::onTipClick() {
 
 namespace {
 
+namespace factory = engine::ui::factory;
+using engine::ui::anchor_preset;
+using ns_skin::placement;
+
+// The HUD: the player's gold, the options and, kept hidden, the tip and the
+// developer's test button with the three diagnostic labels.
+void build_hud(engine::game_object& in_canvas, bool in_is_portrait) {
+  engine::game_object& root = factory::make_rect(in_canvas, "hud_game", ns_skin::full())->owner();
+  root.set_active(false);
+  auto* h = root.add_component<hud>();
+  const auto label = [&](const char* in_name, float in_y) {
+    auto* t = ns_skin::text(root, in_name, {anchor_preset::bottom_left, {16, in_y}, {360, 28}, true}, "", 18.0f,
+                            ns_skin::paper, engine::ui::text_anchor::middle_left);
+    return engine::ref<engine::game_object>(&t->owner());
+  };
+  h->txt_fps_ = label("txt_fps", 16);
+  h->txt_test_mode_ = label("txt_test_mode", 48);
+  h->txt_debug_ = label("txt_debug", 80);
+
+  // The gold, as the wallet has it.
+  engine::game_object& gold = factory::make_rect(root, "gold", {anchor_preset::top_left, {24, -24}, {220, 60}, true})->owner();
+  ns_skin::panel(gold, "back", ns_skin::full(), "panel_dark")->raycast_target = false;
+  auto* img = factory::make_image(gold, "img", {anchor_preset::middle_left, {8, 0}, {44, 44}, true});
+  img->set_sprite(ns_reward::reward_mgr::instance().get_pic(ns_reward::reward_enum::type::GOODS,
+                                                            static_cast<int>(ns_goods::goods_enum::goods_type::GOLD)));
+  img->raycast_target = false;
+  auto* txt = ns_skin::text(gold, "txt", {anchor_preset::middle_left, {64, 0}, {146, 50}, true}, "0", 26.0f,
+                            ns_skin::gold, engine::ui::text_anchor::middle_left);
+  auto* widget = gold.add_component<ns_goods::goods_normal>();
+  widget->img_ = engine::ref<engine::ui::image>(img);
+  widget->txt_ = engine::ref<engine::ui::text>(txt);
+  widget->set_goods_type(static_cast<int>(ns_goods::goods_enum::goods_type::GOLD));
+
+  const engine::ref<hud> href(h);
+  const auto button = [&](const char* in_name, const placement& in_p, const std::string& in_label,
+                          void (hud::*in_click)()) {
+    engine::ui::button* b = ns_skin::button(root, in_name, in_p, "blue", in_label, 20.0f);
+    b->on_click.add_listener([href, in_click] {
+      if (auto* o = href.get()) (o->*in_click)();
+    });
+    return b;
+  };
+  button("btn_option", {anchor_preset::top_right, {-24, -24}, {120, 64}, true}, lang_mgr::instance().get_text("OPTION"),
+         &hud::onOptionClick);
+  const float second_y = in_is_portrait ? -100.0f : -24.0f;
+  const float second_x = in_is_portrait ? -24.0f : -160.0f;
+  // The tip has nothing to say yet and the test button is the developer's.
+  button("btn_tip", {anchor_preset::top_right, {second_x, second_y}, {120, 64}, true}, lang_mgr::instance().get_text("TIP"),
+         &hud::onTipClick)
+      ->owner()
+      .set_active(false);
+  button("btn_test", {anchor_preset::bottom_right, {-24, 24}, {120, 64}, true}, "Test", &hud::onTestClick)
+      ->owner()
+      .set_active(false);
+  root.set_active(true);
+}
+
 void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
   // The GAME scene stands on the same battle field, with its own HUD in
   // place of the turn battle's.
@@ -356,12 +449,7 @@ void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
     }
   }
   if (o.hud_control) o.hud_control->owner().set_active(false);
-  if (o.hud) {
-    engine::game_object* root = rt.create_object("hud_game", o.hud);
-    root->set_active(false);
-    root->add_component<hud>();
-    root->set_active(true);
-  }
+  if (o.hud) build_hud(*o.hud, in_is_portrait_file);
   o.scene->set_active(false);
   auto* scene = o.scene->add_component<scene_game>();
   scene->set_transform_bg_parent(o.bg_parent);

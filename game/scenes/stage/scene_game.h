@@ -7,12 +7,14 @@
 // opened); inside it no stage is ever cleared.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "game/core/state/state.h"
 #include "game/turn_battle/frame/controller_abstract.h"
 #include "game/turn_battle/frame/scene_ingame.h"
+#include "game/turn_battle/frame/util_reward_abstract.h"
 #include "game/turn_battle/ui/hud.h"
 
 namespace engine {
@@ -163,6 +165,25 @@ class controller : public ns_scene_ingame::controller_abstract {
  private:
   static void onMakeEnemyBase() {}
   float battle_time_ = 0.0f;
+};
+
+// The GAME scene's drops: nothing for a defeated creature or a cleared
+// stage; an equipment sale showers ten coins in the sale look.
+class util_reward : public ns_scene_ingame::util_reward_abstract {
+ public:
+  static constexpr const char* TAG = "ns_scene_game.util_reward";
+  static constexpr int SELL_COIN_COUNT = 10;
+  static constexpr std::int64_t CLEAR_GOLD = 100;
+  util_reward() { init(); }
+  std::string TAG_NAME() const override { return TAG; }
+
+  bool take_dead_reward(engine::vec2, engine::vec2, int, int) override { return false; }
+  bool take_clear_reward(engine::vec2, engine::vec2, int, int, float) override { return true; }
+  bool take_equipment_sell_reward(engine::vec2 in_center) override;
+  // Nothing here hands out a reward list.
+  std::shared_ptr<ns_reward::reward_data_list> make_reward_list() const { return nullptr; }
+  // Adds the clear gold to the list (merging with an equal entry); false.
+  bool make_reward_gold(ns_reward::reward_data_list* io_list) const;
 };
 
 class hud : public ns_scene_ingame::hud_abstract {

@@ -13,6 +13,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/logic_enums.h"
 #include "game/turn_battle/frame/scene_ingame.h"
+#include "game/turn_battle/frame/util_reward_abstract.h"
 #include "game/ui/popup/popup_mgr.h"
 
 namespace ns_scene_ingame {
@@ -88,11 +89,21 @@ bool controller_abstract::reset() {
 }
 
 // A reward helper belongs to the scenes that drop rewards; the turn battle has none.
-bool controller_abstract::reset_reward() { return util_reward_ != nullptr; }
-bool controller_abstract::reset_complete_reward() { return util_reward_ != nullptr; }
-void controller_abstract::onRewardObjMake(ns_reward::reward_enum::type, int, engine::vec2, bool) {}
-void controller_abstract::onRewardObjRemove(ns_reward::reward_enum::type, int) {}
-void controller_abstract::onRewardObjCollect() {}
+void controller_abstract::set_util_reward(std::unique_ptr<util_reward_abstract> in_util_reward) {
+  util_reward_ = std::move(in_util_reward);
+}
+bool controller_abstract::reset_reward() { return util_reward_ && util_reward_->reset(); }
+bool controller_abstract::reset_complete_reward() { return util_reward_ && util_reward_->reset_complete_items(); }
+void controller_abstract::onRewardObjMake(ns_reward::reward_enum::type in_type, int in_index, engine::vec2 in_pos,
+                                          bool in_is_auto) {
+  if (util_reward_) util_reward_->make_reward_obj(in_type, in_index, in_pos, 0.0f, in_is_auto, false);
+}
+void controller_abstract::onRewardObjRemove(ns_reward::reward_enum::type in_type, int in_index) {
+  if (util_reward_) util_reward_->remove_item(in_type, in_index);
+}
+void controller_abstract::onRewardObjCollect() {
+  if (util_reward_) util_reward_->collect_all();
+}
 
 bool controller_abstract::refresh_game_data_after_global_buff_setting() {
   auto* data = game_data();

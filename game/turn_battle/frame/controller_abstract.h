@@ -5,6 +5,7 @@
 // and disposed with the scene.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,7 +37,7 @@ class controller_abstract : public ns_custom::callback::CustomCallback {
   virtual int enemy_kill_count() const { return enemy_kill_count_e_ ? *enemy_kill_count_e_ : -1; }
   virtual void set_enemy_kill_count(int v) { enemy_kill_count_e_ = v; }
   const std::optional<ns_unit::unit_dead_data>& enemy_unit_dead_data() const { return enemy_unit_dead_data_; }
-  util_reward_abstract* util_reward() const { return util_reward_; }
+  util_reward_abstract* util_reward() const { return util_reward_.get(); }
   std::string str_exit_title() const;
   std::string str_exit_desc() const;
 
@@ -75,6 +76,8 @@ class controller_abstract : public ns_custom::callback::CustomCallback {
   explicit controller_abstract(scene_ingame_abstract* in_scene);
   // A derived class ends its constructor with this.
   void complete_construction(scene_ingame_abstract* in_scene);
+  // A scene that drops rewards gives its helper in its init.
+  void set_util_reward(std::unique_ptr<util_reward_abstract> in_util_reward);
 
  private:
   void onUnitDead(const ns_unit::unit_dead_data& in_dead_data);
@@ -85,7 +88,7 @@ class controller_abstract : public ns_custom::callback::CustomCallback {
   void onBgmSet();
 
   scene_ingame_abstract* scene_ = nullptr;
-  util_reward_abstract* util_reward_ = nullptr;
+  std::unique_ptr<util_reward_abstract> util_reward_;
   std::optional<int> enemy_kill_count_e_;
   std::optional<ns_unit::unit_dead_data> enemy_unit_dead_data_;
 };
