@@ -62,7 +62,15 @@ game_test_server::game_test_server() : http_(std::make_unique<loopback_server>()
       form fields;
       for (const auto& [k, v] : req.params) fields[k] = v;
       for (const auto& [k, f] : req.files) fields[k] = f.content;
-      res.set_content(answer(in_channel, req.matches[1], fields), "text/plain");
+      const std::string text = answer(in_channel, req.matches[1], fields);
+      {
+        std::lock_guard lock(mutex_);
+        if (const auto it = status_overrides_.find(req.matches[1]); it != status_overrides_.end()) {
+          res.status = it->second;
+          return;
+        }
+      }
+      res.set_content(text, "text/plain");
     };
   };
   http_->server().Post(R"(/game_server/game/(\w+)\.php)", serve(channel::main));
@@ -71,7 +79,15 @@ game_test_server::game_test_server() : http_(std::make_unique<loopback_server>()
     form fields;
     for (const auto& [k, v] : req.params) fields[k] = v;
     for (const auto& [k, f] : req.files) fields[k] = f.content;
-    res.set_content(answer_op(req.matches[1], req.matches[2], fields), "text/plain");
+    const std::string text = answer_op(req.matches[1], req.matches[2], fields);
+    {
+      std::lock_guard lock(mutex_);
+      if (const auto it = status_overrides_.find(req.matches[2]); it != status_overrides_.end()) {
+        res.status = it->second;
+        return;
+      }
+    }
+    res.set_content(text, "text/plain");
   });
 }
 
@@ -390,6 +406,14 @@ std::string game_test_server::answer_op_locked(const std::string& in_site, const
   }
   if (in_packet == "user_save_data_state_set_req") return answer_builder(in_packet, by_uid ? 1 : 0).text;
   return answer_builder(in_packet, 0).text;
+}
+
+void game_test_server::set_status_override(const std::string& in_packet, std::optional<int> in_status) {
+  std::lock_guard lock(mutex_);
+  if (in_status)
+    status_overrides_[in_packet] = *in_status;
+  else
+    status_overrides_.erase(in_packet);
 }
 
 void game_test_server::add_op_account(const std::string& in_site, op_account in_account) {

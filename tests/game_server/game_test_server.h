@@ -116,6 +116,9 @@ class game_test_server {
   // The next answers of a packet are this text as it stands (a cut or
   // damaged answer); none restores the server's own answer.
   void set_answer_override(const std::string& in_packet, std::optional<std::string> in_text);
+  // The next answers of a packet carry this HTTP status and no body; none
+  // restores the server's own answer.
+  void set_status_override(const std::string& in_packet, std::optional<int> in_status);
   // --- operator sites ---------------------------------------------------------------
   void add_op_account(const std::string& in_site, op_account in_account);
   std::optional<op_account> find_op_account(const std::string& in_site, const std::string& in_uid) const;
@@ -134,6 +137,7 @@ class game_test_server {
   std::unique_ptr<loopback_server> http_;
   std::vector<request> requests_;
   std::map<std::string, std::string> overrides_;
+  std::map<std::string, int> status_overrides_;
   std::vector<ranker> ranking_;  // in the order the players first reached their stage
   std::vector<chat_message> chat_;
   std::int64_t chat_next_index_ = 1;

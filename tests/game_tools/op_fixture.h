@@ -1,58 +1,34 @@
-// A headless game with the operator tool's two servers on the test game
-// server's operator sites "live" and "test", and the popup layers of a
-// screen.
+// The social features' headless game (the test game server, popup layers)
+// with the operator tool's two servers on the test server's operator sites
+// "live" and "test".
 #pragma once
-
-#include <chrono>
-#include <functional>
-#include <thread>
 
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/network/ip_info_mgr.h"
 #include "game/tools/op/op_tool_mgr.h"
 #include "game/tools/op/op_tool_setting.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
-#include "game_test_server.h"
-#include "tests/game_ui/toolkit_fixture.h"
+#include "tests/game_social/social_fixture.h"
 #include "tests/support/trace_capture.h"
 
-class op_fixture : public toolkit_fixture {
+class op_fixture : public social_fixture {
  protected:
   using op_tool_mgr = ns_tool_op::op_tool_mgr;
 
   void SetUp() override {
-    toolkit_fixture::SetUp();
-    ASSERT_TRUE(server_.start());
-    lib_network::ip_info_mgr::instance().reset();
+    social_fixture::SetUp();
     ns_tool_op::op_tool_setting::set_override(server_.op_base_address("live"), server_.op_base_address("test"));
     ASSERT_TRUE(ns_tool_op::op_tool_setting::apply());
     mgr().reset();
-    ns_ui::sample::make_popup_layers(canvas());
     game_info_mgr::instance().set_uid("");
+    game_info_mgr::instance().set_nickname("");
   }
   void TearDown() override {
-    ns_popup::popup_mgr::instance().hide_all(false, false, ns_popup::popup_enum::index::NONE);
-    rt_.reset();
-    ns_popup::popup_mgr::instance().reset();
-    server_.stop();
+    social_fixture::TearDown();
     ns_tool_op::op_tool_setting::set_override("", "");
-    lib_network::ip_info_mgr::instance().reset();
     mgr().reset();
-    toolkit_fixture::TearDown();
   }
   static op_tool_mgr& mgr() { return op_tool_mgr::instance(); }
-  // Steps frames until the condition holds, at most a few real seconds (the
-  // server answers on its own thread).
-  bool steps_until(const std::function<bool()>& in_cond, double in_real_seconds = 5.0) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(in_real_seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (in_cond()) return true;
-      step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return in_cond();
-  }
   // Steps until the main channel's queue is empty (every answer handled).
   bool settle() {
     using lib_network::http_connect_mgr;
@@ -82,6 +58,5 @@ class op_fixture : public toolkit_fixture {
     return out;
   }
 
-  cm_test::game_test_server server_;
   trace_capture trace_;
 };

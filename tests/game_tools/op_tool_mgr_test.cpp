@@ -88,6 +88,19 @@ TEST_F(op_tool_mgr_test, the_unlock_answer_ends_the_work_and_tells_its_result_on
   EXPECT_EQ(messages(), want);
 }
 
+TEST_F(op_tool_mgr_test, a_failed_request_is_tried_again_at_its_own_server_never_at_the_game_server) {
+  // The fixture's game server is configured too: a failed operator request
+  // must not turn to it.
+  server_.set_status_override("enable_req", 500);
+  ASSERT_TRUE(mgr().send_enable());
+  ASSERT_TRUE(steps_until([&] { return server_.count("enable_req") >= 2; }));
+  server_.set_status_override("enable_req", std::nullopt);
+  EXPECT_TRUE(steps_until([] { return !lib_network::http_connect_mgr::instance().is_exist("enable_req"); }, 10.0));
+  for (const auto& r : server_.requests()) EXPECT_EQ(r.on, cm_test::game_test_server::channel::op) << r.packet;
+  EXPECT_EQ(packets("live"), std::vector<std::string>(static_cast<std::size_t>(server_.count("enable_req")), "enable_req"));
+  EXPECT_FALSE(game_mgr::instance().did_quit());
+}
+
 TEST_F(op_tool_mgr_test, a_refused_enable_answer_quits_the_tool) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

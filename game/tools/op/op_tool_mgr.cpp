@@ -122,7 +122,7 @@ void op_tool_mgr::set_account(std::string in_version, bool in_is_newbie, bool in
   str_join_date_ = std::move(in_join_date);
 }
 
-bool op_tool_mgr::reset_user_info() {
+void op_tool_mgr::clear_account() {
   str_version_save_.clear();
   is_newbie_ = false;
   is_ranking_visible_ = false;
@@ -130,6 +130,10 @@ bool op_tool_mgr::reset_user_info() {
   state_account_ = -1;
   str_join_date_.clear();
   is_work_ing_ = false;
+}
+
+bool op_tool_mgr::reset_user_info() {
+  clear_account();
   dispatch_work_state_refresh();
   if (auto* m = ns_save_data::save_data_mgr::instance()) m->reset_all();
   return true;
@@ -162,13 +166,7 @@ long long op_tool_mgr::value_new(const engine::ui::input_field* in_input) {
 }
 
 void op_tool_mgr::reset() {
-  str_version_save_.clear();
-  is_newbie_ = false;
-  is_ranking_visible_ = false;
-  is_ban_ = false;
-  state_account_ = -1;
-  str_join_date_.clear();
-  is_work_ing_ = false;
+  clear_account();
   need_notice_after_maintenance_end_ = false;
   last_target_.reset();
 }

@@ -118,6 +118,8 @@ class op_tool_mgr {
 
  private:
   op_tool_mgr() = default;
+  // The loaded account's fields and the work flag back to their defaults.
+  void clear_account();
   void on_enable_ans(const std::shared_ptr<const fields>& in_fields);
   void on_user_maintenance_end_ans(const std::shared_ptr<const fields>& in_fields);
 

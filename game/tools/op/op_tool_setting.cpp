@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/core/url_rules.h"
 #include "engine/media/storage.h"
-#include "engine/net/url.h"
 #include "game/core/log_mgr.h"
 #include "game/net_save/network/ip_info_mgr.h"
+#include "game/net_save/network/server_setting.h"
 
 namespace ns_tool_op {
 
@@ -53,21 +52,7 @@ void op_tool_setting::set_override(std::string in_live, std::string in_test) {
 }
 
 bool op_tool_setting::is_acceptable(std::string_view a, std::string* out_why) {
-  auto fail = [out_why](std::string why) {
-    if (out_why) *out_why = std::move(why);
-    return false;
-  };
-  if (a.size() > 512) return fail("the operator address is too long");
-  std::string why;
-  if (!engine::url_rules::is_openable(a, &why)) return fail("the operator address is not acceptable: " + why);
-  const auto url = engine::net::parse_url(a, &why);
-  if (!url) return fail("the operator address is not acceptable: " + why);
-  if (url->has_user_info) return fail("the operator address must not hold a user name or password");
-  if (url->scheme != "https" && url->scheme != "http") return fail("the operator address must start with https://");
-  if (url->scheme == "http" && !engine::net::is_loopback_host(url->host))
-    return fail("plain http is allowed only for a server on this machine");
-  if (!url->query.empty() || !url->fragment.empty()) return fail("the operator address must not hold a query");
-  return true;
+  return ns_network::server_setting::is_acceptable_server_url(a, "the operator address", out_why);
 }
 
 std::optional<std::string> op_tool_setting::base_address(bool in_is_live, std::string* out_why) {
