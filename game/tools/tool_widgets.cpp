@@ -1,15 +1,33 @@
 #include "game/tools/tool_widgets.h"
 
+#include "engine/core/runtime.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/tab/tab.h"
 
 namespace ns_tools {
 
 namespace factory = engine::ui::factory;
+
+void set_window(engine::runtime& rt, int in_width, int in_height, int in_frame_rate) {
+  if (auto* screen = engine::renderer::find(rt);
+      screen && screen->config().mode == engine::renderer_config::backend::window) {
+    screen->set_fullscreen(false);
+    screen->set_size(in_width, in_height);
+  }
+  rt.set_target_frame_rate(in_frame_rate);
+}
+
+void load_korean_texts() {
+  auto& lm = lang_mgr::instance();
+  lm.init_base(true, lang_enum::lang_type::KR);
+  lm.init_asset_using_resource(lang_enum::lang_type::KR);
+}
 
 engine::game_object& make_tab(engine::game_object& in_parent, const std::string& in_name, int in_index, int in_count) {
   const float w = 1.0f / static_cast<float>(in_count > 0 ? in_count : 1);

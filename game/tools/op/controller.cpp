@@ -1,11 +1,9 @@
 #include "game/tools/op/controller.h"
 
 #include "engine/core/runtime.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_enum.h"
-#include "game/core/lang/lang_mgr.h"
+#include "game/tools/tool_widgets.h"
 #include "game/core/log_mgr.h"
 #include "game/core/trace/event_trace.h"
 #include "game/tools/op/op_tool_mgr.h"
@@ -25,20 +23,11 @@ engine::routine controller::start_routine_of(engine::ref<controller> self) {
     co_return;
   }
   log_mgr::instance().log(TAG, "init");
-  // A desktop window takes the tool's size; a headless run keeps its surface.
-  engine::runtime& rt = self->rt();
-  if (auto* screen = engine::renderer::find(rt);
-      screen && screen->config().mode == engine::renderer_config::backend::window) {
-    screen->set_fullscreen(false);
-    screen->set_size(WINDOW_WIDTH, WINDOW_HEIGHT);
-  }
-  rt.set_target_frame_rate(FRAME_RATE);
+  ns_tools::set_window(self->rt(), WINDOW_WIDTH, WINDOW_HEIGHT, FRAME_RATE);
   op_tool_setting::apply();
   co_await engine::next_frame();
   if (!self) co_return;
-  auto& lm = lang_mgr::instance();
-  lm.init_base(true, lang_enum::lang_type::KR);
-  lm.init_asset_using_resource(lang_enum::lang_type::KR);
+  ns_tools::load_korean_texts();
   co_await engine::next_frame();
   if (!self) co_return;
   self->asset_download();

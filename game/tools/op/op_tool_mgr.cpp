@@ -6,11 +6,13 @@
 #include "engine/ui/input_field.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/trace/event_trace.h"
 #include "game/net_save/network/answer_fields.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/network/ip_info_mgr.h"
+#include "game/net_save/save_data/save_data_connect_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/tools/op/op_tool_conf.h"
@@ -132,6 +134,31 @@ void op_tool_mgr::clear_account() {
   is_work_ing_ = false;
 }
 
+bool op_tool_mgr::take_load_answer(const std::shared_ptr<const fields>& in_fields, std::string& out_nickname) {
+  using lib_network::answer_text;
+  if (!in_fields || answer_int(*in_fields, 1) != 1) {
+    show_message(STR_TITLE_LOAD_ERROR, STR_USER_INFO_GET_FAIL);
+    return false;
+  }
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  if (saves) saves->init();
+  const fields& f = *in_fields;
+  out_nickname = answer_text(f, 2);
+  set_account(answer_text(f, 3), answer_int(f, 4) == 1, answer_int(f, 5) == 1, answer_int(f, 6) == 1, answer_int(f, 7),
+              answer_text(f, 8));
+  // The records go into the game's managers and their local files, here in
+  // the tool's scene (the game's own server load would change scene).
+  const auto texts = ns_save_data::save_data_connect_mgr::instance().load_str_data(in_fields, LOAD_ANS_SAVE_INDEX);
+  if (!saves || !texts || !saves->load_using_server_str(ns_save_data::save_data_mgr::MY_TEAM, texts.get())) {
+    reset_user_info();
+    show_message(STR_TITLE_LOAD_ERROR, STR_USER_INFO_RETRIEVE_FAIL);
+    return false;
+  }
+  saves->save_local_all();
+  log_mgr::instance().log(TAG, "load_from_server succ!");
+  return true;
+}
+
 bool op_tool_mgr::reset_user_info() {
   clear_account();
   dispatch_work_state_refresh();
@@ -147,6 +174,13 @@ bool op_tool_mgr::show_message(const std::string& in_title, const std::string& i
   if (in_text.empty()) return false;
   ns_trace::emit("op_tool_message", [&] { return engine::json::ordered{{"title", in_title}, {"text", in_text}}; });
   return ns_popup::popup_mgr::instance().show_common_popup(in_title, in_text);
+}
+
+bool op_tool_mgr::show_confirm(const std::string& in_text, std::function<void(const obj_list&)> in_ok) {
+  if (in_text.empty()) return false;
+  ns_trace::emit("op_tool_message", [&] { return engine::json::ordered{{"title", ""}, {"text", in_text}}; });
+  return ns_popup::popup_mgr::instance().show_common_confirm_popup(
+      "", in_text, std::move(in_ok), nullptr, nullptr, nullptr, lang_mgr::instance().get_text("CONFIRM"), true);
 }
 
 bool op_tool_mgr::show_error(const std::string& in_text) { return show_message(STR_TITLE_ERROR, in_text); }

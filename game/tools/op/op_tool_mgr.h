@@ -7,12 +7,14 @@
 // that the screen shows the server really used.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/core/event/event.h"
+#include "game/core/obj_list.h"
 #include "game/net_save/network/data_list.h"
 #include "game/net_save/network/network_enum.h"
 
@@ -40,6 +42,12 @@ class op_tool_mgr {
   static constexpr const char* STR_TITLE_NOTICE = "NOTICE";
   static constexpr const char* STR_UNLOCK_SUCC = "유저 계정이 잠금이 해제되었어요!";
   static constexpr const char* STR_UNLOCK_FAIL = "유저 계정 잠금 해제에 실패했습니다!";
+  static constexpr const char* STR_TITLE_LOAD_ERROR = "error";
+  static constexpr const char* STR_USER_INFO_GET_FAIL = "user_info get fail!";
+  static constexpr const char* STR_USER_INFO_RETRIEVE_FAIL = "user_info retrieve fail!";
+  // The last field of a load answer before its save texts: (server name,
+  // save text) pairs from field 9 up to "end".
+  static constexpr int LOAD_ANS_SAVE_INDEX = 8;
 
   // Where a request went: the server, its address and the packet.
   struct target {
@@ -88,6 +96,12 @@ class op_tool_mgr {
   // ranking visible, banned (1 = true), account state, join date.
   void set_account(std::string in_version, bool in_is_newbie, bool in_is_ranking_visible, bool in_is_ban,
                    int in_state_account, std::string in_join_date);
+  // Takes a "load_req" answer into the game: the account fields, then every
+  // save text into the game's managers (each record written locally), with
+  // out_nickname its nickname. A refused answer shows "user_info get fail!";
+  // save texts that do not load clear the loaded state (reset_user_info) and
+  // show "user_info retrieve fail!". True when it loaded.
+  bool take_load_answer(const std::shared_ptr<const fields>& in_fields, std::string& out_nickname);
   // Clears the loaded state, announces work_state_refresh and puts every
   // registered record back to its defaults.
   bool reset_user_info();
@@ -101,6 +115,9 @@ class op_tool_mgr {
   // The common popup with any title (the panels use "error"); refused for an
   // empty text. Every message is also reported on the event trace.
   bool show_message(const std::string& in_title, const std::string& in_text);
+  // The common confirmation without a title, its button the language's
+  // confirm text, closable by the back key; confirming calls in_ok.
+  bool show_confirm(const std::string& in_text, std::function<void(const obj_list&)> in_ok);
 
   // An input's text (empty without one), and that text as a whole number
   // (-1 when it is not one).
