@@ -1,6 +1,8 @@
 // Capsule Maze: the game executable. Its options are those of
 // app::script::usage (one list for the game and the script driver);
 // `--script FILE` plays a script headless (see app/script/script_driver.h).
+// Built a second time with CM_WITH_TOOLS as the tools executable, which adds
+// the operator and battle test tool scenes (game/tools) to the game's.
 #include <SDL.h>
 
 #include <cstdio>
@@ -21,9 +23,25 @@
 #include "game/core/random/random_source.h"
 #include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
+#ifdef CM_WITH_TOOLS
+#include "game/tools/install.h"
+#endif
+
+namespace {
+
+// The scenes this executable adds to the game's own.
+void register_more(engine::runtime& rt) {
+#ifdef CM_WITH_TOOLS
+  ns_tools::register_scenes(rt);
+#else
+  (void)rt;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (app::script::wants_script(argc, argv)) return app::script::run_main(argc, argv);
+  if (app::script::wants_script(argc, argv)) return app::script::run_main(argc, argv, &register_more);
   app::script::options opt;
   std::string parse_error;
   if (!app::script::parse(argc, argv, opt, parse_error)) {
@@ -76,6 +94,7 @@ int main(int argc, char** argv) {
 
     if (opt.seed_set) game_random::seed(opt.seed);
     app::register_content(rt);
+    register_more(rt);
     if (!ns_startup::start(rt, opt.scene == ns_startup::FIRST_SCENE)) std::fprintf(stderr, "capsule_maze: some local tables did not load\n");
     if (!rt.load_scene_now(opt.scene)) {
       std::fprintf(stderr, "capsule_maze: %s\n", app::script::unknown_scene_message(rt, opt.scene).c_str());

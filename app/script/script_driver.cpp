@@ -906,7 +906,7 @@ std::string unknown_scene_message(const engine::runtime& rt, const std::string& 
   return s;
 }
 
-int run_main(int argc, char** argv) {
+int run_main(int argc, char** argv, register_more in_register_more) {
   options opt;
   std::string error;
   if (!parse(argc, argv, opt, error) || opt.script.empty()) {
@@ -971,6 +971,7 @@ int run_main(int argc, char** argv) {
       engine::input::install(rt).poll_sdl = false;
       engine::ui::event_system::install(rt);
       app::register_content(rt);
+      if (in_register_more) in_register_more(rt);
       // The driver reads the trace from the start, so wait_event also finds
       // what start-up and the first scene reported.
       driver d(rt, clk, std::cout, std::cerr);

@@ -164,8 +164,10 @@ bool wants_script(int argc, char** argv);
 bool parse(int argc, char** argv, options& out, std::string& error);
 // "unknown scene "x"; the known scenes: a, b, c".
 std::string unknown_scene_message(const engine::runtime& rt, const std::string& scene);
+// Scenes an executable adds to the game's own (the tools executable's).
+using register_more = void (*)(engine::runtime& rt);
 // The whole run: a headless game on a fixed 1/60 s step and the seeded
 // random source, then the script. The exit status.
-int run_main(int argc, char** argv);
+int run_main(int argc, char** argv, register_more in_register_more = nullptr);
 
 }  // namespace app::script

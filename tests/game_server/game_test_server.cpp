@@ -62,11 +62,33 @@ game_test_server::game_test_server() : http_(std::make_unique<loopback_server>()
       form fields;
       for (const auto& [k, v] : req.params) fields[k] = v;
       for (const auto& [k, f] : req.files) fields[k] = f.content;
-      res.set_content(answer(in_channel, req.matches[1], fields), "text/plain");
+      const std::string text = answer(in_channel, req.matches[1], fields);
+      {
+        std::lock_guard lock(mutex_);
+        if (const auto it = status_overrides_.find(req.matches[1]); it != status_overrides_.end()) {
+          res.status = it->second;
+          return;
+        }
+      }
+      res.set_content(text, "text/plain");
     };
   };
   http_->server().Post(R"(/game_server/game/(\w+)\.php)", serve(channel::main));
   http_->server().Post(R"(/game_server/redis/(\w+)\.php)", serve(channel::cache));
+  http_->server().Post(R"(/(\w+)/handler/(\w+)\.php)", [this](const httplib::Request& req, httplib::Response& res) {
+    form fields;
+    for (const auto& [k, v] : req.params) fields[k] = v;
+    for (const auto& [k, f] : req.files) fields[k] = f.content;
+    const std::string text = answer_op(req.matches[1], req.matches[2], fields);
+    {
+      std::lock_guard lock(mutex_);
+      if (const auto it = status_overrides_.find(req.matches[2]); it != status_overrides_.end()) {
+        res.status = it->second;
+        return;
+      }
+    }
+    res.set_content(text, "text/plain");
+  });
 }
 
 game_test_server::~game_test_server() { stop(); }
@@ -81,9 +103,13 @@ std::string game_test_server::base_address() const {
   return "http://127.0.0.1:" + std::to_string(port()) + "/game_server/";
 }
 
+std::string game_test_server::op_base_address(const std::string& in_site) const {
+  return "http://127.0.0.1:" + std::to_string(port()) + "/" + in_site;
+}
+
 std::string game_test_server::answer(channel in_channel, const std::string& in_packet, const form& in_fields) {
   std::lock_guard lock(mutex_);
-  requests_.push_back({in_channel, in_packet, in_fields});
+  requests_.push_back({in_channel, in_packet, in_fields, {}});
   if (const auto it = overrides_.find(in_packet); it != overrides_.end()) return it->second;
   return answer_locked(in_channel, in_packet, in_fields);
 }
@@ -346,6 +372,92 @@ void game_test_server::set_answer_override(const std::string& in_packet, std::op
     overrides_[in_packet] = std::move(*in_text);
   else
     overrides_.erase(in_packet);
+}
+
+// --- operator sites ------------------------------------------------------------------
+
+std::string game_test_server::answer_op(const std::string& in_site, const std::string& in_packet, const form& in_fields) {
+  std::lock_guard lock(mutex_);
+  requests_.push_back({channel::op, in_packet, in_fields, in_site});
+  if (const auto it = overrides_.find(in_packet); it != overrides_.end()) return it->second;
+  return answer_op_locked(in_site, in_packet, in_fields);
+}
+
+std::string game_test_server::answer_op_locked(const std::string& in_site, const std::string& in_packet,
+                                               const form& f) {
+  auto& accounts = op_accounts_[in_site];
+  auto find = [&](auto pred) -> op_account* {
+    for (auto& a : accounts)
+      if (pred(a)) return &a;
+    return nullptr;
+  };
+  const std::string uid = field(f, "uid");
+  op_account* by_uid = uid.empty() ? nullptr : find([&](const op_account& a) { return a.uid == uid; });
+  if (in_packet == "enable_req") return answer_builder(in_packet, op_enable_result_).text;
+  if (in_packet == "uid_get_using_nickname_req") {
+    const std::string name = field(f, "nickname");
+    op_account* a = name.empty() ? nullptr : find([&](const op_account& x) { return x.nickname == name; });
+    if (!a) return answer_builder(in_packet, 0).text;
+    answer_builder out(in_packet, 1);
+    out << a->uid;
+    if (a->db_index >= 0) out << a->db_index;
+    return out.text;
+  }
+  if (in_packet == "load_req") {
+    if (!by_uid || number(f, "db_idx", -1) < 0) return answer_builder(in_packet, 0).text;
+    answer_builder out(in_packet, 1);
+    out << clean(by_uid->nickname, false) << clean(by_uid->version, false) << (by_uid->is_newbie ? 1 : 0)
+        << (by_uid->is_ranking_visible ? 1 : 0) << (by_uid->is_ban ? 1 : 0) << by_uid->state
+        << clean(by_uid->join_date, false);
+    for (const auto& [name, text] : by_uid->saves) out << name << text;
+    return (out << "end").text;
+  }
+  if (in_packet == "nickname_get_req") {
+    if (!by_uid) return answer_builder(in_packet, 0).text;
+    return (answer_builder(in_packet, 1) << clean(by_uid->nickname, false)).text;
+  }
+  if (in_packet == "save_req") {
+    if (!by_uid) return answer_builder(in_packet, 0).text;
+    by_uid->saves.clear();
+    for (const auto& [k, v] : f)
+      if (k != "uid" && k != "update_offline" && k != "db_idx") by_uid->saves.emplace_back(k, v);
+    return answer_builder(in_packet, 1).text;
+  }
+  if (in_packet == "user_maintenance_end_req") {
+    if (!by_uid) return answer_builder(in_packet, 0).text;
+    by_uid->is_locked = false;
+    return answer_builder(in_packet, 1).text;
+  }
+  if (in_packet == "user_save_data_state_set_req") return answer_builder(in_packet, by_uid ? 1 : 0).text;
+  return answer_builder(in_packet, 0).text;
+}
+
+void game_test_server::set_status_override(const std::string& in_packet, std::optional<int> in_status) {
+  std::lock_guard lock(mutex_);
+  if (in_status)
+    status_overrides_[in_packet] = *in_status;
+  else
+    status_overrides_.erase(in_packet);
+}
+
+void game_test_server::add_op_account(const std::string& in_site, op_account in_account) {
+  std::lock_guard lock(mutex_);
+  op_accounts_[in_site].push_back(std::move(in_account));
+}
+
+std::optional<game_test_server::op_account> game_test_server::find_op_account(const std::string& in_site,
+                                                                              const std::string& in_uid) const {
+  std::lock_guard lock(mutex_);
+  const auto it = op_accounts_.find(in_site);
+  if (it == op_accounts_.end()) return std::nullopt;
+  for (const auto& a : it->second)
+    if (a.uid == in_uid) return a;
+  return std::nullopt;
+}
+
+void game_test_server::set_op_enable_result(int in_result) {
+  std::lock_guard lock(mutex_);
+  op_enable_result_ = in_result;
 }
 
 }  // namespace cm_test

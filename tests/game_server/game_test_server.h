@@ -1,6 +1,9 @@
 // A game server for tests and local play, on 127.0.0.1: it answers the
 // packets of the maze ranking, the chat, the mail box, the purchases and the
 // offline time from rows it keeps in memory, and records every request.
+// It also serves the operator tool's handlers for any number of operator
+// sites ("live", "test", ...) at "/<site>/handler/<packet>.php", each site
+// with accounts of its own.
 //
 // Packets arrive as the game's channels post them: the main channel at
 // "/game_server/game/<packet>.php", the cache channel at
@@ -30,11 +33,27 @@ class loopback_server;
 class game_test_server {
  public:
   using form = std::map<std::string, std::string>;
-  enum class channel { main, cache };
+  enum class channel { main, cache, op };
   struct request {
     channel on = channel::main;
     std::string packet;
     form fields;
+    std::string site;  // the operator site of a request on channel op
+  };
+  // One account of an operator site: what its load answer carries, and the
+  // saved records as (server name, save text) rows.
+  struct op_account {
+    std::string uid;
+    std::string nickname;
+    int db_index = 0;  // -1: the nickname lookup answers without one
+    std::string version{};
+    bool is_newbie = false;
+    bool is_ranking_visible = true;
+    bool is_ban = false;
+    int state = 0;
+    std::string join_date{};
+    std::vector<std::pair<std::string, std::string>> saves{};
+    bool is_locked = true;  // until "user_maintenance_end_req"
   };
   // One player's row of the maze ranking.
   struct ranker {
@@ -73,10 +92,13 @@ class game_test_server {
   // The address the game takes as its server setting:
   // "http://127.0.0.1:<port>/game_server/".
   std::string base_address() const;
+  // The base address of an operator site: "http://127.0.0.1:<port>/<site>".
+  std::string op_base_address(const std::string& in_site) const;
 
   // The answer of one request, as the HTTP handler gives it (used by it,
   // and by tests of the server's rules without a socket).
   std::string answer(channel in_channel, const std::string& in_packet, const form& in_fields);
+  std::string answer_op(const std::string& in_site, const std::string& in_packet, const form& in_fields);
 
   // --- what arrived ------------------------------------------------------------
   std::vector<request> requests() const;
@@ -101,6 +123,14 @@ class game_test_server {
   // The next answers of a packet are this text as it stands (a cut or
   // damaged answer); none restores the server's own answer.
   void set_answer_override(const std::string& in_packet, std::optional<std::string> in_text);
+  // The next answers of a packet carry this HTTP status and no body; none
+  // restores the server's own answer.
+  void set_status_override(const std::string& in_packet, std::optional<int> in_status);
+  // --- operator sites ---------------------------------------------------------------
+  void add_op_account(const std::string& in_site, op_account in_account);
+  std::optional<op_account> find_op_account(const std::string& in_site, const std::string& in_uid) const;
+  // The result "enable_req" answers (1 unless set).
+  void set_op_enable_result(int in_result);
 
  private:
   std::string answer_locked(channel in_channel, const std::string& in_packet, const form& in_fields);
@@ -108,11 +138,13 @@ class game_test_server {
   // The ranking in order: best stage first, equal stages by who reached it first.
   std::vector<const ranker*> ordered_ranking() const;
   int rank_of(int in_stage) const;
+  std::string answer_op_locked(const std::string& in_site, const std::string& in_packet, const form& in_fields);
 
   mutable std::mutex mutex_;
   std::unique_ptr<loopback_server> http_;
   std::vector<request> requests_;
   std::map<std::string, std::string> overrides_;
+  std::map<std::string, int> status_overrides_;
   std::vector<ranker> ranking_;  // in the order the players first reached their stage
   std::vector<chat_message> chat_;
   std::int64_t chat_next_index_ = 1;
@@ -134,6 +166,8 @@ class game_test_server {
     std::int64_t value = 0;
   };
   std::vector<purchase_reward> purchase_rewards_;
+  std::map<std::string, std::vector<op_account>> op_accounts_;  // by site
+  int op_enable_result_ = 1;
   // The server's seconds: one further for every answer, so times are
   // ordered and tests do not depend on the wall clock.
   std::int64_t clock_ = 1'700'000'000;

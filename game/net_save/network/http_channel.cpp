@@ -63,6 +63,7 @@ bool http_connect_web_abstract::send_with_url(std::string_view in_packet_name, s
   auto p = std::make_shared<packet_data_web>();
   p->packet_name = std::string(in_packet_name);
   p->url = std::string(in_url);
+  p->is_fixed_url = true;
   p->data = std::move(in_data);
   p->callback = std::move(in_callback);
   return send(std::move(p));
@@ -283,6 +284,15 @@ void http_connect_web::check_time_out(float in_dt) {
 }
 
 void http_connect_web::receive_error(const std::shared_ptr<packet_data_web>& in_packet) {
+  if (in_packet->is_fixed_url) {
+    if (++in_packet->try_count > network_enum::MAX_TRY_COUNT) {
+      in_packet->try_count = 0;
+      http_connect_mgr::instance().dispatch_disconnect(in_packet->url);
+      return;
+    }
+    schedule_send(network_enum::DELAY_AFTER_ERROR);
+    return;
+  }
   auto& ips = ip_info_mgr::instance();
   ips.set_disable_prev_item();
   const std::string tmpl = ips.pop_full_ip();

@@ -29,6 +29,9 @@ struct packet_data_web {
   std::shared_ptr<data_list> data;
   network_enum::callback_with_obj callback;
   bool is_resend_enable = false;
+  // Sent to an address of its own (send_with_url): a failure retries that
+  // address and never turns to the game servers.
+  bool is_fixed_url = false;
   int try_count = 0;
   // The request in flight for this packet; 0 when none.
   engine::request_id request = 0;

@@ -21,6 +21,12 @@ struct server_setting {
   static std::optional<std::string> base_address(std::string* out_why = nullptr);
   // Whether a text is an acceptable base address.
   static bool is_acceptable(std::string_view in_address, std::string* out_why = nullptr);
+  // The rule every server address of the game follows, whatever its path:
+  // https (plain http only to this machine), no user name or password, no
+  // query or fragment. The reason names the address as in_what ("the server
+  // address").
+  static bool is_acceptable_server_url(std::string_view in_address, std::string_view in_what,
+                                       std::string* out_why = nullptr);
   // Overrides the setting for this process (tests); an empty text removes the
   // override.
   static void set_override(std::string in_address);
