@@ -9,6 +9,7 @@
 #include "game/core/records/save_data_enum.h"
 #include "game/core/enums/reward_enum.h"
 #include "game/core/util_mgr.h"
+#include "game/economy/quest/quest_mgr.h"
 #include "game/economy/trophy/trophy_info.h"
 #include "game/economy/trophy/trophy_keys.h"
 #include "game/economy/trophy/trophy_mgr.h"
@@ -83,6 +84,7 @@ bool util_pick::do_pick_internal(bool in_is_again) {
   // The screen that shows the draw ends the animation; with none listening
   // there is nothing to wait for.
   if (!mgr.dispatch_pick_complete(index)) mgr.set_is_pick_ani_ing(false);
+  ns_quest::quest_info_mgr::instance().add_count(ns_quest::quest_enum::type::TROPHY_PICK, -1, 1);
   ns_log::log_connect_mgr::instance().goods_log(REWARD_TYPE_TROPHY, index, 1, 1, "pick");
   mgr.set_is_pick_ing(false);
   return true;
