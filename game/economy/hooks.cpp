@@ -16,6 +16,10 @@
 #include "game/economy/shop/shop_info_mgr.h"
 #include "game/economy/shop/shop_mgr.h"
 #include "game/economy/trophy/trophy_mgr.h"
+#include "game/economy/unlock/contents_unlock_mgr.h"
+#include "game/ui/popup/popup_reserve_mgr.h"
+#include "game/ui/setup/ui_services.h"
+#include "game/core/util_convert.h"
 
 namespace ns_economy {
 
@@ -72,8 +76,29 @@ void install_reset_services() {
 void install_hooks() {
   core_hooks::instance().reset_trophy_pick = [] {
     auto& trophies = ns_trophy::trophy_mgr::instance();
-    trophies.is_pick_ing = false;
-    trophies.is_pick_ani_ing = false;
+    trophies.set_is_pick_ing(false);
+    trophies.set_is_pick_ani_ing(false);
+  };
+  auto& ui = ns_ui::get_services();
+  // The deferred popups wait while a trophy pick plays; the new-content
+  // badges hear of every unlock.
+  ui.is_trophy_pick_ani_ing = [] { return ns_trophy::trophy_mgr::instance().is_pick_ani_ing(); };
+  ui.contents_unlock_join = [](const void* in_key, std::function<void()> in_fn) {
+    ns_contents_unlock::contents_unlock_mgr::instance().unlock_succ.add(in_key, std::move(in_fn));
+  };
+  ui.contents_unlock_leave = [](const void* in_key) {
+    ns_contents_unlock::contents_unlock_mgr::instance().unlock_succ.remove(in_key);
+  };
+  // A queued unlock announcement goes to content unlock.
+  auto before = ui.reserve_action;
+  ui.reserve_action = [before](int in_type, const obj& in_request) {
+    if (in_type == static_cast<int>(ns_popup::popup_enum::reserve_type::CONTENTS_UNLOCK)) {
+      const auto head = util_convert::instance().convert_to_type<std::shared_ptr<ns_popup::reserve_data_abstract>>(
+          in_request, nullptr);
+      auto* d = dynamic_cast<ns_popup::reserve_data_contents_unlock*>(head.get());
+      return d && ns_contents_unlock::contents_unlock_mgr::instance().show_unlock_popup(d->index());
+    }
+    return before ? before(in_type, in_request) : false;
   };
   ns_seam::answer<ns_goods::goods_questions>(std::make_unique<goods_answers>());
   install_reset_services();

@@ -6,6 +6,7 @@
 #include "game/core/hooks.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/economy/quest/quest_questions.h"
 #include "game/net_save/save_data/progress_questions.h"
 #include "game/scenes/raycast/ui_raycast_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
@@ -117,6 +118,24 @@ class progress_answers final : public ns_net_save::progress_questions {
   bool is_newbie() const override { return ns_stage::stage_mgr::instance().is_newbie(); }
 };
 
+// What the quest chain asks: the stage battle's boss, and the tutorials its
+// guide markers give way to.
+class quest_answers final : public ns_quest::quest_questions {
+ public:
+  bool is_current_boss_battle() const override { return ns_stage::stage_info_mgr::instance().is_current_boss_battle(); }
+  bool is_tutorial_playing() const override { return ns_tutorial::tutorial_mgr::instance().is_playing_anything(); }
+  void join_tutorial(const void* in_key, std::function<void()> in_on_start, std::function<void()> in_on_end) override {
+    auto& tutorials = ns_tutorial::tutorial_mgr::instance();
+    tutorials.event_start.add(in_key, [in_on_start](ns_tutorial::tutorial_enum::index) { in_on_start(); });
+    tutorials.event_end.add(in_key, [in_on_end](ns_tutorial::tutorial_enum::index, bool) { in_on_end(); });
+  }
+  void leave_tutorial(const void* in_key) override {
+    auto& tutorials = ns_tutorial::tutorial_mgr::instance();
+    tutorials.event_start.remove(in_key);
+    tutorials.event_end.remove(in_key);
+  }
+};
+
 }  // namespace
 
 void install_answers() {
@@ -132,6 +151,7 @@ void install_answers() {
   };
   ns_seam::answer<ns_scene_control::battle_mode_questions>(std::make_unique<battle_mode_answers>());
   ns_seam::answer<ns_net_save::progress_questions>(std::make_unique<progress_answers>());
+  ns_seam::answer<ns_quest::quest_questions>(std::make_unique<quest_answers>());
   ns_input_checker::install_back_key_stack();
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/scene_helpers/util_input.h"
 #include "game/core/seam/seam.h"
+#include "game/economy/trophy/trophy_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/tutorial/tutorial_mgr.h"
@@ -65,6 +66,9 @@ void esc_input_checker::check_cancel() {
     if (ns_network::session::instance().is_reset_ing()) return;
     if (loading_helper::instance().is_loading_visible(-1)) return;
     if (pm.is_show(popup_enum::index::DISCONNECT) || pm.is_show(popup_enum::index::SERVER_EXCEPTION)) return;
+    // Nor while a trophy pick and its draw are under way.
+    const auto& trophies = ns_trophy::trophy_mgr::instance();
+    if (trophies.is_pick_ing() || trophies.is_pick_ani_ing()) return;
     // A story on screen asks to be skipped first.
     const auto* scenes = ns_scene::scene_mgr::instance();
     if ((scenes && scenes->is_current_scene_story()) || pm.is_show(popup_enum::index::STORY_VIEWER))
