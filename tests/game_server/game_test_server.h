@@ -51,12 +51,17 @@ class game_test_server {
     std::string text;
     std::int64_t time = 0;
   };
+  // One mail holds at most one reward (kind, index as the server numbers
+  // it, amount); a kind of -1 is a mail without reward.
   struct mail {
     std::int64_t index = 0;
     int type = 0;
-    std::string rewards;  // "type,index,value" entries joined by "/"
-    std::string title;
+    int reward_type = -1;
+    int reward_index = -1;
+    std::int64_t reward_value = 0;
+    std::string title;  // the first text of the type's templates
     std::int64_t time = 0;
+    int expire_sec = -1;  // seconds left; -1 for a mail that does not expire
     bool is_read = false;
     bool is_taken = false;
   };
@@ -91,6 +96,8 @@ class game_test_server {
   void add_chat(chat_message in_message);
   void add_mail(const std::string& in_uid, mail in_mail);
   std::vector<mail> mails(const std::string& in_uid) const;
+  // The title and description a mail type's texts answer with.
+  void set_mail_text(int in_type, const std::string& in_title, const std::string& in_desc);
   // The next answers of a packet are this text as it stands (a cut or
   // damaged answer); none restores the server's own answer.
   void set_answer_override(const std::string& in_packet, std::optional<std::string> in_text);
@@ -111,6 +118,7 @@ class game_test_server {
   std::int64_t chat_next_index_ = 1;
   std::map<std::string, std::vector<mail>> mail_;
   std::int64_t mail_next_index_ = 1;
+  std::map<int, std::pair<std::string, std::string>> mail_texts_;
   std::map<std::string, std::int64_t> offline_time_;
   std::map<std::string, std::vector<int>> purchases_;  // product indexes bought, by uid
   // The server's seconds: one further for every answer, so times are
