@@ -5,6 +5,11 @@
 #include "game/core/seam/seam.h"
 #include "game/scenes/maze/maze_ranking.h"
 #include "game/scenes/maze/maze_survey.h"
+#include "game/scenes/stage/scene_game_social_questions.h"
+#include "game/net_save/network/util_packet_retrieve.h"
+#include "game/social/mail/event_connect_mgr.h"
+#include "game/social/mail/mail_screens.h"
+#include "game/social/offline/offline_mode_mgr.h"
 #include "game/social/ranking/ranking_connect_mgr.h"
 #include "game/social/ranking/ranking_mgr.h"
 #include "game/social/ranking/ranking_popup.h"
@@ -35,16 +40,30 @@ class maze_survey_answers final : public ns_dungeon_maze::maze_survey_questions 
   bool show_survey_confirm_popup() override { return ns_survey::survey_mgr::instance().show_survey_confirm_popup(); }
 };
 
+class scene_game_social_answers final : public ns_scene_game::scene_game_social_questions {
+ public:
+  bool event_refresh() override { return ns_event::event_connect_mgr::instance().event_refresh(); }
+  bool offline_time_get() override { return ns_offline_mode::offline_mode_connect_mgr::instance().time_get(); }
+  bool offline_time_set() override { return ns_offline_mode::offline_mode_connect_mgr::instance().time_set(); }
+};
+
 }  // namespace
 
 void install_answers() {
   ns_seam::answer<ns_dungeon_maze::maze_ranking_questions>(std::make_unique<maze_ranking_answers>());
   ns_seam::answer<ns_scene_control::ranking_questions>(std::make_unique<lost_run_ranking_answers>());
   ns_seam::answer<ns_dungeon_maze::maze_survey_questions>(std::make_unique<maze_survey_answers>());
+  ns_seam::answer<ns_scene_game::scene_game_social_questions>(std::make_unique<scene_game_social_answers>());
+  // The offline time a combined answer carries goes to the offline-time
+  // requests, as the time answer's own does.
+  ns_game::util_packet_retrieve::set_offline_time_receiver(
+      [](std::int64_t in_sec) { return ns_offline_mode::offline_mode_connect_mgr::instance().do_process_time_get(in_sec); });
 }
 
 void install(engine::runtime& rt) {
   ns_ranking::register_ranking_templates(rt);
+  ns_message_box::register_mail_templates(rt);
+  ns_message_box::register_mail_sample_scene(rt);
   register_review_templates(rt);
 }
 

@@ -347,6 +347,7 @@ void message_box_connect_mgr::on_message_record_get_ans(const fields_t* in_field
   message_record_pick_key_retrieve(in_fields, index);
   records.sort();
   message_box_mgr::instance().dispatch_record_refresh();
+  ns_trace::emit("mail_records", [&] { return engine::json::ordered{{"count", records.count()}}; });
 }
 
 void message_box_connect_mgr::on_take_ans(const std::shared_ptr<take_request>& in_request, const fields_t* in_fields) {
