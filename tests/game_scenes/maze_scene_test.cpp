@@ -10,10 +10,13 @@
 #include "game/units/unit/unit_play_data.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/scenes/input/esc_input_checker.h"
 #include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/ui/battle_talk.h"
+#include "game/turn_battle/ui/narration.h"
 
 namespace maze_test {
 namespace {
@@ -95,6 +98,50 @@ TEST_F(maze_scene_test, without_a_tutorial_the_battle_speaks_the_talk_itself) {
   for (std::size_t i = 0; i < lines; ++i) EXPECT_TRUE(player->next());
   EXPECT_FALSE(player->is_playing());
   ASSERT_TRUE(play_until_trace({"\"name\":\"DISAPPEAR_TRAINER_BOTH\""}, 30)) << tail();
+}
+
+TEST_F(maze_scene_test, the_back_key_in_a_talk_asks_to_skip_it_and_again_goes_back_to_the_same_line) {
+  new_run(5, 7, 50, 5);
+  enter(4);
+  ASSERT_TRUE(play_until_trace({"\"event\":\"tutorial_step\"", "\"index\":6", "\"step\":1"}, 32 * 60 * 2)) << tail();
+  auto* back = ns_input_checker::esc_input_checker::instance();
+  ASSERT_NE(back, nullptr);
+  auto& tutorials = ns_tutorial::tutorial_mgr::instance();
+  auto& popups = ns_popup::popup_mgr::instance();
+  back->check_cancel();
+  // The question opens once its popup has loaded.
+  for (int i = 0; i < 30 && !popups.is_show(popup_index::COMMON_POPUP); ++i) step(FRAME);
+  ASSERT_TRUE(popups.is_show(popup_index::COMMON_POPUP));
+  EXPECT_TRUE(game_info_mgr::instance().is_pause());
+  // The question holds the talk: nothing advances behind it.
+  for (int i = 0; i < 60; ++i) step(FRAME);
+  EXPECT_EQ(tutorials.current_step(), 1);
+  EXPECT_EQ(state(), static_cast<int>(state_type::TALK));
+  back->check_cancel();
+  for (int i = 0; i < 30; ++i) step(FRAME);
+  EXPECT_FALSE(popups.is_show(popup_index::COMMON_POPUP));
+  EXPECT_FALSE(game_info_mgr::instance().is_pause());
+  EXPECT_TRUE(tutorials.is_playing_anything());
+  EXPECT_EQ(tutorials.current_step(), 1);
+  // The line is tapped away and the battle goes on.
+  ASSERT_TRUE(play_until_trace({"\"name\":\"DISAPPEAR_TRAINER_BOTH\""}, 32 * 60)) << tail();
+  ASSERT_EQ(trace.events("tutorial_end").size(), 1u);
+}
+
+TEST_F(maze_scene_test, only_the_box_that_speaks_shows_its_line) {
+  new_run(1, 7, 50, 5);
+  enter(3);
+  ASSERT_TRUE(play_until_trace({"\"name\":\"APPEAR_ENEMY\""}, 32 * 60)) << tail();
+  step(FRAME);
+  auto* group = rt_->find_component<ns_scene_control::obj_battle_desc_group>();
+  ASSERT_NE(group, nullptr);
+  // The enemy's entrance is told in the enemy's box alone, with its name.
+  auto* enemy = ns_unit::unit_mgr::instance().get_alive_unit(1);
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_TRUE(group->desc_team_enemy->owner().active_self());
+  EXPECT_NE(group->desc_team_enemy->text().find(enemy->unit_name()), std::string::npos);
+  EXPECT_FALSE(group->desc_team_my->owner().active_self());
+  EXPECT_FALSE(group->desc_normal->owner().active_self());
 }
 
 TEST_F(maze_scene_test, escape_is_offered_only_in_plain_stages) {

@@ -10,6 +10,7 @@
 #include "game/core/seam/seam.h"
 #include "game/net_save/session/session.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/back_key_stack.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -68,6 +69,12 @@ void esc_input_checker::check_cancel() {
     const auto* scenes = ns_scene::scene_mgr::instance();
     if ((scenes && scenes->is_current_scene_story()) || pm.is_show(popup_enum::index::STORY_VIEWER))
       if (game_event_mgr::instance().dispatch_skip_confirm()) return;
+    // A tutorial on screen (a trainer's talk, the intro) asks whether to skip
+    // it, and a second press closes the question again; a tutorial that may
+    // not be skipped lets the key go on.
+    if (auto& tutorials = ns_tutorial::tutorial_mgr::instance();
+        tutorials.is_playing_anything() && tutorials.skip_confirm())
+      return;
     if (items_.empty() || items_.back().type() != esc_input_enum::type::POPUP) {
       if (!items_.empty()) items_.pop_back();
       game_event_mgr::instance().dispatch_touch_back_btn();

@@ -217,7 +217,11 @@ void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
   auto* scene = o.scene->add_component<scene_dungeon_maze>();
   scene->set_transform_bg_parent(o.bg_parent);
   scene->set_game_obj_split_view_target(o.split_view_target);
-  ns_dungeon_maze::make_stage_label(*o.hud, o.portrait);
+  auto* label = ns_dungeon_maze::make_stage_label(*o.hud, o.portrait);
+  // Right above the battle's own interface, under every popup: a result or
+  // a reward covers the stage's name rather than the name its title.
+  if (engine::game_object* hud_control = o.hud->find_child("hud_control"); label && hud_control)
+    label->owner().set_sibling_index(hud_control->sibling_index() + 1);
   // The trainers' talks before elites and bosses play on the tutorial overlay.
   ns_tutorial::make_tutorial_layer(rt, *o.hud);
   o.scene->set_active(true);

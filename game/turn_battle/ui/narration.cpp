@@ -237,8 +237,13 @@ bool obj_battle_desc_group::remove_event() {
 }
 
 bool obj_battle_desc_group::reset() {
+  // A cleared box is hidden too: the boxes may share a place on the screen,
+  // and an empty one drawn over the box that speaks would dim its line.
   for (obj_battle_desc* b : {desc_team_my, desc_team_enemy, desc_normal})
-    if (b) b->reset();
+    if (b) {
+      b->reset();
+      b->owner().set_active(false);
+    }
   return true;
 }
 
