@@ -121,6 +121,12 @@ bool list_mail::refresh() {
   return true;
 }
 
+bool list_mail::set_desc(const message_box_info::reward_ptr& in_reward) {
+  if (!in_reward) return false;
+  show_text(txt_desc_.get(), ns_reward::reward_mgr::instance().str_reward(in_reward.get(), true), true);
+  return true;
+}
+
 void list_mail::onClick() {
   if (is_scrolling()) return;
   game_mgr::instance().btn_click(true);

@@ -74,6 +74,8 @@ class list_mail : public engine::component {
   bool set_info(const message_box_info_ptr& in_info);
   bool refresh();
   void onClick();
+  // The description as the reward's name and amount, not cut.
+  bool set_desc(const message_box_info::reward_ptr& in_reward);
   bool refresh_pick_key() { return false; }
   int no() const { return message_box_info_ ? message_box_info_->no() : -1; }
   const message_box_info_ptr& info() const { return message_box_info_; }
