@@ -4,11 +4,15 @@
 
 #include "game/core/goods/goods_questions.h"
 #include "game/core/hooks.h"
+#include "game/core/network/game_connect_mgr.h"
 #include "game/core/seam/seam.h"
 #include "game/economy/goods/goods_mgr.h"
+#include "game/economy/iap/iap_connect_mgr.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/economy/reward/reward_obj.h"
 #include "game/economy/reward/reward_templates.h"
+#include "game/economy/shop/shop_info_mgr.h"
+#include "game/economy/shop/shop_mgr.h"
 #include "game/economy/trophy/trophy_mgr.h"
 
 namespace ns_economy {
@@ -41,6 +45,22 @@ class goods_answers final : public ns_goods::goods_questions {
   }
 };
 
+// What the periodic resets clear of the shop and ask of the purchase info.
+void install_reset_services() {
+  auto& s = game_connect_mgr::instance().services();
+  s.reset_shop_items = [](const std::string& in_category) {
+    using category = ns_shop::shop_enum::category;
+    category c = category::NONE;
+    if (in_category == "CN_SHOP") c = category::CN_SHOP;
+    else if (in_category == "PVP_SHOP") c = category::PVP_SHOP;
+    else if (in_category == "FISHING_EVENT") c = category::FISHING_EVENT;
+    return c != category::NONE && ns_shop::shop_info_mgr::instance().reset_items(c);
+  };
+  s.purchase_info_get_after_delay = [] { return ns_iap::iap_connect_mgr::instance().purchase_info_get_after_delay(); };
+  s.purchase_info_get = [](bool in_is_force) { return ns_iap::iap_connect_mgr::instance().purchase_info_get(in_is_force); };
+  s.dispatch_refresh_shop = [](int in_index) { return ns_shop::shop_mgr::instance().dispatch_refresh(in_index); };
+}
+
 }  // namespace
 
 void install_hooks() {
@@ -50,6 +70,7 @@ void install_hooks() {
     trophies.is_pick_ani_ing = false;
   };
   ns_seam::answer<ns_goods::goods_questions>(std::make_unique<goods_answers>());
+  install_reset_services();
 }
 
 void install(engine::runtime& rt) {

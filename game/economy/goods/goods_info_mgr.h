@@ -24,6 +24,7 @@
 #include "game/core/util_mgr.h"
 #include "game/core/value_records.h"
 #include "game/net_save/log/log_connect_mgr.h"
+#include "game/economy/store/empty_record_store.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 
 namespace ns_goods {
@@ -55,60 +56,28 @@ class saved_data_converter {
   static constexpr const char* TAG = "goods_info_mgr.saved_data_converter";
 };
 
+// What the store saves: neither the counters nor the record value.
+struct goods_saved_data {
+  std::optional<std::int64_t> record_value;
+  bool has_items = false;
+};
+
 template <class T>
-class goods_info_mgr : public ns_save_data::save_data_interface {
+class goods_info_mgr : public ns_economy::empty_record_store<goods_saved_data> {
  public:
   using item = goods_info<T>;
   using table = data_struct<T, std::shared_ptr<item>>;
   using sub_type = goods_enum::sub_type;
 
-  // What the store saves: neither the counters nor the record value.
-  struct saved_data {
-    std::optional<std::int64_t> record_value;
-    bool has_items = false;
-  };
-
   goods_info_mgr(std::string in_tag, int in_type, ns_save_data::save_data_enum::type in_save_type,
                  std::string in_save_id)
-      : tag_(std::move(in_tag)), type_(in_type), save_type_(in_save_type), save_id_(std::move(in_save_id)) {
+      : empty_record_store(std::move(in_save_id), in_save_type), tag_(std::move(in_tag)), type_(in_type) {
     init_store();
   }
 
   // --- the save interface ------------------------------------------------------------
   void init() override { init_store(); }
-  bool reset() override {
-    init();
-    save(true, true);
-    return true;
-  }
-  bool save(bool in_is_direct, bool in_is_force) override {
-    auto* m = ns_save_data::save_data_mgr::instance();
-    return m && m->save_local(save_id_, save_type_, in_is_direct, in_is_force);
-  }
   std::unique_ptr<saved_data_converter> make_converter() const { return std::make_unique<saved_data_converter>(); }
-  std::string save_to_str() override { return make_save_data().dump(); }
-  std::any load_save_data_from_str(const std::string& in_str) override {
-    if (in_str.empty()) return {};
-    auto parsed = engine::json::parse(in_str);
-    if (!parsed || !parsed.value.is_object()) return {};
-    return saved_data{};
-  }
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override {
-    return load_from_parsed(load_save_data_from_str(in_str), in_is_from_server);
-  }
-  bool load_from_parsed(const std::any& in_record, bool /*in_is_from_server*/) override {
-    return in_record.has_value() && std::any_cast<saved_data>(&in_record) != nullptr;
-  }
-  std::optional<engine::byte_buffer> save_to_data() override {
-    const std::string s = save_to_str();
-    return engine::byte_buffer(s.begin(), s.end());
-  }
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override {
-    if (in_bytes.empty()) return false;
-    return load_from_str(std::string(in_bytes.begin(), in_bytes.end()), in_is_from_server);
-  }
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
 
   // --- counters --------------------------------------------------------------------
   std::shared_ptr<item> get_item(T in_key) const { return items_ ? items_->get_item(in_key) : nullptr; }
@@ -194,8 +163,6 @@ class goods_info_mgr : public ns_save_data::save_data_interface {
     record_value_e_ = 0;
     init_items();
   }
-  engine::json::value make_save_data() const { return engine::json::value::object(); }
-
   std::shared_ptr<item> make_item(T in_key, std::int64_t in_max_value) {
     if (!items_) return nullptr;
     if (auto i = items_->get_item(in_key)) return i;
@@ -232,8 +199,6 @@ class goods_info_mgr : public ns_save_data::save_data_interface {
 
   std::string tag_;
   int type_ = -1;
-  ns_save_data::save_data_enum::type save_type_ = ns_save_data::save_data_enum::type::NONE;
-  std::string save_id_;
   std::unique_ptr<table> items_;
   std::int64_t record_value_e_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

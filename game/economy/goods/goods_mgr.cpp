@@ -11,6 +11,7 @@
 #include "game/core/util_mgr.h"
 #include "game/economy/goods/goods_keys.h"
 #include "game/economy/reward/reward_mgr.h"
+#include "game/economy/shop/shop_data.h"
 #include "game/net_save/user/user_info_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -146,20 +147,24 @@ bool goods_mgr::dispatch_goods_refresh(int in_goods_type, goods_enum::refresh_ty
 
 bool goods_mgr::show_shortage_popup(reward_type in_type, int in_index, std::int64_t in_value) const {
   if (in_type == reward_type::NONE) return false;
-  const std::string owned =
-      util_mgr::instance().str_color(str_amount(get_value(in_type, in_index)), STR_COLOR_RED);
   int variant = 2;
   if (in_type == reward_type::SKILL_HERO)
     variant = 0;
   else if (in_type == reward_type::PICK_KEY || in_type == reward_type::SOLDIER_WEAPON_MASTERY ||
            in_type == reward_type::SOLDIER_WEAPON_LEGENDARY)
     variant = 1;
-  std::string s = util_lang::instance().str_not_enough_goods(variant);
-  s = replace_all(s, "{0}", ns_reward::reward_mgr::instance().str_reward(in_type, in_index));
-  s = replace_all(s, "{1}", "");
-  s = replace_all(s, "{2}", owned);
-  s = replace_all(s, "{3}", str_amount(in_value));
+  const std::string s = str_shortage(util_lang::instance().str_not_enough_goods(variant),
+                                     ns_reward::reward_mgr::instance().str_reward(in_type, in_index),
+                                     get_value(in_type, in_index), in_value);
   return ns_notice::notice_mgr::instance().show_error_notice_using_str(s);
+}
+
+std::string goods_mgr::str_shortage(std::string in_text, const std::string& in_name, std::int64_t in_have,
+                                    std::int64_t in_need) const {
+  in_text = replace_all(std::move(in_text), "{0}", in_name);
+  in_text = replace_all(std::move(in_text), "{1}", "");
+  in_text = replace_all(std::move(in_text), "{2}", util_mgr::instance().str_color(str_amount(in_have), STR_COLOR_RED));
+  return replace_all(std::move(in_text), "{3}", str_amount(in_need));
 }
 
 std::string goods_mgr::str_owned(reward_type in_type, int in_index, std::int64_t in_need_value) const {
@@ -180,6 +185,11 @@ std::string goods_mgr::str_cost(reward_type in_type, int in_index, std::int64_t 
   if (name.empty()) return {};
   return name + (in_is_new_line ? "\n(" : " (") + str_owned(in_type, in_index, in_value) + "/" +
          str_amount(in_value) + ")";
+}
+
+std::string goods_mgr::str_cost(const ns_shop::shop_data* in_row, bool in_is_add_str) const {
+  if (!in_row) return {};
+  return str_cost(reward_type::GOODS, in_row->goods_type(), in_row->cost(), in_is_add_str);
 }
 
 std::string goods_mgr::str_value(int in_goods_type) const {

@@ -14,6 +14,10 @@
 #include "game/core/event/event.h"
 #include "game/core/reward/reward_data.h"
 
+namespace ns_shop {
+class shop_data;
+}
+
 namespace ns_goods {
 
 // The goods texts: names, help texts, amounts and costs.
@@ -68,12 +72,19 @@ class goods_mgr {
   bool dispatch_goods_refresh(int in_goods_type, goods_enum::refresh_type in_refresh_type, bool in_is_direct);
   // The red toast "not enough ..." with the held amount in red.
   bool show_shortage_popup(reward_type in_type, int in_index, std::int64_t in_value) const;
+  // A "not enough" text filled in: {0} the name, {2} the amount held in red,
+  // {3} the amount needed; {1}, which no text of ours gives a meaning, is
+  // taken out.
+  std::string str_shortage(std::string in_text, const std::string& in_name, std::int64_t in_have,
+                           std::int64_t in_need) const;
 
   // --- texts and pictures ---------------------------------------------------------
   std::string str_goods(int in_goods_type) const { return util_str_ ? util_str_->str_goods(in_goods_type) : ""; }
   // "name xN (held/need)", the held amount red below the need.
   std::string str_goods(reward_type in_type, int in_index, std::int64_t in_need_value) const;
   std::string str_cost(reward_type in_type, int in_index, std::int64_t in_value, bool in_is_new_line) const;
+  // A shop row's price in its goods; empty for no row.
+  std::string str_cost(const ns_shop::shop_data* in_row, bool in_is_add_str) const;
   std::string str_value(int in_goods_type) const;
   std::string str_value(reward_type in_type, int in_index) const;
   std::string str_desc(int in_goods_type) const { return util_str_ ? util_str_->str_desc(in_goods_type) : ""; }

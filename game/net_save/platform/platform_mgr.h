@@ -110,6 +110,9 @@ class platform_mgr : public ns_custom::callback::CustomCallback {
   // The game runs on a mobile platform.
   bool is_mobile() const;
   bool is_ad_enable() const { return true; }
+  // The purchase service's adapter reports itself ready.
+  bool did_iap_init() const { return did_iap_init_; }
+  void set_did_iap_init(bool v) { did_iap_init_ = v; }
   // The display names of the current sign-in platform; empty when none.
   std::string str_current_platform_name() const;
   std::string str_current_platform_login_name() const;
@@ -118,6 +121,7 @@ class platform_mgr : public ns_custom::callback::CustomCallback {
  private:
   platform_mgr();
   std::unique_ptr<type_abstract> type_;
+  bool did_iap_init_ = false;
 };
 
 }  // namespace ns_platform
