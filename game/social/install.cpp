@@ -1,14 +1,18 @@
 #include "game/social/install.h"
 
+#include <limits>
 #include <memory>
 
 #include "game/core/seam/seam.h"
+#include "game/economy/mailbox_questions.h"
 #include "game/scenes/maze/maze_ranking.h"
 #include "game/scenes/maze/maze_survey.h"
 #include "game/scenes/stage/scene_game_social_questions.h"
 #include "game/net_save/network/util_packet_retrieve.h"
 #include "game/social/mail/event_connect_mgr.h"
 #include "game/social/mail/mail_screens.h"
+#include "game/social/mail/message_box_connect_mgr.h"
+#include "game/social/mail/message_box_mgr.h"
 #include "game/social/offline/offline_mode_mgr.h"
 #include "game/social/ranking/ranking_connect_mgr.h"
 #include "game/social/ranking/ranking_mgr.h"
@@ -47,6 +51,20 @@ class scene_game_social_answers final : public ns_scene_game::scene_game_social_
   bool offline_time_set() override { return ns_offline_mode::offline_mode_connect_mgr::instance().time_set(); }
 };
 
+// The shop's mailed purchases and the ads that pay by mail.
+class mailbox_answers final : public ns_economy::mailbox_questions {
+ public:
+  bool message_add(mail_type in_type, const std::shared_ptr<ns_reward::reward_data_list>& in_list,
+                   int in_expire_hour) override {
+    return ns_message_box::message_box_connect_mgr::instance().message_add(static_cast<int>(in_type), in_list.get(),
+                                                                          in_expire_hour);
+  }
+  bool take(std::int64_t in_msg_no) override {
+    if (in_msg_no < 0 || in_msg_no > std::numeric_limits<int>::max()) return false;
+    return ns_message_box::message_box_mgr::instance().take(static_cast<int>(in_msg_no));
+  }
+};
+
 }  // namespace
 
 void install_answers() {
@@ -54,6 +72,7 @@ void install_answers() {
   ns_seam::answer<ns_scene_control::ranking_questions>(std::make_unique<lost_run_ranking_answers>());
   ns_seam::answer<ns_dungeon_maze::maze_survey_questions>(std::make_unique<maze_survey_answers>());
   ns_seam::answer<ns_scene_game::scene_game_social_questions>(std::make_unique<scene_game_social_answers>());
+  ns_seam::answer<ns_economy::mailbox_questions>(std::make_unique<mailbox_answers>());
   // The offline time a combined answer carries goes to the offline-time
   // requests, as the time answer's own does.
   ns_game::util_packet_retrieve::set_offline_time_receiver(

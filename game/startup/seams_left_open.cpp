@@ -15,8 +15,6 @@ constexpr const char* TAG = "ns_startup.seams";
 constexpr std::array k_left_open{
     seam_left_open{"ns_net_save::progress_questions",
                    "the stage battle, which keeps whether the player is new, is not built yet"},
-    seam_left_open{"ns_economy::mailbox_questions",
-                   "the mail box that takes shop deliveries and mailed ad rewards is not built yet"},
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/core/game_info_mgr.h"
+#include "game/core/seam/seam.h"
+#include "game/economy/mailbox_questions.h"
 #include "game/core/reward/reward_data_list.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/user/user_info_mgr.h"
@@ -309,15 +311,25 @@ TEST_F(mail_test, a_mail_taken_while_the_list_is_asked_again_keeps_its_reward) {
 }
 
 TEST_F(mail_test, an_added_mail_arrives_with_its_amount_and_sets_the_badge) {
-  ns_reward::reward_data_list rewards;
-  rewards.add_item(reward_type::GOODS, RUBY, 30, false);
+  auto bought = std::make_shared<ns_reward::reward_data_list>();
+  bought->add_item(reward_type::GOODS, RUBY, 30, false);
+  const auto& rewards = *bought;
   const int shop = static_cast<int>(message_box_enum::type::SHOP_BUY_PRODUCT);
   std::vector<int> added;
   message_box_mgr::instance().event_add_succ.add(this, [&](int in_type) { added.push_back(in_type); });
-  ASSERT_TRUE(connect().message_add(shop, &rewards, -1));
+  // A purchase the shop delivers by mail, as the economy asks for it.
+  using mailed = ns_economy::mailbox_questions;
+  ASSERT_TRUE(ns_seam::ask<mailed>().message_add(mailed::mail_type::SHOP_BUY_PRODUCT, bought, -1));
   EXPECT_FALSE(connect().message_add(shop, &rewards, -1));  // one at a time
   ASSERT_TRUE(steps_until([&] { return list().alarm_count() == 1; }));
   message_box_mgr::instance().event_add_succ.remove(this);
+  ASSERT_EQ(server_.count(message_box_connect_mgr::PACKET_ADD), 1);
+  for (const auto& r : server_.requests())
+    if (r.packet == message_box_connect_mgr::PACKET_ADD) {
+      EXPECT_EQ(r.fields.at("reward_list"), "0|1|30");
+      EXPECT_EQ(r.fields.at("type"), std::to_string(shop));
+      EXPECT_EQ(r.fields.at("expire_hour"), "-1");
+    }
   EXPECT_EQ(added, std::vector<int>{shop});
   ASSERT_TRUE(load_list(1));
   ASSERT_TRUE(list().items().front());

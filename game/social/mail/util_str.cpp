@@ -7,6 +7,7 @@
 #include "game/core/text/text_form.h"
 #include "game/core/time/time_mgr.h"
 #include "game/core/util_mgr.h"
+#include "game/economy/iap/iap_mgr.h"
 #include "game/social/mail/mail_text.h"
 
 namespace ns_message_box {
@@ -120,9 +121,11 @@ std::string util_str::str_desc(const message_box_info* in_info, const message_bo
   return out;
 }
 
-std::string util_str::str_titie_iap(const std::string& /*in_product_id*/) const {
-  // The purchase catalogue holds no rows yet, so no product has a title.
-  return {};
+std::string util_str::str_titie_iap(const std::string& in_product_id) const {
+  const auto row = ns_iap::iap_mgr::instance().get_data(in_product_id);
+  if (!row) return {};
+  if (row->category() == ns_iap::iap_enum::category::RUBY) return text(mail_text::RUBY);
+  return row->title();
 }
 
 }  // namespace ns_message_box
