@@ -199,6 +199,42 @@ void refresh_help(engine::ui::text* in_help, int in_count) {
 
 }  // namespace
 
+bool part_list_abstract::refresh(const obj_list&) {
+  if (did_refresh()) return false;
+  set_did_refresh(true);
+  if (!is_first_refresh()) {
+    build();
+    return true;
+  }
+  set_is_first_refresh(false);
+  if (auto* h = txt_help_.get()) {
+    u().set_visible_obj(h, true);
+    h->set_text(txt(mail_text::LOAD_INFO_ING));
+  }
+  request();
+  return true;
+}
+
+void part_list_abstract::build() {
+  refresh_help(txt_help_.get(), list_count());
+  make_items();
+  layout_refresh::dispatch_refresh();
+}
+
+void part_list_abstract::on_list_refresh() {
+  if (is_active_and_enabled())
+    build();
+  else
+    set_did_refresh(false);
+}
+
+void part_list_abstract::on_text_refresh() {
+  if (is_active_and_enabled())
+    refresh_rows();
+  else
+    set_did_refresh(false);
+}
+
 namespace mail {
 
 bool item::refresh() {
@@ -253,40 +289,12 @@ bool part_mail::remove_event() {
   return true;
 }
 
-bool part_mail::refresh(const obj_list&) {
-  if (did_refresh()) return false;
-  set_did_refresh(true);
-  if (is_first_refresh()) {
-    set_is_first_refresh(false);
-    if (auto* h = txt_help_.get()) {
-      u().set_visible_obj(h, true);
-      h->set_text(txt(mail_text::LOAD_INFO_ING));
-    }
-    message_box_connect_mgr::instance().message_get();
-    return true;
-  }
-  build();
-  return true;
-}
-
-void part_mail::build() {
-  refresh_help(txt_help_.get(), message_box_info_mgr::instance().count());
+bool part_mail::request() { return message_box_connect_mgr::instance().message_get(); }
+int part_mail::list_count() const { return message_box_info_mgr::instance().count(); }
+void part_mail::make_items() {
   if (auto* l = list_.get()) l->make_items();
-  layout_refresh::dispatch_refresh();
 }
-
-void part_mail::onRefresh() {
-  if (is_active_and_enabled())
-    build();
-  else
-    set_did_refresh(false);
-}
-
-void part_mail::onTextRefresh() {
-  if (!is_active_and_enabled()) {
-    set_did_refresh(false);
-    return;
-  }
+void part_mail::refresh_rows() {
   if (auto* l = list_.get()) l->refresh(nullptr);
 }
 
@@ -359,40 +367,12 @@ bool part_mail_record::remove_event() {
   return true;
 }
 
-bool part_mail_record::refresh(const obj_list&) {
-  if (did_refresh()) return false;
-  set_did_refresh(true);
-  if (is_first_refresh()) {
-    set_is_first_refresh(false);
-    if (auto* h = txt_help_.get()) {
-      u().set_visible_obj(h, true);
-      h->set_text(txt(mail_text::LOAD_INFO_ING));
-    }
-    message_box_connect_mgr::instance().message_record_get();
-    return true;
-  }
-  build();
-  return true;
-}
-
-void part_mail_record::build() {
-  refresh_help(txt_help_.get(), message_box_record_info_mgr::instance().count());
+bool part_mail_record::request() { return message_box_connect_mgr::instance().message_record_get(); }
+int part_mail_record::list_count() const { return message_box_record_info_mgr::instance().count(); }
+void part_mail_record::make_items() {
   if (auto* l = list_.get()) l->make_items();
-  layout_refresh::dispatch_refresh();
 }
-
-void part_mail_record::onRecordRefresh() {
-  if (is_active_and_enabled())
-    build();
-  else
-    set_did_refresh(false);
-}
-
-void part_mail_record::onTextRefresh() {
-  if (!is_active_and_enabled()) {
-    set_did_refresh(false);
-    return;
-  }
+void part_mail_record::refresh_rows() {
   if (auto* l = list_.get()) l->refresh();
 }
 

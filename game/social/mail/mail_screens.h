@@ -110,6 +110,25 @@ class list_mail_received : public engine::component {
 
 namespace mail_box {
 
+// What both tabs do: the first refresh shows the loading line and asks for
+// the tab's list; later refreshes, and a list event while the tab shows,
+// rebuild from the list in memory; an event while it is hidden leaves the
+// rebuild to its next refresh.
+class part_list_abstract : public part_abstract {
+ public:
+  engine::ref<engine::ui::text> txt_help_;
+  bool refresh(const obj_list& in_obj_list) override;
+
+ protected:
+  virtual bool request() = 0;
+  virtual int list_count() const = 0;
+  virtual void make_items() = 0;
+  virtual void refresh_rows() = 0;
+  void build();
+  void on_list_refresh();
+  void on_text_refresh();
+};
+
 namespace mail {
 
 class item_data : public ListView::ListViewItemInspectorData {
@@ -136,24 +155,25 @@ class list : public ListView::ListViewControllerUI_V<item_data, item> {
   item* get_item_using_no(int in_no);
 };
 
-class part_mail : public part_abstract {
+class part_mail : public part_list_abstract {
  public:
   static constexpr const char* TAG_NAME = "ns_message_box.mail_box.mail.part_mail";
   engine::ref<list> list_;
-  engine::ref<engine::ui::text> txt_help_;
 
   void init() override {}
   bool add_event() override;
   bool remove_event() override;
-  bool refresh(const obj_list& in_obj_list) override;
   const char* tag() const override { return TAG_NAME; }
-  void onRefresh();
-  void onTextRefresh();
+  void onRefresh() { on_list_refresh(); }
+  void onTextRefresh() { on_text_refresh(); }
   void onStateRefresh(int in_no);
   void onTakeAllClick() {}
 
- private:
-  void build();
+ protected:
+  bool request() override;
+  int list_count() const override;
+  void make_items() override;
+  void refresh_rows() override;
 };
 
 }  // namespace mail
@@ -177,22 +197,23 @@ class list : public engine::component {
   bool did_init_ = false;
 };
 
-class part_mail_record : public part_abstract {
+class part_mail_record : public part_list_abstract {
  public:
   static constexpr const char* TAG_NAME = "ns_message_box.mail_box.mail_record.part_mail_record";
   engine::ref<list> list_;
-  engine::ref<engine::ui::text> txt_help_;
 
   void init() override;
   bool add_event() override;
   bool remove_event() override;
-  bool refresh(const obj_list& in_obj_list) override;
   const char* tag() const override { return TAG_NAME; }
-  void onRecordRefresh();
-  void onTextRefresh();
+  void onRecordRefresh() { on_list_refresh(); }
+  void onTextRefresh() { on_text_refresh(); }
 
- private:
-  void build();
+ protected:
+  bool request() override;
+  int list_count() const override;
+  void make_items() override;
+  void refresh_rows() override;
 };
 
 }  // namespace mail_record
