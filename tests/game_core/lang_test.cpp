@@ -5,6 +5,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/lang/util_lang.h"
+#include "log_capture.h"
 
 namespace {
 
@@ -67,6 +68,37 @@ TEST_F(lang_fixture, layers_missing_keys_and_reload_rules) {
   EXPECT_EQ(lm().convert_system_to_lang_type("Korean"), lang::KR);
   bus.event_lang_loaded.remove(this);
   bus.event_lang_load_succ.remove(this);
+}
+
+// The data tables are read before the full table: a key asked for then is
+// judged once the full table is in, and only a key still missing is reported,
+// once.
+TEST_F(lang_fixture, a_missing_key_is_reported_once_the_full_table_is_in) {
+  log_capture log;
+  const auto warned = [&](std::string_view key) {
+    return log.count(engine::log::level::warning, "no text for key \"" + std::string(key) + "\"");
+  };
+  ASSERT_TRUE(lm().init_base(true, lang::ENG));
+  EXPECT_EQ(lm().get_text("LATE_KEY"), "");
+  EXPECT_EQ(lm().get_text("NEVER_KEY"), "");
+  EXPECT_EQ(lm().get_text("NEVER_KEY"), "");
+  EXPECT_EQ(warned("LATE_KEY") + warned("NEVER_KEY"), 0);  // nothing yet: the full table is still to come
+
+  ASSERT_TRUE(lm().init_asset(R"js({"infos": [{"i": "LATE_KEY", "s": "late"}]})js"));
+  EXPECT_EQ(warned("LATE_KEY"), 0);
+  EXPECT_EQ(warned("NEVER_KEY"), 1);
+  EXPECT_EQ(lm().get_text("NEVER_KEY"), "");
+  EXPECT_EQ(lm().get_text("OTHER_KEY"), "");
+  EXPECT_EQ(lm().get_text("OTHER_KEY"), "");
+  EXPECT_EQ(warned("NEVER_KEY"), 1);
+  EXPECT_EQ(warned("OTHER_KEY"), 1);
+
+  // A new base load starts over: a key asked for before it is forgotten.
+  ASSERT_TRUE(lm().init_base(true, lang::ENG));
+  EXPECT_EQ(lm().get_text("NEVER_KEY"), "");
+  ASSERT_TRUE(lm().init_asset_using_resource(lang::ENG));
+  EXPECT_EQ(warned("NEVER_KEY"), 2);
+  EXPECT_EQ(warned("OTHER_KEY"), 1);
 }
 
 TEST_F(lang_fixture, small_language_rules) {

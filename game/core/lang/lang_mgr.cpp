@@ -50,6 +50,7 @@ bool lang_mgr::init_base(bool in_is_force, lang_enum::lang_type in_lang_type) {
   current_lang_type_ = in_lang_type;
   did_init_asset_ = false;
   warned_keys_.clear();
+  pending_keys_.clear();
   game_event_mgr::instance().dispatch_lang_loaded();
   return true;
 }
@@ -79,6 +80,10 @@ bool lang_mgr::init_asset(std::string_view in_str) {
 
 bool lang_mgr::do_init_asset_succ() {
   did_init_asset_ = true;
+  // The keys asked for before the table came in that it does not hold either.
+  for (const auto& key : pending_keys_)
+    if (!items_ || !items_->contains(key)) warn_missing(key);
+  pending_keys_.clear();
   game_event_mgr::instance().dispatch_lang_load_succ();
   return true;
 }
@@ -105,11 +110,20 @@ std::string lang_mgr::get_text(std::string_view in_index, bool /*in_use_result_k
     if (it != items_->end()) return it->second;
   }
   // A screen shows the empty text rather than the key; the log says which.
-  if (warned_keys_.insert(key).second) {
-    log_mgr::instance().log_warning(TAG, items_ ? "no text for key \"" + key + "\""
-                                                : "no text table loaded for key \"" + key + "\"");
-  }
+  // Before the full table is in, only the base rows exist and most keys are
+  // still to come (the data tables are read first): such a key is judged
+  // when the full table lands.
+  if (!did_init_asset_)
+    pending_keys_.insert(std::move(key));
+  else
+    warn_missing(key);
   return {};
+}
+
+void lang_mgr::warn_missing(const std::string& in_key) const {
+  if (!warned_keys_.insert(in_key).second) return;
+  log_mgr::instance().log_warning(TAG, items_ ? "no text for key \"" + in_key + "\""
+                                              : "no text table loaded for key \"" + in_key + "\"");
 }
 
 std::string lang_mgr::get_text_smart(std::string_view in_index, int /*in_len_standard*/) const {

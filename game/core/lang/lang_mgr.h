@@ -1,7 +1,8 @@
 // The text table: every text the player sees is looked up here by key. The
 // table is filled in two layers, a base table of the chosen language and a
 // full table laid over it; a key that is in neither gives the empty text
-// (never the key itself) and a warning in the log, once per key and load.
+// (never the key itself) and a warning in the log, once per key and load. A
+// key asked for before the full table is in is judged when it lands.
 #pragma once
 
 #include <cstdint>
@@ -79,11 +80,15 @@ class lang_mgr {
   template <class Rows>
   bool lay_over(const Rows& in_rows);
   std::string make_str_smart(std::string_view in_str, int in_len_standard) const;
+  // Warns of a key without a text, once per key and base load.
+  void warn_missing(const std::string& in_key) const;
 
   std::unique_ptr<std::unordered_map<std::string, std::string>> items_;
   std::unique_ptr<std::map<lang_enum::lang_type, std::int64_t>> items_checksum_server_;
   // Keys already reported missing since the last base load.
   mutable std::unordered_set<std::string> warned_keys_;
+  // Keys asked for while only the base table was in.
+  mutable std::unordered_set<std::string> pending_keys_;
   bool did_init_asset_ = false;
   lang_enum::lang_type current_lang_type_ = lang_enum::lang_type::NONE;
 };
