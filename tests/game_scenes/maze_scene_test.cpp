@@ -128,7 +128,7 @@ TEST_F(maze_scene_test, the_back_key_in_a_talk_asks_to_skip_it_and_again_goes_ba
   ASSERT_EQ(trace.events("tutorial_end").size(), 1u);
 }
 
-TEST_F(maze_scene_test, only_the_box_that_speaks_shows_its_line) {
+TEST_F(maze_scene_test, only_the_box_that_speaks_shows_its_line_on_its_own_side) {
   new_run(1, 7, 50, 5);
   enter(3);
   ASSERT_TRUE(play_until_trace({"\"name\":\"APPEAR_ENEMY\""}, 32 * 60)) << tail();
@@ -142,6 +142,13 @@ TEST_F(maze_scene_test, only_the_box_that_speaks_shows_its_line) {
   EXPECT_NE(group->desc_team_enemy->text().find(enemy->unit_name()), std::string::npos);
   EXPECT_FALSE(group->desc_team_my->owner().active_self());
   EXPECT_FALSE(group->desc_normal->owner().active_self());
+  // Each side speaks under its own creature: the player's on the left, the
+  // enemy's on the right, apart from each other.
+  const auto rect = [](ns_scene_control::obj_battle_desc* in_box) {
+    return engine::ui::rect_of(&in_box->owner())->world_rect();
+  };
+  const engine::rect mine = rect(group->desc_team_my), theirs = rect(group->desc_team_enemy);
+  EXPECT_LT(mine.x_max(), theirs.x) << mine.x << ".." << mine.x_max() << " / " << theirs.x << ".." << theirs.x_max();
 }
 
 TEST_F(maze_scene_test, escape_is_offered_only_in_plain_stages) {

@@ -170,11 +170,12 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   border->owner().set_active(false);
   in_hud.game_obj_camera_border_ = &border->owner();
 
-  // The capture button with the capsule count, beside the command menu
-  // (in landscape the menu stands between the creatures, the narration
-  // under the enemy, so both creatures stand clear of them).
+  // The capture button with the capsule count, beside the command menu (in
+  // landscape the menu stands between the creatures and the button on the
+  // enemy's side, where the capsule is thrown: the enemy's narration box
+  // there is empty while the player chooses).
   const placement cap_p = in_is_portrait ? placement{anchor_preset::bottom_left, {24, 420}, {150, 150}, true}
-                                         : placement{anchor_preset::bottom_center, {-380, 24}, {150, 150}, true};
+                                         : placement{anchor_preset::bottom_center, {380, 24}, {150, 150}, true};
   engine::ui::button* cap = ns_skin::button(root, "btn_capture", cap_p, "yellow", text_of("BATTLE_CAPTURE"), 24.0f);
   engine::game_object& cap_obj = cap->owner();
   cap_obj.set_active(false);
@@ -189,28 +190,41 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   });
   in_hud.btn_capture_ = bc;
 
-  // The narration: the player's box, the enemy's, and the neutral one.
+  // The narration: the player's box, the enemy's, and the neutral one. In
+  // landscape each side speaks under its own creature and the neutral box
+  // takes the command menu's place (the menu is hidden while the turn plays
+  // out); in portrait they share one band under the side panels, the text
+  // kept to the speaker's side.
   engine::game_object& desc_root =
       factory::make_rect(root, "obj_battle_desc_group",
                          in_is_portrait ? placement{anchor_preset::top_stretch, {0, -270}, {-40, 110}, true}
-                                        : placement{anchor_preset::bottom_right, {-24, 24}, {320, 220}, true})
+                                        : placement{anchor_preset::stretch_all, {0, 0}, {0, 0}, true})
           ->owner();
   desc_root.set_active(false);
   auto* group = desc_root.add_component<ns_scene_control::obj_battle_desc_group>();
-  const auto box = [&desc_root](const char* in_name, text_anchor in_align) {
-    engine::ui::image* back = ns_skin::panel(desc_root, in_name, ns_skin::full(), "panel_dark");
+  const auto box = [&desc_root](const char* in_name, const placement& in_place, text_anchor in_align) {
+    engine::ui::image* back = ns_skin::panel(desc_root, in_name, in_place, "panel_dark");
     back->raycast_target = false;
     back->set_color(engine::color{1, 1, 1, 0.85f});
     auto* d = back->owner().add_component<ns_scene_control::obj_battle_desc>();
     d->txt_desc = ns_skin::text(back->owner(), "txt_desc", {anchor_preset::stretch_all, {0, 0}, {-36, -16}, true}, "",
                                 22.0f, ns_skin::paper, in_align);
     d->txt_desc->set_line_spacing(1.1f);
+    // A long line (the enemy's skill, its matchup and the question) shrinks
+    // to fit the box rather than losing its last line.
+    d->txt_desc->set_best_fit(true, 15, 22);
     back->owner().set_active(false);
     return d;
   };
-  group->desc_team_my = box("desc_team_my", text_anchor::middle_left);
-  group->desc_team_enemy = box("desc_team_enemy", text_anchor::middle_right);
-  group->desc_normal = box("desc_normal", text_anchor::middle_center);
+  const placement my_p = in_is_portrait ? ns_skin::full()
+                                        : placement{anchor_preset::bottom_left, {24, 16}, {326, 160}, true};
+  const placement enemy_p = in_is_portrait ? ns_skin::full()
+                                           : placement{anchor_preset::bottom_right, {-24, 16}, {326, 160}, true};
+  const placement normal_p = in_is_portrait ? ns_skin::full()
+                                            : placement{anchor_preset::bottom_center, {0, 40}, {540, 120}, true};
+  group->desc_team_my = box("desc_team_my", my_p, text_anchor::middle_left);
+  group->desc_team_enemy = box("desc_team_enemy", enemy_p, text_anchor::middle_right);
+  group->desc_normal = box("desc_normal", normal_p, text_anchor::middle_center);
   group->init();
   desc_root.set_active(true);
 
