@@ -3,7 +3,7 @@
 #include "game/core/hooks.h"
 #include "game/social/chat/chat_info.h"
 #include "game/social/chat/chat_mgr.h"
-#include "game/social/message_box/message_box_text_info_mgr.h"
+#include "game/social/mail/message_box_text_info_mgr.h"
 
 namespace ns_social {
 

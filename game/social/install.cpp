@@ -1,13 +1,22 @@
 #include "game/social/install.h"
 
+#include <limits>
 #include <memory>
 
 #include "game/core/chat/chat_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/economy/mailbox_questions.h"
 #include "game/scenes/maze/maze_ranking.h"
 #include "game/scenes/maze/maze_survey.h"
+#include "game/net_save/network/util_packet_retrieve.h"
+#include "game/scenes/stage/scene_game_social_questions.h"
 #include "game/social/chat/chat_block.h"
 #include "game/social/chat/chat_mgr.h"
+#include "game/social/mail/event_connect_mgr.h"
+#include "game/social/mail/mail_screens.h"
+#include "game/social/mail/message_box_connect_mgr.h"
+#include "game/social/mail/message_box_mgr.h"
+#include "game/social/offline/offline_mode_mgr.h"
 #include "game/social/ranking/ranking_connect_mgr.h"
 #include "game/social/ranking/ranking_mgr.h"
 #include "game/social/ranking/ranking_popup.h"
@@ -48,6 +57,27 @@ class chat_answers final : public ns_chat::chat_questions {
   }
 };
 
+class scene_game_social_answers final : public ns_scene_game::scene_game_social_questions {
+ public:
+  bool event_refresh() override { return ns_event::event_connect_mgr::instance().event_refresh(); }
+  bool offline_time_get() override { return ns_offline_mode::offline_mode_connect_mgr::instance().time_get(); }
+  bool offline_time_set() override { return ns_offline_mode::offline_mode_connect_mgr::instance().time_set(); }
+};
+
+// The shop's mailed purchases and the ads that pay by mail.
+class mailbox_answers final : public ns_economy::mailbox_questions {
+ public:
+  bool message_add(mail_type in_type, const std::shared_ptr<ns_reward::reward_data_list>& in_list,
+                   int in_expire_hour) override {
+    return ns_message_box::message_box_connect_mgr::instance().message_add(static_cast<int>(in_type), in_list.get(),
+                                                                          in_expire_hour);
+  }
+  bool take(std::int64_t in_msg_no) override {
+    if (in_msg_no < 0 || in_msg_no > std::numeric_limits<int>::max()) return false;
+    return ns_message_box::message_box_mgr::instance().take(static_cast<int>(in_msg_no));
+  }
+};
+
 }  // namespace
 
 void install_answers() {
@@ -55,10 +85,18 @@ void install_answers() {
   ns_seam::answer<ns_dungeon_maze::maze_ranking_questions>(std::make_unique<maze_ranking_answers>());
   ns_seam::answer<ns_scene_control::ranking_questions>(std::make_unique<lost_run_ranking_answers>());
   ns_seam::answer<ns_dungeon_maze::maze_survey_questions>(std::make_unique<maze_survey_answers>());
+  ns_seam::answer<ns_scene_game::scene_game_social_questions>(std::make_unique<scene_game_social_answers>());
+  ns_seam::answer<ns_economy::mailbox_questions>(std::make_unique<mailbox_answers>());
+  // The offline time a combined answer carries goes to the offline-time
+  // requests, as the time answer's own does.
+  ns_game::util_packet_retrieve::set_offline_time_receiver(
+      [](std::int64_t in_sec) { return ns_offline_mode::offline_mode_connect_mgr::instance().do_process_time_get(in_sec); });
 }
 
 void install(engine::runtime& rt) {
   ns_ranking::register_ranking_templates(rt);
+  ns_message_box::register_mail_templates(rt);
+  ns_message_box::register_mail_sample_scene(rt);
   register_review_templates(rt);
 }
 

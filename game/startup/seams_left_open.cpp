@@ -11,11 +11,9 @@ namespace {
 
 constexpr const char* TAG = "ns_startup.seams";
 
-// One row a seam, with the reason nothing above answers it yet.
-constexpr std::array k_left_open{
-    seam_left_open{"ns_economy::mailbox_questions",
-                   "the mail box that takes shop deliveries and mailed ad rewards is not built yet"},
-};
+// One row a seam, with the reason nothing above answers it yet. Every seam
+// of the game is answered today.
+constexpr std::array<seam_left_open, 0> k_left_open{};
 
 }  // namespace
 

@@ -209,20 +209,49 @@ std::string game_test_server::answer_locked(channel in_channel, const std::strin
     const auto n = std::count_if(box.begin(), box.end(), [](const mail& m) { return !m.is_taken; });
     return (answer_builder(in_packet, 1) << static_cast<std::int64_t>(n) << "end").text;
   }
-  if (in_packet == "message_box_get_req" || in_packet == "event_refresh_req")
-    return answer_builder(in_packet, 1).text;
-  if (in_packet == "message_box_record_get_req" || in_packet == "message_box_text_get_req")
-    return (answer_builder(in_packet, 1) << "end").text;
+  if (in_packet == "event_refresh_req") return answer_builder(in_packet, 1).text;
+  if (in_packet == "message_box_get_req") {
+    // Rows of eleven: number, type, reward kind, index, amount, state (0 read,
+    // 1 new), expires, seconds left, the three texts.
+    answer_builder a(in_packet, 1);
+    for (const mail& m : box) {
+      if (m.is_taken) continue;
+      a << m.index << m.type << m.reward_type << m.reward_index << m.reward_value << (m.is_read ? 0 : 1)
+        << (m.expire_sec > 0 ? 1 : 0) << m.expire_sec << clean(m.title, false) << "" << "";
+    }
+    return (a << "end").text;
+  }
+  if (in_packet == "message_box_text_get_req") {
+    answer_builder a(in_packet, 1);
+    for (const auto& t : split(field(f, "msg_list"), ',')) {
+      for (const auto& [type, texts] : mail_texts_)
+        if (std::to_string(type) == t) a << type << clean(texts.first, false) << clean(texts.second, false);
+    }
+    return (a << "end").text;
+  }
+  if (in_packet == "message_box_record_get_req") return (answer_builder(in_packet, 1) << "end").text;
   if (in_packet == "message_box_add_req") {
+    // Rewards as "kind|index|amount" entries joined by ","; one mail each.
     const std::int64_t type = number(f, "type", -1);
-    const std::string rewards = field(f, "reward_list");
-    if (uid.empty() || type < 0 || rewards.empty()) return answer_builder(in_packet, 0).text;
-    mail m;
-    m.index = mail_next_index_++;
-    m.type = static_cast<int>(type);
-    m.rewards = rewards;
-    m.time = now;
-    box.push_back(std::move(m));
+    std::vector<mail> added;
+    for (const auto& entry : split(field(f, "reward_list"), ',')) {
+      const auto parts = split(entry, '|');
+      if (parts.size() != 3) return answer_builder(in_packet, 0).text;
+      const form r{{"t", parts[0]}, {"i", parts[1]}, {"v", parts[2]}};
+      mail m;
+      m.type = static_cast<int>(type);
+      m.reward_type = static_cast<int>(number(r, "t", -1));
+      m.reward_index = static_cast<int>(number(r, "i", -1));
+      m.reward_value = number(r, "v", -1);
+      m.time = now;
+      if (m.reward_type < 0 || m.reward_index < 0 || m.reward_value <= 0) return answer_builder(in_packet, 0).text;
+      added.push_back(std::move(m));
+    }
+    if (uid.empty() || type < 0 || added.empty()) return answer_builder(in_packet, 0).text;
+    for (auto& m : added) {
+      m.index = mail_next_index_++;
+      box.push_back(std::move(m));
+    }
     return (answer_builder(in_packet, 1) << type).text;
   }
   if (in_packet == "message_box_take_req") {
@@ -238,7 +267,9 @@ std::string game_test_server::answer_locked(channel in_channel, const std::strin
     return answer_builder(in_packet, 1).text;
   }
   if (in_packet == "message_box_remove_req") {
-    std::erase_if(box, [&](const mail& m) { return m.type == number(f, "type", -1); });
+    std::erase_if(box, [&](const mail& m) {
+      return m.reward_type == number(f, "type", -1) && m.reward_index == number(f, "idx", -1);
+    });
     return answer_builder(in_packet, 1).text;
   }
   // --- offline time ---------------------------------------------------------------------
@@ -364,6 +395,11 @@ std::vector<game_test_server::mail> game_test_server::mails(const std::string& i
   std::lock_guard lock(mutex_);
   const auto it = mail_.find(in_uid);
   return it == mail_.end() ? std::vector<mail>{} : it->second;
+}
+
+void game_test_server::set_mail_text(int in_type, const std::string& in_title, const std::string& in_desc) {
+  std::lock_guard lock(mutex_);
+  mail_texts_[in_type] = {in_title, in_desc};
 }
 
 void game_test_server::set_answer_override(const std::string& in_packet, std::optional<std::string> in_text) {

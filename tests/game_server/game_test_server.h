@@ -70,12 +70,17 @@ class game_test_server {
     std::string text;
     std::int64_t time = 0;
   };
+  // One mail holds at most one reward (kind, index as the server numbers
+  // it, amount); a kind of -1 is a mail without reward.
   struct mail {
     std::int64_t index = 0;
     int type = 0;
-    std::string rewards;  // "type,index,value" entries joined by "/"
-    std::string title;
+    int reward_type = -1;
+    int reward_index = -1;
+    std::int64_t reward_value = 0;
+    std::string title;  // the first text of the type's templates
     std::int64_t time = 0;
+    int expire_sec = -1;  // seconds left; -1 for a mail that does not expire
     bool is_read = false;
     bool is_taken = false;
   };
@@ -120,6 +125,8 @@ class game_test_server {
   void set_offer(int in_type, std::int64_t in_sec_start, std::int64_t in_sec_end);
   // One reward of a product as the purchase rewards report it.
   void set_purchase_reward(const std::string& in_product_id, int in_type, int in_index, std::int64_t in_value);
+  // The title and description a mail type's texts answer with.
+  void set_mail_text(int in_type, const std::string& in_title, const std::string& in_desc);
   // The next answers of a packet are this text as it stands (a cut or
   // damaged answer); none restores the server's own answer.
   void set_answer_override(const std::string& in_packet, std::optional<std::string> in_text);
@@ -151,6 +158,7 @@ class game_test_server {
   std::map<std::string, int> chat_ban_;
   std::map<std::string, std::vector<mail>> mail_;
   std::int64_t mail_next_index_ = 1;
+  std::map<int, std::pair<std::string, std::string>> mail_texts_;
   std::map<std::string, std::int64_t> offline_time_;
   std::map<std::string, std::vector<std::string>> purchases_;  // product ids bought, by uid
   struct offer {

@@ -85,7 +85,7 @@ TEST(game_test_server_rules, chat_mail_purchases_and_offline_time_keep_their_row
        "chat_get_redis_v2_req|1|0|2|b,Bo,yo,0,-1,-1,1700000001,2|end"},
       {C::cache, "chat_get_redis_v2_req", {{"index", "1"}, {"count", "20"}, {"add_type", "0"}, {"time", "1700000001"}, {"id", "2"}},
        "chat_get_redis_v2_req|1|0|0|a,Ann,hi all,0,-1,-1,1700000000,1|end"},
-      {C::main, "message_box_add_req", {{"uid", "a"}, {"type", "3"}, {"reward_list", "1_0_100"}}, "message_box_add_req|1|3"},
+      {C::main, "message_box_add_req", {{"uid", "a"}, {"type", "3"}, {"reward_list", "1|0|100"}}, "message_box_add_req|1|3"},
       {C::main, "message_box_count_get_req", {{"uid", "a"}}, "message_box_count_get_req|1|1|end"},
       {C::main, "message_box_take_req", {{"uid", "a"}, {"msg_list", "1"}}, "message_box_take_req|1"},
       {C::main, "message_box_count_get_req", {{"uid", "a"}}, "message_box_count_get_req|1|0|end"},

@@ -229,6 +229,7 @@ TEST_F(answer_readers, short_and_malformed_lists_hand_nothing_on) {
   std::int64_t got = -5;
   const std::vector<std::string> f = {"x", "1", "soon", "end"};
   int i = 1;
+  ns_game::util_packet_retrieve::set_offline_time_receiver(nullptr);
   EXPECT_FALSE(readers.offline_time_retrieve(f, i));
   ns_game::util_packet_retrieve::set_offline_time_receiver([&](std::int64_t s) {
     got = s;

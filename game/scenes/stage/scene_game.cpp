@@ -1,5 +1,8 @@
 #include "game/scenes/stage/scene_game.h"
 
+#include "game/core/seam/seam.h"
+#include "game/scenes/stage/scene_game_social_questions.h"
+
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/factory.h"
@@ -27,6 +30,8 @@
 #include "game/ui/popup/popup_reserve_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/unit/unit_list.h"
+
+CM_DECLARE_SEAM(ns_scene_game::scene_game_social_questions)
 
 namespace ns_scene_game {
 
@@ -130,6 +135,9 @@ bool scene_game::refresh(bool in_is_init) {
     connect.reset_weekly_refresh(true);
     connect.reset_monthly_refresh(true);
   }
+  auto& social = ns_seam::ask<scene_game_social_questions>();
+  social.event_refresh();
+  if (!in_is_init) social.offline_time_get();
   return true;
 }
 
@@ -138,6 +146,8 @@ bool scene_game::set_after_scene_change() {
   const auto prev = scenes ? scenes->scene_index_prev() : scene_enum::index::NONE;
   if (prev == scene_enum::index::LOGIN_M || prev == scene_enum::index::DATA_LOAD)
     game_connect_mgr::instance().basic_info_after_login_get();
+  else
+    ns_seam::ask<scene_game_social_questions>().offline_time_set();
   ns_popup::popup_reserve_mgr::instance().check_start_timer(ns_popup::popup_enum::reserve_timer_type::FAST);
   return true;
 }

@@ -68,6 +68,10 @@ void util_popup_info::init() {
       {I::NICKNAME_MAKE, "prefab/ui/popup/session", "nickname_make", "nickname_make", L::POPUP_TOP, true, true},
       {I::RANKING_MAZE, "prefab/ui/popup/ranking", "ranking_maze_p", "ranking_maze_m", L::POPUP, true, true},
       {I::SURVEY_CONFIRM, "prefab/ui/popup/survey", "survey_confirm", "survey_confirm", L::POPUP, true, true},
+      // The mail box and a mail: no screen of the game has the mail button,
+      // so they open only where a screen places one.
+      {I::MAIL_BOX, "prefab/ui/popup/mail", "mail_box", "mail_box", L::POPUP, true, true},
+      {I::MAIL_DETAIL, "prefab/ui/popup/mail", "mail_detail", "mail_detail", L::POPUP_TOP, true, true},
       // A lost connection and a server exception put the game in its error
       // state, where every click but these dialogs' is refused: they need a
       // row, or the player is left with a frozen screen. They stay off the
