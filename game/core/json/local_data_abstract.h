@@ -99,6 +99,14 @@ class local_data_abstract : public local_data_base {
   virtual data_ptr make_data(const json_T& /*in_data*/) { return nullptr; }
   // Called once after the rows are stored.
   virtual bool load_complete() { return true; }
+  // Rebuilds the language texts of every row, for a table whose rows have
+  // their own reset_str(); false when nothing is loaded.
+  bool reset_str_of_rows() {
+    if (!data_ || data_->index_list().empty()) return false;
+    for (int pos : data_->index_list())
+      if (auto d = get_data_using_index(pos)) d->reset_str();
+    return true;
+  }
 
  private:
   bool store(std::optional<json_helper::rows<json_T>> in_rows) {

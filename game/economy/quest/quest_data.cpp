@@ -106,10 +106,7 @@ local_data::data_ptr local_data::make_data(const json_data& in_data) {
 }
 
 bool local_data::reset_str() {
-  if (!index_list() || index_list()->empty()) return false;
-  for (int pos : *index_list())
-    if (auto d = get_data_using_index(pos)) d->reset_str();
-  return true;
+  return reset_str_of_rows();
 }
 
 local_type_data& local_type_data::instance() {
@@ -122,10 +119,7 @@ local_type_data::data_ptr local_type_data::make_data(const json_type_data& in_da
 }
 
 bool local_type_data::reset_str() {
-  if (!index_list() || index_list()->empty()) return false;
-  for (int pos : *index_list())
-    if (auto d = get_data_using_index(pos)) d->reset_str();
-  return true;
+  return reset_str_of_rows();
 }
 
 }  // namespace ns_quest

@@ -59,10 +59,7 @@ int local_data::count_total() const {
 }
 
 bool local_data::reset_str() {
-  if (!index_list() || index_list()->empty()) return false;
-  for (int pos : *index_list())
-    if (auto d = get_data_using_index(pos)) d->reset_str();
-  return true;
+  return reset_str_of_rows();
 }
 
 }  // namespace ns_trophy

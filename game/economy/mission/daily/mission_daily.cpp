@@ -61,10 +61,7 @@ local_data::data_ptr local_data::make_data(const json_data& in_data) {
 }
 
 bool local_data::reset_str() {
-  if (!index_list() || index_list()->empty()) return false;
-  for (int pos : *index_list())
-    if (auto d = get_data_using_index(pos)) d->reset_str();
-  return true;
+  return reset_str_of_rows();
 }
 
 std::shared_ptr<mission_daily_data> mission_daily_info::data() const {
