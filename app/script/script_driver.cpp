@@ -783,19 +783,65 @@ bool driver::check_contrast(bool print_all) {
 }
 
 int driver::run(std::istream& in) {
-  std::string line;
-  int n = 0;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   bool quit_seen = false;
-  while (std::getline(in, line)) {
-    ++n;
-    if (quit_seen && !trim(strip_comment(line)).empty()) {
+  return run_lines(lines, 0, lines.size(), quit_seen);
+}
+
+namespace {
+
+// The first word of a script line, and the rest.
+std::pair<std::string, std::string> split_command(const std::string& line) {
+  const std::string text = trim(strip_comment(line));
+  const auto space = text.find_first_of(" \t");
+  if (space == std::string::npos) return {text, {}};
+  return {text.substr(0, space), trim(text.substr(space + 1))};
+}
+
+}  // namespace
+
+int driver::run_lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to, bool& quit_seen) {
+  for (std::size_t i = from; i < to; ++i) {
+    const int n = static_cast<int>(i) + 1;
+    const std::string text = trim(strip_comment(lines[i]));
+    if (quit_seen && !text.empty()) {
       line_ = n;
-      current_ = trim(strip_comment(line));
+      current_ = text;
       fail("the game has quit (frame " + std::to_string(rt_.time().frame_count) + "); no command runs after that");
       return 1;
     }
-    bool ok = run_line(line, n);
-    if (ok && contrast_check_ && !trim(strip_comment(line)).empty() && !rt_.quit_requested()) ok = check_contrast(false);
+    const auto [cmd, arg] = split_command(lines[i]);
+    if (cmd == "repeat" || cmd == "end") {
+      line_ = n;
+      current_ = text;
+      if (cmd == "end") {
+        fail("end without a repeat before it");
+        return 1;
+      }
+      long long times = 0;
+      if (!parse_count(arg, MAX_REPEAT, times) || times < 1) {
+        fail("repeat needs a count from 1 to " + std::to_string(MAX_REPEAT));
+        return 1;
+      }
+      // The block runs to the matching end; repeats may nest.
+      std::size_t end = i + 1;
+      for (int depth = 1; end < to; ++end) {
+        const std::string word = split_command(lines[end]).first;
+        if (word == "repeat") ++depth;
+        if (word == "end" && --depth == 0) break;
+      }
+      if (end >= to) {
+        fail("repeat without its end");
+        return 1;
+      }
+      for (long long k = 0; k < times; ++k)
+        if (const int r = run_lines(lines, i + 1, end, quit_seen)) return r;
+      i = end;
+      continue;
+    }
+    bool ok = run_line(lines[i], n);
+    if (ok && contrast_check_ && !text.empty() && !rt_.quit_requested()) ok = check_contrast(false);
     if (const int sig = g_stop_signal) {
       err_ << "script: stopped by " << signal_name(sig) << " at line " << n << " (frame " << rt_.time().frame_count
            << ")\n";

@@ -37,6 +37,8 @@
 //                          another, besides what sits inside it (see overlap.h)
 //   wait_event TEXT [N]    step until a line of the event trace contains TEXT
 //                          (at most N frames, 600); see game/core/trace/event_trace.h
+//   repeat N ... end       the lines between run N times over (1 to 10000);
+//                          blocks may nest
 //
 // wait_event reads the trace in order: it passes over lines until one
 // contains TEXT, and the next wait_event goes on after that line, so an
@@ -80,6 +82,8 @@ class driver {
   // The window sizes a resize takes, in pixels a side.
   static constexpr long long MIN_SIDE = 64;
   static constexpr long long MAX_SIDE = 8192;
+  // The most times a `repeat` block runs.
+  static constexpr long long MAX_REPEAT = 10000;
 
   driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err);
   ~driver();
@@ -121,6 +125,9 @@ class driver {
   bool stopped() const;
   bool wait_event(const std::string& text, long long limit);
   bool check_contrast(bool print_all);
+  // Runs lines [from, to) of a script, the blocks of `repeat` as often as
+  // they say; 0, 1 or 128 + a signal as `run`.
+  int run_lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to, bool& quit_seen);
   void on_trace_line(const std::string& line);
 
   engine::runtime& rt_;

@@ -366,6 +366,38 @@ TEST_F(driver_fixture, key_takes_any_letter_digit_and_function_key) {
   EXPECT_EQ(run("key\n"), 1);
 }
 
+TEST_F(driver_fixture, repeat_runs_its_block_as_often_as_it_says_and_stops_at_the_first_failure) {
+  // 2 x (1 + 3 x 2) frames, blocks nested, comments and blank lines inside.
+  const auto start = rt->time().frame_count;
+  EXPECT_EQ(run("repeat 2\n  wait 1\n  # three short waits\n  repeat 3\n\n    wait 2\n  end\nend\n"), 0) << err.str();
+  EXPECT_EQ(rt->time().frame_count - start, 14u);
+  // A failing line inside a block ends the run there, named by its own line.
+  err.str("");
+  const auto before = rt->time().frame_count;
+  EXPECT_EQ(run("repeat 5\nwait 1\nexpect ui_popup_sample/result Nothing like it\nend\n"), 1);
+  EXPECT_EQ(rt->time().frame_count - before, 1u);
+  EXPECT_NE(err.str().find("line 3"), std::string::npos) << err.str();
+  struct row {
+    const char* script;
+    const char* says;
+  };
+  const row bad[] = {
+      {"repeat 3\nwait 1\n", "repeat without its end"},
+      {"end\n", "end without a repeat"},
+      {"repeat 0\nend\n", "from 1 to 10000"},
+      {"repeat 10001\nend\n", "from 1 to 10000"},
+      {"repeat x\nend\n", "from 1 to 10000"},
+      {"repeat\nend\n", "from 1 to 10000"},
+  };
+  for (const row& r : bad) {
+    err.str("");
+    const auto at = rt->time().frame_count;
+    EXPECT_EQ(run(r.script), 1) << r.script;
+    EXPECT_NE(err.str().find(r.says), std::string::npos) << r.script << err.str();
+    EXPECT_EQ(rt->time().frame_count, at) << r.script;
+  }
+}
+
 TEST_F(driver_fixture, commands_after_the_game_quits_fail_unless_the_script_ends_there) {
   // (The exit dialog's yes would quit the whole test process's game state;
   // the runtime's quit is what it ends in.)

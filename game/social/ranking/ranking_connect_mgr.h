@@ -6,6 +6,10 @@
 // list closed by "end". A row counts only with all its fields and a member
 // text of exactly two comma-separated parts, the second being the player's
 // name; anything else is skipped, so a page of nothing readable ends the list.
+//
+// Each request that goes out is in the event trace: "ranking" (the update,
+// with its "stage"), "ranking_page" (with its "start_index") and
+// "ranking_my_record".
 #pragma once
 
 #include <memory>

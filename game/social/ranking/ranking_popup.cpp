@@ -2,18 +2,22 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/core/text/util_mgr_format.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/net_save/network/ip_info_mgr.h"
 #include "game/scenes/maze/dungeon_maze_mgr.h"
 #include "game/social/ranking/ranking_mgr.h"
 #include "game/social/ranking/ranking_text.h"
+#include "game/ui/list_view/list_view_scroller.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -178,7 +182,11 @@ bool ranking_maze::set_info(const obj_list& in_args) {
 
 void ranking_maze::onMazeRankingRefresh(const ranking_rows& in_rows) {
   if (!is_active_and_enabled()) return;
-  if (auto* l = list_.get()) l->make_items(TYPE, SUB_TYPE, &in_rows);
+  auto* l = list_.get();
+  if (!l || !l->make_items(TYPE, SUB_TYPE, &in_rows)) return;
+  ns_trace::emit("ranking_rows", [&] {
+    return engine::json::ordered{{"count", static_cast<int>(in_rows.size())}, {"lines", l->data_count()}};
+  });
 }
 
 void ranking_maze::onMazeMyRecordRefresh(const ranking_row& in_row) {
@@ -186,7 +194,12 @@ void ranking_maze::onMazeMyRecordRefresh(const ranking_row& in_row) {
   auto* line = my_rank_.get();
   if (!line) return;
   u().set_visible_obj(line, true);
-  if (!line->set_info(TYPE, in_row)) u().set_visible_obj(line, false);
+  if (!line->set_info(TYPE, in_row)) {
+    u().set_visible_obj(line, false);
+    return;
+  }
+  ns_trace::emit("ranking_my_line",
+                 [&] { return engine::json::ordered{{"rank", in_row->rank()}, {"stage", in_row->value()}}; });
 }
 
 void ranking_maze::onFirstItemChanged(int in_first, int in_last, bool in_is_move_to_first) {
@@ -251,8 +264,10 @@ list_rank* build_line(engine::game_object& in_root, float in_w, bool in_is_add_m
     *slots[i] = engine::ref<engine::game_object>(&m->owner());
   }
   line->obj_rank_ = engine::ref<obj_rank>(medals);
-  line->txt_rank_ = engine::ref<engine::ui::text>(
-      label(b, "txt_rank", {anchor_preset::middle_left, {14, 0}, {52, 50}, true}, 26, engine::color::white()));
+  auto* rank = label(b, "txt_rank", {anchor_preset::middle_left, {14, 0}, {52, 50}, true}, 26, engine::color::white());
+  // The number sits on the medal's fill for the first three.
+  rank->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
+  line->txt_rank_ = engine::ref<engine::ui::text>(rank);
   line->txt_name_ = engine::ref<engine::ui::text>(label(b, "txt_name", {anchor_preset::middle_left, {84, 0}, {in_w - 84 - 180, 50}, true}, 26, engine::color::white(), engine::ui::text_anchor::middle_left));
   line->txt_value_ = engine::ref<engine::ui::text>(
       label(b, "txt_value", {anchor_preset::middle_right, {-14, 0}, {150, 50}, true}, 26, engine::color::white()));
@@ -263,6 +278,8 @@ void build_list_line(engine::game_object& root, float in_w) {
   auto* r = engine::ui::ensure_rect_transform(root);
   r->set_size_delta({in_w, LINE_H});
   r->set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  // The list places its lines by their top left corner.
+  r->set_pivot({0.0f, 1.0f});
   auto* view = root.add_component<common::item>();
   view->list_rank_ = engine::ref<list_rank>(build_line(root, in_w, true));
 }
@@ -281,29 +298,34 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   // Column heads.
   const float head_y = -96.0f;
   const float x0 = (w - line_w) / 2;
-  label(panel, "head_rank", {anchor_preset::top_left, {x0 + 4, head_y}, {72, 36}, true}, 22, ns_skin::muted)
+  label(panel, "head_rank", {anchor_preset::top_left, {x0 + 4, head_y}, {72, 36}, true}, 22, ns_palette::ink_soft)
       ->set_text(txt(ranking_text::HEAD_RANK));
   label(panel, "head_name", {anchor_preset::top_left, {x0 + 84, head_y}, {line_w - 84 - 180, 36}, true}, 22,
-        ns_skin::muted, engine::ui::text_anchor::middle_left)
+        ns_palette::ink_soft, engine::ui::text_anchor::middle_left)
       ->set_text(txt(ranking_text::HEAD_NAME));
-  label(panel, "head_stage", {anchor_preset::top_right, {-(x0 + 14), head_y}, {150, 36}, true}, 22, ns_skin::muted)
+  label(panel, "head_stage", {anchor_preset::top_right, {-(x0 + 14), head_y}, {150, 36}, true}, 22, ns_palette::ink_soft)
       ->set_text(txt(ranking_text::HEAD_STAGE));
   // The list between the heads and the own line.
-  const float list_top = 120.0f, list_bottom = 40.0f + LINE_H + 24.0f;
+  const float list_top = 136.0f, list_bottom = 40.0f + LINE_H + 24.0f;
   auto* area = engine::ui::factory::make_rect(
       panel, "list", {anchor_preset::middle_center, {0, (list_bottom - list_top) / 2}, {line_w, h - list_top - list_bottom}, true});
   auto& lo = area->owner();
   lo.set_active(false);
+  // Lines scrolled past either end are cut at the list's edges, clear of the
+  // column heads and the player's own line.
+  lo.add_component<engine::ui::rect_mask>();
   engine::game_object* tpl = rt.instantiate(LINE, &lo);
   tpl->set_name("list_rank");
   auto* list = lo.add_component<common::list>();
   list->templates = {tpl};
   list->template_paths = {LINE};
+  // Dragged (or wheeled) by the player; paging follows the scrolling.
+  lo.add_component<ListView::ListViewScrollerUI_V>();
   lo.set_active(true);
   p->list_ = engine::ref<common::list>(list);
   // The player's own line at the bottom.
   auto* mine = engine::ui::factory::make_rect(panel, "my_rank",
-                                              {anchor_preset::bottom_center, {0, 40 + LINE_H / 2}, {line_w, LINE_H}, true});
+                                              {anchor_preset::bottom_center, {0, 40}, {line_w, LINE_H}, true});
   p->my_rank_ = engine::ref<list_rank>(build_line(mine->owner(), line_w, true));
   // Offline: one plain line in place of the list.
   auto* off = ns_skin::text(panel, "txt_offline", {anchor_preset::middle_center, {0, 0}, {w - 120, 200}, true},

@@ -2,6 +2,11 @@
 // the scrolling list that asks for the next page as the player nears its
 // end, the ranking popup with the player's own line under the list, and the
 // ranking button.
+//
+// Besides the requests (ranking_connect_mgr.h), the event trace carries what
+// the popup shows of the answers:
+//   ranking_rows     a page's rows joined the list: "count", "lines" (now listed)
+//   ranking_my_line  the player's own line is shown: "rank", "stage"
 #pragma once
 
 #include <memory>

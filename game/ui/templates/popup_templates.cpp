@@ -75,6 +75,8 @@ engine::game_object& make_dialog_panel(engine::game_object& root, float w, float
   out_title = make_label(plate->owner(), "txt_title", {anchor_preset::stretch_all, {0, 4}, {-36, -16}, true}, 32.0f,
                          color::white());
   out_title->set_style(engine::ui::font_style::bold);
+  // White on the lavender plate reads only with the palette's ink outline.
+  out_title->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   out_title->set_best_fit(true, 20, 32);
   out_title->set_horizontal_overflow(engine::ui::horizontal_wrap::overflow);
   return panel;
