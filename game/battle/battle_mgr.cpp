@@ -24,6 +24,7 @@
 #include "game/core/util_mgr.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sleep_mode/sleep_mode.h"
 
 namespace ns_battle {
 
@@ -254,7 +255,7 @@ bool util_battle_ani::do_battle_ani_dodge(ns_unit::unit* in_attack, ns_unit::uni
 }
 
 bool battle_mgr::is_sleep_ing() const {
-  return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::SLEEP_MODE);
+  return ns_sleep_mode::is_shown();
 }
 
 bool battle_mgr::is_effect_enable() const { return game_info_mgr::instance().is_effect_shown(); }

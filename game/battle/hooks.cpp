@@ -13,7 +13,6 @@
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
-#include "game/core/hooks.h"
 #include "game/core/seam/seam.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit_adapter.h"
@@ -46,7 +45,6 @@ class skill_buff_row_answers final : public ns_skill::buff_row_questions {
 
 void install_hooks() {
   ns_seam::answer<ns_skill::buff_row_questions>(std::make_unique<skill_buff_row_answers>());
-  core_hooks::instance().is_battle_sleep_ing = [] { return battle_mgr::instance().is_sleep_ing(); };
   // A skill's buff type is its buff row's.
   ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
     return ns_buff::buff_mgr::instance().get_buff_type(in_buff_index);

@@ -7,7 +7,6 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/setting/setting_info_mgr.h"
-#include "game/net_save/version/version_mgr.h"
 
 namespace ns_net_save {
 
@@ -35,7 +34,6 @@ void install_hooks() {
   h.str_db_index = [] { return ns_network::session::instance().str_db_index(); };
   h.is_platform_mobile = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
   h.str_current_platform_name = [] { return ns_platform::platform_mgr::instance().str_current_platform_name(); };
-  h.version_client = [] { return ns_version::version_mgr::instance().version_client(); };
   h.is_mode_horizontal = [] { return ns_setting::setting_info_mgr::instance().is_mode_horizontal(); };
   h.is_master = [] { return ns_maintenance::maintenance_mgr::instance().is_master(); };
 }

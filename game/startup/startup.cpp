@@ -22,7 +22,6 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/session/session.h"
-#include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
 #include "game/scenes/maze/maze_install.h"
 #include "game/scenes/stage/stage_install.h"
@@ -65,7 +64,6 @@ namespace {
 void install_interface_account_services() {
   auto& a = ns_ui::get_account_services();
   using ns_network::session;
-  a.version_client = [] { return ns_version::version_mgr::instance().version_client(); };
   a.disconnect = [](const std::string& reason, bool need_log, bool show_reason, const std::string& log_reason) {
     return session::instance().disconnect(reason, need_log, show_reason, log_reason);
   };

@@ -9,6 +9,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
+#include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
@@ -54,10 +55,7 @@ account_services& get_account_services() {
   return s;
 }
 
-std::string account_services::call_version_client() const {
-  if (version_client) return version_client();
-  return hook_or(core_hooks::instance().version_client, std::string());
-}
+std::string account_services::call_version_client() const { return conf::CLIENT_VERSION(); }
 
 std::string account_services::call_str_version_client() const {
   return core_text::replace_all(lang_mgr::instance().get_text("UPDATE_DESC_VERSION"), "{0}", call_version_client());
