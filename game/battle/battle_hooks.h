@@ -34,16 +34,13 @@ class battle_hooks {
   // Clears the battle's skill objects; false when nobody listens.
   std::function<bool()> reset_skill_battle;
 
-  // --- the maze and stage runs, the loading indicator ---
+  // --- the maze and stage runs ---
   // The maze run's current 1-based stage; 0 without a run.
   std::function<int()> dungeon_maze_current_stage;
   // The stage battle's current stage, and whether the current region has a
   // stage record.
   std::function<int()> stage_current_stage;
   std::function<bool()> stage_current_region_exists;
-  // The server's loading indicator.
-  std::function<void(bool in_is_show, bool in_is_block)> show_loading;
-  std::function<void(bool in_is_force)> hide_loading;
 
   // --- party and trainer (collection) ---
   // The (slot, pet list index) pairs of the side's current party of the

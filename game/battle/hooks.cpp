@@ -18,6 +18,7 @@
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
 #include "game/ui/notice/notice.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
@@ -51,6 +52,8 @@ void install_hooks() {
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
+  // The camera does not shake while a real popup is open.
+  ns_fx::fx_hooks::instance().is_show_anything = [] { return ns_popup::popup_mgr::instance().is_show_anything(); };
   // The battle's skill objects are cleared through the skill object manager.
   battle_hooks::instance().reset_skill_battle = [] {
     return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
@@ -181,6 +184,8 @@ void install_team_hooks() {
 
   // The creature manager's questions about the battle sides.
   auto& p = ns_unit::pet::pet_hooks::get();
+  // A change of the creatures marks the team-wide buffs for their next refresh.
+  p.global_buff_need_refresh = [] { ns_global_buff::global_buff_mgr::instance().set_need_refresh(true); };
   p.has_battle_side = [](int in_team) {
     return in_team >= 0 && battle_mgr::instance().get_team(static_cast<team_type>(in_team)) != nullptr;
   };
