@@ -481,7 +481,7 @@ void save_ing::set_waiting(bool in_waiting) {
 
 void save_ing::update() {
   if (!waiting_) return;
-  waited_ += static_cast<float>(rt().time().unscaled_delta_time);
+  waited_ += game_mgr::instance().time_elapsed_origin();
   // The bar sweeps across its track and back every two seconds.
   if (auto* f = progress_fill.get()) {
     const float phase = std::fmod(waited_, 2.0f);

@@ -11,6 +11,7 @@
 #include "game/core/log_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/core/util_mgr.h"
+#include "game/core/game_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sound/bgm_data.h"
 #include "game/ui/sound/sound_bgm_mgr.h"
@@ -242,7 +243,7 @@ bool sound_bgm_mgr::stop_bgm(float fade_duration) {
       while (true) {
         co_await engine::next_frame();
         if (!self || !self->audio_source_) co_return;
-        elapsed += self->rt().time().delta_time;
+        elapsed += game_mgr::instance().time_elapsed();
         if (elapsed >= in_duration) break;
         self->audio_source_->set_volume(start_volume * (1.0f - elapsed / in_duration));
       }
