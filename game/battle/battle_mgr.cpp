@@ -17,6 +17,7 @@
 #include "game/fx/particle/particle_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/ui/notice/notice.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit.h"
@@ -123,8 +124,7 @@ bool battle_mgr::set_battle_ready() {
   auto& split = ns_camera::camera_split_mgr::instance();
   split.dispatch_reset();
   split.dispatch_view_target_visible(false);
-  const auto& party = ns_unit::pet::pet_hooks::get();
-  if (party.party_dispatch_refresh) party.party_dispatch_refresh(static_cast<int>(team_type::NONE), -1, -1);
+  ns_seam::ask<ns_unit::pet::party_questions>().party_dispatch_refresh(static_cast<int>(team_type::NONE), -1, -1);
   battle_event_mgr::instance().dispatch_state_refresh(battle_enum::state::IDLE, team_type::NONE);
   return true;
 }

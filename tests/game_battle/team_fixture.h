@@ -70,7 +70,6 @@ struct maze_field : ::testing::Test {
     auto& b = ns_battle::battle_hooks::instance();
     scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
     b.dungeon_maze_current_stage = [this] { return stage; };
-    b.party_pet_info = [](team_type t, int slot) { return ns_party::party_info_mgr::get_pet_info(t, slot); };
     core_hooks::instance().is_mode_horizontal = [this] { return horizontal; };
 
     // The field: each side's unit parent and trainer anchor.

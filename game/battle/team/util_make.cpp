@@ -14,6 +14,7 @@
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/units/pet/local_data.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
@@ -100,11 +101,10 @@ bool util_make_reserved_abstract::make_trainer(team_abstract* in_team, int in_tr
 
 bool util_make_reserved_my::make(team_abstract* in_team) {
   if (!in_team) return false;
-  const auto& hooks = ns_battle::battle_hooks::instance();
-  std::optional<std::vector<std::pair<int, int>>> party;
-  if (hooks.current_party_slots) party = hooks.current_party_slots(team_type::MY_TEAM);
+  auto& questions = ns_seam::ask<ns_unit::pet::party_questions>();
+  const auto party = questions.current_party_slots(team_type::MY_TEAM);
   if (!party) return false;
-  if (!make_trainer(in_team, hooks.call_trainer_index(team_type::MY_TEAM))) return false;
+  if (!make_trainer(in_team, questions.trainer_index(team_type::MY_TEAM))) return false;
   if (!make_unit_play_data(in_team, *party)) return false;
   return make_pet(in_team, *party);
 }
@@ -211,9 +211,9 @@ bool util_make_reserved_game_control::make_pet(team_abstract* in_team, ns_unit::
 namespace {
 // The enemy's party: only the fielded record, in slot 0.
 void set_enemy_party(int in_list_index) {
-  const auto& hooks = ns_battle::battle_hooks::instance();
-  if (hooks.reset_party) hooks.reset_party(team_type::ENEMY_TEAM);
-  if (hooks.party_slot_set) hooks.party_slot_set(team_type::ENEMY_TEAM, 0, in_list_index);
+  auto& party = ns_seam::ask<ns_unit::pet::party_questions>();
+  party.reset_party(team_type::ENEMY_TEAM);
+  party.party_slot_set(team_type::ENEMY_TEAM, 0, in_list_index);
   ns_battle::battle_info_mgr::instance().current_party_slot_enemy = 0;
 }
 }  // namespace
