@@ -32,16 +32,12 @@ class battle_hooks {
   std::function<bool()> reset_skill_battle;
 
   // --- the maze and stage runs ---
-  // The maze run's current 1-based stage; 0 without a run.
-  std::function<int()> dungeon_maze_current_stage;
   // The stage battle's current stage, and whether the current region has a
   // stage record.
   std::function<int()> stage_current_stage;
   std::function<bool()> stage_current_region_exists;
 
   bool dispatch_reset_skill_battle() const { return reset_skill_battle ? reset_skill_battle() : false; }
-  // The hook when set, else the maze run's answer.
-  int call_dungeon_maze_current_stage() const;
 
   // Back to unset (tests).
   void reset() { *this = battle_hooks(); }

@@ -21,6 +21,7 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/skill_mgr.h"
+#include "game/units/stat/maze_run_questions.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_list.h"
 #include "game/units/unit/unit_make_data.h"
@@ -239,7 +240,7 @@ bool util_make_reserved_game_control::make(team_abstract* in_team) const {
 // --- the dungeon maze ---
 
 bool util_make_reserved_dungeon_maze::is_boss_battle() const {
-  const int stage = ns_battle::battle_hooks::instance().call_dungeon_maze_current_stage();
+  const int stage = ns_seam::ask<ns_unit::maze_run_questions>().current_stage();
   return stage > 0 && util_dungeon_maze_stage::is_boss_battle(stage);
 }
 
@@ -265,7 +266,7 @@ bool util_make_reserved_dungeon_maze::make(team_abstract* in_team) const {
   if (!in_team) return false;
   auto* list = in_team->pet_list();
   if (!dynamic_cast<ns_unit::pet::pet_list_enemy*>(list)) return false;
-  const int stage = ns_battle::battle_hooks::instance().call_dungeon_maze_current_stage();
+  const int stage = ns_seam::ask<ns_unit::maze_run_questions>().current_stage();
   int chapter = 0, stage_in_chapter = 0;
   if (!util_dungeon_maze_stage::convert_to_chapter(stage, chapter, stage_in_chapter)) return false;
   const int pet_index = find_pet_index(stage, chapter, stage_in_chapter);
