@@ -117,10 +117,6 @@ void install_ability_rules() {
     for (const auto& b : row->bullet_info_list) out.push_back(b.bullet_index());
     return out;
   };
-  a.play_effect_attack = [](int in_effect_type) {
-    return ns_sound::sound_helper::instance().play_effect_attack(
-        static_cast<ns_sound::sound_enum::effect_type>(in_effect_type));
-  };
 }
 
 void install_unit_rules() {
