@@ -22,6 +22,7 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/session/session.h"
+#include "game/net_save/setting/setting_info_mgr.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
 #include "game/scenes/maze/maze_install.h"
@@ -107,6 +108,11 @@ void install_hooks() {
   // What the interface asks of the subsystems above it.
   auto& ui = ns_ui::get_services();
   ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
+  // The orientation button stores the player's choice in the settings record,
+  // which the init scene reads when the game starts again.
+  ui.set_mode_horizontal = [](bool in_is_horizontal) {
+    ns_setting::setting_info_mgr::instance().set_is_mode_horizontal(in_is_horizontal);
+  };
   install_interface_account_services();
   // The battle's scene changes show the server's loading indicator.
   auto& battle = ns_battle::battle_hooks::instance();
