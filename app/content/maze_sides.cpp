@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"
@@ -18,6 +17,7 @@
 #include "game/core/hooks.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/unit/unit_templates.h"
@@ -25,6 +25,7 @@
 #include "game/startup/startup.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_stores.h"
+#include "game/units/stat/maze_run_questions.h"
 
 namespace app {
 
@@ -32,6 +33,11 @@ namespace {
 
 using team_type = ns_team::team_enum::team_type;
 constexpr int STAGE = 10;
+
+// The preview's maze run stands at the boss stage.
+struct boss_stage final : ns_unit::maze_run_questions {
+  int current_stage() const override { return STAGE; }
+};
 constexpr int MY_PET = 3;  // the fire starter
 
 // Walks both sides in once the field stands.
@@ -77,8 +83,7 @@ void build_maze_sides(engine::runtime& rt) {
 
   // The scene is the maze's boss stage.
   if (auto* scenes = ns_scene::scene_mgr::instance()) scenes->reset_scene(ns_scene::scene_enum::index::DUNGEON_MAZE_M);
-  auto& b = ns_battle::battle_hooks::instance();
-  b.dungeon_maze_current_stage = [] { return STAGE; };
+  ns_seam::answer<ns_unit::maze_run_questions>(std::make_unique<boss_stage>());
   core_hooks::instance().is_mode_horizontal = [portrait] { return !portrait; };
 
   auto& mgr = ns_battle::battle_mgr::instance();

@@ -5,8 +5,13 @@
 // canvas, headless with the software renderer, and saves the frame after N
 // frames as PNG. `--all` writes one PNG per known scene and per registered
 // template into DIR (named after the scene or template path, '/' turned into
-// '_'), each scene at its preview size unless --size is given. Exit code 0 on
-// success, 1 on a failed capture, 2 on bad arguments.
+// '_'), each scene at its preview size unless --size is given. `--list`
+// names every template and every scene a capture can show: the preview
+// sheets and samples first, then the game's own screens (the GAME scene
+// "game_p" among them), which `--scene` captures the same way. The game's
+// start-up runs for every capture, in a data folder of its own that is
+// removed at the end, so no capture reads or writes the player's saved game.
+// Exit code 0 on success, 1 on a failed capture, 2 on bad arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,8 +27,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/media/storage.h"
+#include "game/collection/hooks.h"
 #include "game/core/boot.h"
 #include "game/core/random/random_source.h"
+#include "game/core/scene_helpers/atlas_material.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/startup/startup.h"
+#include "game/units/pet/pet.h"
 
 namespace {
 
@@ -44,15 +55,51 @@ bool parse_int(const std::string& s, int& out) {
   return true;
 }
 
-// Everything the captures can show is what the game registers, with the
-// data and language tables loaded so that texts read as they do in the game.
-// The game's random source starts from the same seed for every capture, so
-// a picture is the same run to run and whatever was captured before it.
+// Everything the captures can show is what the game registers: the preview
+// content and the game's own scenes with the objects they stand on, with the
+// data and language tables and the creature looks loaded so that texts and
+// figures read as they do in the game. The game's random source starts from
+// the same seed for every capture, so a picture is the same run to run and
+// whatever was captured before it.
 void register_content(engine::runtime& rt) {
   game_random::seed(1);
   app::register_content(rt);
+  ns_startup::boot(rt);
   ns_core::load_local_tables(rt);
+  ns_unit::pet::register_pet_templates(rt.templates());
+  ns_collection::register_trainer_templates(rt);
+  ns_fx::register_pet_templates(rt);
+  // The pictures the login loads before any game screen shows (the goods among them).
+  ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::type::COMMON);
 }
+
+// The preview content first, then every other scene the game registers.
+std::vector<std::string> capturable_scenes(const engine::runtime& rt) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const auto& s : app::known_scenes())
+    if (rt.has_scene(s) && seen.insert(s).second) out.push_back(s);
+  for (const auto& s : rt.scene_names())
+    if (seen.insert(s).second) out.push_back(s);
+  return out;
+}
+
+// A fresh data folder for the captures' start-ups, removed when it goes.
+struct private_data_dir {
+  std::filesystem::path path;
+  private_data_dir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cm_screenshot_XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      path = pattern;
+      engine::storage::set_data_dir(path);
+    }
+  }
+  ~private_data_dir() {
+    engine::storage::set_data_dir({});
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
 
 // A template is shown the way the game shows interface templates: under a
 // screen-overlay canvas scaled from the 1280x720 reference, with a camera
@@ -174,12 +221,16 @@ int main(int argc, char** argv) {
       return usage(("unknown argument " + a).c_str());
     }
   }
+  const private_data_dir data;
+  if (data.path.empty()) {
+    std::fprintf(stderr, "screenshot: cannot make a data folder\n");
+    return 1;
+  }
   if (list) {
     engine::runtime rt;
     register_content(rt);
     for (const auto& p : rt.templates().paths()) std::printf("template %s\n", p.c_str());
-    for (const auto& s : app::known_scenes())
-      if (rt.has_scene(s)) std::printf("scene %s\n", s.c_str());
+    for (const auto& s : capturable_scenes(rt)) std::printf("scene %s\n", s.c_str());
     return 0;
   }
   opt.setup = register_content;

@@ -552,10 +552,14 @@ bool driver::run_line(const std::string& raw, int line_number) {
     float dx = 0, dy = 0;
     std::string typed;
     bool right = false;
+    bool corner = false;
     if (cmd == "press") {
-      const std::string which = rest();
-      if (which == "right") right = true;
-      else if (!which.empty()) return fail("press takes a path and at most \"right\"");
+      std::string word;
+      while (in >> word) {
+        if (word == "right" && !right) right = true;
+        else if (word == "corner" && !corner) corner = true;
+        else return fail("press takes a path, then at most \"right\" and \"corner\"");
+      }
     } else if (cmd == "hold") {
       std::string n;
       in >> n;
@@ -571,6 +575,12 @@ bool driver::run_line(const std::string& raw, int line_number) {
     }
     float x = 0, y = 0;
     if (!center_of(path, x, y)) return false;
+    // Just inside the top left corner: the dark layer around a popup's panel.
+    if (corner) {
+      const engine::rect w = engine::ui::rect_of(find(path))->world_rect();
+      x = w.x + std::min(CORNER_INSET, w.w * 0.5f);
+      y = w.y + w.h - std::min(CORNER_INSET, w.h * 0.5f);
+    }
     if (cmd == "type" && !find(path)->get_component<engine::ui::input_field>())
       return fail("the object at \"" + path + "\" is not an input field");
     // Typing starts with a press of its own, never the second of a double click.

@@ -6,8 +6,10 @@
 //   wait N                 step N frames (1/60 s each)
 //   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
 //   wait_gone PATH [N]     until no active object is at PATH (at most N frames, 600)
-//   press PATH [right]     pointer press and release at the centre of its rectangle
-//                          (with the right button: "right")
+//   press PATH [right] [corner]
+//                          pointer press and release at the centre of its rectangle
+//                          (with the right button: "right"; 4 points inside its top
+//                          left corner instead: "corner", as on a popup's dark layer)
 //   hold PATH FRAMES       press, keep it down FRAMES frames, release
 //   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
 //   type PATH TEXT         a fresh press on the input field, go to the end of its
@@ -79,6 +81,8 @@ class driver {
   static constexpr long long MAX_FRAMES = 60LL * 60 * 60;
   // The farthest a drag may move, in screen points.
   static constexpr float MAX_DRAG = 100000.0f;
+  // How far inside its rectangle's corner `press PATH corner` presses.
+  static constexpr float CORNER_INSET = 4.0f;
   // The window sizes a resize takes, in pixels a side.
   static constexpr long long MIN_SIDE = 64;
   static constexpr long long MAX_SIDE = 8192;

@@ -5,8 +5,10 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/util_team.h"
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/effect/effect_mgr.h"
 #include "game/fx/particle/particle_mgr.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/skill/skill_info.h"
 
@@ -185,7 +187,8 @@ int battle_info_mgr::get_current_party_slot(team_type in_team) const {
 
 std::shared_ptr<ns_unit::pet::pet_info> battle_info_mgr::get_pet_info(team_type in_team) const {
   if (in_team != team_type::MY_TEAM && in_team != team_type::ENEMY_TEAM) return nullptr;
-  return battle_hooks::instance().get_party_pet_info(in_team, get_current_party_slot(in_team));
+  const int slot = get_current_party_slot(in_team);
+  return slot >= 0 ? ns_seam::ask<ns_unit::pet::party_questions>().party_pet_info(in_team, slot) : nullptr;
 }
 
 int battle_info_mgr::get_pet_list_index(team_type in_team) const {

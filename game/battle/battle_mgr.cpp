@@ -15,7 +15,9 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/fx/particle/particle_mgr.h"
+#include "game/net_save/session/session.h"
 #include "game/ui/notice/notice.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit.h"
@@ -24,6 +26,7 @@
 #include "game/core/util_mgr.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sleep_mode/sleep_mode.h"
 
 namespace ns_battle {
 
@@ -121,20 +124,19 @@ bool battle_mgr::set_battle_ready() {
   auto& split = ns_camera::camera_split_mgr::instance();
   split.dispatch_reset();
   split.dispatch_view_target_visible(false);
-  const auto& party = ns_unit::pet::pet_hooks::get();
-  if (party.party_dispatch_refresh) party.party_dispatch_refresh(static_cast<int>(team_type::NONE), -1, -1);
+  ns_seam::ask<ns_unit::pet::party_questions>().party_dispatch_refresh(static_cast<int>(team_type::NONE), -1, -1);
   battle_event_mgr::instance().dispatch_state_refresh(battle_enum::state::IDLE, team_type::NONE);
   return true;
 }
 
 bool battle_mgr::next_battle_scene(int in_scene_type, bool in_is_show_loading) {
   if (is_scene_packet_send_) return false;
-  const auto& hooks = battle_hooks::instance();
   if (!ns_seam::ask<ns_scene::scene_questions>().is_battle_scene(static_cast<ns_scene::scene_enum::type>(in_scene_type))) {
     ns_notice::notice_mgr::instance().show_error_notice_using_str("");
     return false;
   }
-  if (in_is_show_loading && hooks.show_loading) hooks.show_loading(true, true);
+  auto& session = ns_network::session::instance();
+  if (in_is_show_loading) session.show_loading(true, true);
   is_scene_packet_send_ = true;
   obj_list list = util_mgr::instance().make_obj_list({in_scene_type});
   // Client-only: the server's check is passed over and the change waits a
@@ -145,15 +147,14 @@ bool battle_mgr::next_battle_scene(int in_scene_type, bool in_is_show_loading) {
     // Without the wait nothing would ever clear the pending mark and every
     // later request would be refused.
     is_scene_packet_send_ = false;
-    if (hooks.hide_loading) hooks.hide_loading(false);
+    session.hide_loading(false);
   }
   return started;
 }
 
 void battle_mgr::onNextBattleScene(const obj_list& in_list) {
   is_scene_packet_send_ = false;
-  const auto& hooks = battle_hooks::instance();
-  if (hooks.hide_loading) hooks.hide_loading(false);
+  ns_network::session::instance().hide_loading(false);
   const int type = util_mgr::instance().convert_to_type<int>(in_list, 0, static_cast<int>(ns_scene::scene_enum::type::LOGIN));
   auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
   const auto scene_type = static_cast<ns_scene::scene_enum::type>(type);
@@ -254,7 +255,7 @@ bool util_battle_ani::do_battle_ani_dodge(ns_unit::unit* in_attack, ns_unit::uni
 }
 
 bool battle_mgr::is_sleep_ing() const {
-  return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::SLEEP_MODE);
+  return ns_sleep_mode::is_shown();
 }
 
 bool battle_mgr::is_effect_enable() const { return game_info_mgr::instance().is_effect_shown(); }

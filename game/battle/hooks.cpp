@@ -13,12 +13,12 @@
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
-#include "game/core/hooks.h"
 #include "game/core/seam/seam.h"
 #include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
 #include "game/ui/notice/notice.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
@@ -46,13 +46,14 @@ class skill_buff_row_answers final : public ns_skill::buff_row_questions {
 
 void install_hooks() {
   ns_seam::answer<ns_skill::buff_row_questions>(std::make_unique<skill_buff_row_answers>());
-  core_hooks::instance().is_battle_sleep_ing = [] { return battle_mgr::instance().is_sleep_ing(); };
   // A skill's buff type is its buff row's.
   ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
     return ns_buff::buff_mgr::instance().get_buff_type(in_buff_index);
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
+  // The camera does not shake while a real popup is open.
+  ns_fx::fx_hooks::instance().is_show_anything = [] { return ns_popup::popup_mgr::instance().is_show_anything(); };
   // The battle's skill objects are cleared through the skill object manager.
   battle_hooks::instance().reset_skill_battle = [] {
     return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
@@ -115,10 +116,6 @@ void install_ability_rules() {
     std::vector<int> out;
     for (const auto& b : row->bullet_info_list) out.push_back(b.bullet_index());
     return out;
-  };
-  a.play_effect_attack = [](int in_effect_type) {
-    return ns_sound::sound_helper::instance().play_effect_attack(
-        static_cast<ns_sound::sound_enum::effect_type>(in_effect_type));
   };
 }
 
@@ -183,6 +180,8 @@ void install_team_hooks() {
 
   // The creature manager's questions about the battle sides.
   auto& p = ns_unit::pet::pet_hooks::get();
+  // A change of the creatures marks the team-wide buffs for their next refresh.
+  p.global_buff_need_refresh = [] { ns_global_buff::global_buff_mgr::instance().set_need_refresh(true); };
   p.has_battle_side = [](int in_team) {
     return in_team >= 0 && battle_mgr::instance().get_team(static_cast<team_type>(in_team)) != nullptr;
   };

@@ -1,7 +1,6 @@
 #include "game/collection/hooks.h"
 
 #include "engine/core/runtime.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/trainer/trainer.h"
@@ -17,8 +16,8 @@
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/collection/trainer/trainer_select.h"
 #include "game/core/hooks.h"
-#include "game/units/pet/pet_hooks.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/pet/party_questions.h"
 
 namespace ns_collection {
 
@@ -33,47 +32,67 @@ int current_preset(team_type in_team, scene_type in_scene) {
   return ns_party_preset::party_preset_info_mgr::get_current_preset(in_team, in_scene);
 }
 
-// The battle reads the party stores, the preset stores and the trainer's
-// levels through its own hooks.
-void install_battle_hooks() {
-  auto& h = ns_battle::battle_hooks::instance();
-  h.party_pet_info = [](team_type in_team, int in_slot) -> std::shared_ptr<ns_unit::pet::pet_info> {
-    if (in_slot < 0) return nullptr;
-    return ns_party::party_info_mgr::get_pet_info(in_team, in_slot);
-  };
-  // The battle results of the units read the trainer's levels.
-  ns_unit::unit_hooks::get().trainer_lv = [](long long in_exp) {
-    return ns_trainer::trainer_mgr::instance().get_lv(in_exp);
-  };
-}
-
-// The creature manager puts pets into the party and takes them out through
-// the party stores. Only the party's answers are set here: the battle sides
-// and the team-wide buffs install theirs.
-void install_pet_party_hooks() {
-  auto& h = ns_unit::pet::pet_hooks::get();
-  h.party_preset = [](int in_scene_type, int in_team) {
+// The creature manager, the battle and the units' results read the party
+// stores, the preset stores and the trainer record.
+class party_answers final : public ns_unit::pet::party_questions {
+ public:
+  int party_preset(int in_scene_type, int in_team) const override {
     return current_preset(static_cast<team_type>(in_team), static_cast<scene_type>(in_scene_type));
-  };
-  h.has_party = [](int in_team) {
+  }
+  bool has_party(int in_team) const override {
     return ns_party::party_info_mgr::get_info_mgr(static_cast<team_type>(in_team)) != nullptr;
-  };
-  h.party_empty_slot = [](int in_team, int in_preset) {
+  }
+  int party_empty_slot(int in_team, int in_preset) const override {
     auto* m = ns_party::party_info_mgr::get_info_mgr(static_cast<team_type>(in_team));
     return m ? m->get_slot_empty(in_preset) : -1;
-  };
-  h.party_slot_of = [](int in_team, int in_preset, int in_list_index) {
+  }
+  int party_slot_of(int in_team, int in_preset, int in_list_index) const override {
     return ns_party::party_info_mgr::get_slot(static_cast<team_type>(in_team), in_preset, in_list_index);
-  };
-  h.party_equip_set = [](int in_team, int in_preset, int in_slot, int in_list_index, bool in_is_notice,
-                         bool in_need_refresh) {
+  }
+  bool party_equip_set(int in_team, int in_preset, int in_slot, int in_list_index, bool in_is_notice,
+                       bool in_need_refresh) override {
     return ns_party::party_mgr::instance().equip_set(static_cast<team_type>(in_team), in_preset, in_slot,
                                                      in_list_index, in_is_notice, in_need_refresh);
-  };
-  h.party_dispatch_refresh = [](int in_team, int in_preset, int in_slot) {
+  }
+  void party_dispatch_refresh(int in_team, int in_preset, int in_slot) override {
     ns_party::party_mgr::instance().dispatch_refresh(static_cast<team_type>(in_team), in_preset, in_slot);
-  };
-}
+  }
+
+  std::shared_ptr<ns_unit::pet::pet_info> party_pet_info(team_type in_team, int in_slot) const override {
+    if (in_slot < 0) return nullptr;
+    return ns_party::party_info_mgr::get_pet_info(in_team, in_slot);
+  }
+  std::optional<std::vector<std::pair<int, int>>> current_party_slots(team_type in_team) const override {
+    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
+    auto party = store ? store->party_info_current() : nullptr;
+    if (!party) return std::nullopt;
+    std::vector<std::pair<int, int>> out;
+    for (int slot : party->index_list()) out.emplace_back(slot, party->get_item(slot));
+    return out;
+  }
+  bool reset_party(team_type in_team) override {
+    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
+    return store && store->reset();
+  }
+  bool party_slot_set(team_type in_team, int in_slot, int in_list_index) override {
+    if (in_team == team_type::ENEMY_TEAM)
+      return ns_party::party_info_mgr_enemy::instance().equip_set(in_slot, in_list_index);
+    return ns_party::party_mgr::instance().equip_set(in_team, in_slot, in_list_index, false, false);
+  }
+
+  int trainer_index(team_type in_team) const override {
+    auto* store = ns_trainer::trainer_info_mgr::get_info_mgr(in_team);
+    return store ? store->index() : -1;
+  }
+  std::optional<trainer_row> get_trainer_row(int in_index) const override {
+    if (in_index < 0) return std::nullopt;
+    auto row = ns_trainer::trainer_mgr::instance().get_data(in_index);
+    if (!row) return std::nullopt;
+    return trainer_row{row->filename(), row->dir()};
+  }
+  int trainer_lv(long long in_exp) const override { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); }
+};
+
 // The pet screens list the battle team's members.
 void install_pet_screen_hooks() {
   auto& s = ns_pet::pet_screen_hooks::get();
@@ -94,41 +113,8 @@ void install_pet_screen_hooks() {
 
 void install_hooks() {
   core_hooks::instance().trainer_exp = [] { return ns_trainer::trainer_info_mgr_my::instance().exp(); };
-  install_battle_side_hooks();
-  install_battle_hooks();
-  install_pet_party_hooks();
+  ns_seam::answer<ns_unit::pet::party_questions>(std::make_unique<party_answers>());
   install_pet_screen_hooks();
-}
-
-void install_battle_side_hooks() {
-  using team_type = ns_team::team_enum::team_type;
-  auto& b = ns_battle::battle_hooks::instance();
-  b.current_party_slots = [](team_type in_team) -> std::optional<std::vector<std::pair<int, int>>> {
-    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
-    auto party = store ? store->party_info_current() : nullptr;
-    if (!party) return std::nullopt;
-    std::vector<std::pair<int, int>> out;
-    for (int slot : party->index_list()) out.emplace_back(slot, party->get_item(slot));
-    return out;
-  };
-  b.reset_party = [](team_type in_team) {
-    auto* store = ns_party::party_info_mgr::get_info_mgr(in_team);
-    return store && store->reset();
-  };
-  b.party_slot_set = [](team_type in_team, int in_slot, int in_list_index) {
-    if (in_team == team_type::ENEMY_TEAM)
-      return ns_party::party_info_mgr_enemy::instance().equip_set(in_slot, in_list_index);
-    return ns_party::party_mgr::instance().equip_set(in_team, in_slot, in_list_index, false, false);
-  };
-  b.trainer_index = [](team_type in_team) {
-    auto* store = ns_trainer::trainer_info_mgr::get_info_mgr(in_team);
-    return store ? store->index() : -1;
-  };
-  b.get_trainer_row = [](int in_index) -> std::optional<ns_battle::battle_hooks::trainer_row> {
-    auto row = ns_trainer::trainer_mgr::instance().get_data(in_index);
-    if (!row) return std::nullopt;
-    return ns_battle::battle_hooks::trainer_row{row->filename(), row->dir()};
-  };
 }
 
 int register_trainer_templates(engine::runtime& rt) {

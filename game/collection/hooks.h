@@ -17,14 +17,11 @@ namespace ns_collection {
 // Registers the collection's popup templates under their load paths.
 void install(engine::runtime& rt);
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h).
-// Start-up calls it once; calling it again installs the same hooks.
+// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
+// its answers to the party seam (ns_unit::pet::party_questions: the party,
+// its presets and the trainer). Start-up calls it once; calling it again
+// installs the same answers.
 void install_hooks();
-
-// What the battle sides ask of the parties and trainers: the current party's
-// slots, the enemy's party, the party refresh, a side's trainer index and
-// the trainer rows (battle_hooks). Part of install_hooks.
-void install_battle_side_hooks();
 
 // The field figure template of every "data_trainer" row (after the table
 // loads); how many were registered.

@@ -269,7 +269,7 @@ std::string game_mgr::mail_body(bool in_is_report, const std::string& in_to_uid)
   body += "\nUID : " + info.uid();
   body += "\nPlatform_id : " + info.platform_id();
   body += "\nPlatform : " + hook_or(core_hooks::instance().str_current_platform_name, std::string());
-  body += "\nVersion : " + hook_or(core_hooks::instance().version_client, std::string());
+  body += "\nVersion : " + conf::CLIENT_VERSION();
   if (in_is_report) body += "\nReport UID : " + in_to_uid;
   body += "\n" + rule;
   return body;

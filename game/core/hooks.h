@@ -41,7 +41,6 @@ struct core_hooks {
   std::function<std::string()> str_db_index;
   std::function<bool()> is_platform_mobile;
   std::function<std::string()> str_current_platform_name;
-  std::function<std::string()> version_client;
   std::function<bool()> is_mode_horizontal;
   // The player is a tester (a maintenance master).
   std::function<bool()> is_master;

@@ -3,6 +3,7 @@
 #include "game/core/hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/effect/effect_mgr.h"
+#include "game/ui/setup/ui_services.h"
 #include "game/units/unit/unit_fx_hooks.h"
 
 namespace ns_fx {
@@ -11,6 +12,8 @@ void install_hooks() {
   auto& h = core_hooks::instance();
   h.camera_stop_shake = [] { ns_camera::camera_mgr::instance().stop_shake(); };
   h.camera_re_init = [] { ns_camera::camera_mgr::instance().re_init(); };
+  // A popup that opens stops the camera's moves.
+  ns_ui::get_services().camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
   install_unit_hooks();
 }
 

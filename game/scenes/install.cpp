@@ -15,6 +15,7 @@
 #include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/frame/scene_questions.h"
+#include "game/ui/setup/ui_services.h"
 
 namespace ns_scenes {
 
@@ -142,6 +143,10 @@ void install_answers() {
   ns_seam::answer<ns_scene::scene_questions>(std::make_unique<scene_answers>());
   ns_seam::answer<ns_scene::scene_frame_questions>(std::make_unique<scene_frame_answers>());
   core_hooks::instance().reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
+  // The deferred popups wait while a tutorial plays.
+  ns_ui::get_services().is_tutorial_playing = [] {
+    return ns_tutorial::tutorial_mgr::instance().is_playing_anything();
+  };
   // The stage battle's enemy reads the stage mode's position.
   auto& battle = ns_battle::battle_hooks::instance();
   battle.stage_current_stage = [] { return ns_stage::stage_info_mgr::instance().current_stage(); };

@@ -1,6 +1,5 @@
 #include "game/startup/startup.h"
 
-#include "game/battle/battle_hooks.h"
 #include "game/battle/hooks.h"
 #include "game/battle/install.h"
 #include "game/collection/hooks.h"
@@ -12,7 +11,6 @@
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
 #include "game/economy/hooks.h"
-#include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/hooks.h"
 #include "game/fx/unit/unit_templates.h"
@@ -20,9 +18,6 @@
 #include "game/net_save/hooks.h"
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
-#include "game/net_save/nickname/nickname_mgr.h"
-#include "game/net_save/session/session.h"
-#include "game/net_save/version/version_mgr.h"
 #include "game/scenes/install.h"
 #include "game/scenes/maze/maze_install.h"
 #include "game/scenes/stage/stage_install.h"
@@ -38,10 +33,8 @@
 #include "game/turn_battle/frame/install.h"
 #include "game/turn_battle/ui/ui_install.h"
 #include "game/ui/hooks.h"
-#include "game/ui/setup/account_services.h"
 #include "game/ui/setup/toolkit_install.h"
 #include "game/ui/setup/ui_install.h"
-#include "game/ui/setup/ui_services.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/skill_stores.h"
 
@@ -58,40 +51,6 @@ void make_persistent(engine::runtime& rt, const char* in_name) {
 
 }  // namespace
 
-namespace {
-
-// What the account, status and options screens ask of the session, the
-// version and the saved data.
-void install_interface_account_services() {
-  auto& a = ns_ui::get_account_services();
-  using ns_network::session;
-  a.version_client = [] { return ns_version::version_mgr::instance().version_client(); };
-  a.disconnect = [](const std::string& reason, bool need_log, bool show_reason, const std::string& log_reason) {
-    return session::instance().disconnect(reason, need_log, show_reason, log_reason);
-  };
-  a.check_exception = [](const std::string& type, logic::enums::callback_with_obj ok, obj_list args) {
-    return session::instance().check_exception(type, std::move(ok), std::move(args), false, false);
-  };
-  a.dispatch_server_save_data_load_succ = [] { return session::instance().dispatch_server_save_data_load_succ(); };
-  a.dispatch_service_terms_succ = [] { return session::instance().service_terms_succ.raise(); };
-  a.nickname_exist_join = [](const void* key, std::function<void(bool)> fn) {
-    session::instance().nickname_exist.add(key, std::move(fn));
-  };
-  a.nickname_exist_leave = [](const void* key) { session::instance().nickname_exist.remove(key); };
-  a.nickname_check = [](const std::string& name, std::string& word) {
-    return static_cast<int>(ns_nickname::nickname_mgr::instance().check_exception(name, word));
-  };
-  a.save_local_all = [] {
-    auto* m = ns_save_data::save_data_mgr::instance();
-    return m && m->save_local_all();
-  };
-  a.set_is_save_to_server_manual_ing = [](bool v) {
-    if (auto* m = ns_save_data::save_data_mgr::instance()) m->set_is_save_to_server_manual_ing(v);
-  };
-}
-
-}  // namespace
-
 void install_hooks() {
   ns_net_save::install_hooks();
   ns_ui::install_hooks();
@@ -104,16 +63,6 @@ void install_hooks() {
   ns_dungeon_maze::install_answers();
   ns_social::install_hooks();
   ns_social::install_answers();
-  // What the interface asks of the subsystems above it.
-  auto& ui = ns_ui::get_services();
-  ui.camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
-  install_interface_account_services();
-  // The battle's scene changes show the server's loading indicator.
-  auto& battle = ns_battle::battle_hooks::instance();
-  battle.show_loading = [](bool in_is_show, bool in_is_block) {
-    ns_network::session::instance().show_loading(in_is_show, in_is_block);
-  };
-  battle.hide_loading = [](bool in_is_force) { ns_network::session::instance().hide_loading(in_is_force); };
   // The player's records kept by subsystems above the saved data join it:
   // the three creature stores, the party, its presets and the trainer, the
   // skill store, the maze run and the tutorials seen.

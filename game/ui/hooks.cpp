@@ -3,6 +3,7 @@
 #include "game/core/hooks.h"
 #include "game/ui/list_view/list_view_scroller.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/sleep_mode/sleep_mode.h"
 #include "game/ui/sound/sound_bgm_mgr.h"
 #include "game/ui/sound/sound_effect_mgr.h"
 #include "game/ui/sound/sound_helper.h"
@@ -32,6 +33,7 @@ void install_hooks() {
     if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(v);
   };
   h.is_list_scrolling = [] { return ListView::ListViewScroller::is_scrolling(); };
+  h.is_battle_sleep_ing = [] { return ns_sleep_mode::is_shown(); };
 }
 
 }  // namespace ns_ui

@@ -29,6 +29,8 @@
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/local_data.h"
+#include "game/units/stat/maze_run_questions.h"
+#include "game/core/seam/seam.h"
 #include "tests/game_core/scene_stub.h"
 
 namespace team_test {
@@ -44,6 +46,13 @@ struct maze_field : ::testing::Test {
   bool horizontal = false;
   // The current scene; a test may stand in another one.
   std::optional<cm_test::scene_stub> scenes;
+  // The maze run's stage is the test's `stage`.
+  struct chosen_stage final : ns_unit::maze_run_questions {
+    explicit chosen_stage(const int& in_stage) : stage(in_stage) {}
+    int current_stage() const override { return stage; }
+    const int& stage;
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::maze_run_questions>> stage_answer;
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
@@ -67,10 +76,8 @@ struct maze_field : ::testing::Test {
     game_random::seed(7);
 
     // The scene: the maze's battle at the chosen stage.
-    auto& b = ns_battle::battle_hooks::instance();
     scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
-    b.dungeon_maze_current_stage = [this] { return stage; };
-    b.party_pet_info = [](team_type t, int slot) { return ns_party::party_info_mgr::get_pet_info(t, slot); };
+    stage_answer.emplace(std::make_unique<chosen_stage>(stage));
     core_hooks::instance().is_mode_horizontal = [this] { return horizontal; };
 
     // The field: each side's unit parent and trainer anchor.
@@ -99,6 +106,7 @@ struct maze_field : ::testing::Test {
 
   void TearDown() override {
     scenes.reset();
+    stage_answer.reset();
     auto& mgr = ns_battle::battle_mgr::instance();
     mgr.dispose_team();
     mgr.reset_transform();

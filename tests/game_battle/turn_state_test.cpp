@@ -10,6 +10,8 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
+#include "game/core/seam/seam.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/skill_info.h"
@@ -242,11 +244,17 @@ TEST_F(turn_state, party_slot_lookups_and_the_skill_object_reset) {
   auto mine = ns_unit::pet::pet_info_mgr::add_item(team::MY_TEAM, 0, false, 1, 1);
   auto theirs = ns_unit::pet::pet_info_mgr::add_item(team::ENEMY_TEAM, 3, false, 1, 1);
   std::vector<std::pair<int, int>> asked;
-  hooks.party_pet_info = [&](team t, int slot) -> std::shared_ptr<ns_unit::pet::pet_info> {
+  struct party_of final : ns_unit::pet::party_questions {
+    std::function<std::shared_ptr<ns_unit::pet::pet_info>(team, int)> pets;
+    std::shared_ptr<ns_unit::pet::pet_info> party_pet_info(team t, int slot) const override { return pets(t, slot); }
+  };
+  auto answers = std::make_unique<party_of>();
+  answers->pets = [&](team t, int slot) -> std::shared_ptr<ns_unit::pet::pet_info> {
     asked.emplace_back(static_cast<int>(t), slot);
     if (slot != 2) return nullptr;
     return t == team::MY_TEAM ? mine : theirs;
   };
+  ns_seam::scoped_answer<ns_unit::pet::party_questions> party(std::move(answers));
   info.set_current_party_slot(team::MY_TEAM, 2);
   info.set_current_party_slot(team::ENEMY_TEAM, 2);
   EXPECT_EQ(info.pet_info_my(), mine);

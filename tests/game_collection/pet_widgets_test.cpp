@@ -5,6 +5,8 @@
 #include "tests/game_ui/ui_fixture.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/motion/skeleton_renderer.h"
 
@@ -13,10 +15,12 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/collection/pet_view/pet_picture.h"
 #include "game/core/hooks.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/unit/unit_templates.h"
 #include "game/fx/unit/unit_ui.h"
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/collection/pet_view/stat_display.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -46,8 +50,28 @@ std::string rig_of_species(int in_pet_index) {
   return row ? "rig/creature/" + row->filename() : std::string("<no row>");
 }
 
+// The battle's current party, as the test sets it.
+class party_pets final : public ns_unit::pet::party_questions {
+ public:
+  explicit party_pets(std::function<record_ptr(team_type, int)>& in_pets) : pets_(in_pets) {}
+  record_ptr party_pet_info(team_type in_team, int in_slot) const override {
+    return pets_ ? pets_(in_team, in_slot) : nullptr;
+  }
+
+ private:
+  std::function<record_ptr(team_type, int)>& pets_;
+};
+
 struct pet_widgets_fixture : ui_fixture {
   engine::game_object* screen() { return rt_->find("ui_popup_sample"); }
+  std::function<record_ptr(team_type, int)> pets;
+  // Over the collection's answers, which the start-up installs.
+  std::optional<ns_seam::scoped_answer<ns_unit::pet::party_questions>> party;
+
+  void SetUp() override {
+    ui_fixture::SetUp();
+    party.emplace(std::make_unique<party_pets>(pets));
+  }
 
   static record_ptr make_record(int in_list_index, int in_pet_index, team_type in_team, int in_lv) {
     auto r = std::make_shared<ns_unit::pet::pet_info>(in_list_index, in_pet_index, in_team, false);
@@ -58,6 +82,7 @@ struct pet_widgets_fixture : ui_fixture {
   }
 
   void TearDown() override {
+    party.reset();
     ns_battle::battle_hooks::instance().reset();
     auto& info = ns_battle::battle_info_mgr::instance();
     info.set_current_party_slot(team_type::MY_TEAM, -1);
@@ -124,7 +149,7 @@ TEST_F(pet_widgets_fixture, the_chapter_line_names_each_maze_chapter_on_its_own_
 TEST_F(pet_widgets_fixture, the_profile_icon_shows_the_interface_model_when_there_is_one) {
   ASSERT_GT(ns_fx::register_pet_templates(*rt_), 0);
   std::vector<record_ptr> wild = {make_record(0, 4, team_type::ENEMY_TEAM, 5)};
-  ns_battle::battle_hooks::instance().party_pet_info = [&](team_type t, int slot) -> record_ptr {
+  pets = [&](team_type t, int slot) -> record_ptr {
     return t == team_type::ENEMY_TEAM && slot == 0 ? wild[0] : nullptr;
   };
   ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::ENEMY_TEAM, 0);
@@ -142,7 +167,7 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
   std::vector<record_ptr> mine = {make_record(0, 3, team_type::MY_TEAM, 5), make_record(1, 3, team_type::MY_TEAM, 6),
                                   make_record(2, 0, team_type::MY_TEAM, 4)};
   std::vector<record_ptr> wild = {make_record(0, 4, team_type::ENEMY_TEAM, 5), make_record(1, 1, team_type::ENEMY_TEAM, 5)};
-  ns_battle::battle_hooks::instance().party_pet_info = [&](team_type t, int slot) -> record_ptr {
+  pets = [&](team_type t, int slot) -> record_ptr {
     const auto& side = t == team_type::MY_TEAM ? mine : wild;
     return slot >= 0 && slot < static_cast<int>(side.size()) ? side[static_cast<std::size_t>(slot)] : nullptr;
   };
@@ -202,7 +227,7 @@ TEST_F(pet_widgets_fixture, the_profile_icon_follows_its_sides_battle_pet) {
 TEST_F(pet_widgets_fixture, clicking_the_players_icon_opens_the_overview_and_the_enemys_nothing) {
   std::vector<record_ptr> wild = {make_record(0, 4, team_type::ENEMY_TEAM, 5)};
   std::vector<record_ptr> mine = {make_record(0, 3, team_type::MY_TEAM, 5)};
-  ns_battle::battle_hooks::instance().party_pet_info = [&](team_type t, int slot) -> record_ptr {
+  pets = [&](team_type t, int slot) -> record_ptr {
     if (slot != 0) return nullptr;
     return t == team_type::ENEMY_TEAM ? wild[0] : mine[0];
   };

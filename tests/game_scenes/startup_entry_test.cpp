@@ -1,5 +1,6 @@
-// The title's continue button and the story record, on the game's own tables
-// and records.
+// The title's continue button, the story record, the login's start on a
+// phone and on a PC, and the restart through the init scene after the
+// orientation is switched, on the game's own tables and records.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,12 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/trace/event_trace.h"
+#include "game/economy/ad/ad_mgr.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/setting/setting_info_mgr.h"
+#include "game/scenes/core/scene_mgr.h"
+#include "game/ui/safe_area/safe_area.h"
+#include "tests/support/trace_capture.h"
 #include "game/scenes/startup/story.h"
 #include "game/scenes/startup/story_view.h"
 #include "game/scenes/startup/title.h"
@@ -26,6 +33,11 @@ class startup_entry_test : public core_fixture {
     core_fixture::SetUp();
     ASSERT_TRUE(ns_core::load_local_tables(*rt_));
     clear();
+    ns_ad::ad_watch_mgr::instance().reset();
+  }
+  void TearDown() override {
+    ns_ad::ad_watch_mgr::instance().reset();
+    core_fixture::TearDown();
   }
 
   // No maze pet and an empty maze party.
@@ -198,6 +210,50 @@ TEST_F(startup_entry_test, a_later_arrival_starts_at_the_asset_step_and_passes_n
     EXPECT_NE(s, "SOUND_LOAD");
   }
   EXPECT_EQ(game_info_mgr::instance().uid(), uid);
+  // Rewarded ads are set up on phones only.
+  EXPECT_FALSE(ns_ad::ad_watch_mgr::instance().did_init());
+}
+
+TEST_F(startup_entry_test, switching_the_orientation_on_a_phone_restarts_the_game_through_the_init_scene) {
+  rt_->device().is_mobile = true;
+  ns_setting::setting_info_mgr::instance().reset_mode_horizontal();
+  trace_capture trace;
+  const auto files = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : trace.events("scene")) out.push_back(e.value("file", std::string()));
+    return out;
+  };
+  login_trace login;
+  const auto until_input_ready = [&] {
+    for (int k = 0; k < 600 && (login.states.empty() || login.states.back() != "INPUT_READY"); ++k) step();
+    return !login.states.empty() && login.states.back() == "INPUT_READY";
+  };
+  ASSERT_TRUE(rt_->load_scene_now("init"));
+  ASSERT_TRUE(until_input_ready());
+  EXPECT_EQ(files(), (std::vector<std::string>{"init", "login_m"})) << "a phone starts in portrait";
+  // The login set up the rewarded ads of the phone's two networks.
+  auto& ads = ns_ad::ad_watch_mgr::instance();
+  EXPECT_TRUE(ads.did_init());
+  EXPECT_TRUE(ads.is_enable_network_1());
+  EXPECT_TRUE(ads.is_enable_network_2());
+
+  // The orientation button on the title: the change is confirmed, then the restart.
+  engine::game_object* holder = rt_->create_object("orientation");
+  auto* button = holder->add_component<ns_etc::btn_orientation>();
+  ASSERT_TRUE(holder->active_self()) << "shown on a phone";
+  trace.clear();
+  login.states.clear();
+  button->onChange({});
+  EXPECT_TRUE(game_mgr::instance().is_mode_horizontal());
+  button->onRestart({});
+  ASSERT_TRUE(until_input_ready());
+  EXPECT_EQ(files(), (std::vector<std::string>{"loading", "init", "login_p"}));
+  EXPECT_EQ(ns_scene::scene_mgr::instance()->platform_type(), ns_scene::scene_enum::platform_type::PC);
+  // The choice was saved before the restart: the init scene read it back.
+  ns_setting::setting_info_mgr::instance().reset_mode_horizontal();
+  EXPECT_FALSE(game_mgr::instance().is_mode_horizontal());
+  ASSERT_TRUE(ns_save_data::save_data_mgr::instance()->load(ns_save_data::save_data_enum::type::SETTING));
+  EXPECT_TRUE(game_mgr::instance().is_mode_horizontal());
 }
 
 }  // namespace

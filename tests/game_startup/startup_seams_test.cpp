@@ -13,13 +13,18 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
+#include "engine/ui/rich_text.h"
+#include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/net_save/maintenance/maintenance_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/save_data/save_file.h"
 #include "game/startup/seams_left_open.h"
 #include "game/startup/startup.h"
+#include "game/ui/session/status_popups.h"
+#include "game/units/pet/pet_mgr.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -97,6 +102,30 @@ TEST_F(started_game, a_seam_nobody_answers_is_named_and_warned_about_once) {
   EXPECT_EQ(lines_naming("ns_scene::scene_questions", engine::log::level::warning), 1);
   ns_seam::answer<ns_scene::scene_questions>(std::move(answers));
   EXPECT_TRUE(ns_startup::seams_unanswered_unlisted().empty());
+}
+
+// A change of the creatures marks the team-wide buffs, so that the next
+// battle takes them up again.
+TEST_F(started_game, a_creature_refresh_marks_the_team_wide_buffs) {
+  auto& buffs = ns_global_buff::global_buff_mgr::instance();
+  buffs.set_need_refresh(false);
+  ns_unit::pet::util_global_buff refresh;
+  ASSERT_TRUE(refresh.refresh(static_cast<int>(ns_scene::scene_enum::index::GAME_M), 0, false, true, false));
+  EXPECT_TRUE(buffs.need_refresh());
+  buffs.set_need_refresh(false);
+}
+
+// The status dialogs read the maintenance the server announced through the
+// saved data's own answers, installed at start.
+TEST_F(started_game, the_maintenance_dialog_shows_the_servers_words) {
+  using X = logic::enums::SERVER_EXCEPTION_TYPE;
+  auto& maintenance = ns_maintenance::maintenance_mgr::instance();
+  maintenance.set_str_stop_title("Big update");
+  maintenance.set_str_stop_message("Back at <b>10:00</b>");
+  EXPECT_EQ(server_exception_popup::str_title(X::MAINTENANCE), "Big update");
+  EXPECT_EQ(server_exception_popup::str_desc(X::MAINTENANCE, ""),
+            engine::ui::escape_rich_text("Back at <b>10:00</b>"));
+  maintenance.init();
 }
 
 }  // namespace

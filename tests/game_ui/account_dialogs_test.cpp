@@ -4,6 +4,7 @@
 #include "ui_fixture.h"
 
 #include "engine/render/input_sdl.h"
+#include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
@@ -200,7 +201,6 @@ TEST_F(nickname_fixture, a_taken_name_is_told_only_for_a_name_that_passes) {
 TEST_F(account_fixture, a_disconnection_offers_relogin_in_play_and_exit_at_login) {
   using S = ns_scene::scene_enum::index;
   game_info_mgr::instance().set_nickname("Sproutle");
-  ns_ui::get_account_services().version_client = [] { return "0.9.1"; };
   cm_test::scene_stub scenes;
   for (S scene : {S::DUNGEON_MAZE_M, S::LOGIN_P}) {
     scenes.set_index(scene);
@@ -213,7 +213,7 @@ TEST_F(account_fixture, a_disconnection_offers_relogin_in_play_and_exit_at_login
     const std::string d = text_at(I::DISCONNECT, "panel/txt_desc");
     EXPECT_EQ(d.rfind("socket closed\n\n", 0), 0u) << d;
     EXPECT_NE(d.find("Sproutle"), std::string::npos);
-    EXPECT_NE(d.find("0.9.1"), std::string::npos);
+    EXPECT_NE(d.find(conf::CLIENT_VERSION()), std::string::npos);
     // Neither the back key nor the background closes it.
     EXPECT_FALSE(pm().is_hide_using_back_btn(I::DISCONNECT));
     EXPECT_FALSE(pm().is_hide_enable_when_click(I::DISCONNECT));

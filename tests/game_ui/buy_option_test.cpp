@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include "engine/ui/factory.h"
+#include "game/core/conf.h"
 #include "game/core/palette/palette.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/goods/goods_questions.h"
@@ -304,9 +305,8 @@ TEST_F(option_fixture, the_music_slider_stores_clamped_values) {
 }
 
 TEST_F(option_fixture, the_options_show_the_version_and_warn_a_guest_on_logout) {
-  ns_ui::get_account_services().version_client = [] { return "0.9.1"; };
   ASSERT_NE(open_mini(), nullptr);
-  EXPECT_NE(mini("panel/txt_version")->get_component<engine::ui::text>()->get_text().find("0.9.1"), std::string::npos);
+  EXPECT_NE(mini("panel/txt_version")->get_component<engine::ui::text>()->get_text().find(conf::CLIENT_VERSION()), std::string::npos);
   engine::game_object* o = rt_->instantiate(std::string(ns_ui::PATH_OPTION) + "option", rt_->find_with_tag("popup"));
   auto* p = o->get_component<ns_option::option>();
   ASSERT_TRUE(p->set_info(nullptr));

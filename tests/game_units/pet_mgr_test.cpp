@@ -16,9 +16,11 @@
 #include "game/core/core_env.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/hooks.h"
+#include "game/core/seam/seam.h"
 #include "game/core/text/text_form.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/startup/startup.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -65,30 +67,38 @@ class pet_mgr_test : public pet_test::saved_world {
   void TearDown() override {
     core_hooks::instance().show_popup = saved_show_popup_;
     pet_hooks::install({});
+    party_answer_.reset();
     ns_unit::unit_ui_hooks::install({});
     for (pet_info_mgr_abstract* s : stores()) s->init();
     saved_world::TearDown();
   }
 
-  void install_party() {
-    pet_hooks h;
-    h.party_preset = [](int in_scene_type, int) { return in_scene_type == -1 ? -1 : 0; };
-    h.has_party = [](int in_team) { return in_team == 0; };
-    h.party_empty_slot = [this](int, int) {
-      for (int i = 0; i < static_cast<int>(party_.slots.size()); ++i)
-        if (party_.slots[i] < 0) return i;
-      return -1;
-    };
-    h.party_slot_of = [this](int, int, int in_list_index) {
+  // The party of one side, as the collection would answer for it.
+  class party_answers final : public party_questions {
+   public:
+    explicit party_answers(fake_party& in_party) : party_(in_party) {}
+    int party_preset(int in_scene_type, int) const override { return in_scene_type == -1 ? -1 : 0; }
+    bool has_party(int in_team) const override { return in_team == 0; }
+    int party_empty_slot(int, int) const override { return slot_of(-1); }
+    int party_slot_of(int, int, int in_list_index) const override { return slot_of(in_list_index); }
+    bool party_equip_set(int, int, int in_slot, int in_list_index, bool, bool) override {
+      party_.slots.at(in_slot) = in_list_index;
+      return true;
+    }
+    void party_dispatch_refresh(int, int, int) override { ++party_.refreshes; }
+
+   private:
+    int slot_of(int in_list_index) const {
       for (int i = 0; i < static_cast<int>(party_.slots.size()); ++i)
         if (party_.slots[i] == in_list_index) return i;
       return -1;
-    };
-    h.party_equip_set = [this](int, int, int in_slot, int in_list_index, bool, bool) {
-      party_.slots.at(in_slot) = in_list_index;
-      return true;
-    };
-    h.party_dispatch_refresh = [this](int, int, int) { ++party_.refreshes; };
+    }
+    fake_party& party_;
+  };
+
+  void install_party() {
+    party_answer_ = std::make_unique<ns_seam::scoped_answer<party_questions>>(std::make_unique<party_answers>(party_));
+    pet_hooks h;
     h.has_battle_side = [](int) { return true; };
     h.add_play_data = [this](int, int in_list_index) {
       party_.play_data.push_back(in_list_index);
@@ -110,6 +120,7 @@ class pet_mgr_test : public pet_test::saved_world {
   std::function<bool(popup_index, obj_list)> saved_show_popup_;
   std::vector<popup_call> popups_;
   fake_party party_;
+  std::unique_ptr<ns_seam::scoped_answer<party_questions>> party_answer_;
   int buff_refreshes_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "game/core/game_mgr.h"
 #include "game/battle/skill_obj/skill_obj_template.h"
 
 #include <array>
@@ -127,7 +128,7 @@ class slash_motion : public engine::component {
   engine::ref<engine::sprite_renderer> sprite;
   float period = 0.45f;
   void update() override {
-    t_ += rt().time().delta_time;
+    t_ += game_mgr::instance().time_elapsed();
     const float p = std::fmod(t_, period) / period;
     transform().set_local_rotation(50.0f - 100.0f * p);
     const float s = 0.8f + 0.5f * p;

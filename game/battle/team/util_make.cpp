@@ -14,12 +14,14 @@
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/units/pet/local_data.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/skill_mgr.h"
+#include "game/units/stat/maze_run_questions.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_list.h"
 #include "game/units/unit/unit_make_data.h"
@@ -100,11 +102,10 @@ bool util_make_reserved_abstract::make_trainer(team_abstract* in_team, int in_tr
 
 bool util_make_reserved_my::make(team_abstract* in_team) {
   if (!in_team) return false;
-  const auto& hooks = ns_battle::battle_hooks::instance();
-  std::optional<std::vector<std::pair<int, int>>> party;
-  if (hooks.current_party_slots) party = hooks.current_party_slots(team_type::MY_TEAM);
+  auto& questions = ns_seam::ask<ns_unit::pet::party_questions>();
+  const auto party = questions.current_party_slots(team_type::MY_TEAM);
   if (!party) return false;
-  if (!make_trainer(in_team, hooks.call_trainer_index(team_type::MY_TEAM))) return false;
+  if (!make_trainer(in_team, questions.trainer_index(team_type::MY_TEAM))) return false;
   if (!make_unit_play_data(in_team, *party)) return false;
   return make_pet(in_team, *party);
 }
@@ -211,9 +212,9 @@ bool util_make_reserved_game_control::make_pet(team_abstract* in_team, ns_unit::
 namespace {
 // The enemy's party: only the fielded record, in slot 0.
 void set_enemy_party(int in_list_index) {
-  const auto& hooks = ns_battle::battle_hooks::instance();
-  if (hooks.reset_party) hooks.reset_party(team_type::ENEMY_TEAM);
-  if (hooks.party_slot_set) hooks.party_slot_set(team_type::ENEMY_TEAM, 0, in_list_index);
+  auto& party = ns_seam::ask<ns_unit::pet::party_questions>();
+  party.reset_party(team_type::ENEMY_TEAM);
+  party.party_slot_set(team_type::ENEMY_TEAM, 0, in_list_index);
   ns_battle::battle_info_mgr::instance().current_party_slot_enemy = 0;
 }
 }  // namespace
@@ -239,7 +240,7 @@ bool util_make_reserved_game_control::make(team_abstract* in_team) const {
 // --- the dungeon maze ---
 
 bool util_make_reserved_dungeon_maze::is_boss_battle() const {
-  const int stage = ns_battle::battle_hooks::instance().call_dungeon_maze_current_stage();
+  const int stage = ns_seam::ask<ns_unit::maze_run_questions>().current_stage();
   return stage > 0 && util_dungeon_maze_stage::is_boss_battle(stage);
 }
 
@@ -265,7 +266,7 @@ bool util_make_reserved_dungeon_maze::make(team_abstract* in_team) const {
   if (!in_team) return false;
   auto* list = in_team->pet_list();
   if (!dynamic_cast<ns_unit::pet::pet_list_enemy*>(list)) return false;
-  const int stage = ns_battle::battle_hooks::instance().call_dungeon_maze_current_stage();
+  const int stage = ns_seam::ask<ns_unit::maze_run_questions>().current_stage();
   int chapter = 0, stage_in_chapter = 0;
   if (!util_dungeon_maze_stage::convert_to_chapter(stage, chapter, stage_in_chapter)) return false;
   const int pet_index = find_pet_index(stage, chapter, stage_in_chapter);

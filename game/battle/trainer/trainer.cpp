@@ -7,10 +7,11 @@
 #include "engine/motion/skeleton_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/skin/skin.h"
+#include "game/units/pet/party_questions.h"
 
 namespace ns_trainer {
 
@@ -33,7 +34,8 @@ bool trainer::hide() {
 }
 
 game_enum::dir trainer::dir_default() const {
-  const auto row = ns_battle::battle_hooks::instance().call_get_trainer_row(trainer_index_);
+  const auto row =
+      trainer_index_ >= 0 ? ns_seam::ask<ns_unit::pet::party_questions>().get_trainer_row(trainer_index_) : std::nullopt;
   return row ? static_cast<game_enum::dir>(row->dir) : game_enum::dir::RIGHT;
 }
 
@@ -106,7 +108,8 @@ std::string trainer_factory::get_path(const std::string& in_file_name) {
 
 trainer* trainer_factory::make(team_type in_team, int in_trainer_index) const {
   if (in_team == team_type::NONE) return nullptr;
-  const auto row = ns_battle::battle_hooks::instance().call_get_trainer_row(in_trainer_index);
+  if (in_trainer_index < 0) return nullptr;
+  const auto row = ns_seam::ask<ns_unit::pet::party_questions>().get_trainer_row(in_trainer_index);
   if (!row) return nullptr;
   const std::string path = get_path(row->file_name);
   if (path.empty()) return nullptr;

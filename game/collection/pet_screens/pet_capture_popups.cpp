@@ -115,7 +115,7 @@ bool replace_party_pet(int in_scene_type, const pet_info_ptr& in_release, const 
   // The released pet holds no slot any more: it leaves the battle and its
   // record is deleted.
   m.do_remove_battle(in_scene_type, team_type::MY_TEAM, in_release.get());
-  if (h.party_dispatch_refresh) h.party_dispatch_refresh(team, -1, -1);
+  ns_party::party_mgr::instance().dispatch_refresh(team_type::MY_TEAM, -1, -1);
   return true;
 }
 

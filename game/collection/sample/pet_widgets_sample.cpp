@@ -30,6 +30,7 @@
 #include "game/core/seam/seam.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/templates/popup_templates.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -108,7 +109,6 @@ class sample_battle : public engine::component {
 
   void setup() {
     saved_unit_hooks_ = ns_unit::unit_hooks::get();
-    saved_party_pet_info_ = ns_battle::battle_hooks::instance().party_pet_info;
     auto make = [](int in_list_index, int in_pet_index, team_type in_team, int in_lv) {
       auto r = std::make_shared<ns_unit::pet::pet_info>(in_list_index, in_pet_index, in_team, false);
       r->reset_exp(in_lv);
@@ -158,12 +158,12 @@ class sample_battle : public engine::component {
     };
     ns_unit::unit_hooks::install(h);
     scene_.emplace(std::make_unique<stage_battle_scene>());
-    ns_battle::battle_hooks::instance().party_pet_info = [self](team_type t, int slot) -> record_ptr {
+    party_.emplace(std::make_unique<sample_party>([self](team_type t, int slot) -> record_ptr {
       auto* s = self.get();
       if (!s || slot < 0) return nullptr;
       const auto& side = t == team_type::MY_TEAM ? s->mine : s->wild;
       return slot < static_cast<int>(side.size()) ? side[static_cast<std::size_t>(slot)] : nullptr;
-    };
+    }));
     auto& info = ns_battle::battle_info_mgr::instance();
     info.set_current_party_slot(team_type::MY_TEAM, 0);
     info.set_current_party_slot(team_type::ENEMY_TEAM, 0);
@@ -193,7 +193,7 @@ class sample_battle : public engine::component {
     ns_battle::battle_event_mgr::instance().event_talk_advice_show.remove(this, &sample_battle::on_talk_advice);
     ns_unit::unit_hooks::install(saved_unit_hooks_);
     scene_.reset();
-    ns_battle::battle_hooks::instance().party_pet_info = saved_party_pet_info_;
+    party_.reset();
     if (party_before_ && party_slots_before_) party_before_->clone(party_slots_before_.get());
     auto& info = ns_battle::battle_info_mgr::instance();
     info.set_current_party_slot(team_type::MY_TEAM, -1);
@@ -269,7 +269,16 @@ class sample_battle : public engine::component {
  private:
   ns_unit::unit_hooks saved_unit_hooks_;
   std::optional<ns_seam::scoped_answer<ns_scene::scene_questions>> scene_;
-  std::function<record_ptr(team_type, int)> saved_party_pet_info_;
+  // The sample's two parties stand in for the battle's current parties.
+  class sample_party final : public ns_unit::pet::party_questions {
+   public:
+    explicit sample_party(std::function<record_ptr(team_type, int)> in_pets) : pets_(std::move(in_pets)) {}
+    record_ptr party_pet_info(team_type in_team, int in_slot) const override { return pets_(in_team, in_slot); }
+
+   private:
+    std::function<record_ptr(team_type, int)> pets_;
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::pet::party_questions>> party_;
   std::shared_ptr<ns_party::party_info> party_before_;
   std::unique_ptr<ns_party::party_info> party_slots_before_;
 };

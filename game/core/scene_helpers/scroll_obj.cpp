@@ -134,7 +134,7 @@ void scroll_texture::awake() {
 float scroll_texture::calc_offset(float in_value, float in_speed) const {
   const float a = std::fabs(in_speed);
   if (a < std::max(1e-6f * a, 8.0f * std::numeric_limits<float>::denorm_min())) return 0.0f;
-  const float v = in_value + in_speed * rt().time().delta_time;
+  const float v = in_value + in_speed * game_mgr::instance().time_elapsed();
   if (v > 1.0f) return std::fmod(v, 1.0f);
   if (v < -1.0f) return -std::fmod(std::fabs(v), 1.0f);
   return v;

@@ -9,6 +9,7 @@
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/seam/seam.h"
 #include "game/core/trace/event_trace.h"
+#include "game/economy/ad/ad_data.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/scenes/input/esc_input_checker.h"
@@ -200,6 +201,8 @@ void scene_mgr::reset_scene_services() {
   reset_weekly_cooltime_mgr::instance().stop_timer();
   reset_monthly_cooltime_mgr::instance().stop_timer();
   ns_seam::ask<ns_chat::chat_questions>().reset_for_scene_change();
+  // The ads' countdowns start again from their saved ends in the next GAME scene.
+  ns_ad::ad_cooltime_mgr::instance().reset();
 }
 
 bool scene_mgr::change_scene_internal(scene_enum::index in_index, bool in_use_loading_scene) {

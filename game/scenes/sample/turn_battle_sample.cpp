@@ -20,6 +20,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/records/save_data_interface.h"
+#include "game/core/seam/seam.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
 #include "game/turn_battle/frame/brain_control.h"
@@ -29,6 +30,7 @@
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
+#include "game/units/stat/maze_run_questions.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -71,16 +73,14 @@ class sample_director : public engine::component {
     saved_horizontal_hook_ = core.is_mode_horizontal;
     const bool landscape = !portrait;
     core.is_mode_horizontal = [landscape] { return landscape; };
-    auto& hooks = ns_battle::battle_hooks::instance();
-    saved_stage_hook_ = hooks.dungeon_maze_current_stage;
-    hooks.dungeon_maze_current_stage = [] { return g_stage; };
+    stage_.emplace(std::make_unique<sample_stage>());
     game_event_mgr::instance().event_hud_talk_show.add(this, &sample_director::onHudTalkShow);
     seed_player_party();
   }
 
   void on_destroy() override {
     game_event_mgr::instance().event_hud_talk_show.remove(this, &sample_director::onHudTalkShow);
-    ns_battle::battle_hooks::instance().dungeon_maze_current_stage = saved_stage_hook_;
+    stage_.reset();
     core_hooks::instance().is_mode_horizontal = saved_horizontal_hook_;
     restore_snapshot();
   }
@@ -166,7 +166,11 @@ class sample_director : public engine::component {
             &ns_trainer::trainer_info_mgr_my::instance()};
   }
 
-  std::function<int()> saved_stage_hook_;
+  // The sample's stage stands in for the maze run's.
+  struct sample_stage final : ns_unit::maze_run_questions {
+    int current_stage() const override { return g_stage; }
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::maze_run_questions>> stage_;
   std::function<bool()> saved_horizontal_hook_;
   std::vector<std::pair<ns_save_data::save_data_interface*, std::optional<engine::byte_buffer>>> snapshots_;
 };

@@ -18,7 +18,11 @@
 #include "game/core/enums/goods_enum.h"
 #include "game/core/reward/reward_data_list.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/economy/ad/ad_data.h"
+#include "game/economy/goods/goods_mgr.h"
 #include "game/economy/goods/goods_widgets.h"
+#include "game/economy/quest/quest_mgr.h"
+#include "game/economy/trophy/trophy_mgr.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/ui/skin/skin.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -127,17 +131,22 @@ void scene_game::onServerTimeGetAns(const obj_list&) {
 
 bool scene_game::refresh(bool in_is_init) {
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_start();
+  // The ads' countdowns, stopped at the scene change, run on from their saved ends.
+  ns_ad::ad_cooltime_mgr::instance().refresh_all();
+  ns_goods::goods_connect_mgr::instance().goods_get(static_cast<int>(ns_goods::goods_enum::goods_type::RUBY));
+  auto& social = ns_seam::ask<scene_game_social_questions>();
+  social.event_refresh();
   auto& connect = game_connect_mgr::instance();
   if (in_is_init) {
+    ns_trophy::trophy_mgr::instance().ad_watch_count_reset();
     connect.basic_info_get();
+    ns_quest::quest_mgr::instance().check_complete_already();
   } else {
     connect.reset_daily_refresh(true);
     connect.reset_weekly_refresh(true);
     connect.reset_monthly_refresh(true);
+    social.offline_time_get();
   }
-  auto& social = ns_seam::ask<scene_game_social_questions>();
-  social.event_refresh();
-  if (!in_is_init) social.offline_time_get();
   return true;
 }
 

@@ -10,8 +10,15 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/network/game_connect_mgr.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/seam/seam.h"
+#include "game/economy/ad/ad_mgr.h"
+#include "game/economy/iap/iap_connect_mgr.h"
+#include "game/economy/iap/iap_mgr.h"
+#include "game/net_save/account/account_packets.h"
+#include "game/net_save/log/log_connect_mgr.h"
+#include "game/net_save/notification/noti_local.h"
 #include "game/net_save/save_data/load_problem.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
@@ -342,7 +349,16 @@ class state_basic_info_get final : public state_login_base {
  protected:
   void on_enter(scene_login&) override {
     progress(85);
-    if (game_mgr::instance().is_client_only()) net().dispatch_basic_info_get_succ();
+    if (game_mgr::instance().is_client_only()) {
+      net().dispatch_basic_info_get_succ();
+      return;
+    }
+    // The session raises basic_info_get_succ once every answer asked here is in.
+    net().reset_basic_info();
+    ns_iap::iap_info_mgr::instance().reset();
+    ns_network::account_utils::instance().login.login_count_add();
+    game_connect_mgr::instance().time_get(nullptr, nullptr);
+    ns_iap::iap_connect_mgr::instance().purchase_info_get(true);
   }
 };
 
@@ -549,10 +565,15 @@ engine::routine scene_login::init_routine(engine::ref<scene_login> self) {
   self->change_state(state_type::SAVE_DATA_BASIC_LOAD, state_type::NONE);
 }
 
-engine::routine scene_login::init_after_att(engine::ref<scene_login> /*self*/) {
+engine::routine scene_login::init_after_att(engine::ref<scene_login> self) {
   co_await engine::next_frame();
-  // Local notifications and rewarded ads are not offered on this platform.
-  co_return;
+  if (!self) co_return;
+  // The device is asked once whether the game may send local notifications.
+  if (auto* noti = lib_noti::noti_local_mgr::instance()) co_await noti->check_permission();
+  if (!self) co_return;
+  ns_log::log_event_mgr::instance().send("start_app");
+  // Rewarded ads run on phones only.
+  if (game_mgr::instance().is_mobile()) ns_ad::ad_watch_mgr::instance().init();
 }
 
 void scene_login::update() {

@@ -118,7 +118,7 @@ void tutorial_mask_item::update() {
     fading_ = false;
     return;
   }
-  time_ += rt().time().unscaled_delta_time;
+  time_ += game_mgr::instance().time_elapsed_origin();
   const float k = std::min(time_ / duration_, 1.0f);
   img->set_alpha(from_ + (to_ - from_) * k);
   if (k >= 1.0f) fading_ = false;
@@ -257,7 +257,7 @@ void tuto_chat_bubble::onClick() {
 
 void tuto_chat_bubble::update() {
   if (fade_left_ < 0 || !speech_canvas_group_) return;
-  fade_left_ -= rt().time().unscaled_delta_time;
+  fade_left_ -= game_mgr::instance().time_elapsed_origin();
   speech_canvas_group_->alpha = std::max(fade_left_, 0.0f) / 0.3f;
   if (fade_left_ <= 0) fade_left_ = -1.0f;
 }

@@ -1,11 +1,11 @@
 #include "game/turn_battle/states/talk.h"
 
 #include "engine/core/runtime.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/team/util_make.h"
 #include "game/core/seam/seam.h"
 #include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/ui/battle_talk.h"
+#include "game/units/stat/maze_run_questions.h"
 
 namespace ns_scene_control {
 
@@ -18,7 +18,7 @@ int find_talk_index(int in_chapter, bool in_is_elite_stage) {
 }
 
 int find_talk_index_current() {
-  const int stage = ns_battle::battle_hooks::instance().call_dungeon_maze_current_stage();
+  const int stage = ns_seam::ask<ns_unit::maze_run_questions>().current_stage();
   int chapter = 0, stage_in_chapter = 0;
   ns_team::util_dungeon_maze_stage::convert_to_chapter(stage, chapter, stage_in_chapter);
   return find_talk_index(chapter, ns_team::util_dungeon_maze_stage::is_elite_battle(stage));

@@ -1,6 +1,7 @@
 #include "engine/render/input.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/scene_helpers/util_input.h"
+#include "game/core/game_mgr.h"
 #include "game/ui/list_view/list_view_controller.h"
 #include "game/ui/list_view/list_view_scroller.h"
 
@@ -64,7 +65,7 @@ bool ListViewControllerBase::calc_data_offset_internal(int in_new_data_offset, i
 }
 
 void ListViewControllerBase::ComputeScrolling() {
-  const float dt = rt().time().delta_time;
+  const float dt = game_mgr::instance().time_elapsed();
   if (is_scrolling_) {
     if (dt > 0.0f)
       scroll_delta_ = std::clamp((scrollOffset - last_scroll_offset_) / dt, -maxMomemtum, maxMomemtum);

@@ -65,7 +65,8 @@ bool tip_loading::refresh() {
 
 void loading_indicator::update() {
   if (!contents_transform) return;
-  contents_transform->set_local_rotation(contents_transform->local_rotation() - speed * rt().time().delta_time);
+  const float turn = speed * game_mgr::instance().time_elapsed();
+  contents_transform->set_local_rotation(contents_transform->local_rotation() - turn);
 }
 
 // --- screens ----------------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "game/core/numbers/util_math.h"
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/util_mgr.h"
+#include "game/core/game_mgr.h"
 #include "game/ui/setup/ui_services.h"
 
 namespace lib_resolution_checker {
@@ -350,7 +351,7 @@ bool canvas_bright::stop() {
 void canvas_bright::update() {
   auto* i = img.get();
   if (!i) return;
-  const float dt = rt().time().delta_time;
+  const float dt = game_mgr::instance().time_elapsed();
   auto& m = util_math::instance();
   auto& u = util_mgr::instance();
   switch (state_) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/platform/services.h"
+#include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
@@ -54,10 +55,7 @@ account_services& get_account_services() {
   return s;
 }
 
-std::string account_services::call_version_client() const {
-  if (version_client) return version_client();
-  return hook_or(core_hooks::instance().version_client, std::string());
-}
+std::string account_services::call_version_client() const { return conf::CLIENT_VERSION(); }
 
 std::string account_services::call_str_version_client() const {
   return core_text::replace_all(lang_mgr::instance().get_text("UPDATE_DESC_VERSION"), "{0}", call_version_client());
@@ -483,7 +481,7 @@ void save_ing::set_waiting(bool in_waiting) {
 
 void save_ing::update() {
   if (!waiting_) return;
-  waited_ += static_cast<float>(rt().time().unscaled_delta_time);
+  waited_ += game_mgr::instance().time_elapsed_origin();
   // The bar sweeps across its track and back every two seconds.
   if (auto* f = progress_fill.get()) {
     const float phase = std::fmod(waited_, 2.0f);

@@ -19,8 +19,6 @@ namespace ns_ui {
 
 struct account_services {
   // --- version -------------------------------------------------------------------
-  // The client version text (unset: the core hook, else empty).
-  std::function<std::string()> version_client;
   // The store page of the newest version.
   std::function<std::string()> version_url;
 
@@ -73,6 +71,7 @@ struct account_services {
   // The maintenance type that shows the banner.
   static constexpr int MAINTENANCE_NOTICE = 2;
 
+  // The client version text (the build's own, game/core/conf.h).
   std::string call_version_client() const;
   // The text of "UPDATE_DESC_VERSION" with the client version.
   std::string call_str_version_client() const;

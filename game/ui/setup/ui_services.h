@@ -46,8 +46,6 @@ struct services {
   // the result of processing.
   std::function<bool(int in_reserve_type, const obj& in_request)> reserve_action;
 
-  // The sleep-mode screen is shown (unset: the core hook, else never).
-  std::function<bool()> is_sleep_ing;
   // Stores the landscape-mode setting (unset: nothing stored).
   std::function<void(bool in_is_horizontal)> set_mode_horizontal;
   // Hands a new battle background's trainer anchors to the battle manager.
@@ -55,8 +53,6 @@ struct services {
 
   // The current region of the stage record (the sleep screen's stage line).
   std::function<int()> current_region;
-
-  bool call_is_sleep_ing() const;
 };
 
 // The one set of services of this process.

@@ -22,6 +22,8 @@
 
 namespace ns_sleep_mode {
 
+bool is_shown() { return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::SLEEP_MODE); }
+
 // --- idle watch ----------------------------------------------------------------------------------
 
 bool sleep_mode_checker::is_sleep_mode_enable() const {

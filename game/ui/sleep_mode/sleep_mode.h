@@ -16,6 +16,11 @@ class text;
 
 namespace ns_sleep_mode {
 
+// The sleep screen is open: the music, sounds and effects wait and the game
+// does not take presses. One answer for the whole game (the core asks it
+// through its hook).
+bool is_shown();
+
 // The idle watch.
 class sleep_mode_checker : public ns_custom::callback::SceneObjectCustomCallback {
  public:

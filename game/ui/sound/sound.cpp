@@ -11,13 +11,14 @@
 #include "game/core/log_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/core/util_mgr.h"
+#include "game/core/game_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sound/bgm_data.h"
 #include "game/ui/sound/sound_bgm_mgr.h"
 #include "game/ui/sound/sound_effect_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/ui/sound/sound_loader.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/sleep_mode/sleep_mode.h"
 
 namespace ns_sound {
 
@@ -176,7 +177,7 @@ void sound_bgm_mgr::update() {
 
 bool sound_bgm_mgr::play_bgm(bgm in_type, group in_group_type, bool in_is_force) {
   if (in_type == bgm::NONE || in_group_type == group::NONE || !audio_source_ || is_pause_ || !(volume_ > 0.0f) ||
-      ns_ui::get_services().call_is_sleep_ing())
+      ns_sleep_mode::is_shown())
     return false;
   if (!in_is_force && current_bgm_type_ != bgm::NONE && in_type == current_bgm_type_) return false;
   const std::string name = bgm_data_mgr::instance().get_filename(in_type);
@@ -242,7 +243,7 @@ bool sound_bgm_mgr::stop_bgm(float fade_duration) {
       while (true) {
         co_await engine::next_frame();
         if (!self || !self->audio_source_) co_return;
-        elapsed += self->rt().time().delta_time;
+        elapsed += game_mgr::instance().time_elapsed();
         if (elapsed >= in_duration) break;
         self->audio_source_->set_volume(start_volume * (1.0f - elapsed / in_duration));
       }
@@ -332,7 +333,7 @@ void sound_effect_mgr::reset_effect_use_items() {
 
 bool sound_effect_mgr::play_effect(effect in_type, float in_volume, bool in_is_force) {
   if (!audio_source_ || !effect_use_items_ || is_pause_ || !(volume_ > 0.0f) ||
-      ns_ui::get_services().call_is_sleep_ing() || !(volume_ * in_volume > 0.0f))
+      ns_sleep_mode::is_shown() || !(volume_ * in_volume > 0.0f))
     return false;
   clip_ptr clip = get_effect(in_type);
   if (!clip) return false;
@@ -468,7 +469,7 @@ bool sound_helper::play_effect(effect in_type, float in_volume, bool in_is_force
 
 bool sound_helper::is_battle_effect_enable() const {
   if (!sound_effect_mgr::instance()) return false;
-  if (ns_ui::get_services().call_is_sleep_ing()) return false;
+  if (ns_sleep_mode::is_shown()) return false;
   if (game_info_mgr::instance().is_full_menu_show()) return false;
   auto& popups = ns_popup::popup_mgr::instance();
   if (popups.is_show(ns_popup::popup_enum::layer::POPUP_FULL) ||

@@ -310,7 +310,7 @@ void scroll_mapping::init_material() {
 }
 
 bool scroll_mapping::update_offset() {
-  Target_Offset += rt().time().delta_time * ScrollSpeed;
+  Target_Offset += game_mgr::instance().time_elapsed() * ScrollSpeed;
   auto* m = material_.get();
   if (!m) return false;
   m->uv_offset = {Target_Offset, 0.0f};

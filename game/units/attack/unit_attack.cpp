@@ -3,6 +3,7 @@
 #include "game/units/attack/unit_attack.h"
 
 #include "game/core/convert/converters.h"
+#include "game/ui/sound/sound_helper.h"
 #include "game/units/attack/attack_hooks.h"
 #include "game/units/attack/unit_target_data.h"
 #include "game/units/unit/unit.h"
@@ -108,8 +109,7 @@ bool unit_attack_normal::attack_sound(int in_bullet_index) const {
   if (in_bullet_index == -1) return false;
   const int effect = converter_bullet_sound_effect_mgr::instance().get_effect_type(in_bullet_index);
   if (effect == -1) return false;
-  auto& f = attack_hooks::get().play_effect_attack;
-  return f ? f(effect) : false;
+  return ns_sound::sound_helper::instance().play_effect_attack(static_cast<ns_sound::sound_enum::effect_type>(effect));
 }
 
 std::unique_ptr<unit_attack_abstract> util_attack_make::make_unit_attack(ns_unit::unit* in_unit) const {

@@ -1,9 +1,8 @@
-// What the creature manager asks of the layers above the units: the party
-// presets and slots (collection), the battle sides and the fighter of the
-// moment (battle), the team-wide buff manager. Start-up installs them
-// (ns_unit::pet::pet_hooks::install); an answer not installed is the
-// neutral one (no preset, no side, nothing done), so every party change is
-// refused without them.
+// What the creature manager asks of the battle above the units: the battle
+// sides, the fighter of the moment and the team-wide buff manager. The
+// battle installs them; an answer not installed is the neutral one (no
+// side, nothing done). The party itself is asked through the party seam
+// (party_questions.h).
 #pragma once
 
 #include <functional>
@@ -11,22 +10,6 @@
 namespace ns_unit::pet {
 
 struct pet_hooks {
-  // --- party (collection) ---
-  // The current party preset of a side for a battle scene type; -1 without.
-  std::function<int(int in_scene_type, int in_team)> party_preset;
-  // Whether the side has a party store.
-  std::function<bool(int in_team)> has_party;
-  // The first empty slot of a preset; -1 when full.
-  std::function<int(int in_team, int in_preset)> party_empty_slot;
-  // The slot of a preset that holds a list index; -1 when none.
-  std::function<int(int in_team, int in_preset, int in_list_index)> party_slot_of;
-  // Puts a list index (or -1 to empty) into a slot.
-  std::function<bool(int in_team, int in_preset, int in_slot, int in_list_index, bool in_is_notice,
-                     bool in_need_refresh)>
-      party_equip_set;
-  // The party refresh of a side (keyed one-frame delay).
-  std::function<void(int in_team, int in_preset, int in_slot)> party_dispatch_refresh;
-
   // --- battle sides ---
   // Whether the battle has that side.
   std::function<bool(int in_team)> has_battle_side;

@@ -9,10 +9,14 @@
 #include "game/core/hooks.h"
 #include "game/core/logic_enums.h"
 #include "game/core/text/text_form.h"
+#include "game/core/seam/seam.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit_mgr.h"
+
+CM_DECLARE_SEAM(ns_unit::pet::party_questions)
 
 namespace ns_unit::pet {
 
@@ -60,17 +64,17 @@ std::string util_str::str_name_with_lv(const pet_data* in_row, int in_lv) const 
 bool util_add_party_battle::add_party(int in_scene_type, const pet_info* in_record) const {
   if (in_scene_type == -1 || !in_record || in_record->team() == team_type::NONE) return false;
   const auto& h = pet_hooks::get();
+  auto& party = ns_seam::ask<party_questions>();
   const int team = static_cast<int>(in_record->team());
-  const int preset = h.party_preset ? h.party_preset(in_scene_type, team) : -1;
+  const int preset = party.party_preset(in_scene_type, team);
   if (preset < 0) return false;
-  if (!h.has_party || !h.has_party(team)) return false;
-  const int slot = h.party_empty_slot ? h.party_empty_slot(team, preset) : -1;
+  if (!party.has_party(team)) return false;
+  const int slot = party.party_empty_slot(team, preset);
   if (slot < 0) return false;
   if (!h.has_battle_side || !h.has_battle_side(team)) return false;
-  if (!h.party_equip_set || !h.party_equip_set(team, preset, slot, in_record->list_index(), false, true))
-    return false;
+  if (!party.party_equip_set(team, preset, slot, in_record->list_index(), false, true)) return false;
   if (h.add_play_data) h.add_play_data(team, in_record->list_index());
-  if (h.party_dispatch_refresh) h.party_dispatch_refresh(team, -1, -1);
+  party.party_dispatch_refresh(team, -1, -1);
   return true;
 }
 
@@ -81,14 +85,15 @@ bool util_remove_battle::do_remove(int in_scene_type, int in_team, const pet_inf
   if (h.fighter_list_index && h.fighter_list_index(in_team) == list_index && list_index >= 0) {
     if (h.remove_fighter) h.remove_fighter(in_team);
   }
-  const int preset = h.party_preset ? h.party_preset(in_scene_type, in_team) : -1;
-  if (preset >= 0 && h.party_slot_of && h.party_equip_set) {
-    const int slot = h.party_slot_of(in_team, preset, list_index);
-    if (slot >= 0) h.party_equip_set(in_team, preset, slot, -1, false, false);
+  auto& party = ns_seam::ask<party_questions>();
+  const int preset = party.party_preset(in_scene_type, in_team);
+  if (preset >= 0) {
+    const int slot = party.party_slot_of(in_team, preset, list_index);
+    if (slot >= 0) party.party_equip_set(in_team, preset, slot, -1, false, false);
   }
   if (h.remove_play_data) h.remove_play_data(in_team, list_index);
   pet_mgr::instance().remove_pet_info(in_scene_type, static_cast<team_type>(in_team), list_index);
-  if (h.party_dispatch_refresh) h.party_dispatch_refresh(in_team, -1, -1);
+  party.party_dispatch_refresh(in_team, -1, -1);
   return true;
 }
 

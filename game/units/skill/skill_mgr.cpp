@@ -4,7 +4,6 @@
 
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/enums/popup_enum.h"
-#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/scene_helpers/atlas_material.h"
@@ -13,6 +12,7 @@
 #include "game/core/records/level_table.h"
 #include "game/core/seam/seam.h"
 #include "game/core/text/text_form.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/units/skill/buff_row_questions.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -195,8 +195,8 @@ std::shared_ptr<engine::sprite> skill_mgr::get_pic(int in_skill_index) const {
 bool skill_mgr::show_overview(const skill_info* in_skill) const {
   if (!in_skill) return false;
   auto copy = std::make_shared<skill_info>(*in_skill);
-  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::SKILL_OVERVIEW,
-                 std::make_shared<obj_arr>(obj_arr{obj(copy)}));
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::SKILL_OVERVIEW,
+                                             std::make_shared<obj_arr>(obj_arr{obj(copy)}));
 }
 
 std::string skill_mgr::str_power(int in_value) const {

@@ -53,8 +53,6 @@ struct unit_hooks {
       refresh_global_buff_unit;
   // A short white toast (the interface's notice).
   std::function<void(const std::string& in_text)> show_notice;
-  // The trainer level reached with a total experience (the collection's).
-  std::function<int(long long in_exp)> trainer_lv;
 
   static unit_hooks& get();
   // Replaces every answer; default-constructed hooks restore the neutral ones.

@@ -1,3 +1,4 @@
+#include "game/core/game_mgr.h"
 #include "game/units/unit/unit_model.h"
 
 #include "engine/core/runtime.h"
@@ -105,7 +106,7 @@ void unit_model_clip::update() {
   if (stopped_ || current_.empty()) return;
   auto it = clips_.find(current_);
   if (it == clips_.end() || it->second.is_loop) return;
-  time_ += rt().time().delta_time * speed_;
+  time_ += game_mgr::instance().time_elapsed() * speed_;
   if (time_ < it->second.length) return;
   // The clip ended: the model rests in idle when it has one, then reports.
   const std::string ended = current_;

@@ -2,6 +2,7 @@
 #include "game/core/seam/seam.h"
 #include "game/units/unit/unit_result_data.h"
 
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit_hooks.h"
@@ -9,10 +10,7 @@
 namespace ns_unit {
 
 namespace {
-int trainer_lv(int in_exp) {
-  auto& f = unit_hooks::get().trainer_lv;
-  return f ? f(in_exp) : 0;
-}
+int trainer_lv(int in_exp) { return ns_seam::ask<pet::party_questions>().trainer_lv(in_exp); }
 }  // namespace
 
 int trainer_data_result::lv_new() const { return trainer_lv(exp_new_); }

@@ -1,9 +1,9 @@
 #include "game/units/rules/property/property_mgr.h"
 
 #include "game/units/rules/property/local_data.h"
-#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/atlas_material.h"
+#include "game/ui/popup/popup_mgr.h"
 
 namespace ns_property {
 
@@ -77,8 +77,8 @@ std::shared_ptr<engine::sprite> property_mgr::get_pic(int in_type) const {
 }
 
 bool property_mgr::show_matchup(bool in_is_battle) const {
-  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::PROPERTY_MATCHUP,
-                 std::make_shared<obj_arr>(obj_arr{obj(in_is_battle)}));
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::PROPERTY_MATCHUP,
+                                             std::make_shared<obj_arr>(obj_arr{obj(in_is_battle)}));
 }
 
 bool property_mgr::set_row(int in_attack_type, const std::array<result, property_enum::COUNT>& in_cells) {
