@@ -25,11 +25,13 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
+#include "game/core/seam/seam.h"
 #include "game/economy/ad/ad_data.h"
 #include "game/economy/ad/ad_mgr.h"
 #include "engine/core/resources.h"
 #include "game/fx/unit/unit_templates.h"
 #include "game/net_save/user/user_info_mgr.h"
+#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
@@ -98,9 +100,9 @@ class stage_scenes_test : public core_fixture {
     auto record = store.add_item(0, false, 1, 1);
     if (!record) return false;
     team->add_unit_play_data(record->list_index());
-    const auto& hooks = ns_battle::battle_hooks::instance();
-    if (hooks.reset_party) hooks.reset_party(team_type::ENEMY_TEAM);
-    if (hooks.party_slot_set) hooks.party_slot_set(team_type::ENEMY_TEAM, 0, record->list_index());
+    auto& party = ns_seam::ask<ns_unit::pet::party_questions>();
+    party.reset_party(team_type::ENEMY_TEAM);
+    party.party_slot_set(team_type::ENEMY_TEAM, 0, record->list_index());
     ns_battle::battle_info_mgr::instance().current_party_slot_enemy = 0;
     return team->add_make_reserved_item(list->make_normal_data(record.get()));
   }
