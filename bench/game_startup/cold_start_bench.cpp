@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 
 // The new player: start, the intro skipped with the back key, a trainer, a
-// nickname and the starting pet, into the maze's first battle.
+// nickname and the starting pet, into the maze's first battle; then the
+// first stage won, so that the saved run has a stage to continue.
 constexpr const char* k_new_player = R"(wait_event "name":"INPUT_READY" 600
 press ui/buttons/btn_start
 wait_event "file":"intro_p" 300
@@ -60,6 +61,26 @@ press ui/popup_common/common_confirm_popup/panel/btn_confirm
 wait_event "event":"popup_show","index":40 300
 wait 40
 press ui/popup/pet_select_starting_p/panel/btn_select
+wait_event "event":"command_visible","visible":true 3000
+wait_for hud/command/command_menu_p/controller/part/normal/list/normal_item_p/txt_title 30
+wait 10
+press hud/command/command_menu_p/controller/part/normal/list/normal_item_p
+wait_for hud/command/command_menu_p/controller/part/skill/list/skill_item_p 10
+wait 20
+press hud/command/command_menu_p/controller/part/skill/list/skill_item_p
+wait_event "event":"command","team":0 3000
+wait_event "event":"command_visible","visible":true 3000
+wait_for hud/command/command_menu_p/controller/part/normal/list/normal_item_p/txt_title 30
+wait 10
+press hud/command/command_menu_p/controller/part/normal/list/normal_item_p
+wait_for hud/command/command_menu_p/controller/part/skill/list/skill_item_p 10
+wait 20
+press hud/command/command_menu_p/controller/part/skill/list/skill_item_p
+wait_event "event":"popup_show","index":50} 3000
+wait_for hud/result/dungeon_maze_result_p 10
+wait 10
+key back
+wait_event "event":"popup_hide","index":50} 3000
 wait_event "event":"command_visible","visible":true 3000
 )";
 
@@ -192,7 +213,7 @@ void BM_cold_start_new_player(benchmark::State& state) {
     fs::create_directories(data);
     const marks m = run_game(data, script);
     if (failed(state, m, "new player")) return;
-    state.SetIterationTime(m.exit_ms / 1000.0);
+    state.SetIterationTime(m.battle_ms / 1000.0);
     runs.push_back(m);
   }
   report(state, runs);
@@ -214,7 +235,7 @@ void BM_cold_start_returning_player(benchmark::State& state) {
     state.ResumeTiming();
     const marks m = run_game(data, script);
     if (failed(state, m, "returning player")) return;
-    state.SetIterationTime(m.exit_ms / 1000.0);
+    state.SetIterationTime(m.battle_ms / 1000.0);
     runs.push_back(m);
   }
   report(state, runs);
