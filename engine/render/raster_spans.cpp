@@ -189,12 +189,15 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
 
 // Sixteen lanes holding w[k] in the four channel lanes of pixel k (each
 // w[k] < 256).
-inline u16x16 weight_lanes(const std::uint32_t* w) {
+inline u16x16 weight_lanes(u32x4 v) {
   using u32x8 = std::uint32_t __attribute__((vector_size(32)));
-  u32x4 v;
-  std::memcpy(&v, w, 16);
   v |= v << 16;
   return std::bit_cast<u16x16>(u32x8(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)));
+}
+inline u16x16 weight_lanes(const std::uint32_t* w) {
+  u32x4 v;
+  std::memcpy(&v, w, 16);
+  return weight_lanes(v);
 }
 
 // Bilinear: each pixel interpolates the four texels around its sample point
@@ -226,7 +229,78 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     const std::uint32_t ws[4] = {w, w, w, w};
     row_fy = weight_lanes(ws);
   }
-  for (int i = 0; i < n; i += 4) {
+  int i = 0;
+  if constexpr (!Clamp) {
+    // Whole groups of four: every coordinate lies inside the source (or its
+    // fringe), so the texel columns, rows, weights and edge masks are found
+    // four at a time, with the same arithmetic as one at a time below.
+    using i32x4 = std::int32_t __attribute__((vector_size(16)));
+    const std::uint32_t du = static_cast<std::uint32_t>(rc.du), dv = static_cast<std::uint32_t>(rc.dv);
+    const std::uint32_t u0 = static_cast<std::uint32_t>(u), v0 = static_cast<std::uint32_t>(v);
+    u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
+    u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
+    const i32x4 zero = {0, 0, 0, 0};
+    const i32x4 lx = zero + last_x, ly = zero + last_y;
+    const std::int32_t stride = s.stride;
+    for (; i + 4 <= n; i += 4) {
+      const i32x4 su = std::bit_cast<i32x4>(uu) - 0x8000;
+      uu += 4 * du;
+      const i32x4 x0 = su >> 16;
+      const i32x4 xa = x0 < zero ? zero : x0;
+      const i32x4 xb = x0 + 1 > lx ? lx : x0 + 1;
+      u32x4 a, b, c, d;
+      i32x4 in_y0 = zero - 1, in_y1 = zero - 1;
+      u16x16 fy = row_fy;
+      if constexpr (Row) {
+        for (int k = 0; k < 4; ++k) {
+          a[k] = row0[xa[k]];
+          b[k] = row0[xb[k]];
+          c[k] = row1[xa[k]];
+          d[k] = row1[xb[k]];
+        }
+        in_y0 = zero + static_cast<std::int32_t>(row_in0);
+        in_y1 = zero + static_cast<std::int32_t>(row_in1);
+      } else {
+        const i32x4 sv = std::bit_cast<i32x4>(vv) - 0x8000;
+        vv += 4 * dv;
+        const i32x4 y0 = sv >> 16;
+        const i32x4 oa = (y0 < zero ? zero : y0) * stride;
+        const i32x4 ob = (y0 + 1 > ly ? ly : y0 + 1) * stride;
+        const i32x4 ta = oa + xa, tb = oa + xb, tc = ob + xa, td = ob + xb;
+        for (int k = 0; k < 4; ++k) {
+          a[k] = s.px[ta[k]];
+          b[k] = s.px[tb[k]];
+          c[k] = s.px[tc[k]];
+          d[k] = s.px[td[k]];
+        }
+        fy = weight_lanes(std::bit_cast<u32x4>((sv >> 8) & 255));
+        if constexpr (Clear) {
+          in_y0 = y0 >= zero;
+          in_y1 = y0 < ly;
+        }
+      }
+      if constexpr (Clear) {
+        // All ones where the neighbour is a texel of the source, else zero.
+        const u32x4 in_x0 = std::bit_cast<u32x4>(x0 >= zero), in_x1 = std::bit_cast<u32x4>(x0 < lx);
+        a &= in_x0 & std::bit_cast<u32x4>(in_y0);
+        b &= in_x1 & std::bit_cast<u32x4>(in_y0);
+        c &= in_x0 & std::bit_cast<u32x4>(in_y1);
+        d &= in_x1 & std::bit_cast<u32x4>(in_y1);
+      }
+      const u32x4 any = a | b | c | d;
+      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) continue;
+      const u16x16 fx = weight_lanes(std::bit_cast<u32x4>((su >> 8) & 255));
+      const u16x16 top = (widen(a) * (256 - fx) + widen(b) * fx) >> 8;
+      const u16x16 bottom = (widen(c) * (256 - fx) + widen(d) * fx) >> 8;
+      const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
+      std::uint32_t tex[4];
+      std::memcpy(tex, &texel, 16);
+      put<B, S>(dst + i, 4, tex, mul, add, solid);
+    }
+    u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
+    v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
+  }
+  for (; i < n; i += 4) {
     const bool tail = n - i < 4;
     for (int k = 0; k < 4; ++k) {
       const std::int32_t cu = Clamp || tail ? step<true>(u, rc.du, rc.umin, rc.umax) : step<false>(u, rc.du, 0, 0);
