@@ -573,6 +573,46 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
   }
 }
 
+namespace {
+
+template <shading S>
+void table_rows(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op) {
+  const int x0 = std::max(r.x, t.clip.x), x1 = std::min(r.x + r.w, t.clip.x + t.clip.w);
+  const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
+  if (x1 <= x0 || y1 <= y0) return;
+  const u16x16 mul = broadcast_pixel(op.mul), add = broadcast_pixel(op.add);
+  const bool solid = solid_item<S>(mul);
+  const int* col = cols + (x0 - r.x);
+  const int n = x1 - x0;
+  std::uint32_t tex[4];
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* row = s.px + static_cast<std::ptrdiff_t>(rows[y - r.y]) * s.stride;
+    std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      for (int k = 0; k < 4; ++k) tex[k] = row[col[i + k]];
+      put<blend_op::over, S>(dst + i, 4, tex, mul, add, solid);
+    }
+    if (i < n) {
+      for (int k = 0; k < 4; ++k) tex[k] = row[col[std::min(i + k, n - 1)]];
+      put<blend_op::over, S>(dst + i, n - i, tex, mul, add, solid);
+    }
+  }
+}
+
+}  // namespace
+
+void fill_table(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op) {
+  if (!usable(t, s)) return;
+  if (op.plain()) {
+    table_rows<shading::plain>(t, r, cols, rows, s, op);
+  } else if (op.add == 0) {
+    table_rows<shading::mul>(t, r, cols, rows, s, op);
+  } else {
+    table_rows<shading::mul_add>(t, r, cols, rows, s, op);
+  }
+}
+
 void fill_rect(const target& t, const irect& r, const affine& m, const source& s, colour_op op, blend_op blend,
                filter f) {
   if (!usable(t, s)) return;
