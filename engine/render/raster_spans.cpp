@@ -71,12 +71,29 @@ inline u32x4 shade(u32x4 src, u32x4 dst, const u16x16& mul, const u16x16& add) {
 }
 
 // Blends `n` (1..4) texels onto dst; a group of four clear texels changes
-// nothing and is passed over.
+// nothing and is passed over. `solid`: the item's alpha is whole, so a group
+// of four opaque texels covers what is under it, which is then not read (the
+// same pixels: over an opaque texel the target's share is zero).
 template <blend_op B, shading S>
-inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add) {
+inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
+                bool solid) {
   if (((tex[0] | tex[1] | tex[2] | tex[3]) >> 24) == 0) return;  // premultiplied: clear texels are 0
   u32x4 s, d;
   std::memcpy(&s, tex, 16);
+  if constexpr (B == blend_op::over) {
+    if (n == 4 && solid && (tex[0] & tex[1] & tex[2] & tex[3]) >= 0xFF000000u) {
+      if constexpr (S == shading::plain) {
+        std::memcpy(dst, tex, 16);
+      } else {
+        u16x16 c = widen(s);
+        if constexpr (S == shading::mul) c = div255(c * mul);
+        if constexpr (S == shading::mul_add) c = div255(c * mul + alpha_lanes(c) * add);
+        d = narrow(c);
+        std::memcpy(dst, &d, 16);
+      }
+      return;
+    }
+  }
   if (n == 4) {
     std::memcpy(&d, dst, 16);
     d = shade<B, S>(s, d, mul, add);
@@ -89,6 +106,16 @@ inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x1
   d = shade<B, S>(s, d, mul, add);
   std::memcpy(tmp, &d, 16);
   std::memcpy(dst, tmp, static_cast<std::size_t>(n) * 4);
+}
+
+// Whether the item's colour keeps a texel's alpha whole.
+template <shading S>
+inline bool solid_item(const u16x16& mul) {
+  if constexpr (S == shading::plain) {
+    return true;
+  } else {
+    return mul[k_alpha] == 255;
+  }
 }
 
 // Texel coordinates along a row in 16.16 fixed point. When the row's first
@@ -115,6 +142,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
   std::uint32_t tex[4];
   const std::uint32_t* px = s.px;
   const int stride = s.stride;
+  const bool solid = solid_item<S>(mul);
   std::int32_t u = rc.u, v = rc.v;
   int i = 0;
   if (rc.dv == 0 && !Clamp) {
@@ -122,15 +150,32 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
     for (; i + 4 <= n; i += 4) {
       for (int k = 0; k < 4; ++k, u += rc.du) tex[k] = row[u >> 16];
-      put<B, S>(dst + i, 4, tex, mul, add);
+      put<B, S>(dst + i, 4, tex, mul, add, solid);
     }
+  } else if (!Clamp) {
+    // Turned: four texel coordinates and offsets at a time (every one of
+    // them inside the source, so none is negative and none wraps).
+    const std::uint32_t du = static_cast<std::uint32_t>(rc.du), dv = static_cast<std::uint32_t>(rc.dv);
+    const std::uint32_t u0 = static_cast<std::uint32_t>(u), v0 = static_cast<std::uint32_t>(v);
+    u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
+    u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
+    const std::uint32_t rows = static_cast<std::uint32_t>(stride);
+    for (; i + 4 <= n; i += 4) {
+      const u32x4 at = (vv >> 16) * rows + (uu >> 16);
+      for (int k = 0; k < 4; ++k) tex[k] = px[at[k]];
+      uu += 4 * du;
+      vv += 4 * dv;
+      put<B, S>(dst + i, 4, tex, mul, add, solid);
+    }
+    u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
+    v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
   } else {
     for (; i + 4 <= n; i += 4) {
       for (int k = 0; k < 4; ++k) {
         const std::int32_t tu = step<Clamp>(u, rc.du, 0, rc.umax), tv = step<Clamp>(v, rc.dv, 0, rc.vmax);
         tex[k] = px[static_cast<std::ptrdiff_t>(tv >> 16) * stride + (tu >> 16)];
       }
-      put<B, S>(dst + i, 4, tex, mul, add);
+      put<B, S>(dst + i, 4, tex, mul, add, solid);
     }
   }
   if (i < n) {
@@ -138,18 +183,21 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
       const std::int32_t tu = step<true>(u, rc.du, 0, rc.umax), tv = step<true>(v, rc.dv, 0, rc.vmax);
       tex[k] = px[static_cast<std::ptrdiff_t>(tv >> 16) * stride + (tu >> 16)];
     }
-    put<B, S>(dst + i, n - i, tex, mul, add);
+    put<B, S>(dst + i, n - i, tex, mul, add, solid);
   }
 }
 
 // Sixteen lanes holding w[k] in the four channel lanes of pixel k (each
 // w[k] < 256).
-inline u16x16 weight_lanes(const std::uint32_t* w) {
+inline u16x16 weight_lanes(u32x4 v) {
   using u32x8 = std::uint32_t __attribute__((vector_size(32)));
-  u32x4 v;
-  std::memcpy(&v, w, 16);
   v |= v << 16;
   return std::bit_cast<u16x16>(u32x8(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)));
+}
+inline u16x16 weight_lanes(const std::uint32_t* w) {
+  u32x4 v;
+  std::memcpy(&v, w, 16);
+  return weight_lanes(v);
 }
 
 // Bilinear: each pixel interpolates the four texels around its sample point
@@ -162,6 +210,7 @@ template <blend_op B, shading S, bool Clamp, bool Clear, bool Row>
 void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
   std::uint32_t tl[4], tr[4], bl[4], br[4];
   std::uint32_t wx[4], wy[4];
+  const bool solid = solid_item<S>(mul);
   const int last_x = s.w - 1, last_y = s.h - 1;
   std::int32_t u = rc.u, v = rc.v;
   // The rows sampled and whether each is a texel of the source (Row only).
@@ -180,7 +229,78 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     const std::uint32_t ws[4] = {w, w, w, w};
     row_fy = weight_lanes(ws);
   }
-  for (int i = 0; i < n; i += 4) {
+  int i = 0;
+  if constexpr (!Clamp) {
+    // Whole groups of four: every coordinate lies inside the source (or its
+    // fringe), so the texel columns, rows, weights and edge masks are found
+    // four at a time, with the same arithmetic as one at a time below.
+    using i32x4 = std::int32_t __attribute__((vector_size(16)));
+    const std::uint32_t du = static_cast<std::uint32_t>(rc.du), dv = static_cast<std::uint32_t>(rc.dv);
+    const std::uint32_t u0 = static_cast<std::uint32_t>(u), v0 = static_cast<std::uint32_t>(v);
+    u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
+    u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
+    const i32x4 zero = {0, 0, 0, 0};
+    const i32x4 lx = zero + last_x, ly = zero + last_y;
+    const std::int32_t stride = s.stride;
+    for (; i + 4 <= n; i += 4) {
+      const i32x4 su = std::bit_cast<i32x4>(uu) - 0x8000;
+      uu += 4 * du;
+      const i32x4 x0 = su >> 16;
+      const i32x4 xa = x0 < zero ? zero : x0;
+      const i32x4 xb = x0 + 1 > lx ? lx : x0 + 1;
+      u32x4 a, b, c, d;
+      i32x4 in_y0 = zero - 1, in_y1 = zero - 1;
+      u16x16 fy = row_fy;
+      if constexpr (Row) {
+        for (int k = 0; k < 4; ++k) {
+          a[k] = row0[xa[k]];
+          b[k] = row0[xb[k]];
+          c[k] = row1[xa[k]];
+          d[k] = row1[xb[k]];
+        }
+        in_y0 = zero + static_cast<std::int32_t>(row_in0);
+        in_y1 = zero + static_cast<std::int32_t>(row_in1);
+      } else {
+        const i32x4 sv = std::bit_cast<i32x4>(vv) - 0x8000;
+        vv += 4 * dv;
+        const i32x4 y0 = sv >> 16;
+        const i32x4 oa = (y0 < zero ? zero : y0) * stride;
+        const i32x4 ob = (y0 + 1 > ly ? ly : y0 + 1) * stride;
+        const i32x4 ta = oa + xa, tb = oa + xb, tc = ob + xa, td = ob + xb;
+        for (int k = 0; k < 4; ++k) {
+          a[k] = s.px[ta[k]];
+          b[k] = s.px[tb[k]];
+          c[k] = s.px[tc[k]];
+          d[k] = s.px[td[k]];
+        }
+        fy = weight_lanes(std::bit_cast<u32x4>((sv >> 8) & 255));
+        if constexpr (Clear) {
+          in_y0 = y0 >= zero;
+          in_y1 = y0 < ly;
+        }
+      }
+      if constexpr (Clear) {
+        // All ones where the neighbour is a texel of the source, else zero.
+        const u32x4 in_x0 = std::bit_cast<u32x4>(x0 >= zero), in_x1 = std::bit_cast<u32x4>(x0 < lx);
+        a &= in_x0 & std::bit_cast<u32x4>(in_y0);
+        b &= in_x1 & std::bit_cast<u32x4>(in_y0);
+        c &= in_x0 & std::bit_cast<u32x4>(in_y1);
+        d &= in_x1 & std::bit_cast<u32x4>(in_y1);
+      }
+      const u32x4 any = a | b | c | d;
+      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) continue;
+      const u16x16 fx = weight_lanes(std::bit_cast<u32x4>((su >> 8) & 255));
+      const u16x16 top = (widen(a) * (256 - fx) + widen(b) * fx) >> 8;
+      const u16x16 bottom = (widen(c) * (256 - fx) + widen(d) * fx) >> 8;
+      const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
+      std::uint32_t tex[4];
+      std::memcpy(tex, &texel, 16);
+      put<B, S>(dst + i, 4, tex, mul, add, solid);
+    }
+    u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
+    v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
+  }
+  for (; i < n; i += 4) {
     const bool tail = n - i < 4;
     for (int k = 0; k < 4; ++k) {
       const std::int32_t cu = Clamp || tail ? step<true>(u, rc.du, rc.umin, rc.umax) : step<false>(u, rc.du, 0, 0);
@@ -231,7 +351,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
     std::uint32_t tex[4];
     std::memcpy(tex, &texel, 16);
-    put<B, S>(dst + i, std::min(4, n - i), tex, mul, add);
+    put<B, S>(dst + i, std::min(4, n - i), tex, mul, add, solid);
   }
 }
 
@@ -407,43 +527,89 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
   // A point is inside when it lies left of every edge (for a positive
   // area): sign * cross(edge, point - edge start) > 0, written per edge as
   // A x + B y + C > 0.
-  double ea[4], eb[4], ec[4];
-  double x_slope[4], x_at0[4];  // where a slanted edge crosses a row: x = x_slope * y + x_at0
-  bool owns_row[4];  // a horizontal edge with the polygon below it owns its row
+  // Each edge is sorted once into the left edges (which bound a row's span
+  // from the left), the right edges and the horizontal ones.
+  struct slanted {
+    double slope, at0;  // where the edge crosses a row: x = slope * y + at0
+  };
+  struct level {
+    double b, c;  // b * y + c: above zero inside
+    bool owns_row;  // a horizontal edge with the polygon below it owns its row
+  };
+  slanted left[4], right[4];
+  level flat[4];
+  int n_left = 0, n_right = 0, n_flat = 0;
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
     const double dx = xs[j] - xs[i], dy = ys[j] - ys[i];
-    ea[i] = -sign * dy;
-    eb[i] = sign * dx;
-    ec[i] = sign * (dy * xs[i] - dx * ys[i]);
-    owns_row[i] = eb[i] > 0.0;
-    x_slope[i] = ea[i] != 0.0 ? -eb[i] / ea[i] : 0.0;
-    x_at0[i] = ea[i] != 0.0 ? -ec[i] / ea[i] : 0.0;
+    const double ea = -sign * dy, eb = sign * dx, ec = sign * (dy * xs[i] - dx * ys[i]);
+    if (ea == 0.0) {
+      flat[n_flat++] = {eb, ec, eb > 0.0};
+    } else if (ea > 0.0) {
+      left[n_left++] = {-eb / ea, -ec / ea};
+    } else {
+      right[n_right++] = {-eb / ea, -ec / ea};
+    }
   }
   const span_setup ss(t, m, s, op, blend, f);
   for (int y = row0; y < row1; ++y) {
     const double yc = y + 0.5;
-    double lo = -1.0e8, hi = 1.0e8;
     bool empty = false;
-    for (int i = 0; i < n; ++i) {
-      const double a = ea[i];
-      if (a == 0.0) {
-        const double b = eb[i] * yc + ec[i];
-        if (b < 0.0 || (b == 0.0 && !owns_row[i])) empty = true;
-        continue;
-      }
-      // The edge crosses the row at x: a left edge owns the centres on it
-      // (x + 0.5 >= x_edge), a right edge does not (x + 0.5 < x_edge).
-      const double x = std::clamp(x_slope[i] * yc + x_at0[i], -1.0e8, 1.0e8);
-      if (a > 0.0) {
-        lo = std::max(lo, fast_ceil(x - 0.5));
-      } else {
-        hi = std::min(hi, fast_ceil(x - 0.5));
-      }
+    for (int i = 0; i < n_flat; ++i) {
+      const double b = flat[i].b * yc + flat[i].c;
+      empty = empty || b < 0.0 || (b == 0.0 && !flat[i].owns_row);
     }
-    if (empty || hi <= lo) continue;
+    if (empty) continue;
+    // The edge crosses the row at x: a left edge owns the centres on it
+    // (x + 0.5 >= x_edge), a right edge does not (x + 0.5 < x_edge).
+    double lo = -1.0e8, hi = 1.0e8;
+    for (int i = 0; i < n_left; ++i)
+      lo = std::max(lo, fast_ceil(std::clamp(left[i].slope * yc + left[i].at0, -1.0e8, 1.0e8) - 0.5));
+    for (int i = 0; i < n_right; ++i)
+      hi = std::min(hi, fast_ceil(std::clamp(right[i].slope * yc + right[i].at0, -1.0e8, 1.0e8) - 0.5));
+    if (hi <= lo) continue;
     const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
     draw_row(ss, y, x0, x0, x1);
+  }
+}
+
+namespace {
+
+template <shading S>
+void table_rows(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op) {
+  const int x0 = std::max(r.x, t.clip.x), x1 = std::min(r.x + r.w, t.clip.x + t.clip.w);
+  const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
+  if (x1 <= x0 || y1 <= y0) return;
+  const u16x16 mul = broadcast_pixel(op.mul), add = broadcast_pixel(op.add);
+  const bool solid = solid_item<S>(mul);
+  const int* col = cols + (x0 - r.x);
+  const int n = x1 - x0;
+  std::uint32_t tex[4];
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* row = s.px + static_cast<std::ptrdiff_t>(rows[y - r.y]) * s.stride;
+    std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      for (int k = 0; k < 4; ++k) tex[k] = row[col[i + k]];
+      put<blend_op::over, S>(dst + i, 4, tex, mul, add, solid);
+    }
+    if (i < n) {
+      for (int k = 0; k < 4; ++k) tex[k] = row[col[std::min(i + k, n - 1)]];
+      put<blend_op::over, S>(dst + i, n - i, tex, mul, add, solid);
+    }
+  }
+}
+
+}  // namespace
+
+void fill_table(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op) {
+  if (!usable(t, s)) return;
+  if (op.plain()) {
+    table_rows<shading::plain>(t, r, cols, rows, s, op);
+  } else if (op.add == 0) {
+    table_rows<shading::mul>(t, r, cols, rows, s, op);
+  } else {
+    table_rows<shading::mul_add>(t, r, cols, rows, s, op);
   }
 }
 

@@ -66,6 +66,11 @@ struct target {
 void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
                   colour_op op, blend_op blend, filter f);
 
+// Blends texels of `s` onto the pixels of `r` through tables: pixel (x, y)
+// takes texel (cols[x - r.x], rows[y - r.y]), every entry inside the source
+// (a scale without a turn, sampled at the nearest texels).
+void fill_table(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op);
+
 // The same for an axis-aligned rectangle of whole pixels.
 void fill_rect(const target& t, const irect& r, const affine& m, const source& s, colour_op op, blend_op blend,
                filter f);

@@ -364,6 +364,36 @@ bool software_raster::draw_textured_triangles(const draw_list& list, const draw_
   return true;
 }
 
+bool software_raster::nearest_scaled(const texture& tex, const irect& reg, const std::uint32_t* bits, const irect& out,
+                                     std::int32_t m00, std::int32_t m01, std::int32_t m02, std::int32_t m10,
+                                     std::int32_t m11, std::int32_t m12) {
+  // Only a scale without a turn, in the fixed-point matrix pixman would use.
+  if (m01 != 0 || m10 != 0 || out.empty()) return false;
+  // Where pixman samples: the transform of the first pixel's centre in 16.16
+  // fixed point (the fraction's product rounded), less the smallest step so
+  // that a centre on a texel edge takes the texel before it; then one step
+  // of the matrix per pixel and per row, the texel clamped into the region
+  // (its pad repeat).
+  auto start = [](std::int64_t m, std::int64_t translate, int at) {
+    return m * at + translate + ((m * 0x8000 + 0x8000) >> 16) - 1;
+  };
+  const std::int64_t vx0 = start(m00, m02, out.x), vy0 = start(m11, m12, out.y);
+  const std::int64_t vx1 = vx0 + static_cast<std::int64_t>(m00) * (out.w - 1);
+  const std::int64_t vy1 = vy0 + static_cast<std::int64_t>(m11) * (out.h - 1);
+  constexpr std::int64_t k_limit = std::int64_t{1} << 30;
+  for (std::int64_t c : {vx0, vx1, vy0, vy1})
+    if (c <= -k_limit || c >= k_limit) return false;
+  cols_.resize(static_cast<std::size_t>(out.w));
+  rows_.resize(static_cast<std::size_t>(out.h));
+  std::int32_t vx = static_cast<std::int32_t>(vx0), vy = static_cast<std::int32_t>(vy0);
+  for (int i = 0; i < out.w; ++i, vx += m00) cols_[static_cast<std::size_t>(i)] = std::clamp(vx >> 16, 0, reg.w - 1);
+  for (int j = 0; j < out.h; ++j, vy += m11) rows_[static_cast<std::size_t>(j)] = std::clamp(vy >> 16, 0, reg.h - 1);
+  raster::target t = target_for(out);
+  raster::fill_table(t, out, cols_.data(), rows_.data(), raster::source{bits, tex.width(), reg.w, reg.h},
+                     raster::colour_op{});
+  return true;
+}
+
 bool software_raster::draw_solid_quad(const draw_list& list, const draw_list::item& it) {
   const auto* v = list.vertices().data() + it.first_vertex;
   pixman_op_t op;
@@ -531,6 +561,11 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
   const bool identity = std::fabs(b00 - 1.0) < 1e-9 && std::fabs(b11 - 1.0) < 1e-9 && std::fabs(b01) < 1e-9 &&
                         std::fabs(b10) < 1e-9 && std::fabs(c0 - std::round(c0)) < 1e-9 &&
                         std::fabs(c1 - std::round(c1)) < 1e-9;
+  if (!identity && !bilinear && static_cast<long>(area.w) * area.h < k_resample_min_pixels &&
+      (op == PIXMAN_OP_OVER || op == PIXMAN_OP_SRC) && v[0].a == 255 &&
+      nearest_scaled(tex, reg, bits, out, to_fixed(b00), to_fixed(b01), to_fixed(c0), to_fixed(b10), to_fixed(b11),
+                     to_fixed(c1)))
+    return true;
   pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, reg.w, reg.h, bits, stride);
   if (!src) return false;
   pixman_image_t* mask = v[0].a == 255 ? nullptr : alpha_mask(v[0].a);

@@ -5,9 +5,10 @@
 // The cheapest path is taken for each case:
 //   - an unscaled, unrotated, untinted copy is a plain blend (a plain copy
 //     when the region is opaque);
-//   - scaled, untinted rectangles sample through a pixman transform
-//     (nearest unless the texture asks for linear filtering and is scaled
-//     far); an alpha below one is a solid mask;
+//   - scaled, untinted rectangles sampled at the nearest texels are blended
+//     by the engine's span loops through tables of the texel columns and
+//     rows pixman would sample (the same pixels, fewer instructions); those
+//     the texture asks to filter (scaled far) go through a pixman transform;
 //   - tinted or flashing rectangles, turned or sheared quads and textured
 //     triangles go through the engine's own span loops (raster_spans.h),
 //     which apply the colour, alpha and flash while blending: no tinted
@@ -82,6 +83,12 @@ class software_raster {
   bool draw_solid_quad(const draw_list& list, const draw_list::item& it);
   bool draw_solid_triangles(const draw_list& list, const draw_list::item& it);
   bool draw_textured_triangles(const draw_list& list, const draw_list::item& it);
+  // An opaque-coloured rectangle scaled without a turn, sampled at the
+  // nearest texels exactly where pixman would sample it (the 16.16 matrix
+  // m..) and blended by the span loops; false when it cannot be.
+  bool nearest_scaled(const texture& tex, const irect& reg, const std::uint32_t* bits, const irect& out,
+                      std::int32_t m00, std::int32_t m01, std::int32_t m02, std::int32_t m10, std::int32_t m11,
+                      std::int32_t m12);
   raster::target target_for(const irect& clip) const;
   // What a texel region is made of: one colour throughout, or the same
   // along each row (a stretch along x needs no filtering) or column.
@@ -127,6 +134,7 @@ class software_raster {
   std::map<std::tuple<std::uint64_t, int, int, int, int>, region_info> regions_;
   pixman_image* masks_[256] = {};
   std::vector<resampled> resampled_;
+  std::vector<int> cols_, rows_;  // texel columns and rows of one scaled rectangle
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/screenshot.h"
 #include "tests/engine_render/fixture.h"
 
 using namespace rtest;
@@ -318,4 +319,73 @@ TEST(Raster, AStillFrameRedrawsNothingAndASmallChangeLittle) {
   s.ren->set_damage_tracking(false);
   s.frame();
   EXPECT_EQ(s.shot(), moved);
+}
+
+namespace {
+
+// 24x20 texels with every kind of group the loops meet: a clear corner, a
+// ring of translucent texels, an opaque middle, and colours that change
+// along both axes.
+std::shared_ptr<texture> patterned() {
+  std::vector<std::uint32_t> px(24 * 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const int dx = x - 12, dy = y - 10, d2 = dx * dx + dy * dy;
+      const int a = x + y < 5 ? 0 : d2 > 90 ? 70 + (x * 11 + y * 5) % 120 : 255;
+      px[static_cast<std::size_t>(y) * 24 + x] = argb(a, x * 10, 240 - y * 11, (x * y * 3) % 256);
+    }
+  auto tex = std::make_shared<texture>(24, 20, std::move(px));
+  return tex;
+}
+
+}  // namespace
+
+TEST(Raster, EveryPathKeepsItsPixels) {
+  // One picture through each of the rasterizer's paths: scaled straight
+  // (nearest, flipped, stretched), turned by any angle and by a right angle,
+  // plain, tinted, faded, flashing, filtered, additive. The golden image was
+  // made by the loops before they were made faster; it must match exactly.
+  scene s(200, 120);
+  s.cam->background = {0.15f, 0.2f, 0.25f, 1.0f};
+  struct placed {
+    bool linear;
+    vec2 pos, scale;
+    float angle;
+    color tint;
+    float flash;  // strong tint amount (red)
+    blend_mode blend;
+  };
+  const placed items[] = {
+      {false, {-80, 35}, {1.37f, 1.37f}, 0.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {-45, 35}, {-0.8f, 0.8f}, 0.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {-10, 35}, {1.6f, 2.3f}, 0.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {30, 35}, {1.2f, 1.2f}, 30.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {70, 35}, {1.1f, 1.1f}, 100.0f, {0.8f, 0.5f, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {-80, -5}, {1.3f, 1.3f}, -20.0f, {1, 0.7f, 0.4f, 0.6f}, 0.0f, blend_mode::normal},
+      {false, {-40, -5}, {1.2f, 1.2f}, 45.0f, {1, 1, 1, 1}, 0.6f, blend_mode::normal},
+      {false, {0, -5}, {1.4f, 1.4f}, 0.0f, {0.9f, 1, 0.6f, 1}, 0.4f, blend_mode::normal},
+      {true, {45, -5}, {1.8f, 1.8f}, 25.0f, {1, 0.8f, 0.8f, 1}, 0.0f, blend_mode::normal},
+      {true, {-75, -42}, {1.6f, 1.6f}, 0.0f, {0.7f, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {true, {-30, -42}, {1.6f, 1.7f}, 90.0f, {1, 1, 0.7f, 0.8f}, 0.0f, blend_mode::normal},
+      {true, {15, -42}, {2.0f, 2.0f}, 0.0f, {0.6f, 0.6f, 1, 1}, 0.0f, blend_mode::additive},
+      {false, {60, -42}, {1.5f, 1.5f}, -60.0f, {1, 1, 1, 0.9f}, 0.0f, blend_mode::additive},
+      {true, {85, -42}, {0.6f, 0.6f}, 10.0f, {1, 1, 1, 1}, 0.3f, blend_mode::normal},
+      // Halved: pixel centres fall on texel edges, where the rounding rule decides.
+      {false, {90, 8}, {0.5f, 0.5f}, 0.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+  };
+  for (const placed& p : items) {
+    auto tex = patterned();
+    auto* sr = s.add_sprite(tex, p.pos);  // (which sets nearest sampling)
+    tex->set_linear_filter(p.linear);
+    sr->transform().set_local_scale({p.scale.x, p.scale.y, 1.0f});
+    sr->transform().set_rotation(p.angle);
+    sr->tint = p.tint;
+    sr->blend = p.blend;
+    if (p.flash > 0.0f) sr->mat.strong_tint = {1.0f, 0.1f, 0.1f, p.flash};
+  }
+  s.drawn_frame();
+  const image_argb img{200, 120, s.shot()};
+  const std::string golden = std::string(CM_TEST_SOURCE_DIR) + "/golden/raster_paths.png";
+  std::string err;
+  EXPECT_TRUE(match_golden(img, golden, 0, err, golden_update_requested())) << err;
 }
