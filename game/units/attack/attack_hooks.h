@@ -27,8 +27,6 @@ struct attack_hooks {
   // The projectile indexes of a row of the projectile-unit table; none
   // without the row.
   std::function<std::optional<std::vector<int>>(int in_bullet_unit_index)> bullet_unit_list;
-  // After an attack without an attack animation (a boss shakes the camera).
-  std::function<void(unit* in_unit)> do_after_attack;
 
   static attack_hooks& get();
   static void install(attack_hooks in_hooks) { get() = std::move(in_hooks); }

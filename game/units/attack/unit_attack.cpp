@@ -38,7 +38,7 @@ bool unit_attack_normal::attack_ani_start() {
   if (model && model->ani_attack(is_critical)) return true;
   attack_start(is_critical, nullptr);
   unit_->ani_idle(false, true);
-  if (auto& f = attack_hooks::get().do_after_attack) f(unit_);
+  unit_->do_after_attack();
   return true;
 }
 
