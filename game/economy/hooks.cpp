@@ -9,6 +9,7 @@
 #include "game/ui/setup/ui_services.h"
 #include "game/economy/ad/ad_mgr.h"
 #include "game/economy/goods/goods_mgr.h"
+#include "game/economy/goods/goods_templates.h"
 #include "game/economy/iap/iap_connect_mgr.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/economy/reward/reward_obj.h"
@@ -107,6 +108,7 @@ void install_hooks() {
 void install(engine::runtime& rt) {
   ns_reward::register_reward_obj_templates(rt);
   ns_reward::register_reward_templates(rt);
+  ns_goods::register_goods_templates(rt);
 }
 
 }  // namespace ns_economy

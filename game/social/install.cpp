@@ -22,6 +22,7 @@
 #include "game/social/ranking/ranking_popup.h"
 #include "game/social/review/review.h"
 #include "game/turn_battle/frame/ranking_questions.h"
+#include "game/ui/setup/ui_services.h"
 
 namespace ns_social {
 
@@ -80,6 +81,18 @@ class mailbox_answers final : public ns_economy::mailbox_questions {
 
 }  // namespace
 
+void install_reserve_answers() {
+  // A queued review request opens when the deferred popups reach it; the
+  // other kinds keep their answers.
+  auto& ui = ns_ui::get_services();
+  auto before = ui.reserve_action;
+  ui.reserve_action = [before](int in_type, const obj& in_request) {
+    if (in_type == static_cast<int>(ns_popup::popup_enum::reserve_type::REVIEW))
+      return ns_review::review_mgr::instance().show_request();
+    return before ? before(in_type, in_request) : false;
+  };
+}
+
 void install_answers() {
   ns_seam::answer<ns_chat::chat_questions>(std::make_unique<chat_answers>());
   ns_seam::answer<ns_dungeon_maze::maze_ranking_questions>(std::make_unique<maze_ranking_answers>());
@@ -87,6 +100,7 @@ void install_answers() {
   ns_seam::answer<ns_dungeon_maze::maze_survey_questions>(std::make_unique<maze_survey_answers>());
   ns_seam::answer<ns_scene_game::scene_game_social_questions>(std::make_unique<scene_game_social_answers>());
   ns_seam::answer<ns_economy::mailbox_questions>(std::make_unique<mailbox_answers>());
+  install_reserve_answers();
   // The offline time a combined answer carries goes to the offline-time
   // requests, as the time answer's own does.
   ns_game::util_packet_retrieve::set_offline_time_receiver(

@@ -14,6 +14,10 @@ namespace ns_social {
 // calling it again installs the same answers.
 void install_answers();
 
+// What the deferred popup queue hands to the social features: a queued
+// review request (part of install_answers).
+void install_reserve_answers();
+
 // Registers the popups' templates (the ranking, the survey offer).
 void install(engine::runtime& rt);
 

@@ -32,6 +32,17 @@ struct economy_fixture : ui_fixture {
   static ns_goods::goods_mgr& goods() { return ns_goods::goods_mgr::instance(); }
   static int g(goods_type t) { return static_cast<int>(t); }
 
+  // The popup of an index once it has opened through the popup manager (a
+  // request waits a frame, its template a load); null when it does not.
+  template <class P>
+  P* open_popup(ns_popup::popup_enum::index in_index, int in_frames = 60) {
+    for (int i = 0; i < in_frames; ++i) {
+      if (auto* p = dynamic_cast<P*>(pm().get_popup(in_index)); p && p->owner().active_in_hierarchy()) return p;
+      step();
+    }
+    return nullptr;
+  }
+
   // The toast's text once it shows (a request waits a frame).
   std::string toast_text() {
     step(4);

@@ -150,10 +150,4 @@ TEST_F(goods_front, a_ruby_answer_sets_the_wallet_and_other_answers_do_nothing) 
   EXPECT_EQ(wallet().gold(), 0);
 }
 
-TEST_F(goods_front, the_goods_overview_has_no_popup_row_and_opens_nothing) {
-  goods().show_overview();
-  step(3);
-  EXPECT_FALSE(pm().is_show(ns_popup::popup_enum::index::GOODS_OVERVIEW));
-}
-
 }  // namespace

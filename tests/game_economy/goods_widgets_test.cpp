@@ -5,6 +5,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/factory.h"
 #include "game/economy/goods/goods_widgets.h"
+#include "game/economy/reward/reward_mgr.h"
+#include "game/economy/reward/reward_popups.h"
 
 namespace {
 
@@ -85,6 +87,36 @@ TEST_F(goods_widgets, slots_write_amounts_and_colour_what_is_short) {
   EXPECT_EQ(need->txt_value_->get_text(), "<color=#FF0000>3</color>/10");
   need->set_info(reward_type::GOODS, 1, 2);
   EXPECT_EQ(need->txt_value_->get_text(), "3/2");
+}
+
+// The goods list button's request opens the overview through the popup
+// table: gold, ruby and arena coins with their amounts, kept up to date, and
+// a row opens the currency's detail.
+TEST_F(goods_widgets, the_overview_lists_the_main_currencies_follows_the_wallet_and_opens_a_detail) {
+  using ns_popup::popup_enum;
+  ASSERT_TRUE(goods().add_goods(reward_type::GOODS, g(goods_type::RUBY), 12, true, "test"));
+  ASSERT_TRUE(goods().show_overview());
+  auto* p = open_popup<overview::goods_overview>(popup_enum::index::GOODS_OVERVIEW);
+  ASSERT_NE(p, nullptr);
+  const auto* rows = p->list_->items();
+  ASSERT_EQ(rows->size(), 3u);
+  const int kinds[] = {g(goods_type::GOLD), g(goods_type::RUBY), g(goods_type::PVP_COIN)};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ((*rows)[i]->reward_index(), kinds[i]);
+    EXPECT_EQ((*rows)[i]->txt_name_->get_text(), ns_reward::reward_mgr::instance().str_reward(reward_type::GOODS, kinds[i]));
+  }
+  overview::list_goods* ruby = (*rows)[1];
+  EXPECT_EQ(ruby->txt_value_->get_text(), goods().str_value(reward_type::GOODS, g(goods_type::RUBY)));
+  const std::string before = ruby->txt_value_->get_text();
+  ASSERT_TRUE(goods().add_goods(reward_type::GOODS, g(goods_type::RUBY), 1000, true, "test"));
+  EXPECT_NE(ruby->txt_value_->get_text(), before);
+  EXPECT_EQ(ruby->txt_value_->get_text(), goods().str_value(reward_type::GOODS, g(goods_type::RUBY)));
+  // A press on the ruby row, as the player makes it.
+  step(30);
+  click(&ruby->owner());
+  auto* detail = open_popup<ns_reward::overview::reward_overview>(popup_enum::index::REWARD_OVERVIEW);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->reward_index(), g(goods_type::RUBY));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/economy/reward/reward_mgr.h"
+#include "game/economy/reward/reward_popups.h"
 #include "tests/support/trace_capture.h"
 
 namespace {
@@ -138,18 +139,33 @@ TEST_F(reward_take, names_descriptions_and_log_texts) {
   EXPECT_NE(rewards().make_reward_prob_data(reward_type::GOODS, 0, 1, 0.5f), nullptr);
 }
 
-TEST_F(reward_take, the_detail_and_result_popups_are_asked_for_but_have_no_rows) {
+// Both popups have their rows: the detail of a currency and what a take paid
+// open through the popup manager, the detail above the result.
+TEST_F(reward_take, the_detail_and_result_popups_open_through_the_popup_table) {
+  using ns_popup::popup_enum;
   EXPECT_FALSE(rewards().show_overview(reward_type::SOLDIER_SKIN, 2));
-  EXPECT_TRUE(rewards().show_overview(reward_type::GOODS, 1));
   EXPECT_FALSE(rewards().show_take_result_popup(std::make_shared<reward_data_list>(), false, false));
   reward_data invalid(reward_type::GOODS, 1, 0);
   EXPECT_FALSE(rewards().show_take_result_popup(&invalid, false, false));
   reward_data ruby(reward_type::GOODS, 1, 5);
-  EXPECT_TRUE(rewards().show_take_result_popup(&ruby, false, false));
-  step(3);
-  EXPECT_FALSE(pm().is_show(ns_popup::popup_enum::index::REWARD_OVERVIEW));
-  EXPECT_FALSE(pm().is_show(ns_popup::popup_enum::index::REWARD_TAKE_RESULT));
-  EXPECT_EQ(rewards().find_overview_layer(), ns_popup::popup_enum::layer::NONE);
+  ASSERT_TRUE(rewards().show_take_result_popup(&ruby, false, false));
+  auto* result = open_popup<ns_reward::take_result::reward_take_result>(popup_enum::index::REWARD_TAKE_RESULT);
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->list_->items()->size(), 1u);
+  EXPECT_EQ((*result->list_->items())[0]->reward_item_->reward_index(), 1);
+  EXPECT_FALSE(result->txt_help_->owner().active_self());
+  // The detail of a tile in the result goes on top of it.
+  EXPECT_EQ(rewards().find_overview_layer(), popup_enum::layer::POPUP_TOP);
+  ASSERT_TRUE(rewards().show_overview(reward_type::GOODS, 1));
+  auto* detail = open_popup<ns_reward::overview::reward_overview>(popup_enum::index::REWARD_OVERVIEW);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->txt_title_->get_text(), rewards().str_reward(reward_type::GOODS, 1));
+  // Both on the top layer, the detail drawn after the result.
+  auto* top = rt_->find_with_tag(popup_enum::layer_tag(popup_enum::layer::POPUP_TOP));
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(result->owner().parent(), top);
+  ASSERT_EQ(detail->owner().parent(), top);
+  EXPECT_GT(detail->owner().sibling_index(), result->owner().sibling_index());
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ TEST_F(mail_screens_fixture, a_player_opens_the_box_reads_a_mail_and_takes_its_r
                              "press " + DETAIL + "/reward_normal/btn_take\n"
                              "wait_event \"mail_take\"\n"
                              "wait_gone " + DETAIL + "\n"
+                             // What it paid shows over the box; the back key closes it.
+                             "wait_for mail_sample/popup_top/reward_take_result/panel\n"
+                             "wait 40\n"
+                             "key back\n"
+                             "wait_gone mail_sample/popup_top/reward_take_result\n"
                              "wait 10\n"
                              // The records tab: nothing received yet.
                              "press " + BOX + "/tabs/tabMailRecord\n"

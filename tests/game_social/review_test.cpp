@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "engine/platform/services.h"
+#include "game/core/game_info_mgr.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
 #include "game/social/review/link_setting.h"
+#include "game/social/install.h"
 #include "game/social/review/review.h"
+#include "game/ui/popup/popup_reserve_mgr.h"
+#include "tests/support/trace_capture.h"
 #include "social_fixture.h"
 
 namespace {
@@ -110,6 +114,27 @@ TEST_F(review_test, the_review_goes_to_the_store_page_unless_a_scene_answers_it)
   steps(3);
   EXPECT_TRUE(opened_urls_.empty());
   EXPECT_EQ(platform->review_requests(), before + 1);
+}
+
+// A review request queued behind what is on screen is handed to the review
+// when the deferred popups reach it, and only while the review was not given.
+TEST_F(review_test, a_queued_review_request_opens_when_the_deferred_popups_reach_it) {
+  auto& review = ns_review::review_mgr::instance();
+  auto& queue = ns_popup::popup_reserve_mgr::instance();
+  queue.reset();
+  ns_social::install_reserve_answers();  // the interface fixture starts without them
+  game_info_mgr::instance().set_did_review_popup_confirm(false);
+  trace_capture trace;
+  ASSERT_TRUE(review.check_show_request(false));
+  EXPECT_TRUE(queue.is_exist());
+  EXPECT_TRUE(trace.events("review_request").empty()) << "it waits its turn";
+  ASSERT_TRUE(steps_until([&] { return !trace.events("review_request").empty(); }));
+  EXPECT_FALSE(queue.is_exist());
+  EXPECT_EQ(trace.events("review_request").size(), 1u);
+  // Once the player has gone to the review, nothing more is queued.
+  EXPECT_TRUE(review.show_review());
+  EXPECT_FALSE(review.check_show_request(false));
+  EXPECT_FALSE(queue.is_exist());
 }
 
 TEST_F(review_test, an_inquiry_mails_support_with_its_category_and_code) {

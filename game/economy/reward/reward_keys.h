@@ -26,5 +26,14 @@ constexpr const char* FISHING_ROD_DESC = "FISHING_ROD_DESC";
 // The take notice ("{0}" the reward) and the held amount of the detail popup.
 constexpr const char* REWARD_GACHA_DESC = "REWARD_GACHA_DESC";
 constexpr const char* INGREDIENT_HAVE = "INGREDIENT_HAVE";
+// The take result's title, its line for mailed rewards and its closing hint.
+constexpr const char* REWARD_TAKE_RESULT_TITLE = "REWARD_TAKE_RESULT_TITLE";
+constexpr const char* REWARD_TAKE_RESULT_MAIL = "REWARD_TAKE_RESULT_MAIL";
+constexpr const char* REWARD_TAKE_RESULT_CLOSE = "REWARD_TAKE_RESULT_CLOSE";
+// The detail popup's button.
+constexpr const char* CONFIRM = "CONFIRM";
+// The amount slider's ends.
+constexpr const char* AMOUNT_MIN = "AMOUNT_MIN";
+constexpr const char* AMOUNT_MAX = "AMOUNT_MAX";
 
 }  // namespace ns_reward::keys

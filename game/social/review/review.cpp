@@ -10,6 +10,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/social/review/link_setting.h"
@@ -43,6 +44,7 @@ bool review_mgr::check_show_request(bool in_is_direct) {
 }
 
 bool review_mgr::show_request() {
+  ns_trace::emit("review_request");
   return ns_popup::popup_mgr::instance().show_using_params(popup_enum::index::REVIEW_REQUEST, {});
 }
 

@@ -90,6 +90,15 @@ void util_popup_info::init() {
       {I::SERVER_LOAD_CONFIRM, "prefab/ui/popup/session", "server_load_confirm", "server_load_confirm", L::NOTICE, true,
        true},
       {I::SAVE_ING, "prefab/ui/popup/session", "save_ing", "save_ing", L::NOTICE, true, true},
+      // What a claimed mail, mission or ad paid, the detail of a reward tile
+      // or a currency, and the currencies held: the mail box opens, and its
+      // tiles and claims must show what they hold and pay. The result and the
+      // detail share the top layer, so a detail asked for from the result (or
+      // from a mail) stands over it.
+      {I::REWARD_TAKE_RESULT, "prefab/ui/popup/reward", "reward_take_result", "reward_take_result", L::POPUP_TOP,
+       true, true},
+      {I::REWARD_OVERVIEW, "prefab/ui/popup/reward", "reward_overview", "reward_overview", L::POPUP_TOP, true, true},
+      {I::GOODS_OVERVIEW, "prefab/ui/popup/goods", "goods_overview", "goods_overview", L::POPUP, true, true},
   };
   for (const row& r : rows) init_item(r.index, popup_info(r.path, r.pc, r.mobile, r.layer, r.real, r.showing));
 }
