@@ -11,12 +11,17 @@
 #include "game/economy/goods/goods_mgr.h"
 #include "game/economy/goods/goods_templates.h"
 #include "game/economy/iap/iap_connect_mgr.h"
+#include "game/economy/iap/iap_mgr.h"
+#include "game/economy/mission/daily/mission_daily.h"
+#include "game/economy/mission/manage/mission_manage.h"
+#include "game/economy/unlock/unlock_popup.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/economy/reward/reward_obj.h"
 #include "game/economy/reward/reward_templates.h"
 #include "game/economy/shop/shop_info_mgr.h"
 #include "game/economy/shop/shop_mgr.h"
 #include "game/economy/trophy/trophy_mgr.h"
+#include "game/economy/trophy/trophy_pick_popup.h"
 #include "game/economy/unlock/contents_unlock_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
 #include "game/ui/setup/ui_services.h"
@@ -68,6 +73,15 @@ void install_reset_services() {
   s.dispatch_refresh_shop = [](int in_index) { return ns_shop::shop_mgr::instance().dispatch_refresh(in_index); };
   s.reset_ad_watch = [] { return ns_ad::ad_info_mgr::instance().reset_items(); };
   s.dispatch_refresh_ad = [](int in_index) { return ns_ad::ad_mgr::instance().dispatch_refresh(in_index); };
+  // The daily missions start the day over, and logging in is the first one.
+  using daily_index = ns_mission::daily::index_t;
+  s.reset_mission_daily = [] { return ns_mission::daily::mission_daily_info_mgr::instance().reset_items(); };
+  s.add_mission_daily_login = [] {
+    return ns_mission::daily::mission_daily_info_mgr::instance().add_value(daily_index::LOGIN, 1);
+  };
+  s.dispatch_refresh_mission_daily = [](int in_index) {
+    return ns_mission::daily::mission_daily_mgr::instance().dispatch_refresh(static_cast<daily_index>(in_index));
+  };
   // The popup queue holds while an ad is being watched.
   ns_ui::get_services().is_ad_playing = [] { return ns_ad::ad_watch_mgr::instance().is_playing(); };
 }
@@ -99,6 +113,12 @@ void install_hooks() {
       auto* d = dynamic_cast<ns_popup::reserve_data_contents_unlock*>(head.get());
       return d && ns_contents_unlock::contents_unlock_mgr::instance().show_unlock_popup(d->index());
     }
+    if (in_type == static_cast<int>(ns_popup::popup_enum::reserve_type::PACKAGE_EFFECT)) {
+      const auto head = util_convert::instance().convert_to_type<std::shared_ptr<ns_popup::reserve_data_abstract>>(
+          in_request, nullptr);
+      auto* d = dynamic_cast<ns_popup::reserve_data_package_effect*>(head.get());
+      return d && ns_iap::iap_mgr::instance().show_package_effect(d->iap_index());
+    }
     return before ? before(in_type, in_request) : false;
   };
   ns_seam::answer<ns_goods::goods_questions>(std::make_unique<goods_answers>());
@@ -109,6 +129,10 @@ void install(engine::runtime& rt) {
   ns_reward::register_reward_obj_templates(rt);
   ns_reward::register_reward_templates(rt);
   ns_goods::register_goods_templates(rt);
+  ns_mission::manage::register_mission_templates(rt);
+  ns_mission::manage::register_progress_sample_scene(rt);
+  ns_trophy::register_trophy_templates(rt);
+  ns_contents_unlock::register_unlock_templates(rt);
 }
 
 }  // namespace ns_economy

@@ -9,6 +9,7 @@
 #include "game/core/seam/seam.h"
 #include "game/economy/ad/ad_mgr.h"
 #include "game/economy/ad/ad_obj_stand_in.h"
+#include "game/economy/mission/daily/mission_daily.h"
 #include "game/economy/mailbox_questions.h"
 #include "game/economy/shop/shop_info_mgr.h"
 #include "game/net_save/session/session.h"
@@ -92,13 +93,21 @@ TEST_F(rewarded_ads, without_rows_no_ad_can_be_watched) {
 TEST_F(rewarded_ads, three_watches_a_day_each_after_the_cool_down) {
   ASSERT_TRUE(load_ads(R"({"i": 14, "c": 3, "ct": 30, "v": 1})"));
   auto& ads = ns_ad::ad_mgr::instance();
+  auto& missions = ns_mission::daily::mission_daily_info_mgr::instance();
+  missions.init();
+  const auto watched = [&missions] {
+    auto m = missions.get_item(ns_mission::daily::index_t::AD_WATCH);
+    return m ? m->progress_value : 0;
+  };
   ASSERT_TRUE(watch(index::BUFF_ATK, 10));
   EXPECT_EQ(wallet().get_goods(0), 10);
+  EXPECT_EQ(watched(), 1) << "a completed watch counts for the daily mission";
   EXPECT_EQ(ads.get_cooltime_remain(index::BUFF_ATK, true), 1800);
   minutes(10);
   EXPECT_FALSE(watch(index::BUFF_ATK, 10));
   EXPECT_NE(toast_text().find("20"), std::string::npos);
   EXPECT_EQ(wallet().get_goods(0), 10);
+  EXPECT_EQ(watched(), 1) << "a refused watch does not count";
   for (int n = 0; n < 2; ++n) {
     minutes(30);
     ASSERT_TRUE(watch(index::BUFF_ATK, 10)) << n;

@@ -4,7 +4,9 @@
 #include "economy_fixture.h"
 
 #include "engine/core/resources.h"
+#include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/network/game_connect_mgr.h"
 #include "game/economy/mission/achievement/achievement.h"
 #include "game/economy/mission/daily/mission_daily.h"
 #include "game/economy/mission/repeat/mission_repeat.h"
@@ -185,6 +187,33 @@ TEST_F(mission_fixture, an_achievement_climbs_its_levels_one_take_at_a_time) {
   EXPECT_FALSE(store.add_value(A::PICK, 3));
   ASSERT_NE(store.get_item(A::PICK, false), nullptr);
   EXPECT_EQ(store.get_item(A::PICK, false)->progress_value, 0);
+}
+
+TEST_F(mission_fixture, the_daily_reset_starts_the_day_over_and_counts_the_login) {
+  load(daily::local_data::instance(), DAILY_ROWS);
+  auto& store = daily::mission_daily_info_mgr::instance();
+  auto& mgr = daily::mission_daily_mgr::instance();
+  store.init();
+  ASSERT_TRUE(store.add_value(D::MONSTER_HUNT, 1));
+  ASSERT_TRUE(mgr.take_reward(D::MONSTER_HUNT));
+  const int taken = store.record_take_count();
+  std::vector<D> heard;
+  mgr.event_refresh.add(this, [&heard](D in_index) { heard.push_back(in_index); });
+  step(3);
+  heard.clear();
+
+  // A reset that is not due only restarts the countdown.
+  EXPECT_FALSE(game_connect_mgr::instance().do_process_reset_daily_refresh(1, 3600));
+  EXPECT_TRUE(store.get_item(D::MONSTER_HUNT)->is_receive_reward);
+
+  ASSERT_TRUE(game_connect_mgr::instance().do_process_reset_daily_refresh(0, 3600));
+  EXPECT_EQ(store.get_item(D::MONSTER_HUNT), nullptr) << "yesterday's missions are gone";
+  ASSERT_NE(store.get_item(D::LOGIN), nullptr);
+  EXPECT_EQ(store.get_item(D::LOGIN)->progress_value, 1) << "logging in is the first of the day";
+  EXPECT_EQ(store.record_take_count(), taken) << "the count of all takes is kept";
+  step(3);
+  EXPECT_EQ(heard, std::vector<D>{D::NONE}) << "one refresh for the whole list";
+  mgr.event_refresh.remove(this);
 }
 
 }  // namespace

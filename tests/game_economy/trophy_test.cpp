@@ -1,6 +1,7 @@
 // Trophies: the owned-trophy store, the pick (two fixed trophies, then the
-// tiers in turn), what a refused pick leaves behind, the refund cost and the
-// list orders.
+// tiers in turn), what a refused pick leaves behind, the refund cost, the
+// list orders, the delayed refresh, the team bonuses, the pick-again count
+// and the pick screen.
 #include "economy_fixture.h"
 
 #include <set>
@@ -10,7 +11,9 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/random/random_source.h"
+#include "game/battle/global_buff/global_buff_mgr.h"
 #include "game/economy/trophy/trophy_mgr.h"
+#include "game/economy/trophy/trophy_pick_popup.h"
 #include "game/economy/unlock/contents_unlock_mgr.h"
 #include "game/scenes/input/esc_input_checker.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
@@ -248,6 +251,98 @@ TEST_F(trophy_fixture, lists_sort_by_ownership_or_level_then_by_index) {
   sort->sort(&l, ns_sort::sort_enum::type::LV, team_type::MY_TEAM);
   EXPECT_EQ(order(l), (std::vector<int>{5, 1, 2}));
   EXPECT_LT(sort->sort_lv(nullptr, row(1).get(), team_type::MY_TEAM), 0) << "a missing entry first";
+}
+
+TEST_F(trophy_fixture, refresh_requests_of_one_frame_arrive_once_with_the_newest_arguments) {
+  EXPECT_TRUE(mgr().dispatch_refresh(3, true, false));
+  EXPECT_TRUE(mgr().dispatch_refresh(4, false, false));
+  EXPECT_TRUE(refreshed.empty()) << "not before the next frame";
+  step(2);
+  EXPECT_EQ(refreshed, (std::vector<std::pair<int, bool>>{{4, false}}));
+  step(3);
+  EXPECT_EQ(refreshed.size(), 1u) << "nothing left pending";
+  EXPECT_TRUE(mgr().dispatch_refresh(7, true, true));
+  EXPECT_EQ(refreshed.back(), (std::pair<int, bool>{7, true})) << "a direct request arrives at once";
+  mgr().refresh.remove(this);
+  EXPECT_FALSE(mgr().dispatch_refresh(8, true, false)) << "nobody listens";
+}
+
+TEST_F(trophy_fixture, team_bonuses_refresh_once_per_scene_unless_forced) {
+  load(SMALL);
+  auto& buffs = ns_global_buff::global_buff_mgr::instance();
+  const auto scene = ns_scene::scene_enum::index::GAME_M;
+  EXPECT_FALSE(mgr().refresh_global_buff(static_cast<ns_scene::scene_enum::index>(-1), team_type::MY_TEAM, true));
+  buffs.set_need_refresh(false);
+  EXPECT_FALSE(mgr().refresh_global_buff(scene, team_type::MY_TEAM, true)) << "no trophy owned";
+  EXPECT_FALSE(buffs.need_refresh());
+  own({44, 0});
+  EXPECT_TRUE(mgr().refresh_global_buff(scene, team_type::MY_TEAM, true));
+  EXPECT_TRUE(buffs.need_refresh()) << "the bonuses are worked out again";
+  buffs.set_need_refresh(false);
+  EXPECT_FALSE(mgr().refresh_global_buff(scene, team_type::MY_TEAM, false)) << "this scene had its refresh";
+  EXPECT_FALSE(buffs.need_refresh());
+  EXPECT_TRUE(mgr().refresh_global_buff(scene, team_type::MY_TEAM, true));
+  EXPECT_FALSE(mgr().refresh_global_buff(scene, static_cast<team_type>(2), true)) << "no such side";
+}
+
+TEST_F(trophy_fixture, the_pick_again_count_starts_at_its_maximum_and_each_pick_uses_one) {
+  load(SMALL);
+  ASSERT_GT(mgr().ad_watch_count_max(), 0);
+  mgr().set_ad_watch_count_remain(0);
+  EXPECT_TRUE(mgr().ad_watch_count_reset());
+  const int max = mgr().ad_watch_count_max();
+  EXPECT_EQ(mgr().ad_watch_count_remain(), max);
+  ASSERT_TRUE(mgr().do_pick());
+  EXPECT_EQ(mgr().ad_watch_count_remain(), max - 1);
+  ASSERT_TRUE(mgr().do_pick_again());
+  EXPECT_EQ(mgr().ad_watch_count_remain(), max - 2) << "a pick-again is a pick too";
+}
+
+TEST_F(trophy_fixture, the_pick_screen_shows_the_draw_and_then_lets_the_back_key_close_it) {
+  load(SMALL);
+  mgr().ad_watch_count_reset();
+  pm().show_using_params(ns_popup::popup_enum::index::TROPHY_PICK, {});
+  step(20);
+  auto* p = dynamic_cast<trophy_pick_popup*>(pm().get_popup(ns_popup::popup_enum::index::TROPHY_PICK));
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->game_obj_card_->active_self()) << "nothing drawn yet";
+  EXPECT_FALSE(p->game_obj_btn_pick_again_->active_self()) << "nothing to give back";
+  EXPECT_NE(p->txt_help_->get_text().find(mgr().str_name(44)), std::string::npos);
+  EXPECT_EQ(p->txt_count_->get_text(), "Trophies collected: 0/6");
+
+  click(p->game_obj_btn_pick_.get());
+  step(1);
+  ASSERT_TRUE(mine().get_item(44)) << "the first pick is the fixed trophy";
+  EXPECT_TRUE(mgr().is_pick_ani_ing()) << "the draw plays";
+  EXPECT_TRUE(p->game_obj_card_->active_self());
+  EXPECT_EQ(p->txt_name_->get_text(), mgr().str_name(44));
+  auto* checker = ns_input_checker::esc_input_checker::instance();
+  ASSERT_NE(checker, nullptr);
+  checker->check_cancel();
+  step(10);
+  EXPECT_NE(pm().get_popup(ns_popup::popup_enum::index::TROPHY_PICK), nullptr) << "the back key waits for the draw";
+
+  step(static_cast<int>(trophy_pick_popup::PICK_ANI_SEC * 64) + 4);
+  EXPECT_FALSE(mgr().is_pick_ani_ing());
+  EXPECT_EQ(p->txt_count_->get_text(), "Trophies collected: 1/6");
+  EXPECT_TRUE(p->game_obj_btn_pick_again_->active_self());
+  checker->check_cancel();
+  step(20);
+  EXPECT_EQ(pm().get_popup(ns_popup::popup_enum::index::TROPHY_PICK), nullptr) << "the back key closes it now";
+
+  pm().show_using_params(ns_popup::popup_enum::index::TROPHY_PICK, {});
+  step(20);
+  p = dynamic_cast<trophy_pick_popup*>(pm().get_popup(ns_popup::popup_enum::index::TROPHY_PICK));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->txt_name_->get_text(), mgr().str_name(44)) << "the last draw is on show again";
+  // Closed in the middle of a draw: nothing stays held.
+  click(p->game_obj_btn_pick_.get());
+  step(1);
+  ASSERT_TRUE(mgr().is_pick_ani_ing());
+  pm().hide(ns_popup::popup_enum::index::TROPHY_PICK, false, false);
+  step(3);
+  EXPECT_EQ(pm().get_popup(ns_popup::popup_enum::index::TROPHY_PICK), nullptr);
+  EXPECT_FALSE(mgr().is_pick_ani_ing());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Content unlock: which rows a rise of the stage or of the team level opens,
-// the use check with its notices, and the refusal text for a low team level.
+// the use check with its notices, the refusal text for a low team level, the
+// announcement a queued unlock opens, and the new-content badge.
 #include "economy_fixture.h"
 
 #include "engine/core/resources.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/economy/unlock/contents_unlock_mgr.h"
+#include "game/economy/unlock/unlock_popup.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
+#include "game/ui/widget/widgets.h"
 #include "tests/game_core/scene_stub.h"
 
 namespace {
@@ -162,6 +165,53 @@ TEST_F(unlock_fixture, the_games_table_names_a_content_and_a_condition_in_every_
     EXPECT_GT(d->condition_value(), 0) << "row " << pos;
   }
   EXPECT_TRUE(mgr().check_use_enable(T::TROPHY, -1, false));
+}
+
+TEST_F(unlock_fixture, a_queued_unlock_opens_its_announcement_which_closes_only_after_its_guard) {
+  load(R"({"infos": [{"i": 0, "t": 0, "c_t": 0, "c_v": 10}, {"i": 1, "t": 7, "c_t": 1, "c_v": 5}]})");
+  cm_test::scene_stub scene(scene_type::GAME);
+  ASSERT_TRUE(mgr().check_unlock_using_team_lv(5, 4));
+  contents_unlock_popup* p = nullptr;
+  for (int k = 0; k < 64 * 8 && !p; ++k) {
+    step();
+    p = dynamic_cast<contents_unlock_popup*>(pm().get_popup(ns_popup::popup_enum::index::CONTENTS_UNLOCK));
+  }
+  ASSERT_NE(p, nullptr) << "the queue opened the announcement";
+  EXPECT_TRUE(queued().empty());
+  EXPECT_EQ(p->txt_name_->get_text(), lang_mgr::instance().get_text("TROPHY"));
+  EXPECT_EQ(p->txt_desc_->get_text(), lang_mgr::instance().get_text("TROPHY_GUIDE_DEFAULT_1"));
+  EXPECT_NE(p->img_icon_->get_sprite(), nullptr);
+  EXPECT_EQ(p->animator_->current_state(), contents_unlock_popup::ANI_NAME_SHOW);
+  EXPECT_FALSE(p->is_hide_when_click_dark_layer()) << "too early to close";
+  EXPECT_FALSE(p->game_obj_close_msg_->active_self());
+  step(static_cast<int>(contents_unlock_popup::CLOSE_GUARD_SEC * 64) + 2);
+  EXPECT_TRUE(p->is_hide_when_click_dark_layer());
+  EXPECT_TRUE(p->game_obj_close_msg_->active_self());
+
+  EXPECT_FALSE(mgr().show_unlock_popup(7)) << "no such row";
+  EXPECT_FALSE(mgr().show_unlock_popup(-1));
+}
+
+// A badge that counts as new while its flag is set.
+class flag_new : public new_obj {
+ public:
+  static inline bool flag = false;
+  bool is_new() const override { return flag; }
+};
+
+TEST_F(unlock_fixture, a_new_badge_hears_every_unlock_while_it_lives) {
+  engine::game_object* o = rt_->create_object("badge", nullptr);
+  flag_new::flag = false;
+  o->add_component<flag_new>();
+  step();
+  EXPECT_FALSE(o->active_self());
+  flag_new::flag = true;
+  EXPECT_TRUE(mgr().dispatch_unlock_succ());
+  EXPECT_TRUE(o->active_self()) << "the unlock shows the badge";
+  rt_->destroy_immediate(o);
+  step();
+  mgr().unlock_succ.remove(this);
+  EXPECT_FALSE(mgr().dispatch_unlock_succ()) << "a destroyed badge no longer listens";
 }
 
 }  // namespace

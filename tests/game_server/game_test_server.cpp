@@ -57,6 +57,9 @@ struct answer_builder {
 }  // namespace
 
 game_test_server::game_test_server() : http_(std::make_unique<loopback_server>()) {
+  // One request a connection: a connection the game keeps open would
+  // otherwise hold stop() until the server's keep-alive wait ran out.
+  http_->server().set_keep_alive_max_count(1);
   auto serve = [this](channel in_channel) {
     return [this, in_channel](const httplib::Request& req, httplib::Response& res) {
       form fields;

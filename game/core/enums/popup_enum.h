@@ -61,7 +61,10 @@ struct popup_enum {
     DUNGEON_MAZE_REWARD_TRAINER_BATTLE,
     RANKING_MAZE,
     SURVEY_CONFIRM,  // 54
-    END,             // 55
+    MISSION_MANAGE,
+    CONTENTS_UNLOCK,
+    TROPHY_PICK,
+    END,  // 58
   };
 
   // The parent object a popup is placed under; its tag is the lower-case

@@ -12,6 +12,7 @@
 #include "game/core/util_mgr.h"
 #include "game/economy/iap/iap_mgr.h"
 #include "game/economy/mailbox_questions.h"
+#include "game/economy/mission/daily/mission_daily.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/economy/shop/shop_info_mgr.h"
 #include "game/net_save/log/log_connect_mgr.h"
@@ -302,6 +303,7 @@ bool ad_watch_mgr::ad_watch_end(bool in_is_hide_notice) {
 bool ad_watch_mgr::do_process_after_watch_complete(index in_index) {
   if (in_index == index::NONE) return false;
   ad_info_mgr::instance().watch_complete(in_index);
+  ns_mission::daily::mission_daily_info_mgr::instance().add_value(ns_mission::daily::index_t::AD_WATCH, 1);
   check_show_package_ad();
   check_show_package_fairy(in_index);
   if (game_mgr::instance().use_server_time_offset()) {

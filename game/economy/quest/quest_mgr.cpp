@@ -1,5 +1,7 @@
 #include "game/economy/quest/quest_mgr.h"
 
+#include "game/collection/equipment/equipment_info_mgr.h"
+#include "game/collection/equipment/equipment_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
@@ -241,8 +243,30 @@ bool quest_mgr::grant(const ns_reward::reward_data& in_reward) const {
       // A trophy owned already cannot be given again.
       if (!ns_trophy::local_data::instance().get_data_using_index(in_reward.index())) return false;
       return ns_trophy::trophy_info_mgr_my::instance().add_item(in_reward.index(), true, true);
+    case R::EQUIPMENT: return grant_equipment(in_reward);
     default: return ns_reward::reward_mgr::instance().take(&in_reward, false, true, "quest") != nullptr;
   }
+}
+
+bool quest_mgr::grant_equipment(const ns_reward::reward_data& in_reward) const {
+  // Each piece is a new item of the row the reward names, at level 1 with its
+  // stats rolled. Every piece is checked before any is stored, so a reward
+  // is given whole or not at all.
+  const int index = in_reward.index();
+  const std::int64_t count = in_reward.value();
+  if (index < 0 || count <= 0 || count > MAX_EQUIPMENT_REWARD_COUNT) return false;
+  if (!ns_equipment::equipment_mgr::instance().get_data(index)) return false;
+  std::vector<std::shared_ptr<ns_equipment::equipment_info>> pieces;
+  for (std::int64_t k = 0; k < count; ++k) {
+    auto item = std::make_shared<ns_equipment::equipment_info>(index, ns_team::team_enum::team_type::MY_TEAM);
+    if (!item->make_all_stat() || !item->is_valid()) return false;
+    item->set_is_new(true);
+    pieces.push_back(std::move(item));
+  }
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  for (const auto& item : pieces)
+    if (!store.add_item(item.get(), true, true)) return false;
+  return true;
 }
 
 bool quest_mgr::take_reward() {

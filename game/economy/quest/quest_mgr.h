@@ -115,9 +115,12 @@ class quest_mgr {
  private:
   quest_mgr() { init(); }
   void init();
-  // What the player gains: currencies into the wallet, a trophy into the
-  // player's store.
+  // What the player gains: currencies into the wallet, a trophy or
+  // equipment into the player's store.
   bool grant(const ns_reward::reward_data& in_reward) const;
+  bool grant_equipment(const ns_reward::reward_data& in_reward) const;
+  // More pieces than this in one reward is a faulty row.
+  static constexpr std::int64_t MAX_EQUIPMENT_REWARD_COUNT = 100;
   std::unique_ptr<util_complete_already> util_complete_already_;
 };
 

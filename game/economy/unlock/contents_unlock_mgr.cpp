@@ -239,4 +239,10 @@ bool contents_unlock_mgr::dispatch_unlock_succ() {
   return unlock_succ.raise();
 }
 
+bool contents_unlock_mgr::show_unlock_popup(int in_index) const {
+  if (in_index < 0 || !get_data(in_index)) return false;
+  return ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::CONTENTS_UNLOCK,
+                                                           {obj(in_index)});
+}
+
 }  // namespace ns_contents_unlock

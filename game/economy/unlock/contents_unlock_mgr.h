@@ -88,9 +88,9 @@ class contents_unlock_mgr {
   std::string str_contents_desc(unlock_type in_type) const;
   std::string str_fail_team_lv(int in_team_lv, int in_team_lv_need) const;
 
-  // The announcement of a queued unlock. It has no popup of its own to
-  // open: false.
-  bool show_unlock_popup(int /*in_index*/) const { return false; }
+  // The announcement of a queued unlock: opens its popup for the row at
+  // that position; false when there is no such row.
+  bool show_unlock_popup(int in_index) const;
   bool dispatch_unlock_succ();
 
   const util_unlock* get_util_unlock() const { return util_unlock_.get(); }

@@ -72,6 +72,13 @@ void util_popup_info::init() {
       // so they open only where a screen places one.
       {I::MAIL_BOX, "prefab/ui/popup/mail", "mail_box", "mail_box", L::POPUP, true, true},
       {I::MAIL_DETAIL, "prefab/ui/popup/mail", "mail_detail", "mail_detail", L::POPUP_TOP, true, true},
+      // The mission screen, opened by the mission button where a screen
+      // places one.
+      {I::MISSION_MANAGE, "prefab/ui/popup/mission", "mission_manage_p", "mission_manage_m", L::POPUP, true, true},
+      // The announcement of an opened content, from the deferred popup queue,
+      // and the trophy pick.
+      {I::CONTENTS_UNLOCK, "prefab/ui/popup/unlock", "contents_unlock", "contents_unlock", L::POPUP_TOP, true, true},
+      {I::TROPHY_PICK, "prefab/ui/popup/trophy", "trophy_pick", "trophy_pick", L::POPUP, true, true},
       // A lost connection and a server exception put the game in its error
       // state, where every click but these dialogs' is refused: they need a
       // row, or the player is left with a frozen screen. They stay off the

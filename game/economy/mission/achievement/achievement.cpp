@@ -7,6 +7,7 @@
 #include "game/core/text/text_form.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/util_mgr.h"
+#include "game/economy/mission/mission_family.h"
 #include "game/economy/mission/mission_keys.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/ui/notice/notice.h"
@@ -15,7 +16,6 @@
 namespace ns_achievement {
 
 using ns_mission::keys::ACHIEVEMENT_TAKE_FAIL;
-using ns_mission::keys::REWARD_TAKE_NONE;
 
 void json_data::from_json(const nlohmann::json& in_row) {
   read_row_field(in_row, "i", i);
@@ -160,9 +160,7 @@ int achievement_info_mgr::total_level() const {
 
 // --- taking --------------------------------------------------------------------------------------
 
-bool util_reward::show_fail_msg(result /*in_result*/) const {
-  return ns_notice::notice_mgr::instance().show_error_notice("");
-}
+bool util_reward::show_fail_msg(result /*in_result*/) const { return ns_mission::show_take_fail(); }
 
 bool util_reward::set_fail(result in_result) const {
   show_fail_msg(in_result);
@@ -192,24 +190,11 @@ reward_ptr util_reward::take_reward_internal(const achievement_data* in_data, ac
 }
 
 bool util_reward::take_reward_all() const {
-  std::shared_ptr<ns_reward::reward_data_list> list;
-  auto& store = achievement_info_mgr::instance();
-  for (int k = 0; k < static_cast<int>(index_t::END); ++k) {
-    const auto index = static_cast<index_t>(k);
-    auto info = store.get_item(index, false);
-    const auto d = achievement_mgr::instance().get_data(index);
-    if (!info || !d) continue;
-    auto paid = take_reward_internal(d.get(), info.get(), false, false);
-    if (!paid) continue;
-    if (!list) list = std::make_shared<ns_reward::reward_data_list>();
-    list->add_item(paid.get(), true, ns_reward::reward_enum::receive_type::NONE);
-  }
-  if (list && list->is_valid()) {
-    ns_reward::reward_mgr::instance().show_take_result_popup(list, false, false);
-    return true;
-  }
-  ns_notice::notice_mgr::instance().show_error_notice(REWARD_TAKE_NONE);
-  return false;
+  return ns_mission::take_reward_all_of(index_t::END, [this](index_t in_index) -> reward_ptr {
+    auto info = achievement_info_mgr::instance().get_item(in_index, false);
+    const auto d = achievement_mgr::instance().get_data(in_index);
+    return info && d ? take_reward_internal(d.get(), info.get(), false, false) : nullptr;
+  });
 }
 
 // --- the facade ----------------------------------------------------------------------------------
@@ -249,13 +234,8 @@ bool achievement_mgr::take_reward(const achievement_data* in_data, achievement_i
 }
 
 bool achievement_mgr::dispatch_refresh(index_t in_index) {
-  if (!event_refresh.has_listener()) return false;
-  return ns_timer::timer_helper::instance().start_using_frame(
-             ns_timer::timer_enum::type::DELAY_REFRESH_ACHIEVEMENT, 1,
-             [this, in_index](const obj_list&) {
-               if (event_refresh.has_listener()) event_refresh.raise(in_index);
-             },
-             nullptr, true) > 0;
+  return ns_mission::dispatch_refresh_next_frame(event_refresh, ns_timer::timer_enum::type::DELAY_REFRESH_ACHIEVEMENT,
+                                                 in_index);
 }
 
 }  // namespace ns_achievement

@@ -20,15 +20,6 @@ bool in_story() {
 }
 }  // namespace
 
-void json_data::from_json(const nlohmann::json& in_row) {
-  read_row_field(in_row, "i", i);
-  read_row_field(in_row, "n", n);
-  read_row_field(in_row, "c_c", c_c);
-  read_row_field(in_row, "r_t", r_t);
-  read_row_field(in_row, "r_i", r_i);
-  read_row_field(in_row, "r_v", r_v);
-}
-
 mission_daily_data::mission_daily_data(const json_data& in_row)
     : index_(in_row.i),
       name_lang_(in_row.n),
@@ -120,9 +111,7 @@ int mission_daily_info_mgr::take_enable_count() const {
 
 // --- taking ------------------------------------------------------------------------------------
 
-bool util_reward::show_fail_msg(result /*in_result*/) const {
-  return ns_notice::notice_mgr::instance().show_error_notice("");
-}
+bool util_reward::show_fail_msg(result /*in_result*/) const { return show_take_fail(); }
 
 bool util_reward::set_fail(result in_result) const {
   show_fail_msg(in_result);
@@ -155,20 +144,13 @@ bool util_reward::take_reward(index_t in_index) const {
 }
 
 bool util_reward::take_reward_all() const {
-  std::shared_ptr<ns_reward::reward_data_list> list;
   auto& mgr = mission_daily_mgr::instance();
-  for (int k = 0; k < static_cast<int>(index_t::END); ++k) {
-    const auto index = static_cast<index_t>(k);
-    auto info = mission_daily_info_mgr::instance().get_item(index);
-    const auto d = mgr.get_data(index);
-    if (!info || !d || !d->reward_data() || !mgr.is_take_enable(info.get(), d.get())) continue;
-    if (!take_reward_internal(info.get(), d->reward_data().get(), false)) continue;
-    if (!list) list = std::make_shared<ns_reward::reward_data_list>();
-    list->add_item(d->reward_data().get(), true, ns_reward::reward_enum::receive_type::NONE);
-  }
-  if (list && list->is_valid()) return ns_reward::reward_mgr::instance().show_take_result_popup(list, false, false), true;
-  ns_notice::notice_mgr::instance().show_error_notice(keys::REWARD_TAKE_NONE);
-  return false;
+  return take_reward_all_of(index_t::END, [&](index_t in_index) -> std::shared_ptr<ns_reward::reward_data> {
+    auto info = mission_daily_info_mgr::instance().get_item(in_index);
+    const auto d = mgr.get_data(in_index);
+    if (!info || !d || !d->reward_data() || !mgr.is_take_enable(info.get(), d.get())) return nullptr;
+    return take_reward_internal(info.get(), d->reward_data().get(), false) ? d->reward_data() : nullptr;
+  });
 }
 
 // --- the facade ----------------------------------------------------------------------------------
@@ -192,13 +174,7 @@ bool mission_daily_mgr::is_take_enable(const mission_daily_info* in_info, const 
 }
 
 bool mission_daily_mgr::dispatch_refresh(index_t in_index) {
-  if (!event_refresh.has_listener()) return false;
-  return ns_timer::timer_helper::instance().start_using_frame(
-             ns_timer::timer_enum::type::DELAY_REFRESH_MISSION_DAILY, 1,
-             [this, in_index](const obj_list&) {
-               if (event_refresh.has_listener()) event_refresh.raise(in_index);
-             },
-             nullptr, true) > 0;
+  return dispatch_refresh_next_frame(event_refresh, ns_timer::timer_enum::type::DELAY_REFRESH_MISSION_DAILY, in_index);
 }
 
 }  // namespace ns_mission::daily

@@ -14,6 +14,7 @@
 #include "game/core/event/event.h"
 #include "game/core/json/local_data_abstract.h"
 #include "game/core/reward/reward_data.h"
+#include "game/economy/mission/mission_family.h"
 #include "game/economy/store/empty_record_store.h"
 
 namespace ns_mission::daily {
@@ -35,16 +36,7 @@ struct mission_daily_enum {
 };
 using index_t = mission_daily_enum::index;
 
-class json_data {
- public:
-  int i = -1;
-  std::string n;
-  int c_c = -1;
-  int r_t = -1;
-  int r_i = -1;
-  int r_v = -1;
-  void from_json(const nlohmann::json& in_row);
-};
+using json_data = ::ns_mission::mission_row_json;
 
 class mission_daily_data {
  public:

@@ -15,15 +15,6 @@
 
 namespace ns_mission::repeat {
 
-void json_data::from_json(const nlohmann::json& in_row) {
-  read_row_field(in_row, "i", i);
-  read_row_field(in_row, "n", n);
-  read_row_field(in_row, "c_c", c_c);
-  read_row_field(in_row, "r_t", r_t);
-  read_row_field(in_row, "r_i", r_i);
-  read_row_field(in_row, "r_v", r_v);
-}
-
 mission_repeat_data::mission_repeat_data(const json_data& in_row)
     : index_(in_row.i),
       name_lang_(in_row.n),
@@ -121,9 +112,7 @@ int mission_repeat_info_mgr::total_lv() const {
 
 // --- taking -------------------------------------------------------------------------------------
 
-bool util_reward::show_fail_msg(result /*in_result*/) const {
-  return ns_notice::notice_mgr::instance().show_error_notice("");
-}
+bool util_reward::show_fail_msg(result /*in_result*/) const { return show_take_fail(); }
 
 bool util_reward::set_fail(result in_result) const {
   show_fail_msg(in_result);
@@ -157,24 +146,11 @@ reward_ptr util_reward::take_reward_internal(const mission_repeat_data* in_data,
 }
 
 bool util_reward::take_reward_all() const {
-  std::shared_ptr<ns_reward::reward_data_list> list;
-  auto& store = mission_repeat_info_mgr::instance();
-  for (int k = 0; k < static_cast<int>(index_t::END); ++k) {
-    const auto index = static_cast<index_t>(k);
-    auto info = store.get_item(index, false);
-    const auto d = mission_repeat_mgr::instance().get_data(index);
-    if (!info || !d) continue;
-    auto paid = take_reward_internal(d.get(), info.get(), false, false);
-    if (!paid) continue;
-    if (!list) list = std::make_shared<ns_reward::reward_data_list>();
-    list->add_item(paid.get(), true, ns_reward::reward_enum::receive_type::NONE);
-  }
-  if (list && list->is_valid()) {
-    ns_reward::reward_mgr::instance().show_take_result_popup(list, false, false);
-    return true;
-  }
-  ns_notice::notice_mgr::instance().show_error_notice(keys::REWARD_TAKE_NONE);
-  return false;
+  return take_reward_all_of(index_t::END, [this](index_t in_index) -> reward_ptr {
+    auto info = mission_repeat_info_mgr::instance().get_item(in_index, false);
+    const auto d = mission_repeat_mgr::instance().get_data(in_index);
+    return info && d ? take_reward_internal(d.get(), info.get(), false, false) : nullptr;
+  });
 }
 
 // --- the facade ----------------------------------------------------------------------------------
@@ -202,13 +178,8 @@ reward_ptr mission_repeat_mgr::make_reward_data(const mission_repeat_data* in_da
 }
 
 bool mission_repeat_mgr::dispatch_refresh(index_t in_index) {
-  if (!event_refresh.has_listener()) return false;
-  return ns_timer::timer_helper::instance().start_using_frame(
-             ns_timer::timer_enum::type::DELAY_REFRESH_MISSION_REPEAT, 1,
-             [this, in_index](const obj_list&) {
-               if (event_refresh.has_listener()) event_refresh.raise(in_index);
-             },
-             nullptr, true) > 0;
+  return ns_mission::dispatch_refresh_next_frame(event_refresh, ns_timer::timer_enum::type::DELAY_REFRESH_MISSION_REPEAT,
+                                                 in_index);
 }
 
 }  // namespace ns_mission::repeat
