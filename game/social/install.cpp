@@ -12,10 +12,12 @@
 #include "game/scenes/stage/scene_game_social_questions.h"
 #include "game/social/chat/chat_block.h"
 #include "game/social/chat/chat_mgr.h"
+#include "game/social/chat/chat_screens.h"
 #include "game/social/mail/event_connect_mgr.h"
 #include "game/social/mail/mail_screens.h"
 #include "game/social/mail/message_box_connect_mgr.h"
 #include "game/social/mail/message_box_mgr.h"
+#include "game/social/notice/notice_screens.h"
 #include "game/social/offline/offline_mode_mgr.h"
 #include "game/social/ranking/ranking_connect_mgr.h"
 #include "game/social/ranking/ranking_mgr.h"
@@ -111,6 +113,9 @@ void install(engine::runtime& rt) {
   ns_ranking::register_ranking_templates(rt);
   ns_message_box::register_mail_templates(rt);
   ns_message_box::register_mail_sample_scene(rt);
+  ns_chat::register_chat_templates(rt);
+  ns_chat::register_chat_sample_scene(rt);
+  ns_notice_game::register_notice_templates(rt);
   register_review_templates(rt);
 }
 

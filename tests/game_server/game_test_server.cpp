@@ -92,6 +92,17 @@ game_test_server::game_test_server() : http_(std::make_unique<loopback_server>()
     }
     res.set_content(text, "text/plain");
   });
+  http_->server().Get(R"(/banner/([\w.]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex_);
+    const std::string name = req.matches[1];
+    ++banner_counts_[name];
+    const auto it = banners_.find(name);
+    if (it == banners_.end()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(it->second, "image/png");
+  });
 }
 
 game_test_server::~game_test_server() { stop(); }
@@ -206,6 +217,18 @@ std::string game_test_server::answer_locked(channel in_channel, const std::strin
     return (answer_builder(in_packet, 1) << (it == chat_ban_.end() ? 0 : it->second)).text;
   }
   if (in_packet == "chat_report_req") return (answer_builder(in_packet, 1) << clean(field(f, "name"), false)).text;
+  // --- notice board -------------------------------------------------------------------------
+  if (in_packet == "notice_get_req") {
+    answer_builder a(in_packet, 1);
+    for (const notice& n : notices_) a << n.type << clean(n.url_img, false);
+    return (a << "end").text;
+  }
+  if (in_packet == "notice_detail_get_req") {
+    const std::int64_t type = number(f, "type", -1);
+    for (const notice& n : notices_)
+      if (n.type == type) return (answer_builder(in_packet, 1) << n.type << clean(n.text, false) << clean(n.url, false)).text;
+    return (answer_builder(in_packet, 0) << type << "" << "").text;
+  }
   // --- mail -------------------------------------------------------------------------------
   auto& box = mail_[uid];
   if (in_packet == "message_box_count_get_req") {
@@ -373,6 +396,26 @@ std::vector<const game_test_server::ranker*> game_test_server::ordered_ranking()
 int game_test_server::rank_of(int in_stage) const {
   return 1 + static_cast<int>(std::count_if(ranking_.begin(), ranking_.end(),
                                             [&](const ranker& r) { return r.stage > in_stage; }));
+}
+
+void game_test_server::add_notice(notice in_notice) {
+  std::lock_guard lock(mutex_);
+  notices_.push_back(std::move(in_notice));
+}
+
+void game_test_server::set_banner(const std::string& in_name, std::string in_bytes) {
+  std::lock_guard lock(mutex_);
+  banners_[in_name] = std::move(in_bytes);
+}
+
+std::string game_test_server::banner_address(const std::string& in_name) const {
+  return "http://127.0.0.1:" + std::to_string(port()) + "/banner/" + in_name;
+}
+
+int game_test_server::banner_count(const std::string& in_name) const {
+  std::lock_guard lock(mutex_);
+  const auto it = banner_counts_.find(in_name);
+  return it == banner_counts_.end() ? 0 : it->second;
 }
 
 void game_test_server::set_chat_ban(const std::string& in_uid, int in_seconds) {

@@ -12,6 +12,8 @@
 // result code (1 success), then the packet's own fields; lists of rows end
 // with "end". A packet the server does not know answers result 0.
 //
+// It serves banner pictures at "/banner/<name>" (GET) for the notice board.
+//
 // Handlers run on the server's thread; every public operation takes the one
 // lock, so tests may read and seed rows while the game talks to it.
 #pragma once
@@ -85,6 +87,14 @@ class game_test_server {
     bool is_taken = false;
   };
 
+  // One notice of the notice board: its key, banner address, text and link.
+  struct notice {
+    int type = 0;
+    std::string url_img;
+    std::string text;
+    std::string url;
+  };
+
   game_test_server();
   ~game_test_server();
   game_test_server(const game_test_server&) = delete;
@@ -133,6 +143,13 @@ class game_test_server {
   // The next answers of a packet carry this HTTP status and no body; none
   // restores the server's own answer.
   void set_status_override(const std::string& in_packet, std::optional<int> in_status);
+  // The notices "notice_get_req" lists, in the order added.
+  void add_notice(notice in_notice);
+  // The bytes served at "/banner/<name>" (as a PNG); the address of one.
+  void set_banner(const std::string& in_name, std::string in_bytes);
+  std::string banner_address(const std::string& in_name) const;
+  // How often a banner was asked for.
+  int banner_count(const std::string& in_name) const;
   // --- operator sites ---------------------------------------------------------------
   void add_op_account(const std::string& in_site, op_account in_account);
   std::optional<op_account> find_op_account(const std::string& in_site, const std::string& in_uid) const;
@@ -174,6 +191,9 @@ class game_test_server {
     std::int64_t value = 0;
   };
   std::vector<purchase_reward> purchase_rewards_;
+  std::vector<notice> notices_;
+  std::map<std::string, std::string> banners_;
+  std::map<std::string, int> banner_counts_;
   std::map<std::string, std::vector<op_account>> op_accounts_;  // by site
   int op_enable_result_ = 1;
   // The server's seconds: one further for every answer, so times are

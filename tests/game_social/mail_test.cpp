@@ -10,6 +10,7 @@
 
 #include "game/core/game_info_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/economy/ad/ad_data.h"
 #include "game/economy/mailbox_questions.h"
 #include "game/core/reward/reward_data_list.h"
 #include "game/net_save/network/http_connect_mgr.h"
@@ -235,6 +236,31 @@ TEST_F(mail_test, take_all_grants_the_merged_rewards_once_and_removes_the_mails)
   // With nothing claimable left, take-all sends nothing.
   list().remove_item(static_cast<int>(key));
   EXPECT_FALSE(message_box_mgr::instance().take_all());
+}
+
+// A fairy-ad mail taken counts as a watched ad of the kind its reward
+// names: rubies the ruby fairy, gold the gold fairy, anything else none.
+TEST_F(mail_test, a_taken_fairy_ad_mail_books_a_watch_of_its_fairy) {
+  const int FAIRY_AD = static_cast<int>(message_box_enum::type::FAIRY_REWARD_AD);
+  const engine::text_asset rows(R"({"infos": [{"i": 5, "c": 10, "ct": 5, "v": 1000}, {"i": 6, "c": 5, "ct": 30, "v": 10}]})");
+  ASSERT_TRUE(ns_ad::local_data::instance().load_data(&rows));
+  auto& ads = ns_ad::ad_info_mgr::instance();
+  ads.init();
+  using ad = ns_ad::ad_enum::index;
+  const auto ruby = seed(GOODS, RUBY, 20, FAIRY_AD);
+  const auto gold = seed(GOODS, GOLD, 500, FAIRY_AD);
+  const auto other = seed(GOODS, 2, 5, FAIRY_AD);
+  const auto plain = seed(GOODS, RUBY, 5);
+  ASSERT_TRUE(load_list(4));
+  ASSERT_TRUE(message_box_mgr::instance().take_all());
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(steps_until([&] { return list().count() == 0; }));
+  EXPECT_TRUE(taken_on_server(ruby) && taken_on_server(gold) && taken_on_server(other) && taken_on_server(plain));
+  EXPECT_EQ(ads.get_watch_count(ad::FAIRY_RUBY), 1);
+  EXPECT_EQ(ads.get_watch_count(ad::FAIRY_GOLD), 1);
+  EXPECT_EQ(ads.ad_watch_count(), 2);
+  ads.init();
+  ns_ad::local_data::instance().dispose();
 }
 
 TEST_F(mail_test, take_all_sends_at_most_a_hundred_numbers) {

@@ -4,9 +4,11 @@
 #include "game/scenes/stage/scene_game_social_questions.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/templates.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_mgr.h"
 #include "game/core/delay_timer/delay_timer.h"
@@ -401,6 +403,8 @@ namespace factory = engine::ui::factory;
 using engine::ui::anchor_preset;
 using ns_skin::placement;
 
+constexpr const char* k_chat_line_template = "prefab/ui/chat/chat_brief";
+
 // The HUD: the player's gold, the options and, kept hidden, the tip and the
 // developer's test button with the three diagnostic labels.
 void build_hud(engine::game_object& in_canvas, bool in_is_portrait) {
@@ -451,6 +455,14 @@ void build_hud(engine::game_object& in_canvas, bool in_is_portrait) {
   button("btn_test", {anchor_preset::bottom_right, {-24, 24}, {120, 64}, true}, "Test", &hud::onTestClick)
       ->owner()
       .set_active(false);
+  // The chat line with the newest message of the player's channel, from the
+  // chat's own template (none where the chat is not installed).
+  if (root.rt().templates().has(k_chat_line_template))
+    if (engine::game_object* chat = root.rt().instantiate(k_chat_line_template, &root))
+      if (auto* r = engine::ui::rect_of(chat)) {
+        r->set_anchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        r->set_anchored_position({0.0f, in_is_portrait ? 140.0f : 56.0f});
+      }
   root.set_active(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/codec/json.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/text/util_mgr_format.h"
@@ -35,48 +34,6 @@ chat_block_info_mgr& chat_block_info_mgr::instance() {
 
 void chat_block_info_mgr::init() { items_ = std::make_unique<table>(); }
 
-bool chat_block_info_mgr::reset() {
-  init();
-  save(true, true);
-  return true;
-}
-
-std::string chat_block_info_mgr::save_to_str() {
-  // The record carries no list: an empty object.
-  return engine::json::value::object().dump();
-}
-
-std::any chat_block_info_mgr::load_save_data_from_str(const std::string& in_str) {
-  if (in_str.empty()) return {};
-  auto parsed = engine::json::parse(in_str);
-  if (!parsed || !parsed.value.is_object()) return {};
-  return saved_data{};
-}
-
-bool chat_block_info_mgr::load_from_str(const std::string& in_str, bool in_is_from_server) {
-  return load_from_parsed(load_save_data_from_str(in_str), in_is_from_server);
-}
-
-bool chat_block_info_mgr::load_from_parsed(const std::any& in_record, bool) {
-  const auto* record = std::any_cast<saved_data>(&in_record);
-  return record && load_from_save_data(*record);
-}
-
-std::optional<engine::byte_buffer> chat_block_info_mgr::save_to_data() {
-  const std::string s = save_to_str();
-  return engine::byte_buffer(s.begin(), s.end());
-}
-
-bool chat_block_info_mgr::load_from_data(engine::byte_view in_bytes, bool in_is_from_server) {
-  if (in_bytes.empty()) return false;
-  return load_from_str(std::string(in_bytes.begin(), in_bytes.end()), in_is_from_server);
-}
-
-bool chat_block_info_mgr::save(bool in_is_direct, bool in_is_force) {
-  auto* m = ns_save_data::save_data_mgr::instance();
-  return m && m->save_local(SAVE_ID, SAVE_TYPE, in_is_direct, in_is_force);
-}
-
 bool chat_block_info_mgr::add_item(const chat_info* in_info) {
   if (!in_info || in_info->is_me()) return false;
   return add_item(std::make_shared<chat_block_info>(in_info->uid(), in_info->name(), in_info->profile_image_index()));
@@ -94,7 +51,7 @@ bool chat_block_info_mgr::remove_item(const std::string& in_uid) {
 }
 
 bool chat_block_info_mgr::after_change() {
-  save(false, false);
+  request_save();
   chat_mgr::instance().dispatch_block_refresh();
   if (auto* m = ns_save_data::save_data_mgr::instance()) {
     const std::vector<ns_save_data::save_data_enum::type> types{SAVE_TYPE};

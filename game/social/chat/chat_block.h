@@ -14,7 +14,7 @@
 #include "game/core/data_struct.h"
 #include "game/core/obj_list.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/save_data_interface.h"
+#include "game/economy/store/empty_record_store.h"
 #include "game/social/chat/chat_info.h"
 
 namespace ns_chat {
@@ -42,32 +42,22 @@ class saved_data_converter {
   static constexpr const char* TAG = "chat_block_info_mgr.saved_data_converter";
 };
 
-class chat_block_info_mgr : public ns_save_data::save_data_interface {
+// The record names the list, but nothing of it is written or read back.
+struct chat_block_saved_data {
+  std::optional<data_struct<std::string, chat_block_ptr>> items;
+};
+
+class chat_block_info_mgr : public ns_economy::empty_record_store<chat_block_saved_data> {
  public:
   static constexpr const char* TAG = "ns_chat.chat_block_info_mgr";
   static constexpr const char* SAVE_ID = "save_chat_block";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::CHAT_BLOCK;
   using table = data_struct<std::string, chat_block_ptr>;
 
-  // The saved record: the list is neither written nor read back.
-  struct saved_data {
-    std::optional<table> items;
-  };
-
   static chat_block_info_mgr& instance();
 
-  // --- the save interface -----------------------------------------------------------
+  // --- the save interface (the store keeps its list for one run) --------------------
   void init() override;
-  bool reset() override;
-  std::string save_to_str() override;
-  bool load_from_str(const std::string& in_str, bool in_is_from_server) override;
-  std::any load_save_data_from_str(const std::string& in_str) override;
-  bool load_from_parsed(const std::any& in_record, bool in_is_from_server) override;
-  std::optional<engine::byte_buffer> save_to_data() override;
-  bool load_from_data(engine::byte_view in_bytes, bool in_is_from_server) override;
-  bool save(bool in_is_direct, bool in_is_force) override;
-  std::string save_to_log() override { return {}; }
-  bool is_lang() const override { return false; }
   std::unique_ptr<saved_data_converter> make_converter() const { return std::make_unique<saved_data_converter>(); }
   saved_data make_save_data() const { return {}; }
   bool load_from_save_data(const saved_data&) { return true; }
@@ -89,7 +79,7 @@ class chat_block_info_mgr : public ns_save_data::save_data_interface {
   bool check_block_me();
 
  private:
-  chat_block_info_mgr() { init(); }
+  chat_block_info_mgr() : empty_record_store(SAVE_ID, SAVE_TYPE) { init(); }
   bool after_change();
   std::unique_ptr<table> items_;
   int block_remain_time_ = -1;

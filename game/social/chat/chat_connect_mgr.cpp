@@ -103,7 +103,12 @@ std::optional<chat_info_list> util_packet_retrieve::get_msg_retrieve(const field
     auto info = std::make_shared<chat_info>(msg_type, parts[0], parts[1], std::move(msg), to_int(parts, 4),
                                             to_int(parts, 5), time, id);
     if (!info->is_valid()) continue;
-    if (in_type == chat_enum::type::NORMAL && store.is_exist_item(in_type, info.get())) continue;
+    // A row the store holds is not stored twice. The chat line's newest row
+    // is offered even so: after the popup closed, the store holds the room
+    // the player saw, and the line must still move on to its newest row.
+    if (in_add_type != chat_enum::add_type::BRIEF && in_type == chat_enum::type::NORMAL &&
+        store.is_exist_item(in_type, info.get()))
+      continue;
     out.push_back(std::move(info));
   }
   if (out.empty()) return std::nullopt;
@@ -263,6 +268,7 @@ bool chat_connect_mgr::get_ranking_retrieve(const std::vector<std::string>* in_f
 
 void chat_connect_mgr::onAddMsgRedisAns(const std::vector<std::string>* in_fields) {
   if (in_fields && to_int(*in_fields, 1) == 1) {
+    ns_trace::emit("chat_added");
     chat_mgr::instance().dispatch_add();
     return;
   }

@@ -44,6 +44,10 @@ struct chat_text {
   static constexpr const char* CHAT_BLOCK_ME_TITLE = "CHAT_BLOCK_ME_TITLE";
   static constexpr const char* CHAT_INQUIRY = "CHAT_INQUIRY";
   static constexpr const char* REPORT_BTN = "REPORT_BTN";
+  static constexpr const char* REPORT = "REPORT";
+  static constexpr const char* CHAT_HIDE_BTN = "CHAT_HIDE_BTN";
+  static constexpr const char* CHAT_SHOW_BTN = "CHAT_SHOW_BTN";
+  static constexpr const char* CHAT_SAMPLE_NAME = "CHAT_SAMPLE_NAME";
 };
 
 }  // namespace ns_chat

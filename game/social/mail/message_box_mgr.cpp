@@ -6,6 +6,8 @@
 #include "game/core/reward/reward_data_list.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/trace/event_trace.h"
+#include "game/economy/ad/ad_data.h"
+#include "game/economy/ad/ad_mgr.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/social/mail/message_box_connect_mgr.h"
@@ -17,13 +19,11 @@ namespace {
 
 using ns_timer::timer_enum;
 
-// The ad kinds a fairy-ad mail counts as watched.
-enum class fairy_ad : int { FAIRY_GOLD = 5, FAIRY_RUBY = 6 };
-
-// A fairy-ad mail taken counts as a watched ad of its kind. The ad records
-// (watch counts, cooldowns) are not built yet, so the booking is only traced.
-void book_fairy_ad(fairy_ad in_ad) {
+// A fairy-ad mail taken counts as a watched ad of its kind: its watch
+// count, the package offer it may lead to and its cooldown.
+void book_fairy_ad(ns_ad::ad_enum::index in_ad) {
   ns_trace::emit("mail_fairy_ad", [&] { return engine::json::ordered{{"ad", static_cast<int>(in_ad)}}; });
+  ns_ad::ad_watch_mgr::instance().do_process_after_watch_complete(in_ad);
 }
 
 bool dispatch_next_frame(ns_event::event<>& in_event, timer_enum::type in_timer) {
@@ -103,8 +103,8 @@ bool message_box_mgr::do_process_take(const take_request* in_request) {
     list.remove_item(no);
     if (mail->type() == static_cast<int>(message_box_enum::type::FAIRY_REWARD_AD) && mail->reward_data()) {
       const int index = mail->reward_index();
-      if (index == static_cast<int>(ns_goods::goods_enum::goods_type::RUBY)) book_fairy_ad(fairy_ad::FAIRY_RUBY);
-      else if (index == static_cast<int>(ns_goods::goods_enum::goods_type::GOLD)) book_fairy_ad(fairy_ad::FAIRY_GOLD);
+      if (index == static_cast<int>(ns_goods::goods_enum::goods_type::RUBY)) book_fairy_ad(ns_ad::ad_enum::index::FAIRY_RUBY);
+      else if (index == static_cast<int>(ns_goods::goods_enum::goods_type::GOLD)) book_fairy_ad(ns_ad::ad_enum::index::FAIRY_GOLD);
     }
   }
   if (auto* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto();

@@ -79,6 +79,20 @@ void util_popup_info::init() {
       // and the trophy pick.
       {I::CONTENTS_UNLOCK, "prefab/ui/popup/unlock", "contents_unlock", "contents_unlock", L::POPUP_TOP, true, true},
       {I::TROPHY_PICK, "prefab/ui/popup/trophy", "trophy_pick", "trophy_pick", L::POPUP, true, true},
+      // The chat popup, opened from the HUD's chat line, and the popups it
+      // leads to.
+      {I::CHAT_POPUP, "prefab/ui/popup/chat", "chat_big_p", "chat_big_m", L::POPUP, true, true},
+      {I::CHAT_CHANNEL_SELECT, "prefab/ui/popup/chat", "chat_channel_select", "chat_channel_select", L::POPUP_TOP, true,
+       true},
+      {I::CHAT_REPORT, "prefab/ui/popup/chat", "chat_report", "chat_report", L::POPUP_TOP, true, true},
+      {I::CHAT_BLOCK_ME, "prefab/ui/popup/chat", "chat_block_me", "chat_block_me", L::POPUP_TOP, true, true},
+      // The notice board, opened by the options' notice button.
+      {I::NOTICE_GAME_MANAGE, "prefab/ui/popup/notice_game", "notice_game_manage", "notice_game_manage",
+       L::POPUP_COMMON, true, true},
+      {I::NOTICE_GAME_DETAIL, "prefab/ui/popup/notice_game", "notice_game_detail", "notice_game_detail",
+       L::POPUP_COMMON, true, true},
+      {I::CHAT_BLOCK_MANAGE, "prefab/ui/popup/chat", "chat_block_manage", "chat_block_manage", L::POPUP_TOP, true,
+       true},
       // A lost connection and a server exception put the game in its error
       // state, where every click but these dialogs' is refused: they need a
       // row, or the player is left with a frozen screen. They stay off the
