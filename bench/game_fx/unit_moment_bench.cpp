@@ -120,6 +120,30 @@ void BM_unit_moment_600_frames_peak_memory(benchmark::State& state) {
 }
 BENCHMARK(BM_unit_moment_600_frames_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The moment draws the same pixels whatever ran before it in the process
+// (no state carried from one case to the next): a landscape moment's 90
+// frames hash the same before and after a portrait moment without flashes
+// that ran a different number of frames. Reports an error when they differ.
+std::uint64_t pixels_hash(bool landscape, bool flash, int frames) {
+  moment m(true, landscape ? 1280 : 720, landscape ? 720 : 1280, true, flash);
+  std::uint64_t h = 14695981039346656037ull;
+  for (int i = 0; i < frames; ++i) {
+    m.step();
+    if (!m.renderer) return 0;
+    for (std::uint32_t p : m.renderer->read_pixels()) h = (h ^ p) * 1099511628211ull;
+  }
+  return h;
+}
+void BM_unit_moment_same_pixels_after_other_cases(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::uint64_t first = pixels_hash(true, true, 90);
+    pixels_hash(false, false, 37);
+    const std::uint64_t again = pixels_hash(true, true, 90);
+    if (first != again) state.SkipWithError("the battle moment drew other pixels after another case had run");
+  }
+}
+BENCHMARK(BM_unit_moment_same_pixels_after_other_cases)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_unit_moment_without_drawing(benchmark::State& state) { run(state, false, 1280, 720); }
 void BM_unit_moment_with_software_drawing_landscape(benchmark::State& state) { run(state, true, 1280, 720); }
 void BM_unit_moment_with_software_drawing_portrait(benchmark::State& state) { run(state, true, 720, 1280); }
