@@ -95,7 +95,7 @@ BENCHMARK(BM_plain_frame_copy_1280x720)->Arg(0)->Arg(1)->ArgName("in_cache")->Us
 // Peak memory of the process over 600 drawn frames at 1280x720 (run it alone,
 // --benchmark_filter=peak_memory, so earlier cases do not count): the peak
 // resident size before the moment is made, after it is made and warmed, and
-// after the 600 frames.
+// after the 600 frames, and the share of it the renderer's caches hold.
 long peak_rss_kb() {
   long kb = -1;
   if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
@@ -116,6 +116,9 @@ void BM_unit_moment_600_frames_peak_memory(benchmark::State& state) {
     state.counters["peak_MB_at_start"] = static_cast<double>(start) / 1024.0;
     state.counters["peak_MB_warmed"] = static_cast<double>(warmed) / 1024.0;
     state.counters["peak_MB_after_600"] = static_cast<double>(peak_rss_kb()) / 1024.0;
+    // What the software renderer's caches hold after the 600 frames
+    // (premultiplied textures, resampled copies of big still pictures).
+    if (m.renderer) state.counters["cache_MB"] = static_cast<double>(m.renderer->stats().cache_bytes) / (1024.0 * 1024.0);
   }
 }
 BENCHMARK(BM_unit_moment_600_frames_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
