@@ -95,7 +95,7 @@ BENCHMARK(BM_plain_frame_copy_1280x720)->Arg(0)->Arg(1)->ArgName("in_cache")->Us
 // Peak memory of the process over 600 drawn frames at 1280x720 (run it alone,
 // --benchmark_filter=peak_memory, so earlier cases do not count): the peak
 // resident size before the moment is made, after it is made and warmed, and
-// after the 600 frames.
+// after the 600 frames, and the share of it the renderer's caches hold.
 long peak_rss_kb() {
   long kb = -1;
   if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
@@ -116,9 +116,36 @@ void BM_unit_moment_600_frames_peak_memory(benchmark::State& state) {
     state.counters["peak_MB_at_start"] = static_cast<double>(start) / 1024.0;
     state.counters["peak_MB_warmed"] = static_cast<double>(warmed) / 1024.0;
     state.counters["peak_MB_after_600"] = static_cast<double>(peak_rss_kb()) / 1024.0;
+    // What the software renderer's caches hold after the 600 frames
+    // (premultiplied textures, resampled copies of big still pictures).
+    if (m.renderer) state.counters["cache_MB"] = static_cast<double>(m.renderer->stats().cache_bytes) / (1024.0 * 1024.0);
   }
 }
 BENCHMARK(BM_unit_moment_600_frames_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The moment draws the same pixels whatever ran before it in the process
+// (no state carried from one case to the next): a landscape moment's 90
+// frames hash the same before and after a portrait moment without flashes
+// that ran a different number of frames. Reports an error when they differ.
+std::uint64_t pixels_hash(bool landscape, bool flash, int frames) {
+  moment m(true, landscape ? 1280 : 720, landscape ? 720 : 1280, true, flash);
+  std::uint64_t h = 14695981039346656037ull;
+  for (int i = 0; i < frames; ++i) {
+    m.step();
+    if (!m.renderer) return 0;
+    for (std::uint32_t p : m.renderer->read_pixels()) h = (h ^ p) * 1099511628211ull;
+  }
+  return h;
+}
+void BM_unit_moment_same_pixels_after_other_cases(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::uint64_t first = pixels_hash(true, true, 90);
+    pixels_hash(false, false, 37);
+    const std::uint64_t again = pixels_hash(true, true, 90);
+    if (first != again) state.SkipWithError("the battle moment drew other pixels after another case had run");
+  }
+}
+BENCHMARK(BM_unit_moment_same_pixels_after_other_cases)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_unit_moment_without_drawing(benchmark::State& state) { run(state, false, 1280, 720); }
 void BM_unit_moment_with_software_drawing_landscape(benchmark::State& state) { run(state, true, 1280, 720); }

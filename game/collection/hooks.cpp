@@ -1,13 +1,10 @@
 #include "game/collection/hooks.h"
 
 #include "engine/core/runtime.h"
-#include "game/battle/battle_mgr.h"
-#include "game/battle/team/team.h"
 #include "game/battle/trainer/trainer.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/party/party_status.h"
-#include "game/collection/pet_screens/pet_screen_hooks.h"
 #include "game/collection/pet_screens/pet_screen_templates.h"
 #include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/pet_view/pet_view_templates.h"
@@ -93,28 +90,11 @@ class party_answers final : public ns_unit::pet::party_questions {
   int trainer_lv(long long in_exp) const override { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); }
 };
 
-// The pet screens list the battle team's members.
-void install_pet_screen_hooks() {
-  auto& s = ns_pet::pet_screen_hooks::get();
-  s.battle_play_data = [](team_type in_team) {
-    std::vector<ns_unit::unit_play_data*> out;
-    auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
-    if (!t) return out;
-    for (int i = 0; i < t->unit_play_data_count(); ++i)
-      if (auto* d = t->get_unit_play_data_using_order(i)) out.push_back(d);
-    return out;
-  };
-  s.find_play_data = [](team_type in_team, int in_list_index) -> ns_unit::unit_play_data* {
-    auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
-    return t ? t->get_unit_play_data(in_list_index) : nullptr;
-  };
-}
 }  // namespace
 
 void install_hooks() {
   core_hooks::instance().trainer_exp = [] { return ns_trainer::trainer_info_mgr_my::instance().exp(); };
   ns_seam::answer<ns_unit::pet::party_questions>(std::make_unique<party_answers>());
-  install_pet_screen_hooks();
 }
 
 int register_trainer_templates(engine::runtime& rt) {

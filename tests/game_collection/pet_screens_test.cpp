@@ -1,12 +1,16 @@
 // The pet screens in a headless game, played through their buttons: the
 // starting selection, the pet change, the release after a capture with a
-// full party, and the revive's guards. A fake battle side stands in for the
-// battle team: it holds the battle data of the party's members.
+// full party, and the revive's guards. The current scene stands in as a
+// battle scene, and the battle's own team holds the battle data of the
+// party's members.
 #include "tests/game_ui/ui_fixture.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/battle/battle_info_mgr.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
 #include "game/units/rules/property/property_mgr.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
@@ -23,6 +27,7 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit_play_data.h"
+#include "tests/game_core/scene_stub.h"
 
 namespace {
 
@@ -35,9 +40,16 @@ constexpr int GAME = 1;
 constexpr int MAZE = 3;
 
 struct pet_screen_fixture : ui_fixture {
-  std::vector<std::shared_ptr<ns_unit::unit_play_data>> play;
+  std::optional<cm_test::scene_stub> scenes;
   ns_unit::pet::pet_hooks saved_pet_hooks;
   bool fail_add_play_data = false;
+
+  static ns_team::team_abstract* team() { return ns_battle::battle_mgr::instance().team_my(); }
+  // The battle data of my battle team, in list order.
+  static std::vector<ns_unit::unit_play_data*> play() { return ns_pet::battle_play_data(team_type::MY_TEAM); }
+  static void clear_play() {
+    for (auto* d : play()) team()->remove_unit_play_data(d->list_index());
+  }
 
   void SetUp() override {
     ui_fixture::SetUp();
@@ -49,32 +61,23 @@ struct pet_screen_fixture : ui_fixture {
     ns_trainer::trainer_info_mgr_my::instance().init();
     ns_battle::battle_info_mgr::instance().current_party_slot_my = -1;
     ns_pet::pet_screen_hooks::reset();
-    auto& s = ns_pet::pet_screen_hooks::get();
-    s.battle_play_data = [this](team_type) {
-      std::vector<ns_unit::unit_play_data*> out;
-      for (const auto& d : play) out.push_back(d.get());
-      return out;
-    };
-    s.find_play_data = [this](team_type, int in_list_index) -> ns_unit::unit_play_data* {
-      for (const auto& d : play)
-        if (d->list_index() == in_list_index) return d.get();
-      return nullptr;
-    };
+    scenes.emplace(scene_type::GAME);
+    auto& battle = ns_battle::battle_mgr::instance();
+    battle.dispose_team();
+    ASSERT_TRUE(battle.init_team());
     saved_pet_hooks = ns_unit::pet::pet_hooks::get();
     auto& h = ns_unit::pet::pet_hooks::get();
     h.has_battle_side = [](int) { return true; };
-    h.add_play_data = [this](int in_team, int in_list_index) {
-      if (fail_add_play_data) return false;
-      add_play(static_cast<team_type>(in_team), in_list_index);
-      return true;
+    h.add_play_data = [this](int, int in_list_index) {
+      return !fail_add_play_data && team()->add_unit_play_data(in_list_index) != nullptr;
     };
-    h.remove_play_data = [this](int, int in_list_index) {
-      return std::erase_if(play, [&](const auto& d) { return d->list_index() == in_list_index; }) > 0;
-    };
+    h.remove_play_data = [](int, int in_list_index) { return team()->remove_unit_play_data(in_list_index); };
     h.fighter_list_index = [](int) { return -1; };
   }
 
   void TearDown() override {
+    ns_battle::battle_mgr::instance().dispose_team();
+    scenes.reset();
     ns_pet::pet_screen_hooks::reset();
     ns_unit::pet::pet_hooks::get() = saved_pet_hooks;
     pet_mgr::instance().event_select_starting_succ.clear();
@@ -83,12 +86,6 @@ struct pet_screen_fixture : ui_fixture {
     ui_fixture::TearDown();
   }
 
-  std::shared_ptr<ns_unit::unit_play_data> add_play(team_type in_team, int in_list_index) {
-    auto d = std::make_shared<ns_unit::unit_play_data>(in_team, in_list_index);
-    d->reset_stat(true);
-    play.push_back(d);
-    return d;
-  }
 
   static int preset(int in_scene_type) {
     return ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM,
@@ -104,7 +101,7 @@ struct pet_screen_fixture : ui_fixture {
       const int slot = static_cast<int>(out.size());
       EXPECT_TRUE(ns_party::party_mgr::instance().equip_set(team_type::MY_TEAM, preset(GAME), slot, r->list_index(),
                                                             false, false));
-      add_play(team_type::MY_TEAM, r->list_index());
+      EXPECT_TRUE(team()->add_unit_play_data(r->list_index()));
       out.push_back(r);
     }
     return out;
@@ -115,7 +112,8 @@ struct pet_screen_fixture : ui_fixture {
   }
 
   bool has_play(const record_ptr& in_record) const {
-    return std::any_of(play.begin(), play.end(), [&](const auto& d) { return d->list_index() == in_record->list_index(); });
+    const auto list = play();
+    return std::any_of(list.begin(), list.end(), [&](const auto* d) { return d->list_index() == in_record->list_index(); });
   }
 
   engine::game_object* popup_obj(I in_index) {
@@ -180,7 +178,7 @@ TEST_F(pet_screen_fixture, a_new_pet_that_cannot_join_loses_nobody) {
   };
   for (const case_row c : {case_row{"battle data refused", true, false}, case_row{"record not stored", false, true}}) {
     SCOPED_TRACE(c.name);
-    play.clear();
+    clear_play();
     ns_unit::pet::pet_info_mgr_my::instance().init();
     ns_party::party_info_mgr_my::instance().init();
     auto party = make_party({3, 4, 10, 1, 2, 5});
@@ -369,7 +367,7 @@ TEST_F(pet_screen_fixture, the_experience_line_shows_the_part_gained_within_the_
 
 TEST_F(pet_screen_fixture, the_change_asks_for_the_chosen_pet_and_refuses_the_rest) {
   auto party = make_party({3, 4, 10});
-  play[1]->set_hp(0);  // the second pet has fallen
+  play()[1]->set_hp(0);  // the second pet has fallen
   ns_battle::battle_info_mgr::instance().current_party_slot_my = 0;
   record_ptr asked;
   pet_mgr::instance().event_change_state_start.join([&asked](const record_ptr& r) { asked = r; });
@@ -432,7 +430,7 @@ TEST_F(pet_screen_fixture, the_advantage_mark_follows_the_matchup_and_hides_with
 
 TEST_F(pet_screen_fixture, no_other_living_pet_opens_no_change) {
   make_party({3, 4});
-  play[1]->set_hp(0);
+  play()[1]->set_hp(0);
   ns_battle::battle_info_mgr::instance().current_party_slot_my = 0;
   for (bool force : {false, true}) {
     ASSERT_TRUE(pet_mgr::instance().show_change(force));
@@ -456,7 +454,7 @@ TEST_F(pet_screen_fixture, the_revive_gives_the_choice_back_unless_a_pet_came_ba
   EXPECT_EQ(resets, 1);
   close_common();
 
-  play[1]->set_hp(0);
+  play()[1]->set_hp(0);
   int revived = 0;
   ns_pet::pet_screen_hooks::get().take_reward_rebirth = [&revived](ns_unit::unit_play_data* d, int ratio) {
     ++revived;
@@ -478,7 +476,7 @@ TEST_F(pet_screen_fixture, the_revive_gives_the_choice_back_unless_a_pet_came_ba
   click(p->find_child("panel/btn_select"));
   step(20);
   EXPECT_EQ(revived, 1);
-  EXPECT_TRUE(play[1]->is_alive());
+  EXPECT_TRUE(play()[1]->is_alive());
   EXPECT_FALSE(pm().is_show(I::PET_REBIRTH_SELECT));
   EXPECT_EQ(resets, 2);
 }

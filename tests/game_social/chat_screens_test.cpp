@@ -238,6 +238,12 @@ TEST_F(chat_screens_test, the_channel_popup_lists_ten_channels_and_a_change_move
   ASSERT_EQ(rows.size(), 10u);
   EXPECT_EQ(rows[0]->channel(), chat_enum::channel::ENG);
   EXPECT_EQ(rows[9]->channel(), chat_enum::channel::VIETNAM);
+  // Every channel is named, in the look it shows.
+  for (const auto& r : rows) {
+    const auto& look = r->channel() == chat_enum::channel::ENG ? *r->obj_select_->txt_ : *r->obj_normal_->txt_;
+    EXPECT_FALSE(look.get_text().empty()) << static_cast<int>(r->channel());
+  }
+  EXPECT_EQ(chat_mgr::instance().str_channel_brief(chat_enum::channel::JP), "JA");
   EXPECT_TRUE(rows[0]->obj_select_->owner().active_self());
   EXPECT_FALSE(rows[1]->obj_select_->owner().active_self());
   // The current channel: a red toast and nothing else.

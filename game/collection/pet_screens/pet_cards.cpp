@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
 #include "game/units/rules/property/property_mgr.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/core/game_mgr.h"
@@ -70,6 +71,21 @@ int pet_start_lv_of_trainer_lv(int in_trainer_lv) {
   if (in_trainer_lv > 6) return 3;
   if (in_trainer_lv < 4) return 1;
   return 2;
+}
+
+std::vector<ns_unit::unit_play_data*> battle_play_data(team_type in_team) {
+  std::vector<ns_unit::unit_play_data*> out;
+  auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
+  if (!t) return out;
+  for (int i = 0; i < t->unit_play_data_count(); ++i)
+    if (auto* d = t->get_unit_play_data_using_order(i)) out.push_back(d);
+  return out;
+}
+
+ns_unit::unit_play_data* battle_play_data_of(team_type in_team, int in_list_index) {
+  if (in_list_index < 0) return nullptr;
+  auto* t = ns_battle::battle_mgr::instance().get_team(in_team);
+  return t ? t->get_unit_play_data(in_list_index) : nullptr;
 }
 
 int pet_screen_hooks::get_pet_start_lv() const {
@@ -320,7 +336,7 @@ bool item::is_current() const { return is_active(game_obj_current); }
 bool item::is_dead_shown() const { return is_active(game_obj_dead); }
 
 ns_unit::unit_play_data* item::unit_play_data() const {
-  return pet_screen_hooks::get().get_play_data(team_, list_index_);
+  return battle_play_data_of(team_, list_index_);
 }
 
 pet_info_ptr item::pet_info() const {
@@ -349,7 +365,7 @@ bool list::init() {
 }
 
 std::vector<ns_unit::unit_play_data*> list::make_pet_list() const {
-  return pet_screen_hooks::get().get_battle_play_data(team_type::MY_TEAM);
+  return battle_play_data(team_type::MY_TEAM);
 }
 
 team_type list::team_opponent() { return ns_battle::battle_mgr::get_opponent_team_type(team_type::MY_TEAM); }

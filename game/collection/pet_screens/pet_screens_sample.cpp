@@ -5,6 +5,8 @@
 #include "game/collection/pet_screens/pet_screens_sample.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/battle_info_mgr.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/team/team.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/pet_screens/pet_screen_hooks.h"
@@ -30,7 +34,6 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sample/sample_screen.h"
 #include "game/ui/templates/popup_templates.h"
-#include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -56,19 +59,43 @@ std::string with_value(const char* in_key, const std::string& in_value) {
   return at == std::string::npos ? s + " " + in_value : s.replace(at, 3, in_value);
 }
 
-// The demo battle team: battle data of the party's members.
-using play_data_ptr = std::shared_ptr<ns_unit::unit_play_data>;
-std::vector<play_data_ptr>& demo_play() {
-  static std::vector<play_data_ptr> play;
-  return play;
+// The demo battle team is the battle's own: battle data of the party's
+// members, kept while the sample screen stands as a battle scene.
+std::vector<ns_unit::unit_play_data*> demo_play() { return battle_play_data(team_type::MY_TEAM); }
+
+ns_unit::unit_play_data* add_play(int in_list_index) {
+  auto* t = ns_battle::battle_mgr::instance().team_my();
+  return t ? t->add_unit_play_data(in_list_index) : nullptr;
 }
 
-play_data_ptr add_play(int in_list_index) {
-  auto d = std::make_shared<ns_unit::unit_play_data>(team_type::MY_TEAM, in_list_index);
-  d->reset_stat(true);
-  demo_play().push_back(d);
-  return d;
+void clear_play() {
+  if (auto* t = ns_battle::battle_mgr::instance().team_my())
+    for (auto* d : demo_play()) t->remove_unit_play_data(d->list_index());
 }
+
+// The sample screen counts as a battle scene; every other question is the
+// scene manager's.
+class sample_battle_scene final : public ns_scene::scene_questions {
+ public:
+  explicit sample_battle_scene(ns_scene::scene_questions& in_scenes) : scenes_(in_scenes) {}
+  bool has_scene_mgr() const override { return scenes_.has_scene_mgr(); }
+  index scene_index_current() const override { return scenes_.scene_index_current(); }
+  type get_scene_type(index in_index) const override { return scenes_.get_scene_type(in_index); }
+  index get_scene_index(type in_type) const override { return scenes_.get_scene_index(in_type); }
+  bool is_battle_scene(type in_type) const override {
+    return in_type == scenes_.get_scene_type(scenes_.scene_index_current()) || scenes_.is_battle_scene(in_type);
+  }
+  std::string str_name(index in_index) const override { return scenes_.str_name(in_index); }
+  bool is_changing() const override { return scenes_.is_changing(); }
+  bool change_scene(index in_index, bool in_use_loading_scene, bool in_use_transition_tween, bool in_is_force,
+                    bool in_is_reserve) override {
+    return scenes_.change_scene(in_index, in_use_loading_scene, in_use_transition_tween, in_is_force, in_is_reserve);
+  }
+  void set_scene_index_reserved(index in_index) override { scenes_.set_scene_index_reserved(in_index); }
+
+ private:
+  ns_scene::scene_questions& scenes_;
+};
 
 int scene_type() { return static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()); }
 
@@ -84,13 +111,17 @@ class pet_screens_sample_screen : public engine::component {
   int key_change_ = -1;
   int key_rebirth_ = -1;
 
-  ns_unit::pet::pet_hooks saved_pet_hooks_;
   pet_screen_hooks saved_screen_hooks_;
+  std::optional<ns_seam::scoped_answer<ns_scene::scene_questions>> scene_;
 
   void start() override {
-    saved_pet_hooks_ = ns_unit::pet::pet_hooks::get();
     saved_screen_hooks_ = pet_screen_hooks::get();
-    install_battle_side();
+    // The screen stands as a battle scene with the battle's own team.
+    scene_.emplace(std::make_unique<sample_battle_scene>(ns_seam::ask<ns_scene::scene_questions>()));
+    auto& battle = ns_battle::battle_mgr::instance();
+    battle.dispose_team();
+    battle.init_team();
+    install_revive();
     engine::ref<pet_screens_sample_screen> self(this);
     auto& m = pet_mgr::instance();
     key_starting_ = m.event_select_starting_succ.join([self] {
@@ -117,36 +148,16 @@ class pet_screens_sample_screen : public engine::component {
     ns_party::party_mgr::instance().event_refresh.remove(this);
     // The game's own answers come back.
     pet_screen_hooks::get() = saved_screen_hooks_;
-    ns_unit::pet::pet_hooks::get() = saved_pet_hooks_;
-    demo_play().clear();
+    ns_battle::battle_mgr::instance().dispose_team();
+    scene_.reset();
   }
 
-  static void install_battle_side() {
+  static void install_revive() {
     auto& s = pet_screen_hooks::get();
-    s.battle_play_data = [](team_type in_team) {
-      std::vector<ns_unit::unit_play_data*> out;
-      if (in_team == team_type::MY_TEAM)
-        for (const auto& d : demo_play()) out.push_back(d.get());
-      return out;
-    };
-    s.find_play_data = [](team_type in_team, int in_list_index) -> ns_unit::unit_play_data* {
-      if (in_team != team_type::MY_TEAM) return nullptr;
-      for (const auto& d : demo_play())
-        if (d->list_index() == in_list_index) return d.get();
-      return nullptr;
-    };
     s.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
       // The revival shows its toast and raises the pet manager's event itself.
       return in_data && !in_data->is_alive() && in_data->do_rebirth(static_cast<float>(in_ratio));
     };
-    auto& h = ns_unit::pet::pet_hooks::get();
-    h.has_battle_side = [](int in_team) { return in_team == static_cast<int>(team_type::MY_TEAM); };
-    h.add_play_data = [](int, int in_list_index) { return add_play(in_list_index) != nullptr; };
-    h.remove_play_data = [](int, int in_list_index) {
-      return std::erase_if(demo_play(), [&](const auto& d) { return d->list_index() == in_list_index; }) > 0;
-    };
-    h.fighter_list_index = [](int) { return ns_battle::battle_info_mgr::instance().pet_list_index_my(); };
-    h.remove_fighter = [](int) { ns_battle::battle_info_mgr::instance().current_party_slot_my = -1; };
   }
 
   void set_result(const std::string& in_str) {
@@ -164,9 +175,8 @@ class pet_screens_sample_screen : public engine::component {
         auto r = pet_mgr::instance().get_pet_info(type, team_type::MY_TEAM, party->get_item(s));
         if (!r) continue;
         std::string n = r->name();
-        auto it = std::find_if(demo_play().begin(), demo_play().end(),
-                               [&](const auto& d) { return d->list_index() == r->list_index(); });
-        if (!in_is_maze && it != demo_play().end()) n += " " + std::to_string((*it)->hp()) + "/" + std::to_string((*it)->hp_max());
+        auto* d = battle_play_data_of(team_type::MY_TEAM, r->list_index());
+        if (!in_is_maze && d) n += " " + std::to_string(d->hp()) + "/" + std::to_string(d->hp_max());
         names += (names.empty() ? "" : ", ") + n;
       }
     set_result(with_value("PET_SAMPLE_PARTY", names));
@@ -175,7 +185,7 @@ class pet_screens_sample_screen : public engine::component {
   // A party of six: kinds 3, 4, 10, 1, 2 and 5, the second at a third of its
   // HP and the fourth fallen; the first is in battle.
   static void make_party(int in_count) {
-    demo_play().clear();
+    clear_play();
     ns_unit::pet::pet_info_mgr_my::instance().reset();
     ns_party::party_info_mgr_my::instance().reset(static_cast<scene_t>(scene_type()));
     const int kinds[] = {3, 4, 10, 1, 2, 5};
@@ -184,9 +194,9 @@ class pet_screens_sample_screen : public engine::component {
       auto r = pet_mgr::instance().add_pet_info(scene_type(), team_type::MY_TEAM, kinds[i], false, levels[i], 2);
       if (!r) continue;
       ns_party::party_mgr::instance().equip_set(team_type::MY_TEAM, preset(), i, r->list_index(), false, false);
-      auto d = add_play(r->list_index());
-      if (i == 1) d->set_hp(std::max(1, d->hp_max() / 3));
-      if (i == 3) d->set_hp(0);
+      auto* d = add_play(r->list_index());
+      if (d && i == 1) d->set_hp(std::max(1, d->hp_max() / 3));
+      if (d && i == 3) d->set_hp(0);
     }
     ns_battle::battle_info_mgr::instance().current_party_slot_my = 0;
   }
@@ -211,7 +221,8 @@ class pet_screens_sample_screen : public engine::component {
   void open_change_force() {
     if (!gate()) return;
     make_party(4);
-    demo_play()[0]->set_hp(0);
+    if (auto* d = battle_play_data_of(team_type::MY_TEAM, demo_play().empty() ? -1 : demo_play()[0]->list_index()))
+      d->set_hp(0);
     pet_mgr::instance().show_change(true);
   }
   void open_capture() {

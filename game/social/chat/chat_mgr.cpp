@@ -175,15 +175,43 @@ std::string chat_mgr::str_name(const chat_info* in_info, bool in_is_chat_min) co
   return util_mgr_format::instance().str_color(out, str_rank_color(rank));
 }
 
+namespace {
+
+// The channels whose language the game's own language list does not name:
+// their name and short name are the chat's texts.
+struct channel_text {
+  chat_enum::channel channel;
+  const char* name;
+  const char* brief;
+};
+constexpr channel_text channel_texts[] = {
+    {chat_enum::channel::CN, chat_text::CHAT_CHANNEL_CN, chat_text::LANG_CN_BRIEF},
+    {chat_enum::channel::JP, "CHAT_CHANNEL_JP", "CHAT_CHANNEL_JP_BRIEF"},
+    {chat_enum::channel::GER, "CHAT_CHANNEL_GER", "CHAT_CHANNEL_GER_BRIEF"},
+    {chat_enum::channel::FR, "CHAT_CHANNEL_FR", "CHAT_CHANNEL_FR_BRIEF"},
+    {chat_enum::channel::POR, "CHAT_CHANNEL_POR", "CHAT_CHANNEL_POR_BRIEF"},
+    {chat_enum::channel::SPN, "CHAT_CHANNEL_SPN", "CHAT_CHANNEL_SPN_BRIEF"},
+    {chat_enum::channel::THAILAND, "CHAT_CHANNEL_THAILAND", "CHAT_CHANNEL_THAILAND_BRIEF"},
+    {chat_enum::channel::VIETNAM, "CHAT_CHANNEL_VIETNAM", "CHAT_CHANNEL_VIETNAM_BRIEF"},
+};
+
+const channel_text* find_channel_text(chat_enum::channel in_channel) {
+  for (const auto& t : channel_texts)
+    if (t.channel == in_channel) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
 std::string chat_mgr::str_channel(chat_enum::channel in_channel) const {
-  if (in_channel == chat_enum::channel::CN) return text_of(chat_text::CHAT_CHANNEL_CN);
-  if (in_channel == chat_enum::channel::NONE) return {};
+  if (in_channel == chat_enum::channel::NONE || in_channel == chat_enum::channel::END) return {};
+  if (const auto* t = find_channel_text(in_channel)) return text_of(t->name);
   return lang_mgr::instance().str_lang(converter_chat_channel_lang_mgr::instance().get_lang_type(in_channel));
 }
 
 std::string chat_mgr::str_channel_brief(chat_enum::channel in_channel) const {
-  if (in_channel == chat_enum::channel::CN) return text_of(chat_text::LANG_CN_BRIEF);
-  if (in_channel == chat_enum::channel::NONE) return {};
+  if (in_channel == chat_enum::channel::NONE || in_channel == chat_enum::channel::END) return {};
+  if (const auto* t = find_channel_text(in_channel)) return text_of(t->brief);
   return lang_mgr::instance().str_lang_brief(converter_chat_channel_lang_mgr::instance().get_lang_type(in_channel));
 }
 

@@ -186,6 +186,7 @@ void build_big(engine::runtime& rt, engine::game_object& root, big_size in_size)
 
   auto* title_txt = label(panel, "channel_title", {anchor_preset::top_left, {290, -96}, {inner - 260 - 200, 56}, true}, 22,
                           ns_skin::muted);
+  title_txt->set_best_fit(true, 14, 22);
   auto* ct = title_txt->owner().add_component<channel_title>();
   ct->txt_ = ref_of(title_txt);
   auto* chb = ns_ui::skin::make_button(panel, "btn_channel", {anchor_preset::top_right, {-30, -96}, {190, 56}, true},
