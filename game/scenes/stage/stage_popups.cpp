@@ -1,6 +1,7 @@
 #include "game/scenes/stage/stage_popups.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
@@ -224,6 +225,8 @@ gauge* make_exp_gauge(engine::game_object& in_parent, const engine::ui::factory:
 }
 
 void build_result_item(engine::game_object& root) {
+  // A rectangle of its own, so that the list's grid gives the row its cell.
+  engine::ui::ensure_rect_transform(root);
   auto* back = ns_skin::panel(root, "back", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "panel_inner");
   back->raycast_target = false;
   auto& b = back->owner();
