@@ -156,7 +156,7 @@ TEST_F(popup_mgr_fixture, indexes_without_a_row_open_nothing_and_the_session_dia
   pm().show_using_params(I::ACCOUNT_DELETE, {"x"});
   step(5);
   EXPECT_FALSE(pm().is_show(I::ACCOUNT_DELETE));
-  EXPECT_EQ(pm().popup_info_table().items().count(), 34);
+  EXPECT_EQ(pm().popup_info_table().items().count(), 37);
   EXPECT_EQ(pm().popup_info_table().get_filename(I::PET_REPLACE_STARTING), "pet_replace_starting_p");
   // A lost connection must put something on screen.
   pm().show_using_params(I::DISCONNECT, {"socket closed", false});
