@@ -15,6 +15,8 @@
 #include "game/economy/quest/quest_guide.h"
 #include "game/economy/quest/quest_mgr.h"
 #include "game/economy/quest/quest_questions.h"
+#include "game/collection/equipment/equipment_data.h"
+#include "game/collection/equipment/equipment_info_mgr.h"
 #include "game/economy/trophy/trophy_info.h"
 #include "tests/game_core/scene_stub.h"
 
@@ -177,6 +179,29 @@ TEST_F(quest_fixture, a_taken_reward_moves_the_chain_on_whatever_the_player_gain
   EXPECT_FALSE(quests().take_reward());
   EXPECT_EQ(toast_text(), lang_mgr::instance().get_text("ERROR_NONE"));
   EXPECT_EQ(info().current_index(), 2);
+}
+
+TEST_F(quest_fixture, an_equipment_reward_is_given_whole_into_the_store_or_not_at_all) {
+  load({{Q::TAP, -1, 1, G::NONE, reward_type::EQUIPMENT, 3, 2}});
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  store.init();
+  ASSERT_TRUE(info().add_count(Q::TAP, -1, 1));
+  // No such equipment row: nothing is stored and the chain waits.
+  ns_equipment::local_data::instance().dispose();
+  EXPECT_FALSE(quests().take_reward());
+  EXPECT_EQ(toast_text(), lang_mgr::instance().get_text("ERROR_NONE"));
+  EXPECT_EQ(store.count(), 0);
+  EXPECT_EQ(info().current_index(), 0);
+  // A row whose items roll no stats cannot be held: still nothing is stored.
+  const engine::text_asset rows(R"({"infos": [{"i": 0, "t": 0, "g": 0, "l": 1}, {"i": 1, "t": 0, "g": 1, "l": 1},
+                                               {"i": 2, "t": 1, "g": 0, "l": 1}, {"i": 3, "t": 0, "g": 2, "l": 1}]})");
+  ASSERT_TRUE(ns_equipment::local_data::instance().load_data(&rows));
+  EXPECT_FALSE(quests().take_reward());
+  EXPECT_EQ(store.count(), 0);
+  EXPECT_EQ(info().current_index(), 0);
+  EXPECT_EQ(info().current_state(), state::COMPLETE) << "the reward can be taken once an item can be held";
+  ns_equipment::local_data::instance().dispose();
+  store.init();
 }
 
 TEST_F(quest_fixture, a_trophy_quest_is_complete_at_once_for_a_player_who_owns_one_and_the_chain_ends) {

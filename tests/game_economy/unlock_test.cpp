@@ -180,7 +180,7 @@ TEST_F(unlock_fixture, a_queued_unlock_opens_its_announcement_which_closes_only_
   EXPECT_TRUE(queued().empty());
   EXPECT_EQ(p->txt_name_->get_text(), lang_mgr::instance().get_text("TROPHY"));
   EXPECT_EQ(p->txt_desc_->get_text(), lang_mgr::instance().get_text("TROPHY_GUIDE_DEFAULT_1"));
-  EXPECT_NE(p->img_icon_->get_sprite(), nullptr);
+  EXPECT_EQ(p->img_icon_->get_sprite(), mgr().get_pic(T::TROPHY)) << "the content's icon";
   EXPECT_EQ(p->animator_->current_state(), contents_unlock_popup::ANI_NAME_SHOW);
   EXPECT_FALSE(p->is_hide_when_click_dark_layer()) << "too early to close";
   EXPECT_FALSE(p->game_obj_close_msg_->active_self());

@@ -170,7 +170,7 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
 
   const float inner = w - 40;
-  auto& tabs = factory::make_rect(panel, "tabs", {anchor_preset::top_center, {0, -112}, {inner, 64}, true})->owner();
+  auto& tabs = factory::make_rect(panel, "tabs", {anchor_preset::top_center, {0, -92}, {inner, 64}, true})->owner();
   const float tab_w = (inner - 20) / 3;
   make_tab<alarm_daily>(tabs, "tabDaily", -(tab_w + 10), tab_w);
   make_tab<alarm_repeat>(tabs, "tabRepeat", 0, tab_w);
@@ -178,7 +178,7 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   p->transform_tab_list_ = engine::ref<engine::game_object>(&tabs);
 
   // The parts between the tabs and the take-all button.
-  const float top = 154.0f, bottom = 108.0f;
+  const float top = 164.0f, bottom = 108.0f;
   const factory::placement area{anchor_preset::middle_center, {0, (bottom - top) / 2}, {inner, h - top - bottom}, true};
   auto& parts = factory::make_rect(panel, "parts", area)->owner();
   p->transform_part_ = engine::ref<engine::game_object>(&parts);
