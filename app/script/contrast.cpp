@@ -147,11 +147,19 @@ contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) 
     // An outline a pixel wide or more is what the strokes are read against.
     const bool outlined = line.enabled && line.col.a > 0.0f &&
                           std::min(std::fabs(line.distance.x), std::fabs(line.distance.y)) * k >= 0.99f;
+    // A list's mask cuts what scrolled past its edges: only the strokes
+    // inside it are read.
+    bool clipped = false;
+    const engine::rect clip = engine::ui::rect_mask::clip_for(o, &clipped);
     std::vector<double> ratios;
     int strokes = 0;
     for (int j = 0; j < g.height(); ++j) {
       for (int i = 0; i < g.width(); ++i) {
         if (((g.pixel(i, j) >> 24) & 0xFF) < 230) continue;
+        if (clipped) {
+          const float px = left + (static_cast<float>(i) + 0.5f) * tx, py = top - (static_cast<float>(j) + 0.5f) * ty;
+          if (px < clip.x || px >= clip.x_max() || py < clip.y || py >= clip.y + clip.h) continue;
+        }
         const int sx = static_cast<int>(std::floor(left + (static_cast<float>(i) + 0.5f) * tx));
         const int sy = static_cast<int>(std::floor(static_cast<float>(full.h) - (top - (static_cast<float>(j) + 0.5f) * ty)));
         if (sx < 0 || sy < 0 || sx >= full.w || sy >= full.h) continue;

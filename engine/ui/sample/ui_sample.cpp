@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/builtin_sprites.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/factory.h"
@@ -16,9 +17,9 @@ using factory::placement;
 namespace bs = builtin_sprites;
 
 const color k_ink{0.13f, 0.15f, 0.22f, 1.0f};
-const color k_muted{0.42f, 0.46f, 0.55f, 1.0f};
-const color k_blue{0.23f, 0.47f, 0.93f, 1.0f};
-const color k_teal{0.1f, 0.62f, 0.58f, 1.0f};
+const color k_muted{0.33f, 0.36f, 0.44f, 1.0f};  // 6.9:1 on the cards
+const color k_blue{0.12f, 0.35f, 0.78f, 1.0f};   // white labels 6.6:1; 6:1 on the cards
+const color k_teal{0.04f, 0.44f, 0.41f, 1.0f};   // white labels 6.2:1
 const color k_green{0.27f, 0.74f, 0.36f, 1.0f};
 const color k_card{0.97f, 0.975f, 0.99f, 1.0f};
 
@@ -82,11 +83,20 @@ void build_ui_sample(runtime& rt) {
                                    color::white(), text_anchor::middle_left, "en");
   title->set_style(font_style::bold);
   title->owner().add_component<shadow>()->set_effect_distance({2.0f, -2.0f});
-  factory::make_text(root, "title_ko", {anchor_preset::top_right, {-40, -28}, {500, 40}, true},
-                     "인터페이스 견본 화면", 26.0f, {0.85f, 0.9f, 1.0f, 1.0f}, text_anchor::middle_right, "ko");
+  // A screen taller than wide (the sample is entered again when the shape
+  // turns) stacks the two cards instead of setting them side by side.
+  const renderer* screen = renderer::find(rt);
+  const bool portrait = screen && screen->height() > screen->width();
+  factory::make_text(root, "title_ko",
+                     portrait ? placement{anchor_preset::top_left, {40, -72}, {640, 36}, true}
+                              : placement{anchor_preset::top_right, {-40, -28}, {500, 40}, true},
+                     "인터페이스 견본 화면", 26.0f, {0.85f, 0.9f, 1.0f, 1.0f},
+                     portrait ? text_anchor::middle_left : text_anchor::middle_right, "ko");
 
-  // Left card: widgets.
-  image* left = card(root, "widgets", {anchor_preset::stretch_left, {40, -26}, {580, -148}, true});
+  // Left (or upper) card: widgets.
+  image* left = card(root, "widgets",
+                     portrait ? placement{anchor_preset::top_stretch, {0, -110}, {-80, 580}, true}
+                              : placement{anchor_preset::stretch_left, {40, -26}, {580, -148}, true});
   game_object& L = left->owner();
   label(L, "Buttons  ·  버튼", 24, 18, 400, 20, k_ink, "ko")->set_style(font_style::bold);
   rect_transform* row = factory::make_rect(L, "button_row", top_row(52, 52));
@@ -127,12 +137,13 @@ void build_ui_sample(runtime& rt) {
   factory::make_dropdown(L, "language", top_row(472, 44), {"English", "한국어"}, 20, "ko");
 
   factory::make_text(L, "rich", top_row(528, 30),
-                     "<b>Rich</b> <color=#E04848>text</color> <size=24>size</size> <i>italic</i> "
-                     "<color=#1E9E6A>한국어 지원</color>",
+                     "<b>Rich</b> <color=#B3261E>text</color> <size=24>size</size> <i>italic</i> "
+                     "<color=#17734F>한국어 지원</color>",
                      19, k_ink, text_anchor::middle_left, "ko");
 
-  // Right card: a scroll list of pets.
-  image* right = card(root, "pets", {anchor_preset::stretch_right, {-40, -26}, {580, -148}, true});
+  // Right (or lower) card: a scroll list of pets.
+  image* right = card(root, "pets", portrait ? placement{anchor_preset::stretch_all, {0, -345}, {-80, -790}, true}
+                                             : placement{anchor_preset::stretch_right, {-40, -26}, {580, -148}, true});
   game_object& R = right->owner();
   label(R, "Pets  ·  펫 목록", 24, 18, 400, 20, k_ink, "ko")->set_style(font_style::bold);
   scroll_rect* list = factory::make_scroll_list(R, "pet_list", {anchor_preset::stretch_all, {0, -26}, {-32, -84}, true},

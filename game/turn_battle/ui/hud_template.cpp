@@ -14,6 +14,7 @@
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/collection/pet_view/pet_widgets.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/fx/unit/gauges.h"
 #include "game/turn_battle/ui/battle_talk.h"
 #include "game/turn_battle/ui/hud.h"
@@ -86,6 +87,8 @@ ns_scene_control::hud_team_info* make_team_panel(engine::game_object& in_hud, te
   ani->img_gauge_real_ = engine::ref<engine::ui::image>(real);
   auto* hp_txt = ns_skin::text(hp_obj, "txt_hp", {anchor_preset::stretch_all, {0, 0}, {-12, 0}, true}, "", 19.0f,
                                engine::color::white(), text_anchor::middle_center);
+  // White numbers over the pale fills read by the palette's ink outline.
+  hp_txt->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   auto* hp = hp_obj.add_component<ns_unit::hp_gauge_hud>();
   hp->team_ = static_cast<int>(in_team);
   hp->gauge_ = engine::ref<ns_unit::hp_gauge_ani>(ani);
@@ -102,6 +105,7 @@ ns_scene_control::hud_team_info* make_team_panel(engine::game_object& in_hud, te
   auto* mp_fill = fill_bar(mp_obj, "fill", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true}, "gauge_fill_mp");
   auto* mp_txt = ns_skin::text(mp_obj, "txt_mp", {anchor_preset::stretch_all, {0, 0}, {-12, 0}, true}, "", 16.0f,
                                engine::color::white(), text_anchor::middle_center);
+  mp_txt->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   auto* mp = mp_obj.add_component<ns_unit::mp_gauge_hud>();
   mp->team_ = static_cast<int>(in_team);
   mp->img_fill_ = engine::ref<engine::ui::image>(mp_fill);
@@ -141,6 +145,8 @@ ns_scene_control::talk_panel* make_talk_panel(engine::game_object& in_parent, co
   if (!t->img_speaker) t->img_speaker = face;
   t->txt_name = ns_skin::text(root, "txt_name", {anchor_preset::top_stretch, {80, -14}, {-200, 36}, true}, "", 26.0f,
                               ns_skin::gold, text_anchor::middle_left);
+  // The speaker's gold name on the light box reads by its ink outline.
+  t->txt_name->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   t->txt_talk = ns_skin::text(root, "txt_talk", {anchor_preset::stretch_all, {80, -22}, {-200, -64}, true}, "", 24.0f,
                               ns_skin::ink, text_anchor::upper_left);
   t->txt_talk->set_line_spacing(1.15f);
