@@ -7,7 +7,7 @@
 // others, the seeded pet of the maze benchmark and a fire pet, are unhurt. Every record is
 // written by the game's own save code, the way a clear writes it.
 //
-//   maze_saved_run --data DIR [--stage N]     (N from 2, 5 by default)
+//   maze_saved_run --data DIR [--stage N] [--lang en|ko]   (N from 2, 5 by default)
 //
 // A test tool: it is built with the tests and never linked into the game.
 #include <cstdio>
@@ -84,13 +84,18 @@ bool keep_stats(ns_unit::pet::pet_info& io_pet, int in_hp) {
 int main(int argc, char** argv) {
   std::string dir;
   int stage = 5;
+  lang_enum::lang_type lang = lang_enum::lang_type::ENG;
   for (int i = 1; i < argc; ++i) {
     if ((!std::strcmp(argv[i], "--data") || !std::strcmp(argv[i], "--data-dir")) && i + 1 < argc) {
       dir = argv[++i];
     } else if (!std::strcmp(argv[i], "--stage") && i + 1 < argc) {
       stage = std::atoi(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--lang") && i + 1 < argc) {
+      const std::string l = argv[++i];
+      if (l != "en" && l != "ko") return fail("the language is en or ko");
+      lang = l == "ko" ? lang_enum::lang_type::KR : lang_enum::lang_type::ENG;
     } else {
-      return fail("usage: maze_saved_run --data DIR [--stage N]");
+      return fail("usage: maze_saved_run --data DIR [--stage N] [--lang en|ko]");
     }
   }
   if (dir.empty()) return fail("no data folder (--data DIR)");
@@ -119,6 +124,7 @@ int main(int argc, char** argv) {
     trainer.item()->set_exp(TRAINER_EXP_BEFORE +
                             (stage - 1) * ns_dungeon_maze::dungeon_maze_enum::TRAINER_EXP_ADD_CLEAR);
     game_info_mgr::instance().set_nickname("Rowan");
+    game_info_mgr::instance().set_lang_type(lang);
 
     // The run's pets, their stats rolled from fixed seeds.
     auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
