@@ -2,7 +2,7 @@
 // game's tables and creature templates, a run set up as the setting scene
 // leaves it (a trainer, the maze pet store and party), and the dungeon-maze
 // scene. The player acts as at the screen: it answers each of its command
-// steps with its strongest usable attack, taps each line of a trainer's talk
+// steps with its strongest usable attack (or what a test chooses), taps each line of a trainer's talk
 // away, taps the result popup away once it may be closed, and takes a reward
 // after a boss. The fixture waits on the event
 // trace, not on counts of frames.
@@ -82,6 +82,12 @@ class maze_fixture : public core_fixture {
     info.current_party_slot_enemy = -1;
     info.trainer_index_enemy = -1;
   }
+  // Another pet of that kind and level in the party's slot.
+  std::shared_ptr<ns_unit::pet::pet_info> add_party_pet(int in_slot, int in_pet_index, int in_lv, int in_skill_lv) {
+    auto pet = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().add_item(in_pet_index, false, in_lv, in_skill_lv);
+    if (pet) ns_party::party_info_mgr_my::instance().equip_set(preset(), in_slot, pet->list_index());
+    return pet;
+  }
   static int preset() {
     return ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM,
                                                                       ns_scene::scene_enum::type::DUNGEON_MAZE);
@@ -108,7 +114,7 @@ class maze_fixture : public core_fixture {
     for (std::size_t i = seen; i < trace.lines.size(); ++i) {
       // A copy: the answer below writes trace lines of its own.
       const std::string l = trace.lines[i];
-      if (l.find("\"name\":\"TURN_MY\"") != std::string::npos) answer_command();
+      if (l.find("\"name\":\"TURN_MY\"") != std::string::npos && answer) answer();
       if (l.find("\"event\":\"popup_show\"") != std::string::npos) {
         if (l.find("\"index\":50") != std::string::npos) result_open_at_ = now_;
         if (l.find("\"index\":52") != std::string::npos) reward_open_at_ = now_;
@@ -138,6 +144,11 @@ class maze_fixture : public core_fixture {
       for (auto* it : rt_->find_components<ns_dungeon_maze::reward::item>())
         if (it->type() == reward) it->onClick();
     }
+  }
+  // The player waits: the enemy's attack lands unanswered.
+  static void answer_wait() {
+    ns_battle::battle_event_mgr::instance().dispatch_command_select(team_type::MY_TEAM, E::command_type::WAIT,
+                                                                    nullptr);
   }
   void answer_command() {
     ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
@@ -188,6 +199,8 @@ class maze_fixture : public core_fixture {
   std::vector<std::string> states() const { return trace.states(ns_scene_control::brain_control::TRACE_MACHINE); }
 
   trace_capture trace;
+  // What the player does at each of its command steps (nothing when empty).
+  std::function<void()> answer = [this] { answer_command(); };
   dungeon_maze_enum::reward_type reward = dungeon_maze_enum::reward_type::HP_ADD;
 
  private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/battle/battle_mgr.h"
+#include "game/collection/pet_screens/pet_change.h"
 #include "game/battle/team/team.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/core/lang/lang_mgr.h"
@@ -240,6 +241,75 @@ TEST_F(maze_scene_test, a_saved_run_resumes_at_its_stage_with_its_pets_hp_and_mp
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->hp(), hp);
   EXPECT_EQ(mine->mp(), mp);
+}
+
+TEST_F(maze_scene_test, a_fainted_pet_must_be_replaced_and_the_fight_goes_on_with_the_one_chosen) {
+  new_run(2, 7, 30, 3);
+  const auto second = add_party_pet(1, 3, 30, 3);
+  ASSERT_TRUE(second);
+  std::vector<std::pair<int, bool>> change_lines;  // the side and whether the pet is sent out
+  ns_battle::battle_event_mgr::instance().event_pet_change_state_desc.add(
+      this, [&change_lines](team_type in_team, int, bool in_is_new) {
+        change_lines.emplace_back(static_cast<int>(in_team), in_is_new);
+      });
+  // The lead comes in worn out and the player only waits: the first blow fells it.
+  answer = [] { answer_wait(); };
+  enter(31);
+  ASSERT_TRUE(play_until_trace({"\"name\":\"READY\""}, 32 * 60 * 2)) << tail();
+  auto* team = ns_battle::battle_mgr::instance().get_team(team_type::MY_TEAM);
+  ASSERT_NE(team, nullptr);
+  ASSERT_NE(team->get_unit_play_data_using_order(0), nullptr);
+  team->get_unit_play_data_using_order(0)->set_hp(1);
+  ASSERT_TRUE(play_until_trace({"\"event\":\"popup_show\"", "\"index\":41"}, 32 * 60 * 2)) << tail(30);
+  EXPECT_EQ(state(), static_cast<int>(state_type::PET_CHANGE_MY));
+  auto& popups = ns_popup::popup_mgr::instance();
+  auto* popup = dynamic_cast<ns_pet::change::pet_change*>(popups.get_popup(popup_index::PET_CHANGE));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->is_force());
+  // Neither the back key nor time takes the choice away: the key asks
+  // whether to leave the game, and again closes that question.
+  auto* back = ns_input_checker::esc_input_checker::instance();
+  back->check_cancel();
+  steps(32);
+  EXPECT_TRUE(popups.is_show(popup_index::PET_CHANGE));
+  EXPECT_TRUE(popups.is_show(popup_index::EXIT_CONFIRM));
+  back->check_cancel();
+  steps(32);
+  EXPECT_FALSE(popups.is_show(popup_index::EXIT_CONFIRM));
+  EXPECT_TRUE(popups.is_show(popup_index::PET_CHANGE));
+  EXPECT_EQ(state(), static_cast<int>(state_type::PET_CHANGE_MY));
+  answer = [this] { answer_command(); };
+  // The player picks the second pet in the list and sends it in.
+  auto* list = popup->list_ref.get();
+  ASSERT_NE(list, nullptr);
+  ns_pet::list_have::item* row = nullptr;
+  for (auto* it : list->items())
+    if (it && it->list_index() == second->list_index()) row = it;
+  ASSERT_NE(row, nullptr);
+  list->onItemSelect(row);
+  popup->onChangeClick();
+  ASSERT_TRUE(play_until_trace({"\"event\":\"pet_change\"", "\"result\":\"succ\""}, 32 * 60)) << tail();
+  ns_battle::battle_event_mgr::instance().event_pet_change_state_desc.remove(this);
+  const auto changes = trace.events("pet_change");
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_TRUE(changes[0].value("replaced_dead", false));
+  // No recall of the fallen pet: only the new one is sent out.
+  EXPECT_EQ(change_lines, (std::vector<std::pair<int, bool>>{{0, true}}));
+  ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->unit_index(), second->pet_index());
+  const auto s = states();
+  const auto at = std::find(s.begin(), s.end(), "PET_CHANGE_MY");
+  ASSERT_NE(at, s.end());
+  ASSERT_NE(at + 1, s.end());
+  EXPECT_EQ(*(at + 1), "PET_CHANGE_ANI");
+  // The fight goes on with the new pet and is won; the fallen one stays down.
+  ASSERT_TRUE(play_until_stage(3)) << tail();
+  auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
+  const auto lead = store.get_item_using_list_order(0);
+  ASSERT_TRUE(lead);
+  EXPECT_EQ(lead->hp_backup(), 0);
+  EXPECT_GT(store.get_item(second->list_index())->hp_backup(), 0);
 }
 
 TEST_F(maze_scene_test, a_lost_stage_ends_the_run) {

@@ -250,6 +250,8 @@ class sample_battle : public engine::component {
     ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(
         team_type::ENEMY_TEAM, wild[static_cast<std::size_t>(wild_slot)]->pet_index());
     refresh_matchup();
+    // Tolu spoke of the creature that left.
+    if (auto* o = bubble_obj.get()) o->set_active(false);
   }
 
   void refresh_matchup() {
@@ -353,14 +355,15 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
   const spot grade_caption{{anchor_preset::top_right, {-30, -490}, {268, 56}, true},
                            {anchor_preset::top_right, {-30, -490}, {248, 56}, true}};
   const spot talk{{anchor_preset::top_right, {-30, -556}, {340, 150}, true}, {anchor_preset::top_right, {-30, -556}, {320, 150}, true}};
-  const spot skills{{anchor_preset::top_center, {0, -76}, {440, 88}, true}, {anchor_preset::top_center, {0, -640}, {440, 88}, true}};
-  const spot gauge_caption{{anchor_preset::top_center, {0, -174}, {440, 30}, true}, {anchor_preset::top_center, {0, -738}, {440, 30}, true}};
-  const spot gauge{{anchor_preset::top_center, {0, -206}, {440, 40}, true}, {anchor_preset::top_center, {0, -770}, {440, 40}, true}};
-  const spot strip_caption{{anchor_preset::top_center, {0, -262}, {440, 30}, true}, {anchor_preset::top_center, {0, -822}, {440, 30}, true}};
-  const spot strip{{anchor_preset::top_center, {0, -294}, {440, 70}, true}, {anchor_preset::top_center, {0, -854}, {440, 70}, true}};
+  // In portrait the skills stand under the talk bubble, never behind it.
+  const spot skills{{anchor_preset::top_center, {0, -76}, {440, 88}, true}, {anchor_preset::top_center, {0, -720}, {440, 88}, true}};
+  const spot gauge_caption{{anchor_preset::top_center, {0, -174}, {440, 30}, true}, {anchor_preset::top_center, {0, -818}, {440, 30}, true}};
+  const spot gauge{{anchor_preset::top_center, {0, -206}, {440, 40}, true}, {anchor_preset::top_center, {0, -850}, {440, 40}, true}};
+  const spot strip_caption{{anchor_preset::top_center, {0, -262}, {440, 30}, true}, {anchor_preset::top_center, {0, -902}, {440, 30}, true}};
+  const spot strip{{anchor_preset::top_center, {0, -294}, {440, 70}, true}, {anchor_preset::top_center, {0, -934}, {440, 70}, true}};
   const spot type_my{{anchor_preset::top_left, {218, -80}, {48, 48}, true}, {anchor_preset::top_left, {208, -84}, {48, 48}, true}};
   const spot type_enemy{{anchor_preset::top_right, {-218, -80}, {48, 48}, true}, {anchor_preset::top_right, {-208, -84}, {48, 48}, true}};
-  const spot buttons{{anchor_preset::top_center, {0, -390}, {490, 300}, true}, {anchor_preset::bottom_center, {0, 20}, {660, 300}, true}};
+  const spot buttons{{anchor_preset::top_center, {0, -390}, {490, 300}, true}, {anchor_preset::bottom_center, {0, 20}, {660, 248}, true}};
 
   auto* my_icon = ns_pet::view::make_obj_icon(root, icon_my.get(portrait), team_type::MY_TEAM);
   auto* enemy_icon = ns_pet::view::make_obj_icon(root, icon_enemy.get(portrait), team_type::ENEMY_TEAM);
@@ -417,8 +420,8 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
   // The buttons.
   engine::game_object& grid = factory::make_rect(root, "buttons", buttons.get(portrait))->owner();
   auto* layout = grid.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = portrait ? engine::vec2{320, 64} : engine::vec2{240, 64};
-  layout->spacing = {10, 10};
+  layout->cell_size = portrait ? engine::vec2{320, 56} : engine::vec2{240, 64};
+  layout->spacing = portrait ? engine::vec2{10, 8} : engine::vec2{10, 10};
   layout->constraint = engine::ui::grid_layout_group::constraint_kind::fixed_column_count;
   layout->constraint_count = 2;
   layout->child_alignment = text_anchor::middle_center;

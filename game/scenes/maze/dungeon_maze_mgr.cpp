@@ -49,12 +49,22 @@ void for_each_my_play_data(F&& in_fn) {
     if (auto* d = team->get_unit_play_data_using_order(i)) in_fn(*d);
 }
 
-// Every record, on disk before the run moves on: the writes of a stage
-// change (a clear, a reward, a lost run) finish before the next stage can
-// start, so stages played faster than the disk writes never pile up in the
-// write queue, and a run that ends without warning loses at most the stage
-// under way.
+// Every record, written at a stage change (a clear, a reward). The writes
+// of the earlier stage change are waited for first, and these are queued
+// without waiting: the disk works while the next stage is fought, stages
+// played faster than the disk never pile up in the write queue, and a run
+// that ends without warning loses at most the stage under way (its clear
+// may still be on its way to the disk; the one before it is there).
 bool save_all() {
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  if (!saves) return false;
+  const bool earlier = saves->flush();
+  return saves->save_local_all() && earlier;
+}
+
+// The end of a run is on disk before the player is taken anywhere else: a
+// lost run never comes back after a restart.
+bool save_all_now() {
   auto* saves = ns_save_data::save_data_mgr::instance();
   if (!saves) return false;
   const bool ok = saves->save_local_all();
@@ -372,7 +382,7 @@ bool dungeon_maze_mgr::reset_info() {
   ns_party::party_info_mgr_my::instance().reset(scene_type::DUNGEON_MAZE);
   ns_capsule::capsule_info_mgr::instance().reset();
   record().set_current_stage(E::STAGE_START);
-  save_all();
+  save_all_now();
   return true;
 }
 

@@ -591,25 +591,30 @@ void build_reward(engine::game_object& root) {
   auto* p = root.add_component<dungeon_maze_reward_trainer_battle>();
   (void)p;
   engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, 680, 760, title);
+  // Four rows under the title, the whole panel within a landscape screen.
+  auto& panel = ns_ui::parts::make_dialog_panel(root, 680, 640, title);
   title->set_text(txt(maze_text::REWARD_TRAINER_BATTLE_TITLE));
   const E::reward_type kinds[] = {E::reward_type::HP_ADD, E::reward_type::MP_ADD, E::reward_type::REBIRTH,
                                   E::reward_type::CAPSULE_ADD};
   for (int i = 0; i < 4; ++i) {
-    auto* b = ns_skin::panel(panel, "item", {anchor_preset::top_center, {0, -100.0f - i * 150.0f}, {600, 134}, true},
+    auto* b = ns_skin::panel(panel, "item", {anchor_preset::top_center, {0, -96.0f - i * 128.0f}, {600, 116}, true},
                              "panel_inner");
     auto& o = b->owner();
     auto* btn = o.add_component<engine::ui::button>();
     auto* it = o.add_component<reward::item>();
     it->type_ = kinds[i];
     ns_ui::parts::bind(btn, it, &reward::item::onClick);
-    auto* icon = ns_skin::panel(o, "img_icon", {anchor_preset::middle_left, {70, 0}, {100, 100}, true}, "white");
+    // The icon, what the reward does, and how much, left to right.
+    auto* icon = ns_skin::panel(o, "img_icon", {anchor_preset::middle_left, {28, 0}, {96, 96}, true}, "white");
     icon->raycast_target = false;
     it->img_icon_ = engine::ref<engine::ui::image>(icon);
-    it->txt_desc_ = engine::ref<engine::ui::text>(
-        label(o, "txt_desc", {anchor_preset::middle_left, {300, 0}, {300, 100}, true}, 24, ns_skin::ink, ""));
-    it->txt_value_ = engine::ref<engine::ui::text>(
-        label(o, "txt_value", {anchor_preset::middle_right, {-70, 0}, {120, 60}, true}, 34, ns_skin::ink, ""));
+    auto* desc = label(o, "txt_desc", {anchor_preset::middle_left, {140, 0}, {300, 100}, true}, 24, ns_skin::ink, "",
+                       text_anchor::middle_left);
+    desc->set_best_fit(true, 16, 24);
+    it->txt_desc_ = engine::ref<engine::ui::text>(desc);
+    it->txt_value_ = engine::ref<engine::ui::text>(label(
+        o, "txt_value", {anchor_preset::middle_right, {-24, 0}, {120, 60}, true}, 34, ns_skin::ink, "",
+        text_anchor::middle_right));
     it->refresh();
   }
 }

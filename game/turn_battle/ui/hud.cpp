@@ -384,6 +384,7 @@ void hud_control_abstract::onCaptureStateRefresh(E::capture_state in_state) {
 
 bool hud_control_abstract::reset() {
   hud_abstract::reset();
+  hide_talk_advice();
   refresh_hud_team(hud_team_my_);
   refresh_hud_team(hud_team_enemy_);
   set_command_controller_visible(false);
@@ -393,6 +394,8 @@ bool hud_control_abstract::reset() {
 }
 
 bool hud_control_abstract::set_battle_start() {
+  // A new encounter: Tolu's advice was about the last one.
+  hide_talk_advice();
   refresh_hud_team(hud_team_my_);
   refresh_hud_team(hud_team_enemy_);
   return true;
@@ -453,6 +456,12 @@ void hud_control_abstract::onCommandVisible(bool in_is_visible) {
   set_btn_capture_visible(in_is_visible);
 }
 
+bool hud_control_abstract::hide_talk_advice() {
+  if (!talk_advice_) return false;
+  talk_advice_->hide();
+  return true;
+}
+
 ns_scene_control::hud_team_info* hud_control_abstract::panel_of(team_type in_team) const {
   if (in_team == team_type::MY_TEAM) return hud_team_my_;
   if (in_team == team_type::ENEMY_TEAM) return hud_team_enemy_;
@@ -471,16 +480,24 @@ void hud_control_abstract::onPetStateRefresh(int in_team) {
 
 void hud_control_abstract::onPetSelectSucc(team_type in_team, int) {
   if (!is_active_and_enabled()) return;
-  if (auto* p = panel_of(in_team)) refresh_hud_team(p);
+  if (auto* p = panel_of(in_team)) {
+    refresh_hud_team(p);
+    hide_talk_advice();
+  }
 }
 
 void hud_control_abstract::onPetChangeSucc(team_type in_team, bool) {
   if (!is_active_and_enabled()) return;
-  if (auto* p = panel_of(in_team)) refresh_hud_team(p);
+  if (auto* p = panel_of(in_team)) {
+    refresh_hud_team(p);
+    hide_talk_advice();
+  }
 }
 
 void hud_control_abstract::onHudTeamVisible(bool in_is_visible) {
   if (!is_active_and_enabled()) return;
+  // The panels go while a side is set up anew or the player runs.
+  if (!in_is_visible) hide_talk_advice();
   for (auto* p : {hud_team_my_, hud_team_enemy_})
     if (p) p->owner().set_active(in_is_visible);
 }

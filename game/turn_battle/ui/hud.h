@@ -17,6 +17,9 @@
 #include "game/core/enums/team_enum.h"
 #include "game/core/game_enum.h"
 
+namespace engine {
+class runtime;
+}
 namespace engine::ui {
 class canvas_group;
 class image;
@@ -160,6 +163,11 @@ class ui_effect_list : public ns_custom::callback::SceneObjectCustomCallback {
   engine::ref<engine::game_object> game_obj_boss_appear_;
 };
 
+// The boss warning's template (a red band across the screen that tells the
+// warden is coming, gone after its three seconds) under
+// ui_effect_list::PATH_BOSS_APPEAR.
+void register_effect_templates(engine::runtime& rt);
+
 }  // namespace ns_scene_ingame
 
 namespace ns_scene_control {
@@ -240,6 +248,9 @@ class hud_control_abstract : public ns_scene_ingame::hud_abstract {
   void onPetSelectSucc(team_type in_team, int in_pet_index);
   void onPetChangeSucc(team_type in_team, bool in_is_dead_unit_current);
   void onHudTeamVisible(bool in_is_visible);
+  // Tolu's advice goes when the creatures it spoke of change: a new
+  // encounter, a side set up anew or left by a run, a pet sent out.
+  bool hide_talk_advice();
 
  private:
   ns_scene_control::hud_team_info* panel_of(team_type in_team) const;

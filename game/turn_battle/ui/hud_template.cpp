@@ -284,6 +284,18 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   });
   end_talk->init();
 
+  // The screen effects (the boss warning) over the field, under the talks'
+  // veils and the popups.
+  engine::game_object& effects = factory::make_rect(root, "ui_effect_list", ns_skin::full())->owner();
+  auto* effect_list = effects.add_component<ns_scene_ingame::ui_effect_list>();
+  effect_list->transform_root_ = &effects;
+
+  // The HUD's fade-in, for an animation that shows the HUD softly.
+  auto* fade = root.add_component<ns_scene_ingame::hud_tween>();
+  fade->canvas_group_ = root.get_component<engine::ui::canvas_group>();
+  if (!fade->canvas_group_) fade->canvas_group_ = root.add_component<engine::ui::canvas_group>();
+  fade->init();
+
   // The options.
   engine::ui::button* opt = ns_skin::button(root, "btn_option",
                                             in_is_portrait ? placement{anchor_preset::top_left, {20, -20}, {96, 64}, true}
@@ -296,3 +308,40 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
 }
 
 }  // namespace ns_scene_game_control
+
+namespace ns_scene_ingame {
+
+namespace {
+
+namespace factory = engine::ui::factory;
+using engine::ui::anchor_preset;
+using engine::ui::text_anchor;
+
+std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+
+void build_boss_appear(engine::game_object& in_root) {
+  auto* rect = factory::make_rect(in_root, "band", {anchor_preset::middle_stretch, {0, 0}, {0, 220}, true});
+  engine::game_object& band = rect->owner();
+  engine::ui::image* back = ns_skin::panel(band, "back", ns_skin::full(), "panel_dark");
+  back->raycast_target = false;
+  back->set_color(engine::color{0.55f, 0.05f, 0.08f, 0.88f});
+  for (float y : {100.0f, -100.0f}) {
+    engine::ui::image* edge = ns_skin::panel(band, "edge", {anchor_preset::middle_stretch, {0, y}, {0, 8}, true}, "white");
+    edge->raycast_target = false;
+    edge->set_color(engine::color{1.0f, 0.83f, 0.35f, 1.0f});
+  }
+  auto* title = ns_skin::text(band, "txt_title", {anchor_preset::middle_stretch, {0, 34}, {-80, 90}, true},
+                              text_of("BOSS_APPEAR_TITLE"), 64.0f, engine::color{1.0f, 0.91f, 0.55f, 1.0f},
+                              text_anchor::middle_center);
+  title->raycast_target = false;
+  auto* desc = ns_skin::text(band, "txt_desc", {anchor_preset::middle_stretch, {0, -52}, {-80, 56}, true},
+                             text_of("BOSS_APPEAR_DESC"), 28.0f, engine::color::white(), text_anchor::middle_center);
+  desc->raycast_target = false;
+  in_root.add_component<boss_appear>();
+}
+
+}  // namespace
+
+void register_effect_templates(engine::runtime& rt) { rt.templates().add(ui_effect_list::PATH_BOSS_APPEAR, build_boss_appear); }
+
+}  // namespace ns_scene_ingame

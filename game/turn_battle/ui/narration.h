@@ -121,6 +121,10 @@ class hud_talk_advice : public ns_custom::callback::SceneObjectCustomCallback {
   bool remove_event() override;
   void onTalkAdviceShow(const std::string& in_text);
   void onClick();
+  // Takes the bubble away without a click: what it said is about creatures
+  // that are no longer both on the field.
+  void hide() { owner().set_active(false); }
+  bool is_shown() const { return owner().active_self(); }
 
  private:
   bool did_init_ = false;

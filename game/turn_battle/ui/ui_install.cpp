@@ -1,6 +1,7 @@
 #include "game/turn_battle/ui/ui_install.h"
 
 #include "game/turn_battle/ui/command/command_templates.h"
+#include "game/turn_battle/ui/hud.h"
 #include "game/turn_battle/ui/sample/command_menu_sample.h"
 
 namespace ns_scene_control {
@@ -8,6 +9,7 @@ namespace ns_scene_control {
 void install_ui(engine::runtime& rt) {
   command::register_templates(rt);
   command::register_sample(rt);
+  ns_scene_ingame::register_effect_templates(rt);
 }
 
 }  // namespace ns_scene_control
