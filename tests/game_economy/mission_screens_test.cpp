@@ -208,7 +208,11 @@ TEST_F(mission_screens, a_repeat_row_shows_every_completion_and_take_all_pays_th
   EXPECT_EQ(gauge_text(r[0]), "5/10") << "what is left of the progress";
   EXPECT_EQ(repeat_store().get_item(R::MONSTER_HUNT, false)->level, 3);
 
-  // Nothing more to take: the family's toast.
+  // What it paid shows over the screen; with that closed, nothing more to
+  // take: the family's toast.
+  EXPECT_TRUE(pm().is_show(ns_popup::popup_enum::index::REWARD_TAKE_RESULT));
+  pm().hide(ns_popup::popup_enum::index::REWARD_TAKE_RESULT, false, false);
+  step(3);
   click(child(p, "btn_take_all"));
   EXPECT_EQ(toast_text(), text("REWARD_TAKE_NONE"));
 }
