@@ -15,6 +15,7 @@
 #include "game/social/chat/chat_connect_mgr.h"
 #include "game/social/chat/chat_mgr.h"
 #include "game/social/chat/chat_text.h"
+#include "game/social/list_rows.h"
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -32,25 +33,8 @@ std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_ke
 bool is_scrolling() { return game_info().is_scrolling(); }
 
 // Rows made from a template under a parent, one under the other from the top.
-template <class Row>
-Row* make_row(engine::runtime& rt, const std::string& in_path, engine::game_object* in_parent, const Row* in_prefab,
-              std::size_t in_position) {
-  engine::game_object* copy = rt.instantiate(in_path, in_parent);
-  if (!copy) return nullptr;
-  const auto* tpl_rect = in_prefab ? engine::ui::rect_of(&in_prefab->owner()) : nullptr;
-  const engine::vec2 size = tpl_rect ? tpl_rect->size_delta() : engine::vec2{0.0f, 0.0f};
-  if (auto* rect = engine::ui::rect_of(copy))
-    rect->set_anchored_position({0.0f, -(static_cast<float>(in_position) + 0.5f) * size.y});
-  copy->set_active(true);
-  return copy->get_component<Row>();
-}
-
-template <class Row>
-void destroy_rows(engine::runtime& rt, std::vector<engine::ref<Row>>& in_rows) {
-  for (auto& r : in_rows)
-    if (auto* row = r.get()) rt.destroy_immediate(&row->owner());
-  in_rows.clear();
-}
+using ns_social::destroy_rows;
+using ns_social::make_row;
 
 }  // namespace
 

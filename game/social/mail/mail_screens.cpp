@@ -13,6 +13,7 @@
 #include "game/social/mail/message_box_connect_mgr.h"
 #include "game/social/mail/message_box_mgr.h"
 #include "game/social/mail/message_box_text_info_mgr.h"
+#include "game/social/list_rows.h"
 #include "game/ui/alarm/alarm.h"
 #include "game/ui/widget/widgets.h"
 
@@ -322,19 +323,11 @@ bool list::make_items() {
   init();
   auto* parent = transform_parent_.get();
   if (!prefab_item_.get() || !parent || prefab_path_.empty()) return false;
-  for (auto& r : items_)
-    if (auto* row = r.get()) rt().destroy_immediate(&row->owner());
-  items_.clear();
+  ns_social::destroy_rows(rt(), items_);
   // One row under the other from the top, each the template's size.
-  const auto* tpl_rect = engine::ui::rect_of(&prefab_item_->owner());
-  const engine::vec2 size = tpl_rect ? tpl_rect->size_delta() : engine::vec2{0.0f, 0.0f};
+  const float x = ns_social::row_width(prefab_item_.get()) / 2;
   for (const auto& m : message_box_record_info_mgr::instance().items()) {
-    engine::game_object* copy = rt().instantiate(prefab_path_, parent);
-    if (!copy) continue;
-    if (auto* rect = engine::ui::rect_of(copy))
-      rect->set_anchored_position({size.x / 2, -(static_cast<float>(items_.size()) + 0.5f) * size.y});
-    copy->set_active(true);
-    auto* row = copy->get_component<list_mail_received>();
+    auto* row = ns_social::make_row(rt(), prefab_path_, parent, prefab_item_.get(), items_.size(), 0.0f, x);
     if (!row) continue;
     row->init();
     items_.emplace_back(row);

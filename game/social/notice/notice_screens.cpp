@@ -17,6 +17,7 @@
 #include "game/core/util_mgr.h"
 #include "game/social/notice/notice_text.h"
 #include "game/social/review/link_setting.h"
+#include "game/social/list_rows.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/widget/widgets.h"
 
@@ -148,21 +149,12 @@ bool list::make_items() {
   init();
   auto* parent = transform_parent_.get();
   if (!prefab_item_.get() || !parent || prefab_path_.empty()) return false;
-  for (auto& r : items_)
-    if (auto* row = r.get()) rt().destroy_immediate(&row->owner());
-  items_.clear();
+  ns_social::destroy_rows(rt(), items_);
   auto& store = notice_game_info_mgr::instance();
-  const auto* tpl_rect = engine::ui::rect_of(&prefab_item_->owner());
-  const engine::vec2 size = tpl_rect ? tpl_rect->size_delta() : engine::vec2{0.0f, 0.0f};
   for (int type : store.index_list()) {
     const auto n = store.get_item(type);
     if (type < 0 || !n) continue;
-    engine::game_object* copy = rt().instantiate(prefab_path_, parent);
-    if (!copy) continue;
-    if (auto* rect = engine::ui::rect_of(copy))
-      rect->set_anchored_position({0.0f, -(static_cast<float>(items_.size()) + 0.5f) * (size.y + 12.0f)});
-    copy->set_active(true);
-    auto* row = copy->get_component<list_notice>();
+    auto* row = ns_social::make_row(rt(), prefab_path_, parent, prefab_item_.get(), items_.size(), 12.0f);
     if (!row) continue;
     row->init();
     items_.emplace_back(row);

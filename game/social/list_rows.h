@@ -1,0 +1,45 @@
+// The rows of the social screens' plain lists (chat channels and blocks, the
+// notice board, the mail records): each row a copy of a template, one under
+// the other from the top, destroyed together when the list is made again.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+
+namespace ns_social {
+
+// A copy of the row template at `in_path` under `in_parent`, standing at
+// place `in_position` (0 on top): rows are the template's height plus
+// `in_gap` apart, at `in_x`. Null when the copy or its component is missing.
+template <class Row>
+Row* make_row(engine::runtime& rt, const std::string& in_path, engine::game_object* in_parent, const Row* in_prefab,
+              std::size_t in_position, float in_gap = 0.0f, float in_x = 0.0f) {
+  engine::game_object* copy = rt.instantiate(in_path, in_parent);
+  if (!copy) return nullptr;
+  const auto* tpl_rect = in_prefab ? engine::ui::rect_of(&in_prefab->owner()) : nullptr;
+  const engine::vec2 size = tpl_rect ? tpl_rect->size_delta() : engine::vec2{0.0f, 0.0f};
+  if (auto* rect = engine::ui::rect_of(copy))
+    rect->set_anchored_position({in_x, -(static_cast<float>(in_position) + 0.5f) * (size.y + in_gap)});
+  copy->set_active(true);
+  return copy->get_component<Row>();
+}
+
+// The width of the row template (0 without one).
+template <class Row>
+float row_width(const Row* in_prefab) {
+  const auto* tpl_rect = in_prefab ? engine::ui::rect_of(&in_prefab->owner()) : nullptr;
+  return tpl_rect ? tpl_rect->size_delta().x : 0.0f;
+}
+
+template <class Row>
+void destroy_rows(engine::runtime& rt, std::vector<engine::ref<Row>>& in_rows) {
+  for (auto& r : in_rows)
+    if (auto* row = r.get()) rt.destroy_immediate(&row->owner());
+  in_rows.clear();
+}
+
+}  // namespace ns_social
