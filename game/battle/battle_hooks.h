@@ -1,5 +1,5 @@
-// What the battle asks of the subsystems above it (the skill objects, the
-// stage mode), installed by them at start-up. Unset, each question has its
+// What the battle asks of the subsystems above it (the stage mode),
+// installed by them at start-up. Unset, each question has its
 // "none" answer. The party and the trainer the battle asks through the
 // party seam of the units (ns_unit::pet::party_questions), as the creature
 // manager does.
@@ -28,16 +28,11 @@ class battle_hooks {
   using scene_type = ns_scene::scene_enum::type;
   static battle_hooks& instance();
 
-  // Clears the battle's skill objects; false when nobody listens.
-  std::function<bool()> reset_skill_battle;
-
   // --- the maze and stage runs ---
   // The stage battle's current stage, and whether the current region has a
   // stage record.
   std::function<int()> stage_current_stage;
   std::function<bool()> stage_current_region_exists;
-
-  bool dispatch_reset_skill_battle() const { return reset_skill_battle ? reset_skill_battle() : false; }
 
   // Back to unset (tests).
   void reset() { *this = battle_hooks(); }

@@ -3,6 +3,7 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_mgr.h"
+#include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/util_team.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/seam/seam.h"
@@ -78,7 +79,7 @@ bool battle_info_mgr::reset_turn_info(team_type in_attack_team, E::command_turn 
 bool battle_info_mgr::reset_skill() {
   skill_info_attack_.reset();
   skill_info_defense_.reset();
-  battle_hooks::instance().dispatch_reset_skill_battle();
+  ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
   return true;
 }
 

@@ -52,12 +52,6 @@ void install_hooks() {
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
-  // The camera does not shake while a real popup is open.
-  ns_fx::fx_hooks::instance().is_show_anything = [] { return ns_popup::popup_mgr::instance().is_show_anything(); };
-  // The battle's skill objects are cleared through the skill object manager.
-  battle_hooks::instance().reset_skill_battle = [] {
-    return ns_skill_obj::skill_obj_mgr::instance().dispatch_reset_skill_battle();
-  };
   // Skill objects fly between the sides' positions.
   ns_skill_obj::skill_obj_hooks::get().team_position = [](int in_team) -> std::optional<ns_skill_obj::team_pos> {
     const auto* u = battle_mgr::instance().get_util_team(static_cast<battle_mgr::team_type>(in_team));
@@ -71,10 +65,6 @@ void install_hooks() {
   };
   install_unit_rules();
   install_team_hooks();
-  // Units play their sounds through the interface's sound helper.
-  ns_unit::unit_fx_hooks::get().play_sound_effect = [](int in_sound) {
-    ns_sound::sound_helper::instance().play_effect(static_cast<ns_sound::sound_enum::effect_type>(in_sound));
-  };
   install_ability_rules();
   // Every unit display shows its buffs through a list of buff icons.
   ns_unit::ui_scene::buff_list_maker() = [] { return std::make_unique<ns_buff::buff_list>(); };
@@ -137,7 +127,6 @@ void install_unit_rules() {
   h.play_kill_sound = [] {
     if (battle_mgr::instance().is_effect_enable()) ns_sound::sound_helper::instance().play_effect_monster_kill();
   };
-  h.show_notice = [](const std::string& in_text) { ns_notice::notice_mgr::instance().show_notice(in_text); };
   // A unit's death clears its side's buff marks.
   h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
 }

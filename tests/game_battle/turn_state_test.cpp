@@ -10,6 +10,7 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
+#include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/core/seam/seam.h"
 #include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_info.h"
@@ -234,11 +235,11 @@ TEST_F(turn_state, a_countdown_reports_whole_seconds_and_its_end) {
 
 TEST_F(turn_state, party_slot_lookups_and_the_skill_object_reset) {
   auto& info = battle_info_mgr::instance();
-  auto& hooks = ns_battle::battle_hooks::instance();
+  auto& skill_objs = ns_skill_obj::skill_obj_mgr::instance();
   // Unset, every side has no pet and nothing is cleared.
   EXPECT_EQ(info.pet_info_my(), nullptr);
   EXPECT_EQ(info.pet_list_index_enemy(), -1);
-  EXPECT_FALSE(hooks.dispatch_reset_skill_battle());
+  EXPECT_FALSE(skill_objs.dispatch_reset_skill_battle());
 
   ns_unit::pet::pet_info_mgr_my::instance().init();
   auto mine = ns_unit::pet::pet_info_mgr::add_item(team::MY_TEAM, 0, false, 1, 1);
@@ -274,11 +275,12 @@ TEST_F(turn_state, party_slot_lookups_and_the_skill_object_reset) {
 
   // Every way skills leave play clears the battle's skill objects.
   int resets = 0;
-  hooks.reset_skill_battle = [&] { return ++resets > 0; };
+  skill_objs.event_reset_skill_battle.add(&resets, [&] { ++resets; });
   info.reset_skill();
   info.do_turn_start();
   info.do_turn_next(team::NONE, -1.0f);
   EXPECT_EQ(resets, 3);
+  skill_objs.event_reset_skill_battle.remove(&resets);
   ns_unit::pet::pet_info_mgr_my::instance().init();
   ns_unit::pet::pet_info_mgr_enemy::instance().init();
 }

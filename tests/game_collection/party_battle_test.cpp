@@ -28,6 +28,8 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"
+#include "game/ui/notice/notice.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_hooks.h"
@@ -118,6 +120,7 @@ struct party_battle : ::testing::Test {
     ns_battle::battle_info_mgr::instance().set_current_party_slot(team::MY_TEAM, -1);
     ns_battle::battle_info_mgr::instance().set_current_party_slot(team::ENEMY_TEAM, -1);
     rt.reset();
+    ns_popup::popup_mgr::instance().reset();
     init_stores();
     game_random::set_global(nullptr);
     engine::storage::set_data_dir({});
@@ -300,24 +303,31 @@ TEST_F(party_battle, a_fallen_member_revives_with_a_toast_and_one_event) {
   ASSERT_TRUE(pet);
   ns_unit::unit_play_data play(team::MY_TEAM, pet->list_index());
   ASSERT_TRUE(play.reset_stat(true));
-  std::vector<std::string> toasts;
-  ns_unit::unit_hooks::get().show_notice = [&](const std::string& in_text) { toasts.push_back(in_text); };
+  // The interface's toast, on a layer of its own.
+  rt->create_object("notice_layer")->set_tag("notice");
+  auto toast = [] {
+    auto* p = dynamic_cast<ns_notice::notice*>(ns_popup::popup_mgr::instance().get_popup(ns_popup::popup_enum::index::NOTICE));
+    return p && p->txt_desc.get() ? p->txt_desc->get_text() : std::string();
+  };
   int revivals = 0;
   const int key = pet_mgr::instance().event_rebirth_succ.join([&] { ++revivals; });
   play.set_hp(0);
   EXPECT_FALSE(play.add_hp_ratio(20.0f, false));  // no heal for the fallen without force
   ASSERT_TRUE(play.do_rebirth(20.0f));
   EXPECT_EQ(play.hp(), static_cast<int>(std::ceil(20.0f * 0.01f * static_cast<float>(play.hp_max()))));
-  ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_NE(toasts[0].find(pet->get_pet_data()->name()), std::string::npos) << toasts[0];
-  EXPECT_EQ(toasts[0].find("{0}"), std::string::npos);
   EXPECT_EQ(revivals, 0);
   frames(2);
   EXPECT_EQ(revivals, 1);
+  const std::string shown = toast();
+  EXPECT_NE(shown.find(pet->get_pet_data()->name()), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("{0}"), std::string::npos);
   // A refused revival shows and raises nothing.
+  ns_notice::notice_mgr::instance().hide_notice();
+  frames(40);
+  ASSERT_EQ(toast(), "");
   EXPECT_FALSE(play.do_rebirth(0.0f));
   frames(2);
-  EXPECT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toast(), "");
   EXPECT_EQ(revivals, 1);
   pet_mgr::instance().event_rebirth_succ.leave(key);
 }

@@ -12,6 +12,7 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/camera/camera_move.h"
 #include "game/fx/camera/camera_split.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/net_save/setting/setting_info_mgr.h"
 
 namespace {
@@ -21,7 +22,16 @@ using ns_camera::camera_mgr;
 struct camera_fixture : fx_fixture {
   engine::game_object* parent = nullptr;
   engine::camera* cam = nullptr;
-  bool popup = false;
+  // A real popup of the interface (the common message) on its layer.
+  void set_popup(bool in_open) {
+    auto& popups = ns_popup::popup_mgr::instance();
+    if (in_open)
+      popups.show_common_popup("Title", "Words");
+    else
+      popups.hide(ns_popup::popup_enum::index::COMMON_POPUP, false, false);
+    frames(4);
+    ASSERT_EQ(popups.is_show(ns_popup::popup_enum::index::COMMON_POPUP), in_open);
+  }
 
   bool make_lists() const override { return false; }
   void SetUp() override {
@@ -32,12 +42,14 @@ struct camera_fixture : fx_fixture {
     c->set_tag("MainCamera");
     cam = c->add_component<engine::camera>();
     cam->orthographic_size = 2.0f;
-    ns_fx::fx_hooks::instance().is_show_anything = [this] { return popup; };
+    rt->create_object("popup_common_layer")->set_tag("popup_common");
     camera_mgr::instance().re_init();
   }
   void TearDown() override {
     camera_mgr::instance().reset();
+    ns_popup::popup_mgr::instance().hide_all(false, false, ns_popup::popup_enum::index::NONE);
     fx_fixture::TearDown();
+    ns_popup::popup_mgr::instance().reset();
   }
   engine::vec3 offset() const { return parent->transform().local_position(); }
 };
@@ -66,10 +78,14 @@ TEST_F(camera_fixture, shakes_are_refused_without_parent_bad_values_or_an_open_p
   EXPECT_FALSE(m.shake(1.0f, 0.0f, 10, 0.0f));
   ASSERT_TRUE(m.shake(1.0f, 1.0f, 10, 0.0f));
   frames(3);
-  popup = true;
+  // Opening a popup stops the running shake; while it is open a shake is
+  // refused, and after it closes one goes through again.
+  set_popup(true);
+  EXPECT_FALSE(m.is_shake_ing());
   EXPECT_FALSE(m.shake(1.0f, 0.5f, 10, 0.0f));
-  EXPECT_TRUE(m.is_shake_ing());  // the running shake is left alone
-  popup = false;
+  set_popup(false);
+  EXPECT_TRUE(m.shake(1.0f, 0.5f, 10, 0.0f));
+  m.stop_shake();
   m.reset();
   EXPECT_FALSE(m.shake(1.0f, 0.5f, 10, 0.0f));
 }
@@ -83,7 +99,7 @@ TEST_F(camera_fixture, a_delayed_shake_checks_again_when_due_and_runs_in_real_ti
   game_info_mgr::instance().set_is_pause(false);
   m.stop_shake();
   ASSERT_TRUE(m.shake(1.0f, 0.5f, 20, 0.25f));
-  popup = true;
+  set_popup(true);
   seconds(0.375);
   EXPECT_FALSE(m.is_shake_ing());
 }

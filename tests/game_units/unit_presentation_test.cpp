@@ -3,6 +3,7 @@
 // skills start from, and the classification helpers of the manager.
 #include <gtest/gtest.h>
 
+#include "game/ui/sound/sound_effect_mgr.h"
 #include "game/units/skill/skill_enum.h"
 #include "game/units/unit/ability_container.h"
 #include "game/units/unit/unit_fx_hooks.h"
@@ -47,20 +48,23 @@ TEST_F(unit_presentation, the_charge_effect_sits_by_creature_type) {
     EXPECT_FLOAT_EQ(pos.y, at_origin ? 0.0f : h) << type;
     EXPECT_FLOAT_EQ(pos.z, pos.y) << type;
   }
-  // The effect is made under the pet's effect anchor and shown with a sound.
-  int sounds = 0;
+  // The effect is made under the pet's effect anchor and shown with the
+  // interface's charge sound.
+  using effect = ns_sound::sound_enum::effect_type;
+  auto* player = rt->create_object("sound_effect_mgr")->add_component<ns_sound::sound_effect_mgr>();
+  ASSERT_TRUE(player->add_effect(effect::CHARGE_NORMAL, engine::sound_clip::from_memory("").asset));
+  auto sounds = [&] { return player->effect_use_count(effect::CHARGE_NORMAL); };
   auto& fx = ns_unit::unit_fx_hooks::get();
   fx.make_effect_charge = [](engine::game_object* in_parent, int) { return in_parent->create_child("charge"); };
-  fx.play_sound_effect = [&](int in_sound) { sounds += in_sound == 401; };
   ASSERT_TRUE(p->make_effect_charge());
   ASSERT_TRUE(p->game_obj_effect_charge());
   EXPECT_EQ(p->game_obj_effect_charge()->parent(), p->transform_effect());
   EXPECT_TRUE(p->set_effect_charge_visible(true));
   EXPECT_TRUE(p->game_obj_effect_charge()->active_self());
-  EXPECT_EQ(sounds, 1);
+  EXPECT_EQ(sounds(), 1);
   u->ani_idle(true, true);  // the idle animation hides the other effects
   EXPECT_FALSE(p->game_obj_effect_charge()->active_self());
-  EXPECT_EQ(sounds, 1);
+  EXPECT_EQ(sounds(), 1);
 }
 
 TEST_F(unit_presentation, skills_start_from_the_anchor_of_their_style) {

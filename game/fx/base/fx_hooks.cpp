@@ -11,8 +11,6 @@ fx_hooks& fx_hooks::instance() {
 
 engine::game_object* fx_hooks::contents() const { return transform_contents ? transform_contents() : nullptr; }
 
-bool fx_hooks::popup_open() const { return is_show_anything ? is_show_anything() : false; }
-
 std::optional<engine::vec2> fx_hooks::other_side(int in_team) const {
   if (pos_other_side) return pos_other_side(in_team);
   // Without the sides' own record: the opponent's base position.
@@ -26,7 +24,6 @@ std::optional<engine::vec2> fx_hooks::other_side(int in_team) const {
 void fx_hooks::reset() {
   pos_other_side = nullptr;
   transform_contents = nullptr;
-  is_show_anything = nullptr;
 }
 
 }  // namespace ns_fx

@@ -1,9 +1,8 @@
-// The battle's answers the visual effects ask for: whether effects and
-// damage numbers are on, the transform battle objects are made under, and
-// whether a popup is open. The battle and the interface install them at
-// start-up; until then effects follow the game's options (off while the
-// sleep-mode popup shows, through the core's hook), are made at the scene
-// root and see no popup.
+// The battle's answers the visual effects ask for: the transform battle
+// objects are made under and where a side's opponent stands. The battle
+// installs them at start-up; until then effects are made at the scene root.
+// Whether a popup is open the effects ask the interface's popup manager
+// directly.
 #pragma once
 
 #include <functional>
@@ -19,15 +18,12 @@ class fx_hooks {
 
   // The battle contents transform, or null (then the scene root).
   std::function<engine::game_object*()> transform_contents;
-  // A popup counted as a real popup is open.
-  std::function<bool()> is_show_anything;
   // The world point of the other side as a side sees it (where its
   // opponent stands), or none when the side has no positions. Not
   // installed: the opponent's base position of the unit hooks.
   std::function<std::optional<engine::vec2>(int in_team)> pos_other_side;
 
   engine::game_object* contents() const;
-  bool popup_open() const;
   std::optional<engine::vec2> other_side(int in_team) const;
 
   // Back to the defaults (tests).

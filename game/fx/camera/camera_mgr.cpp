@@ -7,7 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/ui/popup/popup_mgr.h"
 
 namespace ns_camera {
 
@@ -53,7 +53,7 @@ bool camera_mgr::set_camera_parent() {
 bool camera_mgr::can_shake(float in_amount, float in_time) const {
   if (!obj_camera_parent_) return false;
   if (in_amount <= 0.0f || in_time <= 0.0f) return false;
-  return !ns_fx::fx_hooks::instance().popup_open();
+  return !ns_popup::popup_mgr::instance().is_show_anything();
 }
 
 bool camera_mgr::shake(float in_amount, float in_time, int in_vibrato, float in_delay) {

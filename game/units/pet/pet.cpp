@@ -4,6 +4,7 @@
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
+#include "game/ui/sound/sound_helper.h"
 #include "game/units/skill/skill_enum.h"
 #include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
@@ -13,7 +14,6 @@
 namespace ns_unit::pet {
 
 namespace {
-constexpr int SOUND_CHARGE_NORMAL = 401;
 // Creature types whose charge effect sits at the anchor's origin.
 constexpr int PROPERTY_FIRE = 1;
 constexpr int PROPERTY_ICE = 5;
@@ -87,7 +87,7 @@ bool pet::set_effect_defense_visible(bool in_is_visible) {
 }
 bool pet::set_effect_charge_visible(bool in_is_visible) {
   if (in_is_visible) {
-    if (auto& f = unit_fx_hooks::get().play_sound_effect) f(SOUND_CHARGE_NORMAL);
+    ns_sound::sound_helper::instance().play_effect(ns_sound::sound_enum::effect_type::CHARGE_NORMAL);
   }
   return set_obj_visible(game_obj_effect_charge_, in_is_visible);
 }

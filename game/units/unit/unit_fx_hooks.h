@@ -1,6 +1,6 @@
 // What a unit asks of the visual layer above it besides its model and render
-// object: the camera shake, the charge effect of a creature type and its
-// sounds. The effects install them at start-up (ns_fx::install_hooks); an
+// object: the camera shake and the charge effect of a creature type (its
+// sound the unit plays through the interface itself). The effects install them at start-up (ns_fx::install_hooks); an
 // answer not installed refuses and shows nothing. Kept apart from unit_hooks
 // so that installing the battle's answers never drops the effects' ones.
 #pragma once
@@ -20,8 +20,6 @@ struct unit_fx_hooks {
   std::function<bool(float in_amount, float in_time, int in_vibrato, float in_delay)> camera_shake;
   // The charge effect of a creature type made under the parent, or null.
   std::function<engine::game_object*(engine::game_object* in_parent, int in_property)> make_effect_charge;
-  // A sound effect by its number (the battle installs the interface's).
-  std::function<void(int in_sound)> play_sound_effect;
 
   static unit_fx_hooks& get();
   // Back to nothing installed (tests).

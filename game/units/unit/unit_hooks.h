@@ -51,8 +51,6 @@ struct unit_hooks {
   std::function<bool(int in_source_team, int in_scene_index, int in_team, int in_unit_type, int in_unit_index,
                      ns_ability::ability_container* in_container, const std::vector<unit*>* in_target_unit_list)>
       refresh_global_buff_unit;
-  // A short white toast (the interface's notice).
-  std::function<void(const std::string& in_text)> show_notice;
 
   static unit_hooks& get();
   // Replaces every answer; default-constructed hooks restore the neutral ones.

@@ -8,6 +8,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/lang/util_lang.h"
 #include "game/core/text/text_form.h"
+#include "game/ui/notice/notice.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_mgr.h"
@@ -165,7 +166,7 @@ bool unit_play_data::show_rebirth_noti() const {
   const std::string text =
       core_text::format(lang_mgr::instance().get_text("REBIRTH_SUCC_NOTI"),
                         {row->name(), util_lang::instance().str_name_sub_type2(row->name_sub_type())});
-  if (auto& f = unit_hooks::get().show_notice) f(text);
+  ns_notice::notice_mgr::instance().show_notice(text);
   return true;
 }
 
