@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
 #include "engine/ui/sample/ui_sample.h"
+#include "game/net_save/account/account_install.h"
 #include "game/ui/setup/ui_install.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void register_content(engine::runtime& rt) {
   register_trainer_sheet(rt);
   register_background_sheets(rt);
   ns_ui::install(rt);
+  ns_net_save::register_account_screens(rt);
   register_fx_sheet(rt);
   register_skill_obj_sheet(rt);
   register_battle_moment(rt);

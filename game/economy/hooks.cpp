@@ -6,8 +6,10 @@
 #include "game/core/hooks.h"
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/seam/seam.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 #include "game/economy/ad/ad_mgr.h"
+#include "game/economy/mission/achievement/achievement.h"
+#include "game/net_save/account/account_packets.h"
 #include "game/economy/goods/goods_mgr.h"
 #include "game/economy/goods/goods_templates.h"
 #include "game/economy/iap/iap_connect_mgr.h"
@@ -24,10 +26,20 @@
 #include "game/economy/trophy/trophy_pick_popup.h"
 #include "game/economy/unlock/contents_unlock_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 #include "game/core/util_convert.h"
 
 namespace ns_economy {
+
+namespace {
+// A changed nickname counts towards its achievement.
+class account_progress_answers final : public ns_network::account_progress_questions {
+ public:
+  void nickname_changed() override {
+    ns_achievement::achievement_info_mgr::instance().add_value(ns_achievement::achievement_enum::index::NICKNAME_CHANGE, 1);
+  }
+};
+}  // namespace
 
 namespace {
 
@@ -89,6 +101,7 @@ void install_reset_services() {
 }  // namespace
 
 void install_hooks() {
+  ns_seam::answer<ns_network::account_progress_questions>(std::make_unique<account_progress_answers>());
   core_hooks::instance().reset_trophy_pick = [] {
     auto& trophies = ns_trophy::trophy_mgr::instance();
     trophies.set_is_pick_ing(false);

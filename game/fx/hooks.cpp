@@ -3,7 +3,7 @@
 #include "game/core/hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/effect/effect_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 #include "game/units/unit/unit_fx_hooks.h"
 
 namespace ns_fx {

@@ -15,7 +15,7 @@
 #include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/frame/scene_questions.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace ns_scenes {
 

@@ -8,8 +8,7 @@
 #include "game/social/mail/message_box_text_info_mgr.h"
 #include "game/social/notice/notice_game.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
-#include "game/ui/setup/account_services.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace ns_social {
 
@@ -20,12 +19,7 @@ void install_hooks() {
   h.find_chat_channel_using_system = [] { return ns_chat::chat_mgr::instance().find_channel_using_system(); };
   h.dispatch_chat_hidden_refresh = [] { ns_chat::chat_mgr::instance().dispatch_hidden_refresh(); };
   h.reset_text_caches = [] { ns_message_box::message_box_text_info_mgr::instance().reset(); };
-  // The options' notice button and a queued notice entry open the board;
-  // a game without a server to ask says so with the options' own toast.
-  ns_ui::get_account_services().notice_game_show_manage = [](bool in_need_send_packet) {
-    if (!ns_network::server_setting::base_address()) return false;
-    return ns_notice_game::notice_game_mgr::instance().show_manage(in_need_send_packet);
-  };
+  // A queued notice entry opens the board.
   auto& ui = ns_ui::get_services();
   auto before = ui.reserve_action;
   ui.reserve_action = [before](int in_type, const obj& in_request) {

@@ -8,7 +8,11 @@
 #include "game/economy/mailbox_questions.h"
 #include "game/scenes/maze/maze_ranking.h"
 #include "game/scenes/maze/maze_survey.h"
+#include "game/net_save/account_screens/account_screen_questions.h"
+#include "game/net_save/network/server_setting.h"
 #include "game/net_save/network/util_packet_retrieve.h"
+#include "game/scenes/tutorial/tutorial_mgr.h"
+#include "game/social/notice/notice_game.h"
 #include "game/scenes/stage/scene_game_social_questions.h"
 #include "game/social/chat/chat_block.h"
 #include "game/social/chat/chat_mgr.h"
@@ -24,11 +28,23 @@
 #include "game/social/ranking/ranking_popup.h"
 #include "game/social/review/review.h"
 #include "game/turn_battle/frame/ranking_questions.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace ns_social {
 
 namespace {
+
+// The account and options screens: a server exception ends the running
+// tutorial; the options' notice button opens the board, and a game without a
+// server to ask says so with the options' own toast.
+class account_screen_answers final : public ns_account::account_screen_questions {
+ public:
+  bool end_tutorial(bool in_is_skip) override { return ns_tutorial::tutorial_mgr::instance().end(in_is_skip); }
+  bool show_notice_board(bool in_need_send_packet) override {
+    if (!ns_network::server_setting::base_address()) return false;
+    return ns_notice_game::notice_game_mgr::instance().show_manage(in_need_send_packet);
+  }
+};
 
 class maze_ranking_answers final : public ns_dungeon_maze::maze_ranking_questions {
  public:
@@ -102,6 +118,7 @@ void install_answers() {
   ns_seam::answer<ns_dungeon_maze::maze_survey_questions>(std::make_unique<maze_survey_answers>());
   ns_seam::answer<ns_scene_game::scene_game_social_questions>(std::make_unique<scene_game_social_answers>());
   ns_seam::answer<ns_economy::mailbox_questions>(std::make_unique<mailbox_answers>());
+  ns_seam::answer<ns_account::account_screen_questions>(std::make_unique<account_screen_answers>());
   install_reserve_answers();
   // The offline time a combined answer carries goes to the offline-time
   // requests, as the time answer's own does.

@@ -95,6 +95,8 @@ void boot(engine::runtime& rt) {
   register_scenes(rt);
   // The popup templates and the interface's sample screen.
   ns_ui::install(rt);
+  // The account, server-status and options screens.
+  ns_net_save::register_account_screens(rt);
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);

@@ -1,6 +1,11 @@
 #include "game/ui/hooks.h"
 
+#include <memory>
+
 #include "game/core/hooks.h"
+#include "game/core/scene_helpers/loading_indicator.h"
+#include "game/core/seam/seam.h"
+#include "game/ui/loading/loading.h"
 #include "game/ui/list_view/list_view_scroller.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sleep_mode/sleep_mode.h"
@@ -10,7 +15,16 @@
 
 namespace ns_ui {
 
+namespace {
+// The busy indicator a failed load hides is the loading controller's.
+class loading_indicator_answers final : public ns_loader::loading_indicator {
+ public:
+  bool hide_indicator() override { return loading_helper::instance().hide_indicator(); }
+};
+}  // namespace
+
 void install_hooks() {
+  ns_seam::answer<ns_loader::loading_indicator>(std::make_unique<loading_indicator_answers>());
   auto& h = core_hooks::instance();
   using ns_popup::popup_enum;
   using ns_popup::popup_mgr;

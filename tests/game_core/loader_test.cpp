@@ -2,10 +2,13 @@
 // its path.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/core/scene_helpers/loading_indicator.h"
 #include "game/core/scene_helpers/resource_loader.h"
+#include "game/core/seam/seam.h"
 #include "core_fixture.h"
 
 namespace {
@@ -67,8 +70,13 @@ TEST_F(loader_fixture, frame_stepped_loads_refuse_a_second_request_until_done) {
 }
 
 TEST_F(loader_fixture, a_failed_load_reports_and_clears_its_mark) {
+  struct counted_indicator final : ns_loader::loading_indicator {
+    int* hidden;
+    explicit counted_indicator(int* in_hidden) : hidden(in_hidden) {}
+    bool hide_indicator() override { return ++*hidden > 0; }
+  };
   int hidden = 0;
-  ns_loader::resource_loader::set_indicator_hider([&] { ++hidden; });
+  ns_seam::scoped_answer<ns_loader::loading_indicator> indicator(std::make_unique<counted_indicator>(&hidden));
   std::vector<engine::game_object*> made;
   thing_factory f([&](engine::game_object* o) { made.push_back(o); });
   EXPECT_TRUE(f.make("prefab/test/missing", false));
@@ -82,7 +90,6 @@ TEST_F(loader_fixture, a_failed_load_reports_and_clears_its_mark) {
   EXPECT_TRUE(f.make("prefab/test/missing", false));
   frames(1);
   EXPECT_EQ(made.size(), 1u);
-  ns_loader::resource_loader::set_indicator_hider(nullptr);
 
   EXPECT_FALSE(loader->load("", [](auto&&...) {}));
   EXPECT_FALSE(loader->load("prefab/test/thing", nullptr));

@@ -23,7 +23,7 @@
 #include "game/net_save/save_data/save_file.h"
 #include "game/startup/seams_left_open.h"
 #include "game/startup/startup.h"
-#include "game/ui/session/status_popups.h"
+#include "game/net_save/account_screens/status_popups.h"
 #include "game/units/pet/pet_mgr.h"
 #include "tests/support/temp_dir.h"
 

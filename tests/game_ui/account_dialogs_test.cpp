@@ -10,10 +10,13 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
-#include "game/ui/session/nickname_make_popup.h"
-#include "game/ui/session/status_popups.h"
-#include "game/ui/setup/account_services.h"
-#include "game/ui/templates/account_templates.h"
+#include "game/net_save/account_screens/nickname_make_popup.h"
+#include "game/net_save/account_screens/status_popups.h"
+#include "game/core/seam/seam.h"
+#include "game/net_save/account_screens/account_screen_questions.h"
+#include "game/net_save/maintenance/maintenance_mgr.h"
+#include "game/net_save/session/session.h"
+#include "game/net_save/account_screens/account_templates.h"
 #include "tests/game_core/scene_stub.h"
 
 namespace {
@@ -27,7 +30,6 @@ std::string txt(const char* k) { return lang_mgr::instance().get_text(k); }
 
 struct account_fixture : ui_fixture {
   void TearDown() override {
-    ns_ui::get_account_services() = {};
     game_info_mgr::instance().set_nickname("");
     ui_fixture::TearDown();
   }
@@ -87,7 +89,7 @@ TEST(nickname_rules, each_fault_in_its_order_with_korean_and_other_scripts) {
   };
   for (const row& r : rows) {
     std::string word = "x";
-    EXPECT_EQ(ns_account::nickname_rules::check_exception_local(r.name, word), r.want) << r.name;
+    EXPECT_EQ(ns_account::nickname_rules::check_exception(r.name, word), r.want) << r.name;
     EXPECT_EQ(word, "") << r.name;
   }
 }
@@ -98,16 +100,6 @@ TEST_F(account_fixture, a_forbidden_word_is_found_in_any_case_and_returned) {
   EXPECT_EQ(word, "ADMIN");
   EXPECT_EQ(ns_account::nickname_rules::check_exception("나는운영자", word), R::ERROR_FORBIDDEN);
   EXPECT_EQ(word, "운영자");
-}
-
-TEST_F(account_fixture, the_saved_data_rule_answers_once_installed) {
-  ns_ui::get_account_services().nickname_check = [](const std::string&, std::string& w) {
-    w = "TAKEN";
-    return 2;
-  };
-  std::string word;
-  EXPECT_EQ(ns_account::nickname_rules::check_exception("Bloblet", word), R::ERROR_FORBIDDEN);
-  EXPECT_EQ(word, "TAKEN");
 }
 
 // --- nickname dialog --------------------------------------------------------------------------------
@@ -182,18 +174,19 @@ TEST_F(nickname_fixture, a_confirmed_name_is_stored_and_announced_once) {
 }
 
 TEST_F(nickname_fixture, a_taken_name_is_told_only_for_a_name_that_passes) {
-  std::function<void(bool)> exist;
-  auto& s = ns_ui::get_account_services();
-  s.nickname_exist_join = [&](const void*, std::function<void(bool)> fn) { exist = std::move(fn); };
-  s.nickname_exist_leave = [&](const void*) { exist = nullptr; };
+  // The session's answer that the name is taken.
+  auto& exist = ns_network::session::instance().nickname_exist;
   auto* p = open();
-  ASSERT_TRUE(exist);
+  ASSERT_TRUE(exist.has_listener());
   type(p, "ab cd");
-  exist(true);
+  exist.raise(true);
   EXPECT_FALSE(active(I::NICKNAME_MAKE, "panel/txt_warning"));
   type(p, "Voltwing");
-  exist(true);
+  exist.raise(true);
   EXPECT_EQ(text_at(I::NICKNAME_MAKE, "panel/txt_warning"), txt("REGISTER_ERROR_NICKNAME_EXIST"));
+  pm().hide(I::NICKNAME_MAKE, false, false);
+  step(2);
+  EXPECT_FALSE(exist.has_listener());
 }
 
 // --- server-status dialogs ---------------------------------------------------------------------------
@@ -260,17 +253,23 @@ TEST_F(account_fixture, server_exceptions_title_and_message_by_type) {
   EXPECT_NE(server_exception_popup::str_desc(X::BAN, "").find("<color=#1D5B9E>Emberpup</color>"), std::string::npos);
   EXPECT_NE(server_exception_popup::str_desc(X::BAN, "until May").find("\n\nuntil May"), std::string::npos);
   // The maintenance manager's own title and message come first.
-  auto& s = ns_ui::get_account_services();
-  s.maintenance_stop_title = [] { return "Big update"; };
-  s.maintenance_stop_message = [] { return "Back at 10:00"; };
+  auto& maintenance = ns_maintenance::maintenance_mgr::instance();
+  maintenance.set_str_stop_title("Big update");
+  maintenance.set_str_stop_message("Back at 10:00");
   EXPECT_EQ(server_exception_popup::str_title(X::MAINTENANCE), "Big update");
   EXPECT_EQ(server_exception_popup::str_desc(X::MAINTENANCE, ""), "Back at 10:00");
   EXPECT_EQ(server_exception_popup::str_desc(X::MAINTENANCE, "given"), "given");
+  maintenance.init();
 }
 
 TEST_F(account_fixture, a_server_exception_ends_the_tutorial_and_the_sleep_screen) {
+  struct tutorial_answers final : ns_account::account_screen_questions {
+    int* ended;
+    explicit tutorial_answers(int* in_ended) : ended(in_ended) {}
+    bool end_tutorial(bool in_is_skip) override { return (*ended += in_is_skip ? 1 : 100) > 0; }
+  };
   int ended = 0;
-  ns_ui::get_account_services().tutorial_end = [&](bool skip) { ended += skip ? 1 : 100; };
+  ns_seam::scoped_answer<ns_account::account_screen_questions> tutorial(std::make_unique<tutorial_answers>(&ended));
   pm().show_using_params(I::SERVER_EXCEPTION, {X::BAN, ""});
   step(20);
   EXPECT_EQ(ended, 1);
@@ -280,7 +279,8 @@ TEST_F(account_fixture, a_server_exception_ends_the_tutorial_and_the_sleep_scree
 
 TEST_F(account_fixture, service_terms_need_both_boxes) {
   int agreed = 0;
-  ns_ui::get_account_services().dispatch_service_terms_succ = [&] { return ++agreed > 0; };
+  auto& terms = ns_network::session::instance().service_terms_succ;
+  terms.add(&agreed, [&] { ++agreed; });
   auto* p = place<service_terms_popup>("service_terms_popup", nullptr);
   ASSERT_NE(p, nullptr);
   click(p->owner().find_child("panel/service_terms"));
@@ -297,6 +297,7 @@ TEST_F(account_fixture, service_terms_need_both_boxes) {
   click(p->owner().find_child("panel/btn_confirm"));
   step(20);
   EXPECT_EQ(agreed, 1);
+  terms.remove(&agreed);
 }
 
 TEST_F(account_fixture, the_saving_dialog_shows_its_wait_can_be_left_and_says_when_the_server_is_slow) {

@@ -12,9 +12,8 @@
 #include "game/ui/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/button/buy_buttons.h"
-#include "game/ui/option/option.h"
-#include "game/ui/setup/account_services.h"
-#include "game/ui/templates/account_templates.h"
+#include "game/net_save/account_screens/option.h"
+#include "game/net_save/account_screens/account_templates.h"
 
 namespace {
 
@@ -38,7 +37,6 @@ struct buy_fixture : ui_fixture {
   }
   void TearDown() override {
     answer.reset();
-    ns_ui::get_account_services() = {};
     ui_fixture::TearDown();
   }
   engine::game_object& root() { return *rt_->find_with_tag("popup"); }
@@ -215,7 +213,6 @@ struct option_fixture : ui_fixture {
     i.set_use_low_spec(false);
     i.set_use_sleep_mode(false);
     i.set_sound_volume_bgm(1.0f);
-    ns_ui::get_account_services() = {};
     ui_fixture::TearDown();
   }
   ns_popup::popup* open_mini() {

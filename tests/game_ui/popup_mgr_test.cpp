@@ -8,6 +8,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/scenes/input/esc_input_checker.h"
+#include "game/ui/loading/loading.h"
 #include "game/ui/popup/popup.h"
 
 namespace {
@@ -74,18 +75,20 @@ TEST_F(popup_mgr_fixture, show_on_an_open_popup_refreshes_it_without_a_second_ob
 }
 
 TEST_F(popup_mgr_fixture, show_then_hide_before_the_template_arrives_shows_nothing) {
-  int shown = 0, hidden = 0;
-  ns_ui::get_services().show_indicator = [&] { ++shown; };
-  ns_ui::get_services().hide_indicator = [&] { ++hidden; };
+  // The busy indicator is the loading controller's.
+  if (!loading_controller::instance()) rt_->instantiate(ns_loading::CONTROLLER_PATH);
+  auto* loading = loading_controller::instance();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_FALSE(loading->is_indicator_visible());
   pm().show_using_params(I::SKILL_OVERVIEW, {"x"});
   step(1);  // the request is through; the template is loading
   ASSERT_EQ(pm().loading_index_list().size(), 1u);
+  EXPECT_TRUE(loading->is_indicator_visible());
   EXPECT_FALSE(pm().hide(I::SKILL_OVERVIEW, true, false));
   step(5);
   EXPECT_FALSE(pm().is_show(I::SKILL_OVERVIEW));
   EXPECT_EQ(live_probes(), 0);
-  EXPECT_EQ(shown, 1);
-  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(loading->is_indicator_visible());
 }
 
 TEST_F(popup_mgr_fixture, hide_in_the_frame_of_the_request_cancels_nothing_but_reset_drops_it) {

@@ -11,7 +11,7 @@
 #include "engine/ui/factory.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 struct toolkit_fixture : core_fixture {
   engine::runtime* rt = nullptr;

@@ -26,7 +26,7 @@
 #include "game/ui/list_view/list_view_scroller.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 class ui_fixture : public ::testing::Test {
  protected:

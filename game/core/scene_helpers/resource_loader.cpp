@@ -2,6 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/core/scene_helpers/loading_indicator.h"
+#include "game/core/seam/seam.h"
+
+CM_DECLARE_SEAM(ns_loader::loading_indicator)
 
 namespace ns_loader {
 
@@ -14,15 +18,9 @@ engine::ref<shader_loader>& shader_slot() {
   static engine::ref<shader_loader> r;
   return r;
 }
-std::function<void()>& indicator_hider() {
-  static std::function<void()> f;
-  return f;
-}
 }  // namespace
 
 resource_loader* resource_loader::instance() { return loader_slot().get(); }
-
-void resource_loader::set_indicator_hider(std::function<void()> in_hide) { indicator_hider() = std::move(in_hide); }
 
 void resource_loader::awake() {
   auto& slot = loader_slot();
@@ -42,7 +40,7 @@ void resource_loader::log_error(const std::string& in_path, const std::string& i
   CM_LOG_ERROR(TAG, "load failed: " + in_path + " (" + in_reason + ")");
   (void)in_path;
   (void)in_reason;
-  if (indicator_hider()) indicator_hider()();
+  ns_seam::ask<loading_indicator>().hide_indicator();
 }
 
 engine::routine resource_loader::load_routine(resource_loader* self, std::string path, complete_callback cb,

@@ -49,10 +49,9 @@ class resource_loader : public engine::component {
   bool load_sound(const std::string& in_path, sound_complete_callback in_callback, obj_list in_obj_list = nullptr,
                   failure_callback in_on_failure = {});
 
-  // A failed load: hides the loading indicator. The interface installs what
-  // hiding means (the loading screen's indicator).
+  // A failed load: hides the loading indicator (ns_loader::loading_indicator,
+  // answered by the interface).
   void log_error(const std::string& in_path, const std::string& in_reason);
-  static void set_indicator_hider(std::function<void()> in_hide);
 
   void awake() override;
   void on_destroy() override;

@@ -1,5 +1,7 @@
 #include "game/net_save/account/account_install.h"
 
+#include "game/net_save/account_screens/account_sample.h"
+#include "game/net_save/account_screens/account_templates.h"
 #include "game/net_save/log/log_connect_mgr.h"
 #include "game/net_save/notification/noti_local.h"
 #include "game/net_save/platform/platform_mgr.h"
@@ -14,6 +16,11 @@ void install_account_services() {
   ns_network::session::instance().set_debug_log(
       [](const std::string& in_line) { ns_log::log_connect_mgr::instance().debug_log(in_line); });
   ns_platform::platform_mgr::instance();
+}
+
+void register_account_screens(engine::runtime& rt) {
+  ns_ui::register_account_templates(rt);
+  ns_ui::register_account_sample_scene(rt);
 }
 
 }  // namespace ns_net_save

@@ -4,10 +4,18 @@
 // platform login.
 #pragma once
 
+namespace engine {
+class runtime;
+}
+
 namespace ns_net_save {
 
 // Call once before the saved-data manager is created (its registry reads
 // the providers when it starts), e.g. before ns_startup::boot.
 void install_account_services();
+
+// The templates of the account, server-status and options screens and their
+// sample screen ("ui_account_sample"). Calling it again replaces them.
+void register_account_screens(engine::runtime& rt);
 
 }  // namespace ns_net_save

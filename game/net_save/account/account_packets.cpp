@@ -24,6 +24,8 @@
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 
+CM_DECLARE_SEAM(ns_network::account_progress_questions)
+
 namespace ns_network {
 
 namespace {
@@ -98,10 +100,6 @@ std::string check_server_uid(std::string_view in_uid) {
   return {};
 }
 
-account_hooks& get_account_hooks() {
-  static account_hooks h;
-  return h;
-}
 
 account_utils& account_utils::instance() {
   static account_utils inst;
@@ -552,7 +550,7 @@ void util_user_account::on_nickname_change_ans(const answer_fields& in_fields) {
     return;
   }
   info().set_nickname(nickname);
-  if (get_account_hooks().add_achievement_nickname_change) get_account_hooks().add_achievement_nickname_change();
+  ns_seam::ask<account_progress_questions>().nickname_changed();
   ns_save_data::save_data_auto_mgr::instance().save_auto(false);
   ns_notice::notice_mgr::instance().show_notice(text("NICKNAME_CHANGE_SUCC"));
   hide_popup(popup_index::NICKNAME_CHANGE);

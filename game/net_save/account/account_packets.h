@@ -16,14 +16,15 @@ namespace ns_network {
 
 using answer_fields = std::vector<std::string>;
 
-// What the account packets need of subsystems above this one (start-up
-// fills it in; unset, the step is skipped). The chat records are cleared
-// through the core's hooks.
-struct account_hooks {
-  // The achievement of a changed nickname grows by one.
-  std::function<void()> add_achievement_nickname_change;
+// What the account packets ask of the modules above the saved data (the
+// achievements answer it); unanswered, nothing counts the change. The chat
+// records are cleared through the core's hooks.
+class account_progress_questions {
+ public:
+  virtual ~account_progress_questions() = default;
+  // The player's nickname was changed: its achievement grows by one.
+  virtual void nickname_changed() {}
 };
-account_hooks& get_account_hooks();
 
 class util_account {
  public:

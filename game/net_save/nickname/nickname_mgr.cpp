@@ -6,7 +6,7 @@
 #include "game/core/palette/palette.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/ui/notice/notice.h"
-#include "game/ui/session/nickname_make_popup.h"
+#include "game/net_save/account_screens/nickname_make_popup.h"
 
 namespace ns_nickname {
 

@@ -6,7 +6,7 @@
 #include "game/core/enums/popup_enum.h"
 #include "game/core/util_convert.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 

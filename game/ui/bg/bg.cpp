@@ -4,7 +4,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/scene_helpers/anim_helpers.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace ns_bg {
 

@@ -18,7 +18,7 @@
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/font/font_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 // --- gauge -----------------------------------------------------------------------------------------------
 

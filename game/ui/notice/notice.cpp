@@ -14,7 +14,7 @@
 #include "game/core/util_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 #include "game/ui/widget/widgets.h"
 
 namespace ns_notice {

@@ -11,8 +11,9 @@
 #include "game/core/trace/event_trace.h"
 #include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
+#include "game/ui/loading/loading.h"
 #include "game/ui/popup/back_key_stack.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 CM_DECLARE_SEAM(ns_popup::back_key_stack)
 
@@ -97,8 +98,8 @@ void popup_mgr::on_show(const obj_list& in_obj_list) {
   if (contains(loading_index_list_, index)) return;
 
   loading_index_list_.push_back(index);
+  loading_helper::instance().show_indicator();
   auto& s = ns_ui::get_services();
-  if (s.show_indicator) s.show_indicator();
   if (s.camera_stop_tween) s.camera_stop_tween();
 
   const std::string path = row->path() + "/" + row->filename();
@@ -122,8 +123,7 @@ void popup_mgr::on_show(const obj_list& in_obj_list) {
 void popup_mgr::on_load_failed(popup_enum::index in_index, const std::string& in_path, const std::string& in_reason) {
   // A failed load must not leave the index marked as loading, or that popup
   // could never open again: clear the mark and say what went wrong.
-  auto& s = ns_ui::get_services();
-  if (s.hide_indicator) s.hide_indicator();
+  loading_helper::instance().hide_indicator();
   remove_loading_index(in_index);
   log_mgr::instance().log_error(TAG, "popup template \"" + in_path + "\" did not load: " + in_reason);
 }
@@ -131,8 +131,7 @@ void popup_mgr::on_load_failed(popup_enum::index in_index, const std::string& in
 void popup_mgr::on_load_complete(const std::string& /*in_path*/,
                                  std::shared_ptr<const engine::object_template> in_item,
                                  const obj_list& in_obj_list) {
-  auto& s = ns_ui::get_services();
-  if (s.hide_indicator) s.hide_indicator();
+  loading_helper::instance().hide_indicator();
   if (!in_item || !in_obj_list || in_obj_list->size() < 3) return;
   auto& u = util_mgr::instance();
   const auto index = u.convert_to_type<popup_enum::index>(in_obj_list, 0, popup_enum::index::NONE);

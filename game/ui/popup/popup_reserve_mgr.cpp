@@ -3,7 +3,7 @@
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace ns_popup {
 

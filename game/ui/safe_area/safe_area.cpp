@@ -14,7 +14,7 @@
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace lib_safe_area {
 

@@ -13,7 +13,7 @@
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/util_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace lib_resolution_checker {
 

@@ -9,8 +9,6 @@
 #include "game/ui/screen/resolution.h"
 #include "game/ui/screen/screen_watch.h"
 #include "game/ui/sleep_mode/sleep_mode.h"
-#include "game/ui/setup/ui_services.h"
-#include "game/core/scene_helpers/resource_loader.h"
 #include "game/ui/sample/toolkit_sample.h"
 #include "game/ui/sound/sound_bgm_mgr.h"
 #include "game/ui/sound/sound_effect_mgr.h"
@@ -57,11 +55,6 @@ void install_toolkit_objects(engine::runtime& in_rt) {
   }
   if (!in_rt.find_component<ns_sleep_mode::sleep_mode_checker>())
     persistent(in_rt, "sleep_mode_checker")->add_component<ns_sleep_mode::sleep_mode_checker>();
-  // The popups' busy indicator is the loading controller's.
-  auto& svc = get_services();
-  if (!svc.show_indicator) svc.show_indicator = [] { loading_helper::instance().show_indicator(); };
-  if (!svc.hide_indicator) svc.hide_indicator = [] { loading_helper::instance().hide_indicator(); };
-  ns_loader::resource_loader::set_indicator_hider([] { loading_helper::instance().hide_indicator(); });
   // The reference the layouts are fitted against, in the shape of the
   // screen the game starts on, and the watch that fits them again when the
   // window changes.

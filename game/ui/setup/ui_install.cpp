@@ -5,18 +5,14 @@
 #include "engine/core/runtime.h"
 #include "game/ui/lang_select/lang_select.h"
 #include "game/ui/sample/popup_sample.h"
-#include "game/ui/sample/account_sample.h"
-#include "game/ui/templates/account_templates.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_ui {
 
 void install(engine::runtime& rt) {
   register_popup_templates(rt);
-  register_account_templates(rt);
   ns_lang_select::register_lang_select_template(rt);
   register_popup_sample_scene(rt);
-  register_account_sample_scene(rt);
   register_toolkit_content(rt);
 }
 

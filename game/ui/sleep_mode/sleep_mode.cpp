@@ -16,7 +16,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_bgm_mgr.h"
 

@@ -10,32 +10,16 @@
 #include "engine/core/handle.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/net_save/nickname/nickname_mgr.h"
 #include "game/ui/popup/popup.h"
 
 namespace ns_account::nickname_rules {
 
-struct nickname_enum {
-  enum class CHECK_RESULT : int {
-    SUCC = 0,
-    ERROR_EMPTY = 1,
-    ERROR_FORBIDDEN = 2,
-    ERROR_SPACE = 3,
-    ERROR_LENGTH = 4,
-    ERROR_SPECIAL_CHARACTER = 5,
-  };
-  static constexpr int LENGTH_MIN = 1;
-  static constexpr int LENGTH_MAX = 16;
-};
+using nickname_enum = ns_nickname::nickname_enum;
 
-// The name rules, tested in this order: empty; more than 16 text units
-// (16-bit, as the name field counts); a
-// space after the first character; anything but letters, digits, the Thai
-// block and the combining marks; a forbidden word (returned in out_word).
-// The rules belong to the saved data's nickname manager; when start-up has
-// installed it (account services), that answers, else this copy does.
+// The name rules of the nickname manager (ns_nickname::check_nickname): the
+// verdict, with the forbidden word found in out_word.
 nickname_enum::CHECK_RESULT check_exception(std::string_view in_str, std::string& out_word);
-// The interface's own copy of the rules.
-nickname_enum::CHECK_RESULT check_exception_local(std::string_view in_str, std::string& out_word);
 // What the player is told when a name fails a rule: the rule it broke (the
 // forbidden word named in its place when `in_word` is given); empty for SUCC.
 std::string message(nickname_enum::CHECK_RESULT in_result, const std::string& in_word);

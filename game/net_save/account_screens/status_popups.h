@@ -26,6 +26,8 @@
 namespace ns_status {
 
 // The shared actions of the status dialogs.
+// The text of "UPDATE_DESC_VERSION" with the client version.
+std::string str_version_client();
 // Quit once: sets the click guard through the caller, then game_mgr.quit.
 bool quit_game();
 // Support mail through the inquiry dialog on a layer; where this version has

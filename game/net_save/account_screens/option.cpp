@@ -1,4 +1,4 @@
-#include "game/ui/option/option.h"
+#include "game/net_save/account_screens/option.h"
 
 #include "engine/ui/rich_text.h"
 
@@ -15,8 +15,12 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/session/status_popups.h"
-#include "game/ui/setup/account_services.h"
+#include "game/net_save/account_screens/status_popups.h"
+#include "game/core/conf.h"
+#include "game/core/seam/seam.h"
+#include "game/net_save/account_screens/account_screen_questions.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/session/session.h"
 
 namespace ns_option {
 
@@ -38,7 +42,7 @@ void confirm_then(const std::string& in_title, const std::string& in_desc, void 
 }  // namespace
 
 std::string str_version() {
-  return core_text::replace_all(txt("OPTION_VERSION"), "{0}", ns_ui::get_account_services().call_version_client());
+  return core_text::replace_all(txt("OPTION_VERSION"), "{0}", conf::CLIENT_VERSION());
 }
 
 // --- toggles --------------------------------------------------------------------------------
@@ -231,6 +235,10 @@ bool option::pass() {
 
 namespace {
 void say(const char* in_key) { ns_notice::notice_mgr::instance().show_notice(txt(in_key)); }
+bool save_local_all() {
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  return saves && saves->save_local_all();
+}
 }  // namespace
 
 void option::onCouponClick() {
@@ -280,17 +288,14 @@ void option::onAccountDeleteClick() {
 
 void option::onSaveClick() {
   if (!pass()) return;
-  auto& s = ns_ui::get_account_services();
   engine::ref<option> self(this);
   logic::enums::callback_with_obj cont = [self](const obj_list&) {
     if (auto* p = self.get()) p->onSave();
   };
-  if (!s.check_exception) {
-    cont(nullptr);
-  } else if (!s.check_exception("save_manual", cont, nullptr)) {
+  if (!ns_network::session::instance().check_exception("save_manual", cont, nullptr, false, false)) {
     // No server to ask: the game is saved on this device, and the player is
     // told the server copy has to wait.
-    const bool saved = s.save_local_all && s.save_local_all();
+    const bool saved = save_local_all();
     if (saved)
       say("SAVE_LOCAL_ONLY");
     else
@@ -299,10 +304,10 @@ void option::onSaveClick() {
 }
 
 void option::onSave() {
-  auto& s = ns_ui::get_account_services();
-  const bool saved = s.save_local_all && s.save_local_all();
-  if (saved && s.save_to_server && s.save_to_server({-1})) {
-    hook_call(s.set_is_save_to_server_manual_ing, true);
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  const bool saved = save_local_all();
+  if (saved && saves && saves->save_to_server(false, nullptr)) {
+    saves->set_is_save_to_server_manual_ing(true);
     ns_popup::popup_mgr::instance().show(popup_enum::index::SAVE_ING, nullptr);
     return;
   }
@@ -340,7 +345,8 @@ void option::onLogoutClick() {
 
 void option::onLogout() {
   if (did_click()) return;
-  if (!hook_or(ns_ui::get_account_services().logout, false)) say("GUEST_NO_LOGOUT");
+  // Signing out of a platform account is not offered by this build.
+  say("GUEST_NO_LOGOUT");
 }
 
 void option::onIntroClick() { pass(); }
@@ -351,7 +357,7 @@ void option::onPlatformUpdateNameClick() {
 
 void option::onNoticeClick() {
   // The news come from the game's server.
-  if (pass() && !hook_or(ns_ui::get_account_services().notice_game_show_manage, false, true))
+  if (pass() && !ns_seam::ask<ns_account::account_screen_questions>().show_notice_board(true))
     say("NOT_AVAILABLE_SERVER");
 }
 

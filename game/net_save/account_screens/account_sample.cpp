@@ -1,4 +1,4 @@
-#include "game/ui/sample/account_sample.h"
+#include "game/net_save/account_screens/account_sample.h"
 
 #include <map>
 #include <memory>
@@ -21,12 +21,11 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/button/buy_buttons.h"
 #include "game/ui/lang_select/lang_select.h"
-#include "game/ui/option/option.h"
+#include "game/net_save/account_screens/option.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sample/sample_screen.h"
-#include "game/ui/setup/account_services.h"
-#include "game/ui/setup/ui_services.h"
-#include "game/ui/templates/account_templates.h"
+#include "game/ui/services/ui_services.h"
+#include "game/net_save/account_screens/account_templates.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/core/palette/palette.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/templates/account_templates.h"
+#include "game/net_save/account_screens/account_templates.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,9 +15,9 @@
 #include "engine/ui/text.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/button/buttons.h"
-#include "game/ui/option/option.h"
-#include "game/ui/session/nickname_make_popup.h"
-#include "game/ui/session/status_popups.h"
+#include "game/net_save/account_screens/option.h"
+#include "game/net_save/account_screens/nickname_make_popup.h"
+#include "game/net_save/account_screens/status_popups.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_ui {

@@ -1,8 +1,9 @@
 // What the interface asks of the subsystems above it (scenes, camera,
-// particles, skills, the deferred popups' owners). The start-up module
-// fills these in; until then each answers as a game without that subsystem
-// would: no back-key stack, no loading indicator, no camera moves, no
-// pictures, nothing queued behind a popup is opened.
+// particles, skills, the deferred popups' owners). Each is filled by the
+// module that answers, in its own install; until then each answers as a game
+// without that subsystem would: no camera moves, no pictures, nothing queued
+// behind a popup is opened. The bag includes no folder of the interface;
+// the interface's own installs (game/ui/setup/) fill none of it.
 #pragma once
 
 #include <functional>
@@ -19,10 +20,6 @@ struct services {
   // The PC layout is in use (the scene manager's platform). Unset: the
   // screen is wider than tall.
   std::function<bool()> is_pc;
-  // The back-key stack: a popup joined / left the showing list.
-  // The busy indicator of the loading screens.
-  std::function<void()> show_indicator;
-  std::function<void()> hide_indicator;
   // The camera manager: stop moves and shake; its orthographic-size flags.
   std::function<void()> camera_stop_tween;
   std::function<bool()> camera_did_set_orthographic_size;

@@ -1,10 +1,8 @@
-#include "game/ui/session/nickname_make_popup.h"
+#include "game/net_save/account_screens/nickname_make_popup.h"
 
-#include "engine/codec/unicode.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_forbidden.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/core/scene_helpers/util_input.h"
@@ -12,51 +10,14 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/setup/account_services.h"
+#include "game/net_save/session/session.h"
 
 namespace ns_account::nickname_rules {
 
-namespace {
-
 using R = nickname_enum::CHECK_RESULT;
 
-// Letters, decimal digits, the Thai block and the combining diacritical marks.
-const engine::unicode::pattern& name_pattern() {
-  static const engine::unicode::pattern p = [] {
-    auto r = engine::unicode::pattern::compile("[\\p{L}\\p{Nd}\\u0E00-\\u0E7F\\u0300-\\u036F]+");
-    return r ? std::move(r.value) : engine::unicode::pattern();
-  }();
-  return p;
-}
-
-}  // namespace
-
-nickname_enum::CHECK_RESULT check_exception_local(std::string_view in_str, std::string& out_word) {
-  out_word.clear();
-  if (in_str.empty()) return R::ERROR_EMPTY;
-  if (engine::unicode::utf16_length(in_str) > static_cast<std::size_t>(nickname_enum::LENGTH_MAX))
-    return R::ERROR_LENGTH;
-  if (in_str.find(' ', 1) != std::string_view::npos) return R::ERROR_SPACE;
-  const auto& p = name_pattern();
-  if (!engine::unicode::is_valid_utf8(in_str) || !p.valid() || !p.match_whole(in_str))
-    return R::ERROR_SPECIAL_CHARACTER;
-  std::string word = ns_lang_forbidden::lang_forbidden_mgr::instance().find_str(in_str);
-  if (!word.empty()) {
-    out_word = std::move(word);
-    return R::ERROR_FORBIDDEN;
-  }
-  return R::SUCC;
-}
-
 nickname_enum::CHECK_RESULT check_exception(std::string_view in_str, std::string& out_word) {
-  auto& s = ns_ui::get_account_services();
-  if (s.nickname_check) {
-    out_word.clear();
-    const int r = s.nickname_check(std::string(in_str), out_word);
-    if (r >= 0 && r <= static_cast<int>(R::ERROR_SPECIAL_CHARACTER)) return static_cast<R>(r);
-    return R::ERROR_SPECIAL_CHARACTER;
-  }
-  return check_exception_local(in_str, out_word);
+  return ns_nickname::nickname_mgr::instance().check_exception(in_str, out_word);
 }
 
 std::string message(nickname_enum::CHECK_RESULT in_result, const std::string& in_word) {
@@ -108,21 +69,17 @@ bool nickname_make_popup::reset() {
 
 bool nickname_make_popup::add_event() {
   if (!popup::add_event()) return false;
-  auto& s = ns_ui::get_account_services();
-  if (s.nickname_exist_join) {
-    engine::ref<nickname_make_popup> self(this);
-    s.nickname_exist_join(this, [self](bool exist) {
-      if (auto* p = self.get()) p->onNicknameExist(exist);
-    });
-  }
+  engine::ref<nickname_make_popup> self(this);
+  ns_network::session::instance().nickname_exist.add(this, [self](bool exist) {
+    if (auto* p = self.get()) p->onNicknameExist(exist);
+  });
   game_event_mgr::instance().event_click_reset.add(this, &nickname_make_popup::onClickReset);
   return true;
 }
 
 bool nickname_make_popup::remove_event() {
   if (!popup::remove_event()) return false;
-  auto& s = ns_ui::get_account_services();
-  if (s.nickname_exist_leave) s.nickname_exist_leave(this);
+  ns_network::session::instance().nickname_exist.remove(this);
   game_event_mgr::instance().event_click_reset.remove(this, &nickname_make_popup::onClickReset);
   return true;
 }

@@ -1,4 +1,4 @@
-#include "game/ui/setup/ui_services.h"
+#include "game/ui/services/ui_services.h"
 
 namespace ns_ui {
 

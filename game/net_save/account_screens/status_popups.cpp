@@ -1,6 +1,6 @@
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
-#include "game/ui/session/status_popups.h"
+#include "game/net_save/account_screens/status_popups.h"
 
 #include <cctype>
 #include <string_view>
@@ -20,7 +20,12 @@
 #include "game/core/palette/palette.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/setup/account_services.h"
+#include "game/net_save/account/account_packets.h"
+#include "game/net_save/account_screens/account_screen_questions.h"
+#include "game/net_save/maintenance/maintenance_mgr.h"
+#include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/session/session.h"
+#include "game/net_save/version/version_mgr.h"
 #include "game/ui/widget/widgets.h"
 
 namespace {
@@ -40,7 +45,8 @@ std::string fmt(std::string_view in_pattern, const std::vector<std::string>& in_
   return core_text::format(in_pattern, in_args);
 }
 
-ns_ui::account_services& svc() { return ns_ui::get_account_services(); }
+using ns_maintenance::maintenance_mgr;
+using ns_network::session;
 
 // The button rule of the status dialogs: the click gate for its sound and
 // input time only.
@@ -48,22 +54,11 @@ void click_sound() { game_mgr::instance().btn_click(true); }
 
 }  // namespace
 
-namespace ns_ui {
-
-account_services& get_account_services() {
-  static account_services s;
-  return s;
-}
-
-std::string account_services::call_version_client() const { return conf::CLIENT_VERSION(); }
-
-std::string account_services::call_str_version_client() const {
-  return core_text::replace_all(lang_mgr::instance().get_text("UPDATE_DESC_VERSION"), "{0}", call_version_client());
-}
-
-}  // namespace ns_ui
-
 namespace ns_status {
+
+std::string str_version_client() {
+  return core_text::replace_all(lang_mgr::instance().get_text("UPDATE_DESC_VERSION"), "{0}", conf::CLIENT_VERSION());
+}
 
 bool quit_game() { return game_mgr::instance().quit(); }
 
@@ -101,11 +96,11 @@ std::string str_with_player_lines(const std::string& in_message) {
   const std::string nick_line =
       nick.empty() ? std::string() : lang_mgr::instance().get_text(lang_enum::NICKNAME) + " : " + engine::ui::escape_rich_text(nick);
   return fmt("{0}\n\n{1}\n{2}", {in_message, nick_line,
-                                  ns_ui::get_account_services().call_str_version_client()});
+                                  str_version_client()});
 }
 
 void end_tutorial_and_sleep() {
-  hook_call(svc().tutorial_end, true);
+  ns_seam::ask<ns_account::account_screen_questions>().end_tutorial(true);
   game_mgr::instance().hide_sleep_mode();
 }
 
@@ -172,7 +167,7 @@ bool relogin_popup::set_info(const obj_list& in_args) {
   std::string message = txt("ERROR_RELOGIN");
   if (!reason.empty()) message = fmt("{0}\n({1})", {message, reason});
   u.set_text(txt_desc.get(), message);
-  u.set_text(txt_version.get(), fmt("{0} : {1}", {txt("GAME_VERSION"), svc().call_version_client()}));
+  u.set_text(txt_version.get(), fmt("{0} : {1}", {txt("GAME_VERSION"), conf::CLIENT_VERSION()}));
   ns_status::end_tutorial_and_sleep();
   return true;
 }
@@ -202,7 +197,7 @@ std::string server_exception_popup::str_title(exception_type_t in_type) {
   using T = exception_type_t;
   switch (in_type) {
     case T::MAINTENANCE: {
-      std::string t = svc().maintenance_stop_title ? svc().maintenance_stop_title() : std::string();
+      std::string t = maintenance_mgr::instance().str_stop_title();
       return t.empty() ? txt("MAINTENANCE2") : t;
     }
     case T::BAN: return txt("BAN");
@@ -221,7 +216,7 @@ std::string server_exception_popup::str_desc(exception_type_t in_type, const std
     case T::MAINTENANCE: {
       if (!in_str.empty()) return in_str;
       // The server's own words, shown as written.
-      std::string m = svc().maintenance_stop_message ? svc().maintenance_stop_message() : std::string();
+      std::string m = maintenance_mgr::instance().str_stop_message();
       return m.empty() ? txt("MAINTENANCE_DESC") : engine::ui::escape_rich_text(m);
     }
     case T::BAN: {
@@ -268,7 +263,7 @@ void server_exception_popup::onForumClick() {
   if (did_click()) return;
   click_sound();
   if (exception_type_ == exception_type_t::MAINTENANCE)
-    ns_status::open_url(svc().maintenance_url ? svc().maintenance_url() : std::string());
+    ns_status::open_url(maintenance_mgr::instance().url());
   else
     ns_status::open_url(logic::enums::URL_COMMUNITY());
 }
@@ -298,13 +293,16 @@ bool server_load_confirm::set_info(const obj_list& in_args) {
 void server_load_confirm::onLoadClick() {
   if (did_click()) return;
   click_sound();
-  const bool ok = svc().load_from_server && svc().load_from_server(str_items_);
+  ns_save_data::save_table texts;
+  for (const auto& [type, text] : str_items_) texts.add(static_cast<ns_save_data::save_data_enum::type>(type), text);
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  const bool ok = saves && saves->load_from_server(&texts);
   hide(true);
   if (ok) {
-    hook_or(svc().dispatch_server_save_data_load_succ, false);
+    session::instance().dispatch_server_save_data_load_succ();
     return;
   }
-  if (svc().disconnect) svc().disconnect("server load fail", true, false, "");
+  session::instance().disconnect("server load fail", true, false, "");
 }
 
 void server_load_confirm::onExitClick() {
@@ -351,7 +349,7 @@ void uid_change_confirm_popup::onConfirmClick() {
     return;
   }
   game_mgr::instance().reset_save_data("");
-  hook_or(svc().set_new_user, false, uid_server_);
+  session::instance().set_new_user(uid_server_);
   set_did_click(true);
   hide(true);
 }
@@ -374,11 +372,11 @@ void uid_change_confirm_popup::onInquiryClick() {
 namespace {
 
 std::string str_update(const char* in_key, const std::string& in_version_new) {
-  std::string d = core_text::replace_all(txt(in_key), "{0}", svc().call_version_client());
+  std::string d = core_text::replace_all(txt(in_key), "{0}", conf::CLIENT_VERSION());
   return core_text::replace_all(d, "{1}", in_version_new);
 }
 
-void open_store() { ns_status::open_url(svc().version_url ? svc().version_url() : std::string()); }
+void open_store() { ns_status::open_url(ns_version::version_mgr::instance().url()); }
 
 }  // namespace
 
@@ -539,8 +537,8 @@ void service_terms_popup::onPersonalInfoViewClick() {
 }
 
 void service_terms_popup::agree() {
-  hook_or(svc().service_terms_version_set, false);
-  hook_or(svc().dispatch_service_terms_succ, false);
+  ns_network::account_utils::instance().service_terms.version_set();
+  session::instance().service_terms_succ.raise();
   hide(true);
 }
 
@@ -576,28 +574,25 @@ void maintenance_notice::awake() {
 
 bool maintenance_notice::add_event() {
   if (!SceneObjectCustomCallback::add_event()) return false;
-  if (svc().maintenance_refresh_join) {
-    engine::ref<maintenance_notice> self(this);
-    svc().maintenance_refresh_join(this, [self] {
-      if (auto* s = self.get()) s->refresh();
-    });
-  }
+  engine::ref<maintenance_notice> self(this);
+  maintenance_mgr::instance().refesh.add(this, [self] {
+    if (auto* s = self.get()) s->refresh();
+  });
   return true;
 }
 
 bool maintenance_notice::remove_event() {
   if (!SceneObjectCustomCallback::remove_event()) return false;
-  hook_call(svc().maintenance_refresh_leave, static_cast<const void*>(this));
+  maintenance_mgr::instance().refesh.remove(this);
   return true;
 }
 
 bool maintenance_notice::refresh() {
-  const int type = svc().maintenance_type ? svc().maintenance_type() : 0;
-  if (!txt.get() || type != ns_ui::account_services::MAINTENANCE_NOTICE) {
+  if (!txt.get() || maintenance_mgr::instance().type() != ns_maintenance::maintenance_enum::type::MAINTENANCE_NOTICE) {
     owner().set_active(false);
     return false;
   }
-  std::string m = svc().maintenance_notice_message ? svc().maintenance_notice_message() : std::string();
+  std::string m = maintenance_mgr::instance().str_notice_message();
   util_mgr::instance().set_text(txt.get(),
                                 m.empty() ? lang_mgr::instance().get_text("MAINTENANCE_DESC") : engine::ui::escape_rich_text(m));
   owner().set_active(true);
