@@ -306,6 +306,24 @@ bool far_scale(double texels_per_pixel) { return texels_per_pixel > 1.5 || texel
 
 }  // namespace
 
+namespace {
+
+// Calls fn(corners, xs, ys) for each triangle of a mesh item: its three
+// vertices and their target positions.
+template <class Fn>
+void for_each_triangle(const draw_list& list, const draw_list::item& it, Fn&& fn) {
+  const auto* v = list.vertices().data() + it.first_vertex;
+  const int* idx = list.indices().data() + it.first_index;
+  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
+    const draw_list::pixel_vertex* corners[3] = {&v[idx[k]], &v[idx[k + 1]], &v[idx[k + 2]]};
+    const double xs[3] = {corners[0]->x, corners[1]->x, corners[2]->x};
+    const double ys[3] = {corners[0]->y, corners[1]->y, corners[2]->y};
+    fn(corners, xs, ys);
+  }
+}
+
+}  // namespace
+
 bool software_raster::draw_textured_triangles(const draw_list& list, const draw_list::item& it) {
   const texture& tex = *it.tex;
   if (tex.is_target()) return false;
@@ -324,16 +342,11 @@ bool software_raster::draw_textured_triangles(const draw_list& list, const draw_
   if (t.clip.empty()) return true;
   const pixels_copy& p = premultiplied(tex);
   const raster::source src{p.px.data(), tw, tw, th};
-  const auto* v = list.vertices().data() + it.first_vertex;
-  const int* idx = list.indices().data() + it.first_index;
-  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
-    const draw_list::pixel_vertex* corners[3] = {&v[idx[k]], &v[idx[k + 1]], &v[idx[k + 2]]};
-    const double xs[3] = {corners[0]->x, corners[1]->x, corners[2]->x};
-    const double ys[3] = {corners[0]->y, corners[1]->y, corners[2]->y};
+  for_each_triangle(list, it, [&](const draw_list::pixel_vertex* const* corners, const double* xs, const double* ys) {
     // Pixel -> texel: the affine map through the three corners.
     const double x1 = xs[1] - xs[0], y1 = ys[1] - ys[0], x2 = xs[2] - xs[0], y2 = ys[2] - ys[0];
     const double det = x1 * y2 - x2 * y1;
-    if (!(std::fabs(det) > 1e-12)) continue;
+    if (!(std::fabs(det) > 1e-12)) return;
     double us[3], vs[3];
     for (int j = 0; j < 3; ++j) {
       us[j] = static_cast<double>(corners[j]->u) * tw;
@@ -347,11 +360,11 @@ bool software_raster::draw_textured_triangles(const draw_list& list, const draw_
     m.d = (v1 * y2 - v2 * y1) / det;
     m.e = (v2 * x1 - v1 * x2) / det;
     m.f = vs[0] - m.d * xs[0] - m.e * ys[0];
-    if (!std::isfinite(m.a + m.b + m.c + m.d + m.e + m.f)) continue;
+    if (!std::isfinite(m.a + m.b + m.c + m.d + m.e + m.f)) return;
     const bool bilinear = tex.linear_filter() && (far_scale(std::hypot(m.a, m.b)) || far_scale(std::hypot(m.d, m.e)));
     const raster::filter f = bilinear ? raster::filter::bilinear : raster::filter::nearest;
     fill_triangle(t, xs, ys, corners, it.flash, m, src, blend, f);
-  }
+  });
   return true;
 }
 
@@ -478,14 +491,9 @@ bool software_raster::draw_shaded_solid_triangles(const draw_list& list, const d
   const raster::source src{&white, 1, 1, 1};
   const raster::affine m{0.0, 0.0, 0.5, 0.0, 0.0, 0.5};
   const raster::blend_op blend = it.blend == blend_mode::additive ? raster::blend_op::add : raster::blend_op::over;
-  const auto* v = list.vertices().data() + it.first_vertex;
-  const int* idx = list.indices().data() + it.first_index;
-  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
-    const draw_list::pixel_vertex* corners[3] = {&v[idx[k]], &v[idx[k + 1]], &v[idx[k + 2]]};
-    const double xs[3] = {corners[0]->x, corners[1]->x, corners[2]->x};
-    const double ys[3] = {corners[0]->y, corners[1]->y, corners[2]->y};
+  for_each_triangle(list, it, [&](const draw_list::pixel_vertex* const* corners, const double* xs, const double* ys) {
     fill_triangle(t, xs, ys, corners, 0, m, src, blend, raster::filter::nearest);
-  }
+  });
   return true;
 }
 
