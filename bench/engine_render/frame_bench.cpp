@@ -52,7 +52,24 @@ class text_block : public drawable {
   }
 };
 
-void frame_bench(benchmark::State& state, bool rotate, bool linear, int glyph_count) {
+// The sprite's picture as a mesh of two triangles shaded across their
+// corners (a colour and alpha at each corner), turned.
+class shaded_mesh : public drawable {
+ public:
+  std::shared_ptr<texture> tex;
+  float angle = 0.0f, size = 1.0f;
+  void draw(draw_list& dl) override {
+    const float h = 0.32f * size;
+    const vertex v[] = {{{-h, h}, {0, 0}, {1, 1, 1, 1}},
+                        {{h, h}, {1, 0}, {1, 0.4f, 0.4f, 0.9f}},
+                        {{h, -h}, {1, 1}, {0.4f, 0.4f, 1, 0.6f}},
+                        {{-h, -h}, {0, 1}, {0.4f, 1, 0.4f, 1}}};
+    const int idx[] = {0, 1, 2, 0, 2, 3};
+    dl.mesh(tex.get(), v, idx, blend_mode::normal, mat2d::trs(transform().position().xy(), angle, {1, 1}));
+  }
+};
+
+void frame_bench(benchmark::State& state, bool rotate, bool linear, int glyph_count, bool shaded = false) {
   auto clock = std::make_unique<manual_clock>();
   manual_clock* clk = clock.get();
   runtime rt(std::move(clock));
@@ -72,6 +89,14 @@ void frame_bench(benchmark::State& state, bool rotate, bool linear, int glyph_co
   std::mt19937 rng(42);
   std::uniform_real_distribution<float> ux(-6.0f, 6.0f), uy(-3.2f, 3.2f), us(0.75f, 1.75f), ur(0.0f, 360.0f);
   for (int i = 0; i < 300; ++i) {
+    if (shaded) {
+      auto* m = rt.create_object("m")->add_component<shaded_mesh>();
+      m->tex = tex;
+      m->transform().set_position({ux(rng), uy(rng), 0});
+      m->size = us(rng);
+      m->angle = ur(rng);
+      continue;
+    }
     auto* sr = rt.create_object("s")->add_component<sprite_renderer>();
     sr->spr = spr;
     sr->transform().set_position({ux(rng), uy(rng), 0});
@@ -103,10 +128,13 @@ void BM_Sprites300Rotated(benchmark::State& s) { frame_bench(s, true, false, 0);
 void BM_Sprites300Text600(benchmark::State& s) { frame_bench(s, false, false, 600); }
 void BM_Sprites300RotatedText600(benchmark::State& s) { frame_bench(s, true, false, 600); }
 void BM_Sprites300RotatedLinearText600(benchmark::State& s) { frame_bench(s, true, true, 600); }
+// 300 turned meshes of two triangles shaded across their corners.
+void BM_ShadedTriangles300(benchmark::State& s) { frame_bench(s, true, false, 0, true); }
 BENCHMARK(BM_Sprites300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300Rotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300Text600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300RotatedText600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300RotatedLinearText600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadedTriangles300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -118,6 +118,81 @@ inline bool solid_item(const u16x16& mul) {
   }
 }
 
+using i32x4 = std::int32_t __attribute__((vector_size(16)));
+
+// What a span's texels are coloured by: the lanes of the item's colour op
+// (the same along the span) or, for a triangle shaded across its corners,
+// its straight channels at the span's first pixel and their steps from one
+// pixel to the next, in 16.16 fixed point (blue, green, red, alpha: the
+// order of a pixel's bytes from the lowest), with the flash's colour.
+struct span_colour {
+  u16x16 mul, add;
+  std::int32_t at[4], step[4];
+  std::uint32_t flash;
+};
+
+// The colour of one group of four pixels as the loops take it: `mul`, `add`
+// and whether the item keeps a texel's alpha whole (`solid`); next() moves
+// on to the next group.
+template <shading S>
+struct flat_colour {
+  const u16x16& mul;
+  const u16x16& add;
+  bool solid;
+  explicit flat_colour(const span_colour& c) : mul(c.mul), add(c.add), solid(solid_item<S>(c.mul)) {}
+  void next() {}
+};
+
+// Shaded across a triangle: each pixel's colour op made from its own
+// channels, as colour_op::of makes the op of a flat item.
+struct shaded_colour {
+  u32x4 ch[4];     // each channel's value at the group's four pixels, 16.16
+  u32x4 step4[4];  // from one group to the next
+  u32x4 flash[3];
+  u16x16 mul, add;
+  bool solid = false;
+  explicit shaded_colour(const span_colour& c) {
+    for (int k = 0; k < 4; ++k) {
+      const u32x4 lane = {0, 1, 2, 3};
+      const std::uint32_t at = static_cast<std::uint32_t>(c.at[k]), st = static_cast<std::uint32_t>(c.step[k]);
+      ch[k] = at + lane * st;
+      step4[k] = u32x4{} + 4 * st;
+    }
+    for (int k = 0; k < 3; ++k) flash[k] = u32x4{} + ((c.flash >> (8 * k)) & 255u);
+    make();
+  }
+  static u32x4 div255v(u32x4 x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+  }
+  void make() {
+    u32x4 v[4];
+    for (int k = 0; k < 4; ++k) {
+      i32x4 c = std::bit_cast<i32x4>(ch[k] + 0x8000) >> 16;
+      c = c < 0 ? 0 : c;
+      c = c > 255 ? 255 : c;
+      v[k] = std::bit_cast<u32x4>(c);
+    }
+    const u32x4 a = v[3];
+    u32x4 m = a << 24, f = u32x4{};
+    for (int k = 0; k < 3; ++k) {
+      const u32x4 mc = div255v(v[k] * a);
+      u32x4 fc = div255v(flash[k] * a);
+      const u32x4 room = a - mc;
+      fc = fc < room ? fc : room;
+      m |= mc << (8 * k);
+      f |= fc << (8 * k);
+    }
+    mul = widen(m);
+    add = widen(f);
+    solid = (a[0] & a[1] & a[2] & a[3]) == 255u;
+  }
+  void next() {
+    for (int k = 0; k < 4; ++k) ch[k] += step4[k];
+    make();
+  }
+};
+
 // Texel coordinates along a row in 16.16 fixed point. When the row's first
 // and last coordinates lie inside the source, so do all between (they step
 // evenly), and the loops read texels without clamping; otherwise (a span
@@ -137,20 +212,20 @@ inline std::int32_t step(std::int32_t& c, std::int32_t d, std::int32_t lo, std::
 
 // Nearest texels of one row, four at a time; the last group (whose spare
 // lanes would step past the span) always clamps.
-template <blend_op B, shading S, bool Clamp>
-void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
+template <blend_op B, shading S, bool Clamp, class Colour>
+void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const span_colour& sc) {
   std::uint32_t tex[4];
   const std::uint32_t* px = s.px;
   const int stride = s.stride;
-  const bool solid = solid_item<S>(mul);
+  Colour col(sc);
   std::int32_t u = rc.u, v = rc.v;
   int i = 0;
   if (rc.dv == 0 && !Clamp) {
     // Along a texel row (unturned): one row of the source.
     const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
-    for (; i + 4 <= n; i += 4) {
+    for (; i + 4 <= n; i += 4, col.next()) {
       for (int k = 0; k < 4; ++k, u += rc.du) tex[k] = row[u >> 16];
-      put<B, S>(dst + i, 4, tex, mul, add, solid);
+      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
     }
   } else if (!Clamp) {
     // Turned: four texel coordinates and offsets at a time (every one of
@@ -160,22 +235,22 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
     u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
     const std::uint32_t rows = static_cast<std::uint32_t>(stride);
-    for (; i + 4 <= n; i += 4) {
+    for (; i + 4 <= n; i += 4, col.next()) {
       const u32x4 at = (vv >> 16) * rows + (uu >> 16);
       for (int k = 0; k < 4; ++k) tex[k] = px[at[k]];
       uu += 4 * du;
       vv += 4 * dv;
-      put<B, S>(dst + i, 4, tex, mul, add, solid);
+      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
   } else {
-    for (; i + 4 <= n; i += 4) {
+    for (; i + 4 <= n; i += 4, col.next()) {
       for (int k = 0; k < 4; ++k) {
         const std::int32_t tu = step<Clamp>(u, rc.du, 0, rc.umax), tv = step<Clamp>(v, rc.dv, 0, rc.vmax);
         tex[k] = px[static_cast<std::ptrdiff_t>(tv >> 16) * stride + (tu >> 16)];
       }
-      put<B, S>(dst + i, 4, tex, mul, add, solid);
+      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
     }
   }
   if (i < n) {
@@ -183,7 +258,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
       const std::int32_t tu = step<true>(u, rc.du, 0, rc.umax), tv = step<true>(v, rc.dv, 0, rc.vmax);
       tex[k] = px[static_cast<std::ptrdiff_t>(tv >> 16) * stride + (tu >> 16)];
     }
-    put<B, S>(dst + i, n - i, tex, mul, add, solid);
+    put<B, S>(dst + i, n - i, tex, col.mul, col.add, col.solid);
   }
 }
 
@@ -206,11 +281,11 @@ inline u16x16 weight_lanes(const std::uint32_t* w) {
 // (the picture fades out over the half texel beyond its edge). `Row`: the
 // span runs along a texel row (unturned), so the two texel rows it samples,
 // and their weight, are the same for every pixel.
-template <blend_op B, shading S, bool Clamp, bool Clear, bool Row>
-void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
+template <blend_op B, shading S, bool Clamp, bool Clear, bool Row, class Colour>
+void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, const span_colour& sc) {
   std::uint32_t tl[4], tr[4], bl[4], br[4];
   std::uint32_t wx[4], wy[4];
-  const bool solid = solid_item<S>(mul);
+  Colour col(sc);
   const int last_x = s.w - 1, last_y = s.h - 1;
   std::int32_t u = rc.u, v = rc.v;
   // The rows sampled and whether each is a texel of the source (Row only).
@@ -234,7 +309,6 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     // Whole groups of four: every coordinate lies inside the source (or its
     // fringe), so the texel columns, rows, weights and edge masks are found
     // four at a time, with the same arithmetic as one at a time below.
-    using i32x4 = std::int32_t __attribute__((vector_size(16)));
     const std::uint32_t du = static_cast<std::uint32_t>(rc.du), dv = static_cast<std::uint32_t>(rc.dv);
     const std::uint32_t u0 = static_cast<std::uint32_t>(u), v0 = static_cast<std::uint32_t>(v);
     u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
@@ -242,7 +316,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     const i32x4 zero = {0, 0, 0, 0};
     const i32x4 lx = zero + last_x, ly = zero + last_y;
     const std::int32_t stride = s.stride;
-    for (; i + 4 <= n; i += 4) {
+    for (; i + 4 <= n; i += 4, col.next()) {
       const i32x4 su = std::bit_cast<i32x4>(uu) - 0x8000;
       uu += 4 * du;
       const i32x4 x0 = su >> 16;
@@ -295,12 +369,12 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
       const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
       std::uint32_t tex[4];
       std::memcpy(tex, &texel, 16);
-      put<B, S>(dst + i, 4, tex, mul, add, solid);
+      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
   }
-  for (; i < n; i += 4) {
+  for (; i < n; i += 4, col.next()) {
     const bool tail = n - i < 4;
     for (int k = 0; k < 4; ++k) {
       const std::int32_t cu = Clamp || tail ? step<true>(u, rc.du, rc.umin, rc.umax) : step<false>(u, rc.du, 0, 0);
@@ -351,34 +425,36 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
     std::uint32_t tex[4];
     std::memcpy(tex, &texel, 16);
-    put<B, S>(dst + i, std::min(4, n - i), tex, mul, add, solid);
+    put<B, S>(dst + i, std::min(4, n - i), tex, col.mul, col.add, col.solid);
   }
 }
 
-template <blend_op B, shading S, bool Clamp, bool Clear>
-void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const u16x16& mul, const u16x16& add) {
+template <blend_op B, shading S, bool Clamp, bool Clear, class Colour>
+void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const span_colour& sc) {
   if (rc.dv == 0) {
-    bilinear_loop<B, S, Clamp, Clear, true>(dst, n, s, rc, mul, add);
+    bilinear_loop<B, S, Clamp, Clear, true, Colour>(dst, n, s, rc, sc);
   } else {
-    bilinear_loop<B, S, Clamp, Clear, false>(dst, n, s, rc, mul, add);
+    bilinear_loop<B, S, Clamp, Clear, false, Colour>(dst, n, s, rc, sc);
   }
 }
 
-using span_fn = void (*)(std::uint32_t*, int, const source&, row_coords, const u16x16&, const u16x16&);
+using span_fn = void (*)(std::uint32_t*, int, const source&, row_coords, const span_colour&);
 
 // The loops for one blend, filter and shading: [clamped, unclamped].
 struct span_pair {
   span_fn clamped, inside;
 };
 
-template <blend_op B, shading S>
+template <blend_op B, shading S, class Colour = flat_colour<S>>
 span_pair pair_for(filter f) {
   switch (f) {
-    case filter::bilinear: return {&bilinear_span<B, S, true, false>, &bilinear_span<B, S, false, false>};
-    case filter::bilinear_clear_edges: return {&bilinear_span<B, S, true, true>, &bilinear_span<B, S, false, true>};
+    case filter::bilinear:
+      return {&bilinear_span<B, S, true, false, Colour>, &bilinear_span<B, S, false, false, Colour>};
+    case filter::bilinear_clear_edges:
+      return {&bilinear_span<B, S, true, true, Colour>, &bilinear_span<B, S, false, true, Colour>};
     case filter::nearest: break;
   }
-  return {&nearest_span<B, S, true>, &nearest_span<B, S, false>};
+  return {&nearest_span<B, S, true, Colour>, &nearest_span<B, S, false, Colour>};
 }
 
 template <blend_op B>
@@ -394,6 +470,13 @@ span_pair pair_for(filter f, shading sh) {
 span_pair pick(blend_op blend, filter f, colour_op op) {
   const shading sh = op.plain() ? shading::plain : op.add == 0 ? shading::mul : shading::mul_add;
   return blend == blend_op::over ? pair_for<blend_op::over>(f, sh) : pair_for<blend_op::add>(f, sh);
+}
+
+// The loops of a triangle shaded across its corners (every pixel its own
+// colour and flash).
+span_pair pick_shaded(blend_op blend, filter f) {
+  return blend == blend_op::over ? pair_for<blend_op::over, shading::mul_add, shaded_colour>(f)
+                                 : pair_for<blend_op::add, shading::mul_add, shaded_colour>(f);
 }
 
 constexpr double k_one = 65536.0;
@@ -420,13 +503,15 @@ struct span_setup {
   const affine& m;
   const source& s;
   span_pair fns;
-  u16x16 mul, add;
+  span_colour colour{};
+  // Shaded across a triangle: each channel as a map of the pixel (value =
+  // a X + b Y + c, in the order of span_colour::at).
+  const affine* channels = nullptr;
   std::int64_t du, dv;
   std::int64_t umin, umax, vmin, vmax;
 
-  span_setup(const target& in_t, const affine& in_m, const source& in_s, colour_op op, blend_op blend, filter f)
-      : t(in_t), m(in_m), s(in_s), fns(pick(blend, f, op)), mul(broadcast_pixel(op.mul)), add(broadcast_pixel(op.add)),
-        du(to_fixed(in_m.a)), dv(to_fixed(in_m.d)) {
+  span_setup(const target& in_t, const affine& in_m, const source& in_s, span_pair in_fns, filter f)
+      : t(in_t), m(in_m), s(in_s), fns(in_fns), du(to_fixed(in_m.a)), dv(to_fixed(in_m.d)) {
     // Coordinates stay inside the source, or within half a texel of it where
     // the picture fades out beyond its edges.
     const std::int64_t fringe = f == filter::bilinear_clear_edges ? 0x8000 : 0;
@@ -434,11 +519,20 @@ struct span_setup {
     umax = (static_cast<std::int64_t>(in_s.w) << 16) - 1 + fringe;
     vmax = (static_cast<std::int64_t>(in_s.h) << 16) - 1 + fringe;
   }
+  span_setup(const target& in_t, const affine& in_m, const source& in_s, colour_op op, blend_op blend, filter f)
+      : span_setup(in_t, in_m, in_s, pick(blend, f, op), f) {
+    colour.mul = broadcast_pixel(op.mul);
+    colour.add = broadcast_pixel(op.add);
+  }
 };
+
+// How many rows ahead a span asks for the target pixels it will draw.
+constexpr int k_prefetch_rows = 2;
 
 // One row's pixels [x0, x1) at row y. The texel coordinates are found at
 // `anchor` (where the row's span starts, whatever clips it) and stepped from
 // there, so a pixel samples the same texel however the span is cut.
+template <bool Shaded>
 void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   const target& t = ss.t;
   const affine& m = ss.m;
@@ -450,6 +544,19 @@ void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   const std::int64_t skip = x0 - anchor;
   const std::int64_t u = to_fixed(m.a * px + m.b * py + m.c) + skip * du;
   const std::int64_t v = to_fixed(m.d * px + m.e * py + m.f) + skip * dv;
+  span_colour shaded;
+  if constexpr (Shaded) {
+    // The channels at the first pixel drawn, stepped from the anchor as the
+    // texel coordinates are.
+    shaded.flash = ss.colour.flash;
+    for (int k = 0; k < 4; ++k) {
+      const affine& c = ss.channels[k];
+      const std::int64_t step = std::clamp<std::int64_t>(to_fixed(c.a), -(1 << 24), 1 << 24);
+      const std::int64_t at = to_fixed(c.a * px + c.b * py + c.c) + skip * step;
+      shaded.step[k] = static_cast<std::int32_t>(step);
+      shaded.at[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(at, -(1 << 28), 1 << 28));
+    }
+  }
   const std::int64_t umin = ss.umin, umax = ss.umax, vmin = ss.vmin, vmax = ss.vmax;
   const std::int64_t n = x1 - x0;
   const std::int64_t u_end = u + du * (n - 1), v_end = v + dv * (n - 1);
@@ -467,8 +574,21 @@ void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
                       static_cast<std::int32_t>(vmin),
                       static_cast<std::int32_t>(vmax),
                       !inside};
-  (inside ? ss.fns.inside : ss.fns.clamped)(t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0),
-                                            static_cast<int>(n), ss.s, rc, ss.mul, ss.add);
+  std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
+  // The rows below are drawn next, over nearly the same pixels: ask for
+  // them now, so that the edge of the next span (whose target pixels are
+  // read) does not wait for memory.
+  if (y + k_prefetch_rows < t.clip.y + t.clip.h) {
+    const std::uint32_t* ahead = dst + static_cast<std::ptrdiff_t>(k_prefetch_rows) * t.stride;
+    for (std::int64_t k = 0; k < n; k += 16) __builtin_prefetch(ahead + k, 1);
+    __builtin_prefetch(ahead + n - 1, 1);
+  }
+  const span_fn fn = inside ? ss.fns.inside : ss.fns.clamped;
+  if constexpr (Shaded) {
+    fn(dst, static_cast<int>(n), ss.s, rc, shaded);
+  } else {
+    fn(dst, static_cast<int>(n), ss.s, rc, ss.colour);
+  }
 }
 
 bool usable(const target& t, const source& s) {
@@ -503,9 +623,13 @@ std::uint32_t apply(colour_op op, std::uint32_t p) {
   return out;
 }
 
-void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
-                  colour_op op, blend_op blend, filter f) {
-  if (!usable(t, s) || n < 3 || n > 4) return;
+namespace {
+
+// Calls row(y, x0, x1) for each row of pixels [x0, x1) whose centres the
+// convex polygon of `n` (3 or 4) corners holds, within the target's clip
+// rows.
+template <class Row>
+void walk_rows(const target& t, const double* xs, const double* ys, int n, Row&& row) {
   // Winding: inside is to the left of every edge when the area is positive.
   double area = 0.0;
   for (int i = 0; i < n; ++i) {
@@ -551,7 +675,6 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
       right[n_right++] = {-eb / ea, -ec / ea};
     }
   }
-  const span_setup ss(t, m, s, op, blend, f);
   for (int y = row0; y < row1; ++y) {
     const double yc = y + 0.5;
     bool empty = false;
@@ -568,9 +691,41 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
     for (int i = 0; i < n_right; ++i)
       hi = std::min(hi, fast_ceil(std::clamp(right[i].slope * yc + right[i].at0, -1.0e8, 1.0e8) - 0.5));
     if (hi <= lo) continue;
-    const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
-    draw_row(ss, y, x0, x0, x1);
+    row(y, static_cast<int>(lo), static_cast<int>(hi));
   }
+}
+
+}  // namespace
+
+void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
+                  colour_op op, blend_op blend, filter f) {
+  if (!usable(t, s) || n < 3 || n > 4) return;
+  const span_setup ss(t, m, s, op, blend, f);
+  walk_rows(t, xs, ys, n, [&](int y, int x0, int x1) { draw_row<false>(ss, y, x0, x0, x1); });
+}
+
+void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
+                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f) {
+  if (!usable(t, s)) return;
+  // Each channel (from the lowest byte up) as a map of the pixel through
+  // the three corners.
+  const double x1 = xs[1] - xs[0], y1 = ys[1] - ys[0], x2 = xs[2] - xs[0], y2 = ys[2] - ys[0];
+  const double det = x1 * y2 - x2 * y1;
+  if (!(std::fabs(det) > 1e-12) || !std::isfinite(det)) return;
+  affine channels[4];
+  for (int k = 0; k < 4; ++k) {
+    auto ch = [&](int i) { return static_cast<double>((colours[i] >> (8 * k)) & 255u); };
+    const double c0 = ch(0), c1 = ch(1) - c0, c2 = ch(2) - c0;
+    affine& c = channels[k];
+    c.a = (c1 * y2 - c2 * y1) / det;
+    c.b = (c2 * x1 - c1 * x2) / det;
+    c.c = c0 - c.a * xs[0] - c.b * ys[0];
+    if (!std::isfinite(c.a + c.b + c.c)) return;
+  }
+  span_setup ss(t, m, s, pick_shaded(blend, f), f);
+  ss.channels = channels;
+  ss.colour.flash = flash & 0xFFFFFFu;
+  walk_rows(t, xs, ys, 3, [&](int y, int x0, int x1) { draw_row<true>(ss, y, x0, x0, x1); });
 }
 
 namespace {
@@ -586,7 +741,7 @@ void table_rows(const target& t, const irect& r, const int* cols, const int* row
   const int n = x1 - x0;
   std::uint32_t tex[4];
   for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* row = s.px + static_cast<std::ptrdiff_t>(rows[y - r.y]) * s.stride;
+    const std::uint32_t* row = s.px + rows[y - r.y];
     std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -618,7 +773,7 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
   if (!usable(t, s)) return;
   const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
   const span_setup ss(t, m, s, op, blend, f);
-  for (int y = y0; y < y1; ++y) draw_row(ss, y, r.x, r.x, r.x + r.w);
+  for (int y = y0; y < y1; ++y) draw_row<false>(ss, y, r.x, r.x, r.x + r.w);
 }
 
 }  // namespace engine::raster

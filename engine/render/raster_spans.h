@@ -66,9 +66,17 @@ struct target {
 void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
                   colour_op op, blend_op blend, filter f);
 
+// Fills a triangle shaded across its corners: `colours` holds each corner's
+// colour and alpha (straight, 0xAARRGGBB), taken linearly across the
+// triangle to each pixel's centre, where the texel is coloured as
+// colour_op::of(that colour, `flash`'s red, green and blue) colours it.
+void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
+                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f);
+
 // Blends texels of `s` onto the pixels of `r` through tables: pixel (x, y)
-// takes texel (cols[x - r.x], rows[y - r.y]), every entry inside the source
-// (a scale without a turn, sampled at the nearest texels).
+// takes the texel cols[x - r.x] + rows[y - r.y] places after s.px, every
+// one inside the source (a scale with no turn or a right-angle one, sampled
+// at the nearest texels).
 void fill_table(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op);
 
 // The same for an axis-aligned rectangle of whole pixels.

@@ -306,6 +306,24 @@ bool far_scale(double texels_per_pixel) { return texels_per_pixel > 1.5 || texel
 
 }  // namespace
 
+namespace {
+
+// Calls fn(corners, xs, ys) for each triangle of a mesh item: its three
+// vertices and their target positions.
+template <class Fn>
+void for_each_triangle(const draw_list& list, const draw_list::item& it, Fn&& fn) {
+  const auto* v = list.vertices().data() + it.first_vertex;
+  const int* idx = list.indices().data() + it.first_index;
+  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
+    const draw_list::pixel_vertex* corners[3] = {&v[idx[k]], &v[idx[k + 1]], &v[idx[k + 2]]};
+    const double xs[3] = {corners[0]->x, corners[1]->x, corners[2]->x};
+    const double ys[3] = {corners[0]->y, corners[1]->y, corners[2]->y};
+    fn(corners, xs, ys);
+  }
+}
+
+}  // namespace
+
 bool software_raster::draw_textured_triangles(const draw_list& list, const draw_list::item& it) {
   const texture& tex = *it.tex;
   if (tex.is_target()) return false;
@@ -320,55 +338,63 @@ bool software_raster::draw_textured_triangles(const draw_list& list, const draw_
   const int tw = tex.width(), th = tex.height();
   if (tw <= 0 || th <= 0 || static_cast<std::size_t>(tw) * th != tex.pixels().size()) return true;
   if (it.vertex_count == 0 || it.index_count < 3) return true;
-  const auto* v = list.vertices().data() + it.first_vertex;
-  const int* idx = list.indices().data() + it.first_index;
-  // Each triangle takes one colour: triangles shaded across their corners
-  // are left to SDL (the whole item, so the order holds).
-  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
-    const auto& a = v[idx[k]];
-    for (int j = 1; j < 3; ++j) {
-      const auto& b = v[idx[k + j]];
-      if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
-    }
-  }
   const raster::target t = target_for(it.clip);
   if (t.clip.empty()) return true;
   const pixels_copy& p = premultiplied(tex);
   const raster::source src{p.px.data(), tw, tw, th};
-  for (std::uint32_t k = 0; k + 2 < it.index_count; k += 3) {
-    const auto& a = v[idx[k]];
-    const auto& b = v[idx[k + 1]];
-    const auto& c = v[idx[k + 2]];
-    if (a.a == 0) continue;
-    const double xs[3] = {a.x, b.x, c.x}, ys[3] = {a.y, b.y, c.y};
+  for_each_triangle(list, it, [&](const draw_list::pixel_vertex* const* corners, const double* xs, const double* ys) {
     // Pixel -> texel: the affine map through the three corners.
     const double x1 = xs[1] - xs[0], y1 = ys[1] - ys[0], x2 = xs[2] - xs[0], y2 = ys[2] - ys[0];
     const double det = x1 * y2 - x2 * y1;
-    if (!(std::fabs(det) > 1e-12)) continue;
-    const double u0 = static_cast<double>(a.u) * tw, u1 = static_cast<double>(b.u) * tw - u0,
-                 u2 = static_cast<double>(c.u) * tw - u0;
-    const double v0 = static_cast<double>(a.v) * th, v1 = static_cast<double>(b.v) * th - v0,
-                 v2 = static_cast<double>(c.v) * th - v0;
+    if (!(std::fabs(det) > 1e-12)) return;
+    double us[3], vs[3];
+    for (int j = 0; j < 3; ++j) {
+      us[j] = static_cast<double>(corners[j]->u) * tw;
+      vs[j] = static_cast<double>(corners[j]->v) * th;
+    }
+    const double u1 = us[1] - us[0], u2 = us[2] - us[0], v1 = vs[1] - vs[0], v2 = vs[2] - vs[0];
     raster::affine m;
     m.a = (u1 * y2 - u2 * y1) / det;
     m.b = (u2 * x1 - u1 * x2) / det;
-    m.c = u0 - m.a * xs[0] - m.b * ys[0];
+    m.c = us[0] - m.a * xs[0] - m.b * ys[0];
     m.d = (v1 * y2 - v2 * y1) / det;
     m.e = (v2 * x1 - v1 * x2) / det;
-    m.f = v0 - m.d * xs[0] - m.e * ys[0];
-    if (!std::isfinite(m.a + m.b + m.c + m.d + m.e + m.f)) continue;
+    m.f = vs[0] - m.d * xs[0] - m.e * ys[0];
+    if (!std::isfinite(m.a + m.b + m.c + m.d + m.e + m.f)) return;
     const bool bilinear = tex.linear_filter() && (far_scale(std::hypot(m.a, m.b)) || far_scale(std::hypot(m.d, m.e)));
-    raster::fill_polygon(t, xs, ys, 3, m, src, colour_of(a, it.flash), blend,
-                         bilinear ? raster::filter::bilinear : raster::filter::nearest);
-  }
+    const raster::filter f = bilinear ? raster::filter::bilinear : raster::filter::nearest;
+    fill_triangle(t, xs, ys, corners, it.flash, m, src, blend, f);
+  });
   return true;
+}
+
+void software_raster::fill_triangle(const raster::target& t, const double* xs, const double* ys,
+                                    const draw_list::pixel_vertex* const* corners, std::uint32_t flash,
+                                    const raster::affine& m, const raster::source& src, raster::blend_op blend,
+                                    raster::filter f) {
+  const auto& a = *corners[0];
+  const auto& b = *corners[1];
+  const auto& c = *corners[2];
+  auto packed = [](const draw_list::pixel_vertex& p) {
+    return std::uint32_t{p.a} << 24 | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
+  };
+  const std::uint32_t colours[3] = {packed(a), packed(b), packed(c)};
+  if (colours[0] == colours[1] && colours[0] == colours[2]) {
+    if (a.a != 0) raster::fill_polygon(t, xs, ys, 3, m, src, colour_of(a, flash), blend, f);
+    return;
+  }
+  // Shaded across its corners: every pixel takes its own colour.
+  if ((colours[0] | colours[1] | colours[2]) >> 24 == 0) return;
+  raster::fill_shaded_triangle(t, xs, ys, colours, flash, m, src, blend, f);
 }
 
 bool software_raster::nearest_scaled(const texture& tex, const irect& reg, const std::uint32_t* bits, const irect& out,
                                      std::int32_t m00, std::int32_t m01, std::int32_t m02, std::int32_t m10,
                                      std::int32_t m11, std::int32_t m12) {
-  // Only a scale without a turn, in the fixed-point matrix pixman would use.
-  if (m01 != 0 || m10 != 0 || out.empty()) return false;
+  // Only a scale, with or without a right-angle turn, in the fixed-point
+  // matrix pixman would use.
+  const bool straight = m01 == 0 && m10 == 0, turned = m00 == 0 && m11 == 0;
+  if (!(straight || turned) || out.empty()) return false;
   // Where pixman samples: the transform of the first pixel's centre in 16.16
   // fixed point (the fraction's product rounded), less the smallest step so
   // that a centre on a texel edge takes the texel before it; then one step
@@ -377,19 +403,30 @@ bool software_raster::nearest_scaled(const texture& tex, const irect& reg, const
   auto start = [](std::int64_t m, std::int64_t translate, int at) {
     return m * at + translate + ((m * 0x8000 + 0x8000) >> 16) - 1;
   };
-  const std::int64_t vx0 = start(m00, m02, out.x), vy0 = start(m11, m12, out.y);
-  const std::int64_t vx1 = vx0 + static_cast<std::int64_t>(m00) * (out.w - 1);
-  const std::int64_t vy1 = vy0 + static_cast<std::int64_t>(m11) * (out.h - 1);
+  // Along a pixel row the texel coordinate that changes steps by `along`,
+  // from one row to the next the other by `across` (turned, a pixel row
+  // runs down a texel column).
+  const std::int32_t along = straight ? m00 : m10, across = straight ? m11 : m01;
+  const std::int64_t vx0 = start(along, straight ? m02 : m12, out.x), vy0 = start(across, straight ? m12 : m02, out.y);
+  const std::int64_t vx1 = vx0 + static_cast<std::int64_t>(along) * (out.w - 1);
+  const std::int64_t vy1 = vy0 + static_cast<std::int64_t>(across) * (out.h - 1);
   constexpr std::int64_t k_limit = std::int64_t{1} << 30;
   for (std::int64_t c : {vx0, vx1, vy0, vy1})
     if (c <= -k_limit || c >= k_limit) return false;
   cols_.resize(static_cast<std::size_t>(out.w));
   rows_.resize(static_cast<std::size_t>(out.h));
+  // Offsets of texels from the region's first one: pixel (x, y) takes the
+  // texel at cols[x] + rows[y].
+  const int stride = tex.width();
+  const int last_x = (straight ? reg.w : reg.h) - 1, last_y = (straight ? reg.h : reg.w) - 1;
+  const int x_step = straight ? 1 : stride, y_step = straight ? stride : 1;
   std::int32_t vx = static_cast<std::int32_t>(vx0), vy = static_cast<std::int32_t>(vy0);
-  for (int i = 0; i < out.w; ++i, vx += m00) cols_[static_cast<std::size_t>(i)] = std::clamp(vx >> 16, 0, reg.w - 1);
-  for (int j = 0; j < out.h; ++j, vy += m11) rows_[static_cast<std::size_t>(j)] = std::clamp(vy >> 16, 0, reg.h - 1);
+  for (int i = 0; i < out.w; ++i, vx += along)
+    cols_[static_cast<std::size_t>(i)] = std::clamp(vx >> 16, 0, last_x) * x_step;
+  for (int j = 0; j < out.h; ++j, vy += across)
+    rows_[static_cast<std::size_t>(j)] = std::clamp(vy >> 16, 0, last_y) * y_step;
   raster::target t = target_for(out);
-  raster::fill_table(t, out, cols_.data(), rows_.data(), raster::source{bits, tex.width(), reg.w, reg.h},
+  raster::fill_table(t, out, cols_.data(), rows_.data(), raster::source{bits, stride, reg.w, reg.h},
                      raster::colour_op{});
   return true;
 }
@@ -419,10 +456,11 @@ bool software_raster::draw_solid_quad(const draw_list& list, const draw_list::it
 bool software_raster::draw_solid_triangles(const draw_list& list, const draw_list::item& it) {
   const auto* v = list.vertices().data() + it.first_vertex;
   if (it.vertex_count == 0 || it.index_count < 3) return true;
-  for (std::uint32_t k = 1; k < it.vertex_count; ++k)
-    if (v[k].r != v[0].r || v[k].g != v[0].g || v[k].b != v[0].b || v[k].a != v[0].a) return false;
   pixman_op_t op;
   if (!op_of(it.blend, op) || op == PIXMAN_OP_SRC) return false;
+  for (std::uint32_t k = 1; k < it.vertex_count; ++k)
+    if (v[k].r != v[0].r || v[k].g != v[0].g || v[k].b != v[0].b || v[k].a != v[0].a)
+      return draw_shaded_solid_triangles(list, it);
   if (v[0].a == 0) return true;
   const int* idx = list.indices().data() + it.first_index;
   std::vector<pixman_triangle_t> tris;
@@ -442,6 +480,20 @@ bool software_raster::draw_solid_triangles(const draw_list& list, const draw_lis
   pixman_image_unref(src);
   pixman_image_set_clip_region32(dst_, nullptr);
   pixman_region32_fini(&region);
+  return true;
+}
+
+bool software_raster::draw_shaded_solid_triangles(const draw_list& list, const draw_list::item& it) {
+  const raster::target t = target_for(it.clip);
+  if (t.clip.empty()) return true;
+  // One white texel, sampled everywhere: the pixels take the corners' colours.
+  static const std::uint32_t white = 0xFFFFFFFFu;
+  const raster::source src{&white, 1, 1, 1};
+  const raster::affine m{0.0, 0.0, 0.5, 0.0, 0.0, 0.5};
+  const raster::blend_op blend = it.blend == blend_mode::additive ? raster::blend_op::add : raster::blend_op::over;
+  for_each_triangle(list, it, [&](const draw_list::pixel_vertex* const* corners, const double* xs, const double* ys) {
+    fill_triangle(t, xs, ys, corners, 0, m, src, blend, raster::filter::nearest);
+  });
   return true;
 }
 

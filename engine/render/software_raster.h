@@ -17,9 +17,11 @@
 //     one is);
 //   - a region of one colour is a fill; solid polygons are rasterized
 //     triangles.
+// Triangles shaded across their corners (plain or textured) take each
+// pixel's colour from the corners' colours at its centre, in fixed point.
 // Items it cannot draw exactly (render-texture sources, multiply and copy
-// blends of textures, triangles shaded across their corners) are left to
-// the caller, which hands them to SDL's software renderer.
+// blends of textures) are left to the caller, which hands them to SDL's
+// software renderer.
 //
 // Output depends only on the items drawn, so it is identical run to run.
 #pragma once
@@ -83,9 +85,17 @@ class software_raster {
   bool draw_solid_quad(const draw_list& list, const draw_list::item& it);
   bool draw_solid_triangles(const draw_list& list, const draw_list::item& it);
   bool draw_textured_triangles(const draw_list& list, const draw_list::item& it);
-  // An opaque-coloured rectangle scaled without a turn, sampled at the
-  // nearest texels exactly where pixman would sample it (the 16.16 matrix
-  // m..) and blended by the span loops; false when it cannot be.
+  // Solid triangles whose corners differ in colour (normal or additive).
+  bool draw_shaded_solid_triangles(const draw_list& list, const draw_list::item& it);
+  // One triangle of a mesh: of one colour, or shaded across its corners.
+  static void fill_triangle(const raster::target& t, const double* xs, const double* ys,
+                            const draw_list::pixel_vertex* const* corners, std::uint32_t flash,
+                            const raster::affine& m, const raster::source& src, raster::blend_op blend,
+                            raster::filter f);
+  // An opaque-coloured rectangle scaled without a turn or turned by a right
+  // angle, sampled at the nearest texels exactly where pixman would sample
+  // it (the 16.16 matrix m..) and blended by the span loops; false when it
+  // cannot be.
   bool nearest_scaled(const texture& tex, const irect& reg, const std::uint32_t* bits, const irect& out,
                       std::int32_t m00, std::int32_t m01, std::int32_t m02, std::int32_t m10, std::int32_t m11,
                       std::int32_t m12);
@@ -134,7 +144,7 @@ class software_raster {
   std::map<std::tuple<std::uint64_t, int, int, int, int>, region_info> regions_;
   pixman_image* masks_[256] = {};
   std::vector<resampled> resampled_;
-  std::vector<int> cols_, rows_;  // texel columns and rows of one scaled rectangle
+  std::vector<int> cols_, rows_;  // texel offsets along the pixel columns and rows of one scaled rectangle
 };
 
 }  // namespace engine

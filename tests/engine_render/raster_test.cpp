@@ -4,6 +4,7 @@
 // opaque picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -345,7 +346,7 @@ TEST(Raster, EveryPathKeepsItsPixels) {
   // (nearest, flipped, stretched), turned by any angle and by a right angle,
   // plain, tinted, faded, flashing, filtered, additive. The golden image was
   // made by the loops before they were made faster; it must match exactly.
-  scene s(200, 120);
+  scene s(200, 168);
   s.cam->background = {0.15f, 0.2f, 0.25f, 1.0f};
   struct placed {
     bool linear;
@@ -372,6 +373,12 @@ TEST(Raster, EveryPathKeepsItsPixels) {
       {true, {85, -42}, {0.6f, 0.6f}, 10.0f, {1, 1, 1, 1}, 0.3f, blend_mode::normal},
       // Halved: pixel centres fall on texel edges, where the rounding rule decides.
       {false, {90, 8}, {0.5f, 0.5f}, 0.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      // Plain pictures turned by right angles, scaled and flipped.
+      {false, {-80, -72}, {1.3f, 1.3f}, 90.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {-45, -72}, {-1.1f, 1.45f}, 270.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {-10, -72}, {0.5f, 0.5f}, -90.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {25, -72}, {1.0f, 1.0f}, 90.0f, {1, 1, 1, 1}, 0.0f, blend_mode::normal},
+      {false, {60, -72}, {1.2f, 1.2f}, 180.0f, {1, 1, 1, 0.7f}, 0.0f, blend_mode::normal},
   };
   for (const placed& p : items) {
     auto tex = patterned();
@@ -384,8 +391,129 @@ TEST(Raster, EveryPathKeepsItsPixels) {
     if (p.flash > 0.0f) sr->mat.strong_tint = {1.0f, 0.1f, 0.1f, p.flash};
   }
   s.drawn_frame();
-  const image_argb img{200, 120, s.shot()};
+  const image_argb img{200, 168, s.shot()};
   const std::string golden = std::string(CM_TEST_SOURCE_DIR) + "/golden/raster_paths.png";
   std::string err;
   EXPECT_TRUE(match_golden(img, golden, 0, err, golden_update_requested())) << err;
+}
+
+namespace {
+
+// A smooth 32x32 picture (channels change by a few steps a texel): where a
+// sampler puts a texel boundary half a texel off, the colour barely moves,
+// while a picture sampled flipped or shifted by many texels shows.
+std::shared_ptr<texture> gentle_gradient() {
+  std::vector<std::uint32_t> px(32 * 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) px[static_cast<std::size_t>(y) * 32 + x] = argb(255, 90 + x * 3, 200 - y * 3, 140);
+  return std::make_shared<texture>(32, 32, std::move(px));
+}
+
+// Distance from (px, py) to the segment a-b.
+double segment_distance(double px, double py, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+  const double dx = b[0] - a[0], dy = b[1] - a[1];
+  const double len2 = dx * dx + dy * dy;
+  const double t = len2 > 0.0 ? std::clamp(((px - a[0]) * dx + (py - a[1]) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - (a[0] + t * dx), py - (a[1] + t * dy));
+}
+
+}  // namespace
+
+TEST(Raster, TrianglesShadedAcrossTheirCornersKeepTheirPixels) {
+  // Triangles whose corners differ in colour and alpha, plain and textured,
+  // blended normally and additively, one textured mesh with a flash. The
+  // golden image is what the drawing looked like before the rasterizer
+  // learned these triangles (SDL's software renderer drew them); inside them
+  // a pixel must match it within a few levels (each takes and rounds the
+  // colours between the corners its own way: up to 5 levels apart where the
+  // colour changes by 7 a pixel), and only on their edges (where the rules
+  // for a pixel on an edge differ) may it differ more.
+  scene s(128, 72);
+  s.cam->background = {0.2f, 0.22f, 0.25f, 1.0f};
+  struct shaded {
+    bool textured;
+    std::vector<vertex> verts;
+    blend_mode blend;
+    float flash;
+  };
+  const color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+  const std::vector<shaded> meshes = {
+      {false, {{{-60, 32}, {}, red}, {{-22, 30}, {}, green}, {{-44, -2}, {}, blue}}, blend_mode::normal, 0.0f},
+      {false,
+       {{{-62, -6}, {}, {1, 1, 1, 1}}, {{-20, -10}, {}, {1, 1, 0, 0.5f}}, {{-36, -34}, {}, {0, 1, 1, 0}}},
+       blend_mode::normal,
+       0.0f},
+      {false, {{{-50, -4}, {}, {0.5f, 0, 0, 1}}, {{-14, 12}, {}, {0, 0.6f, 0, 1}}, {{-30, -30}, {}, blue}},
+       blend_mode::additive,
+       0.0f},
+      // A square of two triangles, a colour at each corner.
+      {true,
+       {{{-10, 32}, {0, 0}, white},
+        {{22, 32}, {1, 0}, red},
+        {{22, 0}, {1, 1}, {0.3f, 0.3f, 1, 1}},
+        {{-10, 32}, {0, 0}, white},
+        {{22, 0}, {1, 1}, {0.3f, 0.3f, 1, 1}},
+        {{-10, 0}, {0, 1}, {0, 1, 0.5f, 0.7f}}},
+       blend_mode::normal,
+       0.0f},
+      // Turned and fading out towards one corner, with a red flash.
+      {true,
+       {{{30, 30}, {0, 0}, white}, {{60, 20}, {1, 0}, {1, 1, 1, 0.6f}}, {{40, -6}, {0.2f, 1}, {1, 1, 1, 0.1f}}},
+       blend_mode::normal,
+       0.5f},
+      {true,
+       {{{0, -6}, {0, 0}, {0.2f, 0.2f, 0.2f, 1}}, {{44, -14}, {1, 0.2f}, {0.6f, 0, 0.4f, 1}}, {{12, -34}, {0.4f, 1}, red}},
+       blend_mode::additive,
+       0.0f},
+  };
+  auto tex = gentle_gradient();
+  tex->set_linear_filter(false);
+  auto* d = s.rt->create_object("shaded")->add_component<lambda_drawable>();
+  d->fn = [&](draw_list& dl, lambda_drawable&) {
+    for (const shaded& m : meshes) {
+      material mat;
+      if (m.flash > 0.0f) mat.strong_tint = {1.0f, 0.1f, 0.1f, m.flash};
+      dl.mesh(m.textured ? tex.get() : nullptr, m.verts, {}, m.blend, mat2d{}, mat);
+    }
+  };
+  s.drawn_frame();
+  const image_argb img{128, 72, s.shot()};
+  const std::string golden = std::string(CM_TEST_SOURCE_DIR) + "/golden/raster_shaded.png";
+  std::string err;
+  if (golden_update_requested()) {
+    ASSERT_TRUE(save_png(golden, img, err)) << err;
+    return;
+  }
+  image_argb want;
+  ASSERT_TRUE(load_png(golden, want, err)) << err;
+  ASSERT_EQ(want.px.size(), img.px.size());
+  // The corners in screen pixels (y down from the top-left).
+  std::vector<std::array<std::array<double, 2>, 3>> tris;
+  for (const shaded& m : meshes)
+    for (std::size_t k = 0; k + 2 < m.verts.size(); k += 3) {
+      std::array<std::array<double, 2>, 3> t;
+      for (int j = 0; j < 3; ++j) t[j] = {64.0 + m.verts[k + j].pos.x, 36.0 - m.verts[k + j].pos.y};
+      tris.push_back(t);
+    }
+  int inner_over = 0, edge_over = 0, worst_inner = 0;
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const std::uint32_t a = img.px[static_cast<std::size_t>(y) * 128 + x], b = want.px[static_cast<std::size_t>(y) * 128 + x];
+      int delta = 0;
+      for (int sh : {0, 8, 16, 24}) delta = std::max(delta, std::abs(static_cast<int>(a >> sh & 255u) - static_cast<int>(b >> sh & 255u)));
+      if (delta <= 5) continue;
+      bool on_edge = false;
+      for (const auto& t : tris)
+        for (int j = 0; j < 3; ++j) on_edge = on_edge || segment_distance(x + 0.5, y + 0.5, t[j], t[(j + 1) % 3]) < 1.5;
+      if (on_edge) {
+        ++edge_over;
+      } else {
+        ++inner_over;
+        worst_inner = std::max(worst_inner, delta);
+        if (inner_over <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " is off by " << delta;
+      }
+    }
+  EXPECT_EQ(inner_over, 0) << "worst " << worst_inner;
+  // The edges are a small share of what the triangles cover.
+  EXPECT_LT(edge_over, 200);
 }
