@@ -61,7 +61,7 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
          bool waiting = false, bool whole = false, bool still = false, bool compose = true) {
   moment m(with_renderer, w, h, show_units, flash);
   if (whole && m.renderer) m.renderer->set_damage_tracking(false);
-  for (creature& c : m.units)
+  for (cm_bench::creature& c : m.units)
     if (auto* s = c.ctrl->skeleton_animation()) s->compose_poses = compose;
   if (waiting || still) {
     // The last hits fade, then the field settles.
@@ -69,7 +69,7 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
     for (int i = 0; i < 120; ++i) m.step();
   }
   if (still)
-    for (creature& c : m.units)
+    for (cm_bench::creature& c : m.units)
       if (auto* s = c.ctrl->skeleton_animation()) s->time_scale = 0.0f;
   const unsigned long long composed_before = engine::pose_cache::composed_count();
   const unsigned long long drawn_before = m.renderer ? m.renderer->frames_drawn() : 0;
@@ -95,8 +95,13 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
     state.counters["redrawn"] = static_cast<double>(redrawn) / std::max<double>(1, state.iterations()) /
                                 (static_cast<double>(w) * h);
     state.counters["rects"] = static_cast<double>(rects) / std::max<double>(1, state.iterations());
-    // Pictures of held poses made while timed (the creatures' own pictures).
+    // Pictures of held poses made while timed, and those the creatures hold
+    // at the end (made while timed or while the field settled).
     state.counters["poses_composed"] = static_cast<double>(engine::pose_cache::composed_count() - composed_before);
+    std::size_t pictures = 0;
+    for (cm_bench::creature& c : m.units)
+      if (auto* s = c.ctrl->skeleton_animation()) pictures += s->poses().pictures();
+    state.counters["pose_pictures"] = static_cast<double>(pictures);
   }
 }
 

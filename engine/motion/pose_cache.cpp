@@ -4,24 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/hash.h"
 #include "engine/render/software_raster.h"
 
 namespace engine {
 
 namespace {
-
-struct key_hasher {
-  std::uint64_t h = 14695981039346656037ull;
-  void add(std::uint64_t v) {
-    h = (h ^ v) * 1099511628211ull;
-    h ^= h >> 31;
-  }
-  void add(float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, 4);
-    add(static_cast<std::uint64_t>(u));
-  }
-};
 
 // The surface every figure composes on: as large as the targets drawn so
 // far, so parts are rasterized at their own target pixels (the same
@@ -93,8 +81,8 @@ bool pose_cache::draw(draw_list& list, const std::vector<skeleton::draw_batch>& 
   if (count == 0) return false;
   // The pose: every triangle as it lands on the target.
   const mat2d m = list.view() * xform;
-  key_hasher k;
-  for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) k.add(f);
+  hasher k;
+  for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) k.add_float(f);
   const irect vp = list.viewport();
   k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(vp.x)) << 32 | static_cast<std::uint32_t>(vp.y));
   k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(vp.w)) << 32 | static_cast<std::uint32_t>(vp.h));
@@ -105,7 +93,7 @@ bool pose_cache::draw(draw_list& list, const std::vector<skeleton::draw_batch>& 
     k.add(static_cast<std::uint64_t>(b.tex->revision()));
     k.add(static_cast<std::uint64_t>(b.tex->linear_filter()));
     for (const vertex& v : b.verts)
-      for (float f : {v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col.r, v.col.g, v.col.b, v.col.a}) k.add(f);
+      for (float f : {v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col.r, v.col.g, v.col.b, v.col.a}) k.add_float(f);
     for (int idx : b.indices) k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(idx)));
     k.add(static_cast<std::uint64_t>(0xFFFFFFFFu));
   }

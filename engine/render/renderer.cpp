@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/hash.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -335,26 +336,6 @@ void renderer::render(runtime& rt) {
 // --- headless screen: drawn where it changed ---------------------------------------------
 
 namespace {
-
-// A 64-bit hash of words (FNV-1a steps with a final mix per word).
-struct hasher {
-  std::uint64_t h = 14695981039346656037ull;
-  void add(std::uint64_t v) {
-    h = (h ^ v) * 1099511628211ull;
-    h ^= h >> 31;
-  }
-  void add_bytes(const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (; n >= 8; n -= 8, p += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      add(w);
-    }
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, n);
-    add(w ^ n);
-  }
-};
 
 // Everything that decides an item's pixels: its texture and that texture's
 // content, blend, flash, clip and geometry. A render texture's picture may
