@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "bench/support/unit_moment.h"
+#include "engine/motion/pose_cache.h"
+#include "engine/motion/skeleton_renderer.h"
 
 namespace {
 
@@ -53,21 +55,32 @@ class frame_copier {
   std::vector<std::vector<std::uint32_t>> from_, to_;
 };
 
+// `still`: waiting, the creatures hold their poses too (`compose`: each
+// drawn as its composed picture, else part by part).
 void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_units = true, bool flash = true,
-         bool waiting = false, bool whole = false) {
+         bool waiting = false, bool whole = false, bool still = false, bool compose = true) {
   moment m(with_renderer, w, h, show_units, flash);
   if (whole && m.renderer) m.renderer->set_damage_tracking(false);
-  if (waiting) {
+  for (cm_bench::creature& c : m.units)
+    if (auto* s = c.ctrl->skeleton_animation()) s->compose_poses = compose;
+  if (waiting || still) {
     // The last hits fade, then the field settles.
     m.waiting = true;
     for (int i = 0; i < 120; ++i) m.step();
   }
+  if (still)
+    for (cm_bench::creature& c : m.units)
+      if (auto* s = c.ctrl->skeleton_animation()) s->time_scale = 0.0f;
+  const unsigned long long composed_before = engine::pose_cache::composed_count();
   const unsigned long long drawn_before = m.renderer ? m.renderer->frames_drawn() : 0;
-  long long redrawn = 0;
+  long long redrawn = 0, rects = 0;
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     m.step();
-    if (m.renderer) redrawn += m.renderer->stats().redrawn_pixels;
+    if (m.renderer) {
+      redrawn += m.renderer->stats().redrawn_pixels;
+      rects += m.renderer->stats().redrawn_rects;
+    }
   }
   const double per_frame =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<double>(1, state.iterations());
@@ -81,6 +94,14 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
     // The share of the screen drawn again each frame (the rest had not changed).
     state.counters["redrawn"] = static_cast<double>(redrawn) / std::max<double>(1, state.iterations()) /
                                 (static_cast<double>(w) * h);
+    state.counters["rects"] = static_cast<double>(rects) / std::max<double>(1, state.iterations());
+    // Pictures of held poses made while timed, and those the creatures hold
+    // at the end (made while timed or while the field settled).
+    state.counters["poses_composed"] = static_cast<double>(engine::pose_cache::composed_count() - composed_before);
+    std::size_t pictures = 0;
+    for (cm_bench::creature& c : m.units)
+      if (auto* s = c.ctrl->skeleton_animation()) pictures += s->poses().pictures();
+    state.counters["pose_pictures"] = static_cast<double>(pictures);
   }
 }
 
@@ -119,6 +140,9 @@ void BM_unit_moment_600_frames_peak_memory(benchmark::State& state) {
     // What the software renderer's caches hold after the 600 frames
     // (premultiplied textures, resampled copies of big still pictures).
     if (m.renderer) state.counters["cache_MB"] = static_cast<double>(m.renderer->stats().cache_bytes) / (1024.0 * 1024.0);
+    // And what the creatures' composed poses hold (pictures and the shared
+    // composing surface).
+    state.counters["pose_cache_MB"] = static_cast<double>(engine::pose_cache::total_bytes()) / (1024.0 * 1024.0);
   }
 }
 BENCHMARK(BM_unit_moment_600_frames_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -167,6 +191,17 @@ void BM_unit_moment_drawing_without_flashes(benchmark::State& state) { run(state
 void BM_unit_moment_waiting_with_software_drawing_landscape(benchmark::State& state) {
   run(state, true, 1280, 720, true, true, true);
 }
+// Waiting with every creature holding its pose (a paused field), each
+// frame drawn whole: the creatures drawn as their composed pictures, and
+// part by part.
+void BM_unit_moment_still_poses_whole_frames_landscape(benchmark::State& state) {
+  run(state, true, 1280, 720, true, true, true, true, true, state.range(0) != 0);
+}
+void BM_unit_moment_still_poses_whole_frames_portrait(benchmark::State& state) {
+  run(state, true, 720, 1280, true, true, true, true, true, state.range(0) != 0);
+}
+BENCHMARK(BM_unit_moment_still_poses_whole_frames_landscape)->Arg(1)->Arg(0)->ArgName("composed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_still_poses_whole_frames_portrait)->Arg(1)->Arg(0)->ArgName("composed")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_without_drawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Unit(benchmark::kMicrosecond);

@@ -78,6 +78,11 @@ void skeleton_renderer::draw(draw_list& list) {
   skeleton_->tint = tint;
   skeleton_->build_draw_batches(batches_, batch_count_);
   const mat2d& xf = transform().local_to_world();
+  if (compose_poses && mat.is_plain()) {
+    if (poses_.draw(list, batches_, batch_count_, xf)) return;
+  } else if (poses_.pictures() > 0) {
+    poses_.clear();
+  }
   for (std::size_t i = 0; i < batch_count_; ++i) {
     const auto& b = batches_[i];
     const blend_mode blend = b.blend == slot_blend::additive ? blend_mode::additive : blend_mode::normal;

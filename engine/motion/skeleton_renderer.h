@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/motion/animation_state.h"
+#include "engine/motion/pose_cache.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/draw.h"
 #include "engine/ui/graphic.h"
@@ -73,6 +74,11 @@ class skeleton_renderer : public drawable, public skeleton_player {
   // Effects applied to every slot (strong tint, dissolve, ...); plain draws
   // the slots as they are.
   material mat;
+  // A pose held from one drawn frame to the next is composed once into a
+  // picture and drawn as one quad (see pose_cache.h); off, the parts are
+  // drawn every frame.
+  bool compose_poses = true;
+  const pose_cache& poses() const { return poses_; }
 
   // World position of a bone's origin.
   std::optional<vec2> bone_world_position(const std::string& bone) const;
@@ -80,6 +86,9 @@ class skeleton_renderer : public drawable, public skeleton_player {
   void awake() override;
   void update() override;
   void draw(draw_list& list) override;
+
+ private:
+  pose_cache poses_;
 };
 
 class skeleton_graphic : public ui::graphic, public skeleton_player {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/hash.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -336,26 +337,6 @@ void renderer::render(runtime& rt) {
 
 namespace {
 
-// A 64-bit hash of words (FNV-1a steps with a final mix per word).
-struct hasher {
-  std::uint64_t h = 14695981039346656037ull;
-  void add(std::uint64_t v) {
-    h = (h ^ v) * 1099511628211ull;
-    h ^= h >> 31;
-  }
-  void add_bytes(const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (; n >= 8; n -= 8, p += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      add(w);
-    }
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, n);
-    add(w ^ n);
-  }
-};
-
 // Everything that decides an item's pixels: its texture and that texture's
 // content, blend, flash, clip and geometry. A render texture's picture may
 // change every frame, so an item showing one never matches the last frame.
@@ -471,6 +452,7 @@ void renderer::draw_screen(runtime& rt, const std::vector<camera*>& cams, const 
   for (const irect& r : damage_) {
     raster_->set_limit(r);
     stats_.redrawn_pixels += static_cast<long long>(r.w) * r.h;
+    ++stats_.redrawn_rects;
     flush_sdl();
     if (!screen_covered) {
       stats_.cleared_pixels += static_cast<long long>(r.w) * r.h;
@@ -526,6 +508,44 @@ void renderer::record_frame(std::size_t passes, bool screen_covered, std::uint32
     }
   }
 }
+
+namespace {
+
+irect bounding_rect(const irect& a, const irect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long long area_of(const irect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// What one more rectangle to draw again costs, in pixels drawn, and the
+// share of the screen (num / den) from which the whole frame is drawn.
+constexpr long long k_rect_pixels = 64 * 64 * 4;
+constexpr long long k_full_frame_num = 1, k_full_frame_den = 2;
+
+// Every rectangle drawn again costs a pass over the items it meets besides
+// its pixels: two rectangles become their bounding box wherever the box
+// costs no more than the two apart (each rectangle counted as
+// k_rect_pixels more pixels). Overlaps are drawn twice apart, so they join
+// readily. Drawing a rectangle repaints it whole, so the boxes may overlap.
+void merge_damage(std::vector<irect>& rects) {
+  bool merged = true;
+  while (merged && rects.size() > 1) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const irect box = bounding_rect(rects[i], rects[j]);
+        if (area_of(box) > area_of(rects[i]) + area_of(rects[j]) + k_rect_pixels) continue;
+        rects[i] = box;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+  }
+}
+
+}  // namespace
 
 void renderer::find_damage(std::vector<irect>& out) const {
   out.clear();
@@ -619,10 +639,12 @@ void renderer::find_damage(std::vector<irect>& out) const {
     }
     open.insert(open.end(), started.begin(), started.end());
   }
+  merge_damage(done);
   long long area = 0;
   for (const irect& r : done) area += static_cast<long long>(r.w) * r.h;
-  // Mostly changed: one pass over the whole screen costs less than many.
-  if (area * 10 >= static_cast<long long>(w) * h * 7) {
+  // Much of it changed: one pass over the whole screen costs less than
+  // drawing the items again in every rectangle.
+  if (area * k_full_frame_den >= static_cast<long long>(w) * h * k_full_frame_num) {
     out.push_back(screen);
     return;
   }

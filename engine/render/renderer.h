@@ -77,6 +77,7 @@ struct render_stats {
   // Headless: screen pixels drawn again this frame (what changed since the
   // last drawn frame; all of them when damage tracking is off).
   long long redrawn_pixels = 0;
+  int redrawn_rects = 0;  // rectangles they were drawn in
 };
 
 class renderer {

@@ -92,9 +92,10 @@ inline const char* k_rig_json = R"({
 })";
 
 // The rig with every attachment showing an 8x8 texture's 4x4 top-left quarter.
-inline std::shared_ptr<engine::skeleton_data> make_rig() {
+// `json`: the same rig written otherwise.
+inline std::shared_ptr<engine::skeleton_data> make_rig(const std::string& json = k_rig_json) {
   std::string error;
-  auto data = engine::skeleton_data::parse(k_rig_json, error);
+  auto data = engine::skeleton_data::parse(json, error);
   if (!data) return nullptr;
   auto tex = std::make_shared<engine::texture>(8, 8, 0xffffffffu);
   auto spr = std::make_shared<engine::sprite>(tex, engine::irect{0, 0, 4, 4});

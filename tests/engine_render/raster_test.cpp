@@ -236,9 +236,10 @@ TEST(Raster, AnOpaquePictureOverTheViewportSkipsTheClearButAHoleDoesNot) {
 namespace {
 
 // A busy little scene: sprites that move, turn, change tint, order and
-// texels, come and go, a triangle mesh, a clipped fill and an overlay.
+// texels, come and go, a triangle mesh, a clipped fill and an overlay, in
+// the middle of a screen large enough that what changed is less than all.
 struct busy_scene {
-  scene s{96, 64};
+  scene s{320, 192};
   std::vector<sprite_renderer*> sprites;
   std::shared_ptr<texture> changing;
   lambda_drawable* overlay = nullptr;
@@ -296,7 +297,7 @@ TEST(Raster, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingEverything) {
       all += whole.s.ren->stats().redrawn_pixels;
     }
   }
-  EXPECT_EQ(all, 39LL * 96 * 64);
+  EXPECT_EQ(all, 39LL * 320 * 192);
   EXPECT_LT(redrawn, all);
 }
 
