@@ -31,6 +31,8 @@
 #include "engine/media/storage.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/lang/lang_enum.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/fx/unit/unit_templates.h"
@@ -64,6 +66,10 @@ bool parse_int(const std::string& s, int& out) {
 // whatever was captured before it.
 void register_content(engine::runtime& rt) {
   game_random::seed(1);
+  // Each capture starts in English, whatever language the capture before
+  // it chose (the game's settings live for the process); the Korean screens
+  // choose Korean themselves.
+  game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
   app::register_content(rt);
   ns_startup::boot(rt);
   ns_core::load_local_tables(rt);
