@@ -36,7 +36,11 @@ std::vector<std::string> known_scenes() {
   return {"ui_sample", "motion_sample", "render_demo", "render_split", "creature_sheet", "skin_sheet", "trainer_sheet", "background_sheet", "background_sheet_p", "story_sheet",
           "ui_popup_sample", "fx_sheet", "skill_obj_sheet", "ui_toolkit_sample", "ui_toolkit_sample_kr", "loading_sample",
           "loading_sample_kr", "loading_dungeon_sample", "bg_sample", "ui_toolkit_sample_filter_kr",
-          "ui_toolkit_sample_badges", "battle_moment", "maze_boss_sides", "projectile_sheet"};
+          "ui_toolkit_sample_badges", "battle_moment", "maze_boss_sides", "projectile_sheet",
+          // The game's own sample screens.
+          "ui_account_sample", "pet_widgets_sample", "pet_widgets_sample_kr", "pet_screens_sample",
+          "pet_screens_sample_kr", "command_menu_sample", "command_menu_sample_kr", "turn_battle_sample",
+          "progress_sample", "chat_sample", "mail_sample"};
 }
 
 capture_size preview_size(const std::string& scene) {
@@ -50,6 +54,15 @@ capture_size preview_size(const std::string& scene) {
   if (scene == "skin_sheet")
     return {static_cast<int>(k_skin_sheet_reference.x), static_cast<int>(k_skin_sheet_reference.y)};
   return {};
+}
+
+bool follows_layout(const std::string& scene) {
+  // The sheets lay out for their own references; the engine's drawing and
+  // motion demos for landscape only.
+  for (const char* fixed : {"creature_sheet", "skin_sheet", "trainer_sheet", "background_sheet", "background_sheet_p",
+                            "story_sheet", "render_demo", "render_split", "motion_sample"})
+    if (scene == fixed) return false;
+  return true;
 }
 
 }  // namespace app

@@ -21,5 +21,8 @@ struct capture_size {
   int width = 1280, height = 720;
 };
 capture_size preview_size(const std::string& scene);
+// Whether a scene lays out for the window's shape (landscape or portrait)
+// rather than for a reference of its own.
+bool follows_layout(const std::string& scene);
 
 }  // namespace app

@@ -53,8 +53,9 @@ class sides_director : public engine::component {
       // The trainer walks to its place behind the creature, which jumps in.
       const engine::vec3 base = util->pos_base();
       const float behind = (t == team_type::MY_TEAM ? -1.0f : 1.0f) * (portrait ? 0.6f : 1.2f);
-      util->do_trainer_move(util->pos_trainer_hide(), {base.x + behind, base.y + 1.0f, 1.0f}, 0.4f, 0.0f);
-      util->do_unit_appear(0.5f, 0.1f);
+      // Quick enough that a preview's half second shows both sides arrived.
+      util->do_trainer_move(util->pos_trainer_hide(), {base.x + behind, base.y + 1.0f, 1.0f}, 0.25f, 0.0f);
+      util->do_unit_appear(0.3f, 0.0f);
     }
   }
 

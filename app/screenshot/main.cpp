@@ -5,7 +5,8 @@
 // canvas, headless with the software renderer, and saves the frame after N
 // frames as PNG. `--all` writes one PNG per known scene and per registered
 // template into DIR (named after the scene or template path, '/' turned into
-// '_'), each scene at its preview size unless --size is given. `--list`
+// '_'), each scene at its preview size unless --size is given; a scene laid
+// out for the window is also shot in the phone layout ("<scene>_portrait"). `--list`
 // names every template and every scene a capture can show: the preview
 // sheets and samples first, then the game's own screens (the GAME scene
 // "game_p" among them), which `--scene` captures the same way. The game's
@@ -30,6 +31,8 @@
 #include "engine/media/storage.h"
 #include "game/collection/hooks.h"
 #include "game/core/boot.h"
+#include "game/core/game_info_mgr.h"
+#include "game/core/lang/lang_enum.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/fx/unit/unit_templates.h"
@@ -63,6 +66,10 @@ bool parse_int(const std::string& s, int& out) {
 // whatever was captured before it.
 void register_content(engine::runtime& rt) {
   game_random::seed(1);
+  // Each capture starts in English, whatever language the capture before
+  // it chose (the game's settings live for the process); the Korean screens
+  // choose Korean themselves.
+  game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
   app::register_content(rt);
   ns_startup::boot(rt);
   ns_core::load_local_tables(rt);
@@ -133,13 +140,18 @@ std::string file_name_for(const std::string& name) {
 int capture_all(const std::string& dir, const engine::screenshot_options& base, bool size_given) {
   struct job {
     std::string scene, template_path;
+    bool portrait = false;
   };
   std::vector<job> jobs;
   {
     engine::runtime rt;
     register_content(rt);
-    for (const auto& s : app::known_scenes())
-      if (rt.has_scene(s)) jobs.push_back({s, {}});
+    for (const auto& s : app::known_scenes()) {
+      if (!rt.has_scene(s)) continue;
+      jobs.push_back({s, {}});
+      // A screen laid out for the window is shot in the phone layout too.
+      if (!size_given && app::follows_layout(s)) jobs.push_back({s, {}, true});
+    }
     for (const auto& p : rt.templates().paths()) jobs.push_back({{}, p});
   }
   std::error_code ec;
@@ -151,7 +163,7 @@ int capture_all(const std::string& dir, const engine::screenshot_options& base, 
   std::set<std::string> written;
   int failed = 0;
   for (const auto& j : jobs) {
-    const std::string& name = j.scene.empty() ? j.template_path : j.scene;
+    const std::string name = j.scene.empty() ? j.template_path : j.portrait ? j.scene + "_portrait" : j.scene;
     const std::string file = file_name_for(name);
     if (!written.insert(file).second) {
       std::fprintf(stderr, "screenshot: %s: %s is already taken by another capture\n", name.c_str(), file.c_str());
@@ -164,8 +176,8 @@ int capture_all(const std::string& dir, const engine::screenshot_options& base, 
     opt.out = (std::filesystem::path(dir) / file).string();
     if (!size_given && !j.scene.empty()) {
       const app::capture_size sz = app::preview_size(j.scene);
-      opt.width = sz.width;
-      opt.height = sz.height;
+      opt.width = j.portrait ? sz.height : sz.width;
+      opt.height = j.portrait ? sz.width : sz.height;
     }
     std::string error;
     if (!engine::take_screenshot(opt, error)) {

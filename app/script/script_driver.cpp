@@ -16,8 +16,10 @@
 
 #include "app/content/content.h"
 #include "app/script/contrast.h"
+#include "app/script/drawn_box.h"
 #include "app/script/overlap.h"
 #include "engine/core/runtime.h"
+#include "engine/media/audio.h"
 #include "engine/media/storage.h"
 #include "engine/render/input.h"
 #include "engine/render/input_sdl.h"
@@ -656,6 +658,25 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (!apart) return fail("\"" + a + "\" and \"" + b + "\" overlap on the screen");
     return true;
   }
+  if (cmd == "expect_on_screen") {
+    std::vector<std::string> paths;
+    for (std::string p; in >> p;) paths.push_back(p);
+    if (paths.empty()) return fail("expect_on_screen needs one or more paths");
+    auto* r = engine::renderer::find(rt_);
+    if (!r) return fail("no screen");
+    for (const std::string& p : paths) {
+      engine::game_object* o = find(p);
+      if (!o) return fail("no object at \"" + p + "\"");
+      if (!o->active_in_hierarchy()) return fail("the object at \"" + p + "\" is not active");
+      const drawn_box b = measure_drawn_box(rt_, *r, *o);
+      if (!b.any) return fail("\"" + p + "\" shows nothing on the screen");
+      if (b.at_edge())
+        return fail("\"" + p + "\" runs off the screen: it shows from (" + std::to_string(b.x0) + ", " +
+                    std::to_string(b.y0) + ") to (" + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ") on " +
+                    std::to_string(b.screen_w) + "x" + std::to_string(b.screen_h));
+    }
+    return true;
+  }
   if (cmd == "expect_no_overlap") {
     const std::string under = rest();
     const engine::game_object* root = nullptr;
@@ -766,7 +787,7 @@ bool driver::run_line(const std::string& raw, int line_number) {
   }
   return fail("unknown command \"" + cmd +
               "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, resize, dump, shot, expect, "
-              "wait_event, contrast, expect_apart, expect_no_overlap)");
+              "wait_event, contrast, expect_apart, expect_no_overlap, expect_on_screen)");
 }
 
 bool driver::check_contrast(bool print_all) {
@@ -1026,6 +1047,11 @@ int run_main(int argc, char** argv, register_more in_register_more) {
       screen->draw_every(opt.draw_every);
       engine::input::install(rt).poll_sdl = false;
       engine::ui::event_system::install(rt);
+      // The music and the effects load and play as in the game (silent
+      // without a sound device).
+      auto& sound = rt.emplace_service<engine::audio>();
+      sound.open();
+      sound.install(rt);
       app::register_content(rt);
       if (in_register_more) in_register_more(rt);
       // The driver reads the trace from the start, so wait_event also finds

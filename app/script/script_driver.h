@@ -37,6 +37,9 @@
 //   expect_apart A B       the rectangles of A and B do not overlap on the screen
 //   expect_no_overlap [P]  no visible text or pressable button (under P) overlaps
 //                          another, besides what sits inside it (see overlap.h)
+//   expect_on_screen P...  each object (a figure of the field or a piece of the
+//                          interface) shows wholly on the screen: what it draws
+//                          does not reach an edge (see drawn_box.h)
 //   wait_event TEXT [N]    step until a line of the event trace contains TEXT
 //                          (at most N frames, 600); see game/core/trace/event_trace.h
 //   repeat N ... end       the lines between run N times over (1 to 10000);

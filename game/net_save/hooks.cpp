@@ -9,6 +9,7 @@
 #include "game/net_save/session/session.h"
 #include "game/net_save/setting/setting_info_mgr.h"
 #include "game/net_save/version/version_mgr.h"
+#include "game/ui/screen/resolution.h"
 #include "game/ui/services/ui_services.h"
 
 namespace ns_net_save {
@@ -50,7 +51,13 @@ void install_hooks() {
   h.str_db_index = [] { return ns_network::session::instance().str_db_index(); };
   h.is_platform_mobile = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
   h.str_current_platform_name = [] { return ns_platform::platform_mgr::instance().str_current_platform_name(); };
-  h.is_mode_horizontal = [] { return ns_setting::setting_info_mgr::instance().is_mode_horizontal(); };
+  // A window taller than wide shows the phone layout on every device: the
+  // field's places and camera sizes follow the screen's shape.
+  h.is_mode_horizontal = [] {
+    int w = 0, h = 0;
+    if (lib_resolution_checker::resolution_setting::screen_size(w, h) && h > w) return false;
+    return ns_setting::setting_info_mgr::instance().is_mode_horizontal();
+  };
   h.is_master = [] { return ns_maintenance::maintenance_mgr::instance().is_master(); };
 }
 

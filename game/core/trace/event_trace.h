@@ -37,6 +37,8 @@
 //   timeout         a battle state stopped waiting: "by", "what"
 //   reward_grant    a reward was granted: "type" (its kind's name), "index",
 //                   "amount", "reason"
+//   bgm             a music track started: "group" (its group's name), "type"
+//                   (the track's number), "file", "playing"
 #pragma once
 
 #include <atomic>

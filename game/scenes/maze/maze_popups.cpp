@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/palette/palette.h"
 #include "game/battle/property_view/property_widgets.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/trainer/trainer_info.h"
@@ -486,6 +487,10 @@ obj_name_dungeon_maze* make_stage_label(engine::game_object& in_hud, bool in_is_
                                       {anchor_preset::top_center, {0, in_is_portrait ? -30.0f : -30.0f}, {420, 44}, true},
                                       "", 30.0f, ns_skin::gold);
   t->raycast_target = false;
+  // Gold over the maze's walls and arches reads by the palette's ink rim.
+  auto* rim = t->owner().add_component<engine::ui::outline>();
+  rim->set_effect_color(ns_palette::outline);
+  rim->set_effect_distance({2.0f, -2.0f});
   auto* label = t->owner().add_component<obj_name_dungeon_maze>();
   label->txt_stage_ = engine::ref<engine::ui::text>(t);
   label->init();

@@ -33,6 +33,22 @@ float battle_bg_height(bool in_is_portrait, float in_camera_size) {
   return in_is_portrait ? 2.02f * in_camera_size : 9.4f;
 }
 
+bool battle_camera_fit::check_exception_internal() {
+  int w = 0, h = 0;
+  if (!lib_resolution_checker::resolution_setting::screen_size(w, h) || w < 1 || h < 1) return false;
+  const float now = static_cast<float>(h) / static_cast<float>(w);
+  // Only a portrait field fitted before follows a portrait window.
+  if (h <= w || !(aspect > 1.0f)) return false;
+  const float scale = now / aspect;
+  aspect = now;
+  if (engine::camera* c = camera.get()) c->orthographic_size *= scale;
+  if (engine::game_object* bg = bg_parent.get()) {
+    engine::vec3 s = bg->transform().local_scale();
+    bg->transform().set_local_scale({s.x * scale, s.y * scale, s.z});
+  }
+  return true;
+}
+
 battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scene_name, battle_hud_kind in_hud) {
   battle_scene_objects out;
   // Backgrounds and skill objects load through the game's loader, kept across scenes.
@@ -64,6 +80,12 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
   out.bg_parent->transform().set_position({0.0f, 0.0f, 5.0f});
   const float bg_scale = battle_bg_height(out.portrait, out.camera->orthographic_size) / 7.2f;
   out.bg_parent->transform().set_local_scale({bg_scale, bg_scale, 1.0f});
+  // A later resize of the window fits the field again (the screen watch
+  // asks every correction).
+  auto* fit = cam_obj->add_component<battle_camera_fit>();
+  fit->camera = engine::ref<engine::camera>(out.camera);
+  fit->bg_parent = engine::ref<engine::game_object>(out.bg_parent);
+  fit->aspect = out.portrait ? aspect : 0.0f;
   engine::game_object* img_root = rt.create_object("img_root", out.contents);
   img_root->set_tag("img_root");
   for (const char* tag : {"team_my", "team_enemy"}) rt.create_object(tag, out.contents)->set_tag(tag);

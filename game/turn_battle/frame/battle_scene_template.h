@@ -9,6 +9,9 @@
 // background parent and the split view's marker.
 #pragma once
 
+#include "engine/core/handle.h"
+#include "game/ui/screen/resolution.h"
+
 namespace engine {
 class camera;
 class game_object;
@@ -39,6 +42,23 @@ struct battle_scene_objects {
 // The camera's half height and the background's height (world units) for a layout.
 float battle_camera_size(bool in_is_portrait, float in_aspect);
 float battle_bg_height(bool in_is_portrait, float in_camera_size);
+
+// Keeps the battle field fitted to the window: when a resize keeps the
+// portrait shape but changes its proportions, the world camera's size and
+// the background's scale follow so that the field keeps its width on the
+// screen (as the screen was fitted when the scene was built). A landscape
+// window shows the same height whatever its width, and a turn between the
+// two shapes enters the scene again, so neither changes anything here.
+class battle_camera_fit : public lib_resolution_checker::correction_base {
+ public:
+  engine::ref<engine::camera> camera;
+  engine::ref<engine::game_object> bg_parent;
+  // The height over width the field is fitted for.
+  float aspect = 0.0f;
+
+  bool check_exception_internal() override;
+  const char* TAG() const override { return "ns_scene_control.battle_camera_fit"; }
+};
 
 // Builds every object of the battle scene; the battle manager finds its root
 // objects by their tags once the scene runs.

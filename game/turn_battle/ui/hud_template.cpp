@@ -184,6 +184,12 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
                                          : placement{anchor_preset::bottom_center, {380, 24}, {150, 150}, true};
   engine::ui::button* cap = ns_skin::button(root, "btn_capture", cap_p, "yellow", text_of("BATTLE_CAPTURE"), 24.0f);
   engine::game_object& cap_obj = cap->owner();
+  // White on the yellow face reads only by a full ink rim, two points wide.
+  if (engine::game_object* label = cap_obj.find_child("label"))
+    if (auto* rim = label->get_component<engine::ui::outline>()) {
+      rim->set_effect_color(ns_palette::outline);
+      rim->set_effect_distance({2.0f, -2.0f});
+    }
   cap_obj.set_active(false);
   auto* bc = cap_obj.add_component<ns_scene_ingame::btn_capture>();
   engine::ui::image* badge =

@@ -11,6 +11,7 @@
 #include "game/core/custom_callback/custom_callback.h"
 #include "game/core/enums/battle_enum.h"
 #include "game/core/enums/team_enum.h"
+#include "game/core/palette/palette.h"
 
 namespace engine::ui {
 class image;
@@ -83,7 +84,8 @@ class obj_battle_desc_group : public ns_custom::callback::SceneObjectCustomCallb
   using E = ns_battle::battle_enum;
   static constexpr const char* TAG = "ns_scene_control.obj_battle_desc_group";
   static constexpr const char* COLOR_NAME = "#FFF999";
-  static constexpr const char* COLOR_ADVANTAGE = "#FF0000";
+  // The matchup warning in the palette's warning red for dark panels.
+  static constexpr const char* COLOR_ADVANTAGE = ns_palette::HEX_LIGHT_WARN;
 
   obj_battle_desc* desc_team_my = nullptr;
   obj_battle_desc* desc_team_enemy = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene_helpers/atlas_material.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/screen/resolution.h"
 
@@ -24,6 +25,9 @@ screen_root make_screen_root(engine::runtime& rt, const char* in_name) {
   }
   engine::ui::event_system::install(rt);
   ns_popup::popup_mgr::instance().reset();
+  // A sample opens without the login, which loads the pictures every screen
+  // shares (goods, rewards, badges, icons): the sample loads them itself.
+  ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::type::COMMON);
   auto* r = engine::renderer::find(rt);
   screen_root out;
   out.portrait = r && r->height() > r->width();

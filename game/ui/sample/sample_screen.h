@@ -18,8 +18,8 @@ struct screen_root {
   bool portrait = false;
 };
 
-// Makes sure of a main camera and the event system, clears the popup manager
-// and makes the canvas `in_name` in the window's layout (720x1280 when the
+// Makes sure of a main camera and the event system, clears the popup manager,
+// loads the common pictures (a sample opens without the login) and makes the canvas `in_name` in the window's layout (720x1280 when the
 // window is taller than wide, else 1280x720) over a plain backdrop.
 screen_root make_screen_root(engine::runtime& rt, const char* in_name);
 

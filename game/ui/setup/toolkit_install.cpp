@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
+#include "game/core/scene_helpers/resource_loader.h"
 #include "game/ui/bg/bg.h"
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/loading/loading.h"
@@ -42,6 +43,10 @@ void install_toolkit_objects(engine::runtime& in_rt) {
     auto* m = persistent(in_rt, "font_tmp_auto_mgr")->add_component<lib_font::font_tmp_auto_mgr>();
     lib_font::set_default_fonts(*m);
   }
+  // The game's loader (music, backgrounds, popups), kept from the first
+  // scene on: the title asks for its music before any battle scene is built.
+  if (!ns_loader::resource_loader::instance())
+    persistent(in_rt, "resource_loader")->add_component<ns_loader::resource_loader>();
   if (!ns_sound::sound_bgm_mgr::instance()) persistent(in_rt, "sound_bgm_mgr")->add_component<ns_sound::sound_bgm_mgr>();
   if (!ns_sound::sound_effect_mgr::instance())
     persistent(in_rt, "sound_effect_mgr")->add_component<ns_sound::sound_effect_mgr>();

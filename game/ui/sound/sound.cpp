@@ -10,6 +10,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -27,6 +28,18 @@ namespace {
 using bgm = sound_enum::bgm_type;
 using group = sound_enum::group_type;
 using effect = sound_enum::effect_type;
+
+const char* group_name(group in_group) {
+  switch (in_group) {
+    case group::NORMAL: return "NORMAL";
+    case group::BATTLE_BOSS: return "BATTLE_BOSS";
+    case group::WORLDMAP: return "WORLDMAP";
+    case group::DUNGEON_ORDEAL_LOBBY: return "DUNGEON_ORDEAL_LOBBY";
+    case group::PVP: return "PVP";
+    case group::TITLE: return "TITLE";
+    default: return "NONE";
+  }
+}
 
 bool approximately(float a, float b) {
   return std::fabs(b - a) <
@@ -211,6 +224,12 @@ bool sound_bgm_mgr::start_bgm() {
   audio_source_->set_volume(volume_);
   audio_source_->stop();
   audio_source_->play();
+  ns_trace::emit("bgm", [this] {
+    return engine::json::ordered{{"group", group_name(current_group_type_)},
+                                 {"type", static_cast<int>(current_bgm_type_)},
+                                 {"file", bgm_data_mgr::instance().get_filename(current_bgm_type_)},
+                                 {"playing", audio_source_->is_playing()}};
+  });
   stop_all_routines();
   const float wait = audio_source_->clip()->length() + sound_enum::TIME_OFFSET;
   start_routine([](engine::ref<sound_bgm_mgr> self, float in_wait) -> engine::routine {

@@ -1,0 +1,27 @@
+// Where an object shows on the screen: the pixels that change when the
+// object (with everything under it) is hidden, the way the screen is drawn,
+// world figures and interface alike. Used to tell whether a figure stands
+// wholly on the screen or is cut at its edge.
+#pragma once
+
+namespace engine {
+class runtime;
+class renderer;
+class game_object;
+}  // namespace engine
+
+namespace app::script {
+
+struct drawn_box {
+  bool any = false;  // the object draws something that shows
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1), top row 0
+  int screen_w = 0, screen_h = 0;
+  // The box reaches an edge of the screen: what it draws may go on past it.
+  bool at_edge() const { return any && (x0 <= 0 || y0 <= 0 || x1 >= screen_w || y1 >= screen_h); }
+};
+
+// Draws the screen with and without the object (the screen shows the latest
+// frame again afterwards).
+drawn_box measure_drawn_box(engine::runtime& rt, engine::renderer& screen, engine::game_object& obj);
+
+}  // namespace app::script
