@@ -150,6 +150,9 @@ bool game_mgr::relogin(bool in_need_reset, const std::string& in_uid_new) {
   auto& info = game_info_mgr::instance();
   const auto& hooks = core_hooks::instance();
   info.set_is_error(false);
+  // The login reads the records from disk again: what waits on its delayed
+  // write goes first.
+  hook_call(hooks.save_local_pending);
   hook_call(hooks.reset_trophy_pick);
   info.battle_end();
   hook_call(hooks.reset_session);
@@ -176,6 +179,16 @@ bool game_mgr::restart_current_scene() {
   // new tables), then the scene entered afresh, as after a login.
   ns_core::load_local_tables(*rt);
   reset_str();
+  return enter_current_scene_again();
+}
+
+bool game_mgr::enter_current_scene_again() {
+  engine::runtime* rt = rt_or_null();
+  if (!rt || rt->active_scene().empty()) return false;
+  // A scene may read its records from disk again as it starts (the login
+  // does): a change still waiting on its delayed write (a language chosen a
+  // moment ago) is written first, or the read would bring back the old one.
+  hook_call(core_hooks::instance().save_local_pending);
   return rt->load_scene(rt->active_scene());
 }
 

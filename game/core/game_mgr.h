@@ -65,6 +65,9 @@ class game_mgr {
   // current scene starts again in the settings' language; else the game quits.
   bool relogin(bool in_need_reset, const std::string& in_uid_new);
   bool restart_current_scene();
+  // The current scene entered afresh, with every record's waiting write on
+  // disk first; false without a scene.
+  bool enter_current_scene_again();
   bool reset_save_data(const std::string& in_uid_new);
   bool reset_str();
   bool gc_collect(bool in_is_direct = true);

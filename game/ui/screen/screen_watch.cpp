@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
+#include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/ui/safe_area/safe_area.h"
 #include "game/ui/screen/resolution.h"
@@ -23,7 +24,7 @@ void screen_watch::update() {
   if (scene.empty()) return;
   log_mgr::instance().log(TAG, "the screen turned to " + std::to_string(w) + "x" + std::to_string(h) +
                                    ": entering \"" + scene + "\" again");
-  if (rt().load_scene(scene)) ++turns_;
+  if (game_mgr::instance().enter_current_scene_again()) ++turns_;
 }
 
 bool screen_watch::refit(int in_w, int in_h) {
