@@ -58,7 +58,7 @@ std::shared_ptr<atlas> atlas::parse(const std::string& json_text, const std::str
         return nullptr;
       }
       const std::string full = (std::filesystem::path(folder) / file).string();
-      auto t = texture::load_file(full, error);
+      auto t = texture::open_file(full, error);
       if (!t) return nullptr;
       a->pages_.push_back(std::move(t));
     }
@@ -125,7 +125,7 @@ void register_render_loaders(resource_cache& cache) {
       error = "texture not found: \"" + path + "\"";
       return nullptr;
     }
-    return texture::load_file(file->string(), error);
+    return texture::open_file(file->string(), error);
   });
   cache.register_loader<atlas>([&cache](const std::string& path, std::string& error) -> std::shared_ptr<atlas> {
     auto file = cache.resolve(path, {".json"});

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <set>
 
+#include "engine/core/log.h"
 #include "engine/render/detail.h"
+#include "engine/render/png_memory.h"
 
 namespace engine {
 
@@ -86,27 +88,69 @@ void texture::drop_gpu() const {
   gpu_revision_ = 0;
 }
 
+namespace {
+
+// The surface's texels as ARGB8888, row by row (no texel written twice).
+bool surface_pixels(SDL_Surface* surface, std::vector<std::uint32_t>& out, std::string* error) {
+  SDL_Surface* conv = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!conv) {
+    if (error) *error = std::string("cannot convert surface: ") + SDL_GetError();
+    return false;
+  }
+  out.clear();
+  out.reserve(static_cast<std::size_t>(conv->w) * conv->h);
+  SDL_LockSurface(conv);
+  for (int y = 0; y < conv->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(conv->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * conv->pitch);
+    out.insert(out.end(), row, row + conv->w);
+  }
+  SDL_UnlockSurface(conv);
+  if (conv != surface) SDL_FreeSurface(conv);
+  return true;
+}
+
+// The size a PNG file's header gives: the signature, then the IHDR chunk with
+// width and height (big-endian). False when the file cannot be read or is no
+// PNG.
+bool png_size(const std::string& file, int& w, int& h, bool& is_png, std::string& error) {
+  is_png = false;
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) {
+    error = "cannot load image " + file + ": " + SDL_GetError();
+    return false;
+  }
+  std::uint8_t head[24];
+  const std::size_t got = SDL_RWread(rw, head, 1, sizeof head);
+  SDL_RWclose(rw);
+  std::uint32_t pw = 0, ph = 0;
+  if (!png_header_size(head, got, pw, ph)) return true;
+  // The art's pages are a few thousand texels a side at most; a header that
+  // claims more is damaged (and would make a vast transparent stand-in).
+  constexpr std::uint32_t max_side = 8192;
+  if (pw == 0 || ph == 0 || pw > max_side || ph > max_side) {
+    error = "cannot load image " + file + ": a picture of " + std::to_string(pw) + "x" + std::to_string(ph) +
+            " texels is refused";
+    return false;
+  }
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  is_png = true;
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<texture> texture::from_surface(SDL_Surface* surface, std::string* error) {
   if (!surface) {
     if (error) *error = "no surface";
     return nullptr;
   }
-  SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!conv) {
-    if (error) *error = std::string("cannot convert surface: ") + SDL_GetError();
-    return nullptr;
-  }
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(conv->w) * conv->h);
-  SDL_LockSurface(conv);
-  for (int y = 0; y < conv->h; ++y) {
-    std::memcpy(px.data() + static_cast<std::size_t>(y) * conv->w,
-                static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::ptrdiff_t>(y) * conv->pitch,
-                static_cast<std::size_t>(conv->w) * 4);
-  }
-  SDL_UnlockSurface(conv);
-  auto t = std::make_shared<texture>(conv->w, conv->h, std::move(px));
-  SDL_FreeSurface(conv);
-  return t;
+  std::vector<std::uint32_t> px;
+  if (!surface_pixels(surface, px, error)) return nullptr;
+  return std::make_shared<texture>(surface->w, surface->h, std::move(px));
 }
 
 std::shared_ptr<texture> texture::load_file(const std::string& file, std::string& error) {
@@ -121,7 +165,40 @@ std::shared_ptr<texture> texture::load_file(const std::string& file, std::string
   return t;
 }
 
+texture::texture(deferred, int width, int height, std::string file)
+    : w_(width), h_(height), id_(next_texture_id()), pending_file_(std::move(file)) {}
+
+std::shared_ptr<texture> texture::open_file(const std::string& file, std::string& error) {
+  int w = 0, h = 0;
+  bool is_png = false;
+  if (!png_size(file, w, h, is_png, error)) return nullptr;
+  if (!is_png) return load_file(file, error);
+  return std::shared_ptr<texture>(new texture(deferred{}, w, h, file));
+}
+
+void texture::decode_pending() const {
+  const std::string file = std::move(pending_file_);
+  pending_file_.clear();
+  std::string error;
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s) {
+    error = std::string("cannot decode image: ") + IMG_GetError();
+  } else {
+    if (s->w != w_ || s->h != h_)
+      error = "the picture is " + std::to_string(s->w) + "x" + std::to_string(s->h) + ", its header said " +
+              std::to_string(w_) + "x" + std::to_string(h_);
+    else
+      surface_pixels(s, px_, &error);
+    SDL_FreeSurface(s);
+  }
+  if (error.empty() && px_.size() == static_cast<std::size_t>(w_) * h_) return;
+  CM_ENGINE_ERROR("engine.texture", file + ": " + (error.empty() ? "cannot decode image" : error) +
+                                        "; drawn transparent");
+  px_.assign(static_cast<std::size_t>(w_) * h_, 0u);
+}
+
 void texture::set_pixels(int width, int height, std::vector<std::uint32_t> pixels) {
+  pending_file_.clear();
   const bool resized = width != w_ || height != h_;
   w_ = std::max(0, width);
   h_ = std::max(0, height);
@@ -144,6 +221,7 @@ const texture& texture::variant(texture_variant v) const {
   const auto key = std::make_tuple(static_cast<int>(v), 0, 0, 0, 0, 0);
   auto it = variants_.find(key);
   if (it != variants_.end()) return *it->second;
+  settle();
   std::vector<std::uint32_t> out(px_.size());
   for (std::size_t i = 0; i < px_.size(); ++i) {
     const std::uint32_t p = px_[i];
@@ -168,6 +246,7 @@ const texture& texture::dissolve_variant(int step, int steps) const {
   auto it = variants_.find(key);
   if (it != variants_.end()) return *it->second;
   const int threshold = step * 256 / steps;
+  settle();
   std::vector<std::uint32_t> out(px_);
   for (int y = 0; y < h_; ++y) {
     for (int x = 0; x < w_; ++x) {
@@ -197,6 +276,7 @@ const texture& texture::outline_variant(const irect& region_in, int radius) cons
     for (int dx = -radius; dx <= radius; ++dx)
       if (dx * dx + dy * dy <= radius * radius) disc.emplace_back(dx, dy);
   std::vector<std::uint32_t> out(static_cast<std::size_t>(ow) * oh, 0u);
+  settle();
   if (!is_target()) {
     for (int y = 0; y < oh; ++y) {
       for (int x = 0; x < ow; ++x) {
@@ -228,6 +308,7 @@ SDL_Texture* texture::gpu(SDL_Renderer* r, unsigned renderer_serial) const {
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
+  settle();
   SDL_UpdateTexture(gpu_, nullptr, px_.data(), w_ * 4);
   gpu_revision_ = revision_;
   return gpu_;

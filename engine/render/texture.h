@@ -59,13 +59,28 @@ class texture : public resource {
 
   // Loads a PNG (or any format SDL_image reads); null with `error` set.
   static std::shared_ptr<texture> load_file(const std::string& file, std::string& error);
+  // Opens a PNG whose pixels are decoded when they are first needed (drawn,
+  // read or derived from): its header gives the size at once, so an atlas of
+  // many pages costs nothing until a page is used. A file that is missing or
+  // is no PNG is refused here (null, `error` set); a file whose picture turns
+  // out damaged on decoding logs an error then and stays transparent. Other
+  // image formats are decoded at once, as by load_file.
+  static std::shared_ptr<texture> open_file(const std::string& file, std::string& error);
+  // False while an opened file still waits to be decoded.
+  bool decoded() const { return pending_file_.empty(); }
   // Copies any SDL surface (converted to ARGB8888). Null on bad input.
   static std::shared_ptr<texture> from_surface(SDL_Surface* surface, std::string* error = nullptr);
 
   int width() const { return w_; }
   int height() const { return h_; }
-  const std::vector<std::uint32_t>& pixels() const { return px_; }
-  std::uint32_t pixel(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
+  const std::vector<std::uint32_t>& pixels() const {
+    settle();
+    return px_;
+  }
+  std::uint32_t pixel(int x, int y) const {
+    settle();
+    return px_[static_cast<std::size_t>(y) * w_ + x];
+  }
 
   // Replaces the pixels (same size or a new one); drops the GPU copy and all
   // derived variants. For text and other textures built at run time.
@@ -98,10 +113,15 @@ class texture : public resource {
 
  protected:
   void drop_gpu() const;
+  // Decodes the opened file when it has not been yet (every reader of px_
+  // goes through it).
+  void settle() const {
+    if (!pending_file_.empty()) decode_pending();
+  }
 
   int w_ = 0;
   int h_ = 0;
-  std::vector<std::uint32_t> px_;
+  mutable std::vector<std::uint32_t> px_;
   bool linear_ = true;
   unsigned long long revision_ = 1;
   std::uint64_t id_ = 0;
@@ -112,6 +132,12 @@ class texture : public resource {
   mutable unsigned long long gpu_revision_ = 0;
 
  private:
+  struct deferred {};
+  texture(deferred, int width, int height, std::string file);
+  void decode_pending() const;
+
+  // The file still to decode; empty once decoded (or never opened lazily).
+  mutable std::string pending_file_;
   mutable std::map<std::tuple<int, int, int, int, int, int>, std::unique_ptr<texture>> variants_;
 };
 

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
@@ -100,6 +102,63 @@ TEST(Atlas, BadIndexesFailWithAReason) {
     EXPECT_FALSE(at) << c.text;
     EXPECT_NE(err.find(c.expect), std::string::npos) << "got: " << err;
   }
+}
+
+// A page's pixels are decoded when first read, so loading an atlas of many
+// pages reads only their headers; what is read is the picture itself, and a
+// picture damaged past its header is drawn transparent, with an error.
+TEST(Atlas, PagesAreDecodedOnFirstUse) {
+  temp_assets a;
+  a.page("atlas/ui/common_0.png", 64, 32, argb(255, 9, 8, 7));
+  a.write("atlas/ui/common.json", k_index);
+  resource_cache cache;
+  cache.add_root(a.root);
+  register_render_loaders(cache);
+  auto at = cache.load<atlas>("atlas/ui/common");
+  ASSERT_TRUE(at) << at.error;
+  auto tex = at.asset->find("btn")->tex();
+  EXPECT_FALSE(tex->decoded());
+  EXPECT_EQ(tex->width(), 64);
+  EXPECT_EQ(tex->height(), 32);
+  EXPECT_EQ(tex->pixel(63, 31), argb(255, 9, 8, 7));
+  EXPECT_TRUE(tex->decoded());
+  EXPECT_EQ(tex->pixels().size(), 64u * 32u);
+  // Replaced pixels are never overwritten by a decode still pending.
+  auto plain = cache.load<texture>("atlas/ui/common_0");
+  ASSERT_TRUE(plain) << plain.error;
+  EXPECT_FALSE(plain.asset->decoded());
+  plain.asset->set_pixels(2, 2, std::vector<std::uint32_t>(4, 0xFF00FF00u));
+  EXPECT_EQ(plain.asset->pixel(1, 1), 0xFF00FF00u);
+
+  // The same header over a cut-off picture.
+  std::string bytes;
+  {
+    std::ifstream in(a.root / "atlas/ui/common_0.png", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(a.root / "atlas/ui/cut_0.png", std::ios::binary).write(bytes.data(), 40);
+  std::vector<std::string> errors;
+  log::set_sink([&](log::level lv, std::string_view, std::string_view text) {
+    if (lv == log::level::error) errors.emplace_back(text);
+  });
+  std::string err;
+  auto cut = texture::open_file((a.root / "atlas/ui/cut_0.png").string(), err);
+  ASSERT_TRUE(cut) << err;
+  EXPECT_EQ(cut->pixel(5, 5), 0u);
+  EXPECT_EQ(cut->pixels().size(), 64u * 32u);
+  log::reset_sink();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cut_0.png"), std::string::npos) << errors[0];
+  // Not a picture at all, or a header claiming a vast one: refused at once.
+  a.write("atlas/ui/text_0.png", "no picture here");
+  EXPECT_FALSE(texture::open_file((a.root / "atlas/ui/text_0.png").string(), err));
+  EXPECT_NE(err.find("cannot load image"), std::string::npos) << err;
+  std::string vast = bytes.substr(0, 40);
+  vast[16] = '\x01';  // a width of 2^24 and more
+  std::ofstream(a.root / "atlas/ui/vast_0.png", std::ios::binary).write(vast.data(), 40);
+  err.clear();
+  EXPECT_FALSE(texture::open_file((a.root / "atlas/ui/vast_0.png").string(), err));
+  EXPECT_NE(err.find("is refused"), std::string::npos) << err;
 }
 
 TEST(Atlas, BakedAtlasesLoadWhenPresent) {

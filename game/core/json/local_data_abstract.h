@@ -41,16 +41,22 @@ class local_data_base {
   const std::string& filename() const { return filename_; }
   // The bare table name ("data_lang_forbidden").
   const std::string& filename_addr() const { return filename_addr_; }
+  // True once the rows were read from the file, even when they were dropped
+  // since (a table read only to build others): a loader that finds the table
+  // read takes those rows and reads nothing again.
+  bool was_read() const { return was_read_; }
 
  protected:
   explicit local_data_base(const std::string& in_filename)
       : filename_(in_filename.empty() ? std::string() : "data/" + in_filename), filename_addr_(in_filename) {
     local_data_registry::instance().add(this);
   }
+  void mark_read() { was_read_ = true; }
 
  private:
   std::string filename_;
   std::string filename_addr_;
+  bool was_read_ = false;
 };
 
 template <class data_T, class json_T>
@@ -118,6 +124,7 @@ class local_data_abstract : public local_data_base {
       if (!row) continue;
       if (auto d = make_data(*row)) data_->add(static_cast<int>(k), std::move(d));
     }
+    mark_read();
     load_complete();
     return true;
   }

@@ -66,8 +66,10 @@ void add_hp_bar(engine::game_object& root, float in_y) {
 void register_ui_template(engine::runtime& rt, const std::string& in_filename) {
   const std::string path = ns_unit::pet::pet_mgr::get_ui_path(in_filename, -1);
   const std::string rig = creature_rig_path(in_filename);
-  const float h = creature_height(rt, in_filename) * k_ui_units;
-  rt.templates().add(path, [rig, h](engine::game_object& root) {
+  // The rig is read for its height when the model is first made, not at
+  // start-up.
+  rt.templates().add(path, [rig, in_filename](engine::game_object& root) {
+    const float h = creature_height(root.rt(), in_filename) * k_ui_units;
     auto* rect = root.add_component<engine::ui::rect_transform>();
     rect->set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {h, h});
     engine::game_object* model = root.create_child("model");
@@ -116,8 +118,8 @@ float creature_height(engine::runtime& rt, const std::string& in_filename) {
 void register_pet_template(engine::runtime& rt, const std::string& in_filename) {
   using namespace ns_unit;
   const std::string rig = creature_rig_path(in_filename);
-  const float h = creature_height(rt, in_filename);
-  rt.templates().add(unit_mgr::get_file_path(unit_enum::unit_type::PET, in_filename), [rig, h](engine::game_object& root) {
+  rt.templates().add(unit_mgr::get_file_path(unit_enum::unit_type::PET, in_filename), [rig, in_filename](engine::game_object& root) {
+    const float h = creature_height(root.rt(), in_filename);
     auto* body = root.create_child("transform_parent");
     auto* model_obj_go = body->create_child("model");
     auto* sk = model_obj_go->add_component<engine::skeleton_renderer>();

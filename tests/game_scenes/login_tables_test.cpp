@@ -1,0 +1,64 @@
+// The login's table step on tables start-up has read: it takes their rows
+// as they are (the same row objects, nothing read twice), still drops the
+// matchup rows once they live in the types, and answers data_load_succ.
+#include <gtest/gtest.h>
+
+#include "game/core/boot.h"
+#include "game/core/event/game_event_mgr.h"
+#include "game/core/game_mgr.h"
+#include "game/core/json/local_data_registry.h"
+#include "game/scenes/startup/loaders.h"
+#include "game/units/pet/local_data.h"
+#include "game/units/rules/property/local_data.h"
+#include "tests/game_core/core_fixture.h"
+
+namespace {
+
+class login_tables_test : public core_fixture {
+ protected:
+  void SetUp() override {
+    core_fixture::SetUp();
+    ASSERT_TRUE(ns_core::load_local_tables(*rt_));
+    game_mgr::instance().set_need_reset_str(false);
+    loader_ = rt_->create_object("loaders")->add_component<ns_scene_login::json_loader>();
+    game_event_mgr::instance().event_data_load_succ.add(this, [this] { ++succ_; });
+  }
+  void TearDown() override {
+    game_event_mgr::instance().event_data_load_succ.remove(this);
+    game_mgr::instance().set_need_reset_str(false);
+    core_fixture::TearDown();
+  }
+
+  ns_scene_login::json_loader* loader_ = nullptr;
+  int succ_ = 0;
+};
+
+TEST_F(login_tables_test, the_tables_read_at_start_up_are_taken_as_they_are) {
+  auto& pets = ns_unit::pet::local_data::instance();
+  ASSERT_GT(pets.item_count(), 0);
+  const auto first_row = pets.get_data_using_index(pets.index_list()->front());
+  const int rows = pets.item_count();
+  for (const std::string& name : ns_scene_login::json_loader::table_names())
+    if (auto* t = local_json_data::local_data_registry::instance().find(name)) {
+      EXPECT_TRUE(t->was_read()) << name;
+    }
+
+  ASSERT_TRUE(loader_->lood_json_data_addr());
+  EXPECT_EQ(succ_, 1);
+  EXPECT_TRUE(loader_->failed_table().empty());
+  EXPECT_EQ(pets.get_data_using_index(pets.index_list()->front()), first_row);
+  EXPECT_EQ(pets.item_count(), rows);
+  // The matchup rows were needed only to build the types.
+  EXPECT_EQ(ns_property::local_data_result::instance().item_count(), 0);
+  EXPECT_TRUE(ns_property::local_data_result::instance().was_read());
+  EXPECT_TRUE(game_mgr::instance().need_reset_str());
+
+  // A later arrival takes them again, the matchup rows dropped as they are.
+  game_mgr::instance().set_need_reset_str(false);
+  ASSERT_TRUE(loader_->lood_json_data_addr());
+  EXPECT_EQ(succ_, 2);
+  EXPECT_EQ(pets.get_data_using_index(pets.index_list()->front()), first_row);
+  EXPECT_EQ(ns_property::local_data_result::instance().item_count(), 0);
+}
+
+}  // namespace
