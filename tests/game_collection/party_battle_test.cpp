@@ -319,7 +319,6 @@ TEST_F(party_battle, a_fallen_member_revives_with_a_toast_and_one_event) {
   frames(2);
   EXPECT_EQ(revivals, 1);
   const std::string shown = toast();
-  ASSERT_FALSE(shown.empty()) << "no revival toast";
   EXPECT_NE(shown.find(pet->get_pet_data()->name()), std::string::npos) << shown;
   EXPECT_EQ(shown.find("{0}"), std::string::npos);
   // A refused revival shows and raises nothing.
