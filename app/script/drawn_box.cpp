@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/render/draw.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
 
 namespace app::script {
 
@@ -13,11 +15,17 @@ drawn_box measure_drawn_box(engine::runtime& rt, engine::renderer& screen, engin
   drawn_box out;
   screen.render(rt);
   const std::vector<std::uint32_t> with = screen.read_pixels();
-  const bool was_active = obj.active_self();
-  obj.set_active(false);
+  // Only what draws is switched off, so no game logic under the object
+  // hears of it.
+  std::vector<engine::component*> shown;
+  for (auto* d : obj.get_components_in_children<engine::drawable>())
+    if (d->enabled()) shown.push_back(d);
+  for (auto* g : obj.get_components_in_children<engine::ui::graphic>())
+    if (g->enabled()) shown.push_back(g);
+  for (auto* c : shown) c->set_enabled(false);
   screen.render(rt);
   const std::vector<std::uint32_t> without = screen.read_pixels();
-  obj.set_active(was_active);
+  for (auto* c : shown) c->set_enabled(true);
   screen.render(rt);
   out.screen_w = screen.width();
   out.screen_h = screen.height();

@@ -1,5 +1,5 @@
-// Where an object shows on the screen: the pixels that change when the
-// object (with everything under it) is hidden, the way the screen is drawn,
+// Where an object shows on the screen: the pixels that change when what
+// draws under the object (its renderers and graphics) is switched off, as the screen is drawn,
 // world figures and interface alike. Used to tell whether a figure stands
 // wholly on the screen or is cut at its edge.
 #pragma once
