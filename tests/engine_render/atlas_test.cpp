@@ -43,15 +43,23 @@ const char* k_index = R"({"format": 1, "name": "ui/common", "scale": 1.0,
   "dot": {"page": 0, "x": 30, "y": 2, "w": 4, "h": 4, "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}
  }})";
 
+// The atlas of k_index on its one page, served by a cache.
+struct common_atlas {
+  temp_assets files;
+  resource_cache cache;
+  common_atlas() {
+    files.page("atlas/ui/common_0.png", 64, 32, argb(255, 9, 8, 7));
+    files.write("atlas/ui/common.json", k_index);
+    cache.add_root(files.root);
+    register_render_loaders(cache);
+  }
+};
+
 }  // namespace
 
 TEST(Atlas, IndexGivesRegionsPivotsAndBorders) {
-  temp_assets a;
-  a.page("atlas/ui/common_0.png", 64, 32, argb(255, 9, 8, 7));
-  a.write("atlas/ui/common.json", k_index);
-  resource_cache cache;
-  cache.add_root(a.root);
-  register_render_loaders(cache);
+  common_atlas c;
+  auto& cache = c.cache;
 
   auto at = cache.load<atlas>("atlas/ui/common");
   ASSERT_TRUE(at) << at.error;
@@ -108,12 +116,9 @@ TEST(Atlas, BadIndexesFailWithAReason) {
 // pages reads only their headers; what is read is the picture itself, and a
 // picture damaged past its header is drawn transparent, with an error.
 TEST(Atlas, PagesAreDecodedOnFirstUse) {
-  temp_assets a;
-  a.page("atlas/ui/common_0.png", 64, 32, argb(255, 9, 8, 7));
-  a.write("atlas/ui/common.json", k_index);
-  resource_cache cache;
-  cache.add_root(a.root);
-  register_render_loaders(cache);
+  common_atlas c;
+  auto& a = c.files;
+  auto& cache = c.cache;
   auto at = cache.load<atlas>("atlas/ui/common");
   ASSERT_TRUE(at) << at.error;
   auto tex = at.asset->find("btn")->tex();

@@ -66,8 +66,13 @@ bool json_loader::load_tables(std::string& out_failed, std::string& out_why) {
       log_mgr::instance().log(TAG, "no table \"" + name + "\" in this build; passed over");
       continue;
     }
-    // Start-up has read it: its rows are taken as they are.
-    if (!table->has_file() || table->was_read()) continue;
+    if (!table->has_file()) continue;
+    // Start-up has read it: its rows are taken as they are, their texts made
+    // again in the language loaded since.
+    if (table->was_read()) {
+      table->reset_str();
+      continue;
+    }
     try {
       if (!game_mgr::instance().load_json_data_addr(table, &text_assets)) {
         out_failed = name;
