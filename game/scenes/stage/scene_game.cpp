@@ -17,6 +17,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/network/game_connect_mgr.h"
+#include "game/core/enums/chat_enum.h"
 #include "game/core/enums/goods_enum.h"
 #include "game/core/reward/reward_data_list.h"
 #include "game/core/lang/lang_mgr.h"
@@ -403,8 +404,6 @@ namespace factory = engine::ui::factory;
 using engine::ui::anchor_preset;
 using ns_skin::placement;
 
-constexpr const char* k_chat_line_template = "prefab/ui/chat/chat_brief";
-
 // The HUD: the player's gold, the options and, kept hidden, the tip and the
 // developer's test button with the three diagnostic labels.
 void build_hud(engine::game_object& in_canvas, bool in_is_portrait) {
@@ -457,12 +456,7 @@ void build_hud(engine::game_object& in_canvas, bool in_is_portrait) {
       .set_active(false);
   // The chat line with the newest message of the player's channel, from the
   // chat's own template (none where the chat is not installed).
-  if (root.rt().templates().has(k_chat_line_template))
-    if (engine::game_object* chat = root.rt().instantiate(k_chat_line_template, &root))
-      if (auto* r = engine::ui::rect_of(chat)) {
-        r->set_anchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        r->set_anchored_position({0.0f, in_is_portrait ? 140.0f : 56.0f});
-      }
+  ns_skin::place_template(root, ns_chat::chat_enum::PATH_BRIEF, {0.5f, 0.0f}, {0.0f, in_is_portrait ? 140.0f : 56.0f});
   root.set_active(true);
 }
 

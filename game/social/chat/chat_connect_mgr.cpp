@@ -212,8 +212,11 @@ bool chat_connect_mgr::get_msg(chat_enum::type in_type, int in_time, int in_id, 
   data->add_item("last_time", str_int(last ? last->time() : -1));
   data->add_item("last_id", str_int(last ? last->id() : -1));
   const bool sent = send_cache(PACKET_GET, std::move(data), &chat_connect_mgr::onGetMsgRedisAns, false);
-  if (sent)
-    ns_trace::emit("chat_get", [&] { return engine::json::ordered{{"add_type", static_cast<int>(in_add_type)}}; });
+  // Also when it could not go out (no connection), so that a player's
+  // offline screen can be seen asking.
+  ns_trace::emit("chat_get", [&] {
+    return engine::json::ordered{{"add_type", static_cast<int>(in_add_type)}, {"sent", sent}};
+  });
   return sent;
 }
 

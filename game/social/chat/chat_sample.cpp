@@ -2,13 +2,13 @@
 // so the chat popup and its popups can be opened and played where no game
 // screen is needed.
 #include "engine/core/runtime.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/social/chat/chat_screens.h"
 #include "game/social/chat/chat_text.h"
 #include "game/ui/sample/sample_screen.h"
+#include "game/ui/skin/skin.h"
 
 namespace ns_chat {
 
@@ -24,13 +24,8 @@ void build(engine::runtime& rt) {
   const sample::screen_root sr = sample::make_screen_root(rt, "chat_sample");
   engine::game_object& root = *sr.root;
   sample::make_title(root, chat_text::CHAT_TITLE, 60.0f, 40.0f);
-  if (engine::game_object* line = rt.instantiate(PATH_CHAT_BRIEF, &root)) {
+  if (engine::game_object* line = ns_skin::place_template(root, PATH_CHAT_BRIEF, {0.5f, 0.0f}, {0.0f, 120.0f}))
     line->set_name("chat_brief");
-    if (auto* r = engine::ui::rect_of(line)) {
-      r->set_anchors({0.5f, 0.0f}, {0.5f, 0.0f});
-      r->set_anchored_position({0.0f, 120.0f});
-    }
-  }
   sample::make_popup_layers(root);
 }
 

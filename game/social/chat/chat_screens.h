@@ -44,7 +44,7 @@ void register_chat_templates(engine::runtime& rt);
 void register_chat_sample_scene(engine::runtime& rt);
 
 // The template path of the HUD's chat line.
-inline constexpr const char* PATH_CHAT_BRIEF = "prefab/ui/chat/chat_brief";
+inline constexpr const char* PATH_CHAT_BRIEF = chat_enum::PATH_BRIEF;
 
 // The chat line's line for a player's message.
 class list_chat_min : public engine::component {

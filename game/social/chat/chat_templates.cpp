@@ -75,9 +75,14 @@ void build_brief(engine::game_object& root) {
   auto* r = engine::ui::ensure_rect_transform(root);
   r->set_size_delta({BRIEF_W, BRIEF_H});
   auto* c = root.add_component<brief::chat_brief>();
+  // The whole line takes the tap, so the channel and hide buttons and the
+  // texts sit inside what is pressed rather than beside it.
+  auto* hit = root.add_component<engine::ui::image>();
+  hit->set_color({1, 1, 1, 0});
+  click_area(root, c, &brief::chat_brief::onClick);
   auto* bg = ns_skin::panel(root, "bg", ns_skin::full(), "panel_dark");
+  bg->raycast_target = false;
   c->img_bg_ = ref_of(bg);
-  click_area(bg->owner(), c, &brief::chat_brief::onClick);
   // The short channel name, a button of its own.
   auto* ch = ns_skin::panel(root, "btn_channel", {anchor_preset::middle_left, {8, 0}, {64, 48}, true}, "panel_main");
   click_area(ch->owner(), c, &brief::chat_brief::onChannelClick);
@@ -292,8 +297,10 @@ void build_report(engine::game_object& root) {
   title->set_text(txt(chat_text::REPORT));
   auto* close = ns_ui::parts::make_close_button(panel);
   ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
-  p->txt_desc_ = ref_of(ns_ui::parts::make_desc(panel, 96, 250));
-  auto* dd = factory::make_dropdown(panel, "obj_reason", {anchor_preset::bottom_center, {0, 150}, {420, 60}, true}, {}, 24.0f,
+  // The question, the reasons right under it, the report button apart at
+  // the bottom (the reasons' list opens downward over the button's space).
+  p->txt_desc_ = ref_of(ns_ui::parts::make_desc(panel, 96, 300));
+  auto* dd = factory::make_dropdown(panel, "obj_reason", {anchor_preset::bottom_center, {0, 220}, {420, 60}, true}, {}, 24.0f,
                                     ns_ui::skin::text_language());
   auto* reason = dd->owner().add_component<report::obj_reason>();
   reason->dropdown_ = dd;

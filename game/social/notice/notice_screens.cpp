@@ -273,8 +273,10 @@ bool notice_game_detail::show_contents() {
     t->set_text(n->str());
     u().set_visible_obj(t, true);
   }
-  u().set_visible_obj(game_obj_btn_community_.get(), n->url().size() > 5);
+  const bool has_link = n->url().size() > 5;
+  u().set_visible_obj(game_obj_btn_community_.get(), has_link);
   layout_refresh::dispatch_refresh();
+  ns_trace::emit("notice_detail", [&] { return engine::json::ordered{{"type", n->type()}, {"link", has_link}}; });
   return true;
 }
 

@@ -52,7 +52,8 @@ void build_manage(engine::runtime& rt, engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<manage::notice_game_manage>();
   engine::ui::text* title = nullptr;
-  const float h = 760.0f;
+  // Within a landscape screen (720 high) with room above and below.
+  const float h = 660.0f;
   auto& panel = ns_ui::parts::make_dialog_panel(root, 600, h, title);
   title->set_text(txt(notice_text::NOTICE_GAME_TITLE));
   auto* close = ns_ui::parts::make_close_button(panel);
@@ -75,16 +76,18 @@ void build_detail(engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<detail::notice_game_detail>();
   engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, 640, 820, title);
+  // The banner under the title, the text under it, the link button at the
+  // bottom: within a landscape screen (720 high).
+  auto& panel = ns_ui::parts::make_dialog_panel(root, 640, 700, title);
   title->set_text(txt(notice_text::NOTICE_GAME_TITLE));
   auto* close = ns_ui::parts::make_close_button(panel);
   ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
-  auto& banner = factory::make_rect(panel, "list_notice", {anchor_preset::top_center, {0, -100 - LINE_H / 2}, {LINE_W, LINE_H}, true})->owner();
+  auto& banner = factory::make_rect(panel, "list_notice", {anchor_preset::top_center, {0, -100}, {LINE_W, LINE_H}, true})->owner();
   p->list_notice_ = engine::ref<list_notice>(build_line_into(banner));
-  auto* contents = ns_ui::parts::make_label(panel, "txt_contents", {anchor_preset::top_center, {0, -290}, {560, 380}, true}, 24,
+  auto* contents = ns_ui::parts::make_label(panel, "txt_contents", {anchor_preset::top_center, {0, -100 - LINE_H - 20}, {560, 300}, true}, 24,
                                             ns_skin::ink, text_anchor::upper_left);
   p->txt_contents_ = engine::ref<engine::ui::text>(contents);
-  auto* link = ns_ui::skin::make_button(panel, "btn_community", {anchor_preset::bottom_center, {0, 40}, {300, 76}, true},
+  auto* link = ns_ui::skin::make_button(panel, "btn_community", {anchor_preset::bottom_center, {0, 30}, {300, 76}, true},
                                         "btn_blue", txt(notice_text::NOTICE_GAME_LINK), 24.0f);
   ns_ui::parts::bind(link, p, &detail::notice_game_detail::onCommunityClick);
   p->game_obj_btn_community_ = engine::ref<engine::game_object>(&link->owner());

@@ -13,6 +13,7 @@
 #include "game/battle/property_view/property_widgets.h"
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/collection/pet_view/pet_widgets.h"
+#include "game/core/enums/chat_enum.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/fx/unit/gauges.h"
@@ -240,9 +241,20 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   group->init();
   desc_root.set_active(true);
 
-  // Tolu's advice bubble, dismissed by a click.
+  // The chat line with the newest message of the player's channel, from the
+  // chat's own template (none where the chat is not installed): in landscape
+  // under the option button, between the cut-in captions of the two panels;
+  // in portrait under the narration band, above the creatures. The talks'
+  // veils and the advice bubble, made after it, are drawn over it.
+  if (engine::game_object* chat = ns_skin::place_template(root, ns_chat::chat_enum::PATH_BRIEF, {0.5f, 1.0f},
+                                                          in_is_portrait ? engine::vec2{0.0f, -420.0f}
+                                                                         : engine::vec2{0.0f, -192.0f}))
+    chat->set_name("chat_brief");
+
+  // Tolu's advice bubble, dismissed by a click: in landscape between the
+  // chat line and the command menu.
   const placement adv_p = in_is_portrait ? placement{anchor_preset::middle_center, {0, 60}, {660, 190}, true}
-                                         : placement{anchor_preset::top_center, {0, -170}, {760, 180}, true};
+                                         : placement{anchor_preset::top_center, {0, -232}, {760, 160}, true};
   engine::game_object& adv_obj = factory::make_rect(root, "hud_talk_advice", adv_p)->owner();
   adv_obj.set_active(false);
   auto* advice = adv_obj.add_component<ns_scene_control::hud_talk_advice>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/ui/font/font_apply.h"
@@ -21,6 +22,19 @@ std::shared_ptr<const engine::sprite> sprite(const std::string& in_name) { retur
 std::shared_ptr<const engine::sprite> bg_sprite(const std::string& in_name) { return load_sprite("atlas/bg/" + in_name); }
 
 placement full() { return {engine::ui::anchor_preset::stretch_all, {0.0f, 0.0f}, {0.0f, 0.0f}, true}; }
+
+engine::game_object* place_template(engine::game_object& in_parent, const std::string& in_path, engine::vec2 in_anchor,
+                                    engine::vec2 in_position) {
+  engine::runtime& rt = in_parent.rt();
+  if (!rt.templates().has(in_path)) return nullptr;
+  engine::game_object* obj = rt.instantiate(in_path, &in_parent);
+  if (!obj) return nullptr;
+  if (auto* r = engine::ui::rect_of(obj)) {
+    r->set_anchors(in_anchor, in_anchor);
+    r->set_anchored_position(in_position);
+  }
+  return obj;
+}
 
 engine::ui::text* text(engine::game_object& in_parent, const std::string& in_name, const placement& in_p,
                        const std::string& in_content, float in_size, engine::color in_color,

@@ -39,4 +39,10 @@ engine::ui::button* button(engine::game_object& in_parent, const std::string& in
 
 placement full();
 
+// An object of a registered template made under the parent, its anchors at
+// the point `in_anchor` of the parent and its pivot at `in_position` from
+// there; null when no module registered the template.
+engine::game_object* place_template(engine::game_object& in_parent, const std::string& in_path, engine::vec2 in_anchor,
+                                    engine::vec2 in_position);
+
 }  // namespace ns_skin
