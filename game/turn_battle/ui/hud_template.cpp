@@ -180,8 +180,10 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   // The capture button with the capsule count, beside the command menu (in
   // landscape the menu stands between the creatures and the button on the
   // enemy's side, where the capsule is thrown: the enemy's narration box
-  // there is empty while the player chooses).
-  const placement cap_p = in_is_portrait ? placement{anchor_preset::bottom_left, {24, 420}, {150, 150}, true}
+  // there is empty while the player chooses). In portrait the player's
+  // creature stands at the lower left on the menu's edge, so the button
+  // waits on the wall above it.
+  const placement cap_p = in_is_portrait ? placement{anchor_preset::bottom_left, {24, 600}, {150, 150}, true}
                                          : placement{anchor_preset::bottom_center, {380, 24}, {150, 150}, true};
   engine::ui::button* cap = ns_skin::button(root, "btn_capture", cap_p, "yellow", text_of("BATTLE_CAPTURE"), 24.0f);
   engine::game_object& cap_obj = cap->owner();
