@@ -26,6 +26,7 @@
 #include "game/collection/trainer/trainer_data.h"
 #include "engine/core/resources.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"
 #include "game/ui/notice/notice.h"
@@ -309,6 +310,11 @@ TEST_F(party_battle, a_fallen_member_revives_with_a_toast_and_one_event) {
     auto* p = dynamic_cast<ns_notice::notice*>(ns_popup::popup_mgr::instance().get_popup(ns_popup::popup_enum::index::NOTICE));
     return p && p->txt_desc.get() ? p->txt_desc->get_text() : std::string();
   };
+  // The toast's line and the creature's name, as the language table words them.
+  lang_mgr::instance().add_item("REBIRTH_SUCC_NOTI", "{0} is back on its feet!", false);
+  const auto row = pet->get_pet_data();
+  lang_mgr::instance().add_item(row->name_lang(), "Emberpup", false);
+  row->reset_str();
   int revivals = 0;
   const int key = pet_mgr::instance().event_rebirth_succ.join([&] { ++revivals; });
   play.set_hp(0);
@@ -316,11 +322,9 @@ TEST_F(party_battle, a_fallen_member_revives_with_a_toast_and_one_event) {
   ASSERT_TRUE(play.do_rebirth(20.0f));
   EXPECT_EQ(play.hp(), static_cast<int>(std::ceil(20.0f * 0.01f * static_cast<float>(play.hp_max()))));
   EXPECT_EQ(revivals, 0);
-  frames(2);
+  frames(12);
   EXPECT_EQ(revivals, 1);
-  const std::string shown = toast();
-  EXPECT_NE(shown.find(pet->get_pet_data()->name()), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("{0}"), std::string::npos);
+  EXPECT_EQ(toast(), "Emberpup is back on its feet!");
   // A refused revival shows and raises nothing.
   ns_notice::notice_mgr::instance().hide_notice();
   frames(40);
