@@ -1,12 +1,20 @@
 #include "app/content/content.h"
 
+#include "app/content/account_sample.h"
 #include "app/content/battle_moment.h"
+#include "app/content/command_menu_sample.h"
 #include "app/content/creature_sheet.h"
 #include "app/content/demo_scenes.h"
 #include "app/content/fx_sheet.h"
 #include "app/content/maze_sides.h"
+#include "app/content/pet_screens_sample.h"
+#include "app/content/pet_widgets_sample.h"
+#include "app/content/popup_sample.h"
 #include "app/content/projectile_sheet.h"
+#include "app/content/screen_samples.h"
 #include "app/content/skill_obj_sheet.h"
+#include "app/content/toolkit_sample.h"
+#include "app/content/turn_battle_sample.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
 #include "engine/ui/sample/ui_sample.h"
@@ -30,6 +38,17 @@ void register_content(engine::runtime& rt) {
   register_battle_moment(rt);
   register_projectile_sheet(rt);
   register_maze_sides(rt);
+  // The game's sample screens: each shows one part of the game by itself.
+  ns_ui::register_popup_sample_scene(rt);
+  ns_ui_sample::register_sample_content(rt);
+  ns_ui::register_account_sample_scene(rt);
+  ns_collection_sample::register_pet_widgets_sample(rt);
+  ns_pet::register_pet_screens_sample_scene(rt);
+  ns_scene_control::command::register_sample(rt);
+  ns_scene_sample::register_turn_battle_sample(rt);
+  ns_mission::manage::register_progress_sample_scene(rt);
+  ns_chat::register_chat_sample_scene(rt);
+  ns_message_box::register_mail_sample_scene(rt);
 }
 
 std::vector<std::string> known_scenes() {

@@ -22,7 +22,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/fx/unit/unit_templates.h"
-#include "game/scenes/sample/turn_battle_sample.h"
+#include "app/content/turn_battle_sample.h"
 #include "game/startup/startup.h"
 #include "game/turn_battle/frame/enums_control.h"
 #include "game/units/pet/pet.h"
@@ -37,7 +37,7 @@ using ns_scene_control::state_type;
 using E = ns_battle::battle_enum;
 
 struct battle_run : cm_bench::game_run {
-  battle_run() : game_run("turn_battle") {}
+  battle_run() : game_run("turn_battle") { ns_scene_sample::register_turn_battle_sample(*rt); }
 
   int state() const {
     auto* s = rt->find_component<ns_scene_sample::turn_battle_sample_scene>();

@@ -6,9 +6,7 @@
 #include "game/collection/party/party_preset.h"
 #include "game/collection/party/party_status.h"
 #include "game/collection/pet_screens/pet_screen_templates.h"
-#include "game/collection/pet_screens/pet_screens_sample.h"
 #include "game/collection/pet_view/pet_view_templates.h"
-#include "game/collection/sample/pet_widgets_sample.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/collection/trainer/trainer_select.h"
@@ -115,9 +113,7 @@ void install(engine::runtime& rt) {
   ns_trainer::select::register_template(rt);
   ns_pet::view::register_templates(rt);
   ns_party::register_status_templates(rt);
-  ns_collection_sample::register_pet_widgets_sample(rt);
   ns_pet::register_pet_screen_templates(rt);
-  ns_pet::register_pet_screens_sample_scene(rt);
 }
 
 bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item) {

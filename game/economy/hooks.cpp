@@ -143,7 +143,6 @@ void install(engine::runtime& rt) {
   ns_reward::register_reward_templates(rt);
   ns_goods::register_goods_templates(rt);
   ns_mission::manage::register_mission_templates(rt);
-  ns_mission::manage::register_progress_sample_scene(rt);
   ns_trophy::register_trophy_templates(rt);
   ns_contents_unlock::register_unlock_templates(rt);
 }

@@ -129,9 +129,7 @@ void install_answers() {
 void install(engine::runtime& rt) {
   ns_ranking::register_ranking_templates(rt);
   ns_message_box::register_mail_templates(rt);
-  ns_message_box::register_mail_sample_scene(rt);
   ns_chat::register_chat_templates(rt);
-  ns_chat::register_chat_sample_scene(rt);
   ns_notice_game::register_notice_templates(rt);
   register_review_templates(rt);
 }

@@ -26,7 +26,6 @@
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/core/pass_through_scenes.h"
 #include "game/scenes/input/esc_input_checker.h"
-#include "game/scenes/sample/turn_battle_sample.h"
 #include "game/scenes/startup/startup_scenes.h"
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
@@ -93,7 +92,7 @@ void register_scenes(engine::runtime& rt) {
 void boot(engine::runtime& rt) {
   install_hooks();
   register_scenes(rt);
-  // The popup templates and the interface's sample screen.
+  // The popup templates.
   ns_ui::install(rt);
   // The account, server-status and options screens.
   ns_net_save::register_account_screens(rt);
@@ -110,8 +109,6 @@ void boot(engine::runtime& rt) {
   ns_battle::install(rt);
   // The economy's templates (the reward drops, tiles and popups).
   ns_economy::install(rt);
-  // The sample battle on the turn battle's scene.
-  ns_scene_sample::register_turn_battle_sample(rt);
   if (time_updater::instance()) return;
   make_persistent<time_updater>(rt, "time_updater");
   make_persistent<ns_timer::timer>(rt, "timer");

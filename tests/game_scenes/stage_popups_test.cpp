@@ -17,7 +17,7 @@
 #include "game/scenes/stage/stage_mgr.h"
 #include "game/scenes/stage/stage_popups.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "tests/game_core/core_fixture.h"
 #include "tests/support/trace_capture.h"
 
@@ -33,7 +33,7 @@ class stage_popups_test : public core_fixture {
     core_fixture::SetUp();
     ns_core::load_local_tables(*rt_);
     auto* canvas = engine::ui::factory::make_canvas(*rt_, "hud", {1280, 720}, 0.5f);
-    ns_ui::sample::make_popup_layers(canvas->owner());
+    ns_ui::screen::make_popup_layers(canvas->owner());
   }
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
   // The popup once it stands, a few frames after it was asked for.

@@ -41,7 +41,7 @@
 #include "game/scenes/stage/scene_game_states.h"
 #include "game/scenes/stage/stage_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "tests/game_core/core_fixture.h"
 #include "tests/support/trace_capture.h"
 
@@ -278,7 +278,7 @@ TEST_F(stage_scenes_test, the_game_scene_shows_the_wallet_after_a_drop_grants_an
 
 TEST_F(stage_scenes_test, the_game_scene_frees_memory_every_hundred_stages_and_reloads_only_an_idle_scene) {
   auto* canvas = engine::ui::factory::make_canvas(*rt_, "hud", {1280, 720}, 0.5f);
-  ns_ui::sample::make_popup_layers(canvas->owner());
+  ns_ui::screen::make_popup_layers(canvas->owner());
   // The counts alone: the scene object stays asleep, so no stage runs.
   engine::game_object* o = rt_->create_object("scene");
   o->set_active(false);

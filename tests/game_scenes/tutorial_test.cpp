@@ -16,7 +16,7 @@
 #include "game/core/game_mgr.h"
 #include "game/net_save/setting/setting_info_mgr.h"
 #include "game/scenes/tutorial/tuto_types.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/scenes/tutorial/tutorial_info_mgr.h"
 #include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/scenes/tutorial/tutorial_overlay.h"
@@ -50,7 +50,7 @@ class tutorial_test : public core_fixture {
   tutorial_controller* make_layer(engine::vec2 in_size = {1280, 720}) {
     auto* canvas = factory::make_canvas(*rt_, "hud", in_size, 0.5f);
     auto* area = factory::make_rect(canvas->owner(), "area", {anchor_preset::middle_center, {0, 0}, in_size, true});
-    ns_ui::sample::make_popup_layers(canvas->owner());
+    ns_ui::screen::make_popup_layers(canvas->owner());
     engine::game_object* layer = make_tutorial_layer(*rt_, area->owner());
     return layer->get_component<tutorial_controller>();
   }

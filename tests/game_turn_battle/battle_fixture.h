@@ -18,7 +18,8 @@
 #include "game/core/random/random_source.h"
 #include "game/collection/hooks.h"
 #include "game/fx/unit/unit_templates.h"
-#include "game/scenes/sample/turn_battle_sample.h"
+#include "app/content/popup_sample.h"
+#include "app/content/turn_battle_sample.h"
 #include "game/turn_battle/frame/brain_control.h"
 #include "game/units/pet/pet.h"
 #include "game/units/skill/skill_info.h"
@@ -59,6 +60,9 @@ class battle_fixture : public core_fixture {
     ns_unit::pet::register_pet_templates(rt_->templates());
     ns_collection::register_trainer_templates(*rt_);
     ns_fx::register_pet_templates(*rt_);
+    // The battle is played on the sample battle; a plain screen follows it.
+    ns_scene_sample::register_turn_battle_sample(*rt_);
+    ns_ui::register_popup_sample_scene(*rt_);
   }
   void TearDown() override {
     ns_scene_sample::set_turn_battle_sample_setup({});

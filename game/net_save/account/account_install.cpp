@@ -1,6 +1,5 @@
 #include "game/net_save/account/account_install.h"
 
-#include "game/net_save/account_screens/account_sample.h"
 #include "game/net_save/account_screens/account_templates.h"
 #include "game/net_save/log/log_connect_mgr.h"
 #include "game/net_save/notification/noti_local.h"
@@ -20,7 +19,6 @@ void install_account_services() {
 
 void register_account_screens(engine::runtime& rt) {
   ns_ui::register_account_templates(rt);
-  ns_ui::register_account_sample_scene(rt);
 }
 
 }  // namespace ns_net_save

@@ -14,8 +14,8 @@ namespace ns_net_save {
 // the providers when it starts), e.g. before ns_startup::boot.
 void install_account_services();
 
-// The templates of the account, server-status and options screens and their
-// sample screen ("ui_account_sample"). Calling it again replaces them.
+// The templates of the account, server-status and options screens. Calling
+// it again replaces them.
 void register_account_screens(engine::runtime& rt);
 
 }  // namespace ns_net_save

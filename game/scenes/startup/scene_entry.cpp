@@ -5,7 +5,6 @@
 #include "game/core/enums/scene_enum.h"
 #include "game/core/log_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
-#include "game/scenes/sample/turn_battle_sample.h"
 
 namespace ns_scene_startup {
 
@@ -25,13 +24,8 @@ bool has_maze_scene() {
 bool enter_maze() {
   if (has_maze_scene())
     return ns_battle::battle_mgr::instance().next_battle_scene(static_cast<int>(scene_enum::type::DUNGEON_MAZE), true);
-  auto* rt = engine::runtime::current_or_null();
-  if (!rt || !rt->has_scene(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME)) {
-    log_mgr::instance().log_error(TAG, "no maze scene to enter");
-    return false;
-  }
-  log_mgr::instance().log(TAG, "the maze scene is not built: the sample battle stands in");
-  return rt->load_scene(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME);
+  log_mgr::instance().log_error(TAG, "no maze scene to enter");
+  return false;
 }
 
 bool enter_setting() {

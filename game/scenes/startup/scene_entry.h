@@ -7,8 +7,8 @@ namespace ns_scene_startup {
 // The engine scene of the current platform's dungeon-maze battle exists.
 bool has_maze_scene();
 // The dungeon-maze battle through the battle manager (after 0.1 s, through
-// the loading scene, with the loading indicator). While the game has no
-// maze scene the sample battle of the maze's rules stands in for it.
+// the loading scene, with the loading indicator); false, with an error in
+// the log, when the runtime has no maze scene.
 bool enter_maze();
 // The setting scene (through the loading scene, with the transition).
 bool enter_setting();

@@ -18,7 +18,7 @@
 #include "game/ui/bg/backdrop.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/pet/pet_mgr.h"
@@ -199,7 +199,7 @@ void build_setting(engine::runtime& rt) {
   lib_resolution_checker::fit_canvas(ui);
   engine::game_object& back = factory::make_rect(ui, "back", ns_skin::full())->owner();
   ns_bg::make_backdrop(back, "bg", "intro_bg");
-  ns_ui::sample::make_popup_layers(ui);
+  ns_ui::screen::make_popup_layers(ui);
   rt.create_object("setting")->add_component<scene_setting>();
 }
 

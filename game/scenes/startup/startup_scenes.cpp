@@ -24,7 +24,7 @@
 #include "game/scenes/startup/title.h"
 #include "game/ui/bg/backdrop.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/screen/resolution.h"
 
@@ -175,7 +175,7 @@ void build_login(engine::runtime& rt) {
       ->owner()
       .add_component<engine::ui::outline>()
       ->set_effect_color(ns_palette::outline);
-  ns_ui::sample::make_popup_layers(ui);
+  ns_ui::screen::make_popup_layers(ui);
 
   // The scene object with its two loaders.
   engine::game_object* scene = rt.create_object("login");

@@ -15,7 +15,7 @@
 #include "game/ui/bg/backdrop.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/ui/screen/resolution.h"
@@ -247,7 +247,7 @@ void build_story(engine::runtime& rt) {
       factory::make_canvas(rt, "ui", portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f}, 0.5f)
           ->owner();
   lib_resolution_checker::fit_canvas(ui);
-  ns_ui::sample::make_popup_layers(ui);
+  ns_ui::screen::make_popup_layers(ui);
   rt.create_object("story")->add_component<scene_story>();
 }
 

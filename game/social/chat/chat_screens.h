@@ -40,8 +40,6 @@ std::string str_msg_shown(chat_info& in_info);
 // Registers the templates of the chat line, the chat popup in both layouts,
 // its rows and the four popups around it.
 void register_chat_templates(engine::runtime& rt);
-// The sample screen "chat_sample": the chat line over the popup layers.
-void register_chat_sample_scene(engine::runtime& rt);
 
 // The template path of the HUD's chat line.
 inline constexpr const char* PATH_CHAT_BRIEF = chat_enum::PATH_BRIEF;

@@ -32,8 +32,6 @@ namespace ns_message_box {
 
 // Registers the templates of the two popups and their rows.
 void register_mail_templates(engine::runtime& rt);
-// The sample screen "mail_sample": the mail button over the popup layers.
-void register_mail_sample_scene(engine::runtime& rt);
 
 class btn_mail : public ns_custom::callback::SceneObjectCustomCallback {
  public:

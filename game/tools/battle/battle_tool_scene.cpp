@@ -7,7 +7,7 @@
 #include "game/scenes/startup/loaders.h"
 #include "game/tools/battle/battle_tool.h"
 #include "game/tools/tool_widgets.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 
 namespace ns_tool_battle {
@@ -39,7 +39,7 @@ skill_list* build_skill_list(engine::game_object& in_parent, const char* in_name
 }  // namespace
 
 void build_scene(engine::runtime& rt) {
-  engine::game_object& root = *ns_ui::sample::make_screen_root(rt, SCENE_NAME).root;
+  engine::game_object& root = *ns_ui::screen::make_screen_root(rt, SCENE_NAME).root;
   // Built inactive: every component wakes once its references are wired.
   root.set_active(false);
   engine::game_object* ctrl = root.create_child("controller");
@@ -64,7 +64,7 @@ void build_scene(engine::runtime& rt) {
   });
   part.set_active(true);
 
-  ns_ui::sample::make_popup_layers(root);
+  ns_ui::screen::make_popup_layers(root);
   root.set_active(true);
 }
 

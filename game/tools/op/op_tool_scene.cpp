@@ -7,7 +7,7 @@
 #include "game/tools/op/user/basic/part_basic.h"
 #include "game/tools/op/user/part_user.h"
 #include "game/tools/tool_widgets.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 
 namespace ns_tool_op {
@@ -74,7 +74,7 @@ void build_account_copy_panel(engine::game_object& in_top) {
 }  // namespace
 
 void build_scene(engine::runtime& rt) {
-  engine::game_object& root = *ns_ui::sample::make_screen_root(rt, SCENE_NAME).root;
+  engine::game_object& root = *ns_ui::screen::make_screen_root(rt, SCENE_NAME).root;
   // Built inactive: every component wakes once its references are wired.
   root.set_active(false);
   root.create_child("controller")->add_component<controller>();
@@ -91,7 +91,7 @@ void build_scene(engine::runtime& rt) {
   build_user_panel(top);
   build_account_copy_panel(top);
 
-  ns_ui::sample::make_popup_layers(root);
+  ns_ui::screen::make_popup_layers(root);
   root.set_active(true);
 }
 

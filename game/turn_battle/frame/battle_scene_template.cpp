@@ -17,7 +17,7 @@
 #include "game/turn_battle/states/capture.h"
 #include "game/turn_battle/states/escape_change.h"
 #include "game/turn_battle/ui/hud.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/screen/resolution.h"
 
 namespace ns_scene_control {
@@ -131,7 +131,7 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
                                                                                   out.portrait))
           : ns_scene_game_control::make_battle_hud<ns_scene_dungeon_maze::hud_dungeon_maze>(*out.hud, command_obj,
                                                                                             out.portrait);
-  ns_ui::sample::make_popup_layers(*out.hud);
+  ns_ui::screen::make_popup_layers(*out.hud);
   return out;
 }
 

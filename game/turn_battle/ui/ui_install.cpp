@@ -2,13 +2,11 @@
 
 #include "game/turn_battle/ui/command/command_templates.h"
 #include "game/turn_battle/ui/hud.h"
-#include "game/turn_battle/ui/sample/command_menu_sample.h"
 
 namespace ns_scene_control {
 
 void install_ui(engine::runtime& rt) {
   command::register_templates(rt);
-  command::register_sample(rt);
   ns_scene_ingame::register_effect_templates(rt);
 }
 

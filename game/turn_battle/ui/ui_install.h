@@ -7,8 +7,8 @@ class runtime;
 
 namespace ns_scene_control {
 
-// The command menu's templates in both layouts and its sample scene, and the
-// battle HUD's screen effects.
+// The command menu's templates in both layouts and the battle HUD's screen
+// effects.
 // Calling it again registers the same again.
 void install_ui(engine::runtime& rt);
 

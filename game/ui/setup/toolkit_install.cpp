@@ -10,7 +10,6 @@
 #include "game/ui/screen/resolution.h"
 #include "game/ui/screen/screen_watch.h"
 #include "game/ui/sleep_mode/sleep_mode.h"
-#include "game/ui/sample/toolkit_sample.h"
 #include "game/ui/sound/sound_bgm_mgr.h"
 #include "game/ui/sound/sound_effect_mgr.h"
 #include "game/ui/sound/sound_loader.h"
@@ -31,7 +30,6 @@ void register_toolkit_content(engine::runtime& in_rt) {
   ns_loading::register_loading_templates(in_rt);
   ns_bg::register_bg_templates(in_rt);
   ns_sleep_mode::register_sleep_mode_template(in_rt);
-  ns_ui_sample::register_sample_content(in_rt);
 }
 
 void install_toolkit_objects(engine::runtime& in_rt) {

@@ -1,7 +1,7 @@
 // Start-up of the interface: the persistent objects of the first scene
 // (font managers, music and effect players, the effect loader, the loading
-// controller, the orientation watcher) and the templates and sample scenes
-// the interface registers.
+// controller, the orientation watcher) and the templates the interface
+// registers.
 #pragma once
 
 namespace engine {
@@ -11,7 +11,7 @@ class runtime;
 namespace ns_ui {
 
 // Registers the toolkit's templates (loading screens, battle backgrounds,
-// list rows) and its sample scenes; install (ui_install.h) calls it.
+// the sleep screen); install (ui_install.h) calls it.
 void register_toolkit_content(engine::runtime& in_rt);
 // Makes the persistent objects of the first scene once (font managers,
 // music and effect players, the effect loader, the loading controller, the

@@ -4,7 +4,6 @@
 
 #include "engine/core/runtime.h"
 #include "game/ui/lang_select/lang_select.h"
-#include "game/ui/sample/popup_sample.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_ui {
@@ -12,7 +11,6 @@ namespace ns_ui {
 void install(engine::runtime& rt) {
   register_popup_templates(rt);
   ns_lang_select::register_lang_select_template(rt);
-  register_popup_sample_scene(rt);
   register_toolkit_content(rt);
 }
 

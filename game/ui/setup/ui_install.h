@@ -7,7 +7,7 @@ class runtime;
 
 namespace ns_ui {
 
-// Registers the popup templates and the interface's sample screen. (The
+// Registers the popup templates. (The
 // popup manager makes the resource loader it needs on its first request when
 // the game has none.) Calling it again replaces the registrations.
 void install(engine::runtime& rt);

@@ -38,10 +38,6 @@ namespace ns_mission::manage {
 
 // Registers the popup's two layouts and its row template.
 void register_mission_templates(engine::runtime& rt);
-// The sample screen "progress_sample": the mission button with its badges,
-// a button that counts ten defeated creatures the way battles do, and the
-// trophy button.
-void register_progress_sample_scene(engine::runtime& rt);
 
 // The row of every list: title, reward, progress gauge, take button and the
 // taken mark.

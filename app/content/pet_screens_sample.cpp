@@ -2,7 +2,7 @@
 // and one button opens each pet screen with it, so the screens can be looked
 // at and played by hand or by a script. While the screen is loaded it plays
 // the battle side for the creature manager (battle data made and dropped).
-#include "game/collection/pet_screens/pet_screens_sample.h"
+#include "app/content/pet_screens_sample.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,7 +32,7 @@
 #include "game/core/seam/seam.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -256,7 +256,7 @@ class pet_screens_sample_screen : public engine::component {
 };
 
 void build(engine::runtime& rt) {
-  namespace sample = ns_ui::sample;
+  namespace sample = ns_ui::screen;
   const sample::screen_root sr = sample::make_screen_root(rt, "pet_screens_sample");
   engine::game_object& root = *sr.root;
   auto* screen = root.add_component<pet_screens_sample_screen>();

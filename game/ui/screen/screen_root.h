@@ -11,7 +11,7 @@
 #include "engine/ui/factory.h"
 #include "game/ui/templates/popup_templates.h"
 
-namespace ns_ui::sample {
+namespace ns_ui::screen {
 
 struct screen_root {
   engine::game_object* root = nullptr;
@@ -62,4 +62,4 @@ std::vector<engine::ui::button*> add_grid_buttons(engine::game_object& in_grid, 
   return out;
 }
 
-}  // namespace ns_ui::sample
+}  // namespace ns_ui::screen

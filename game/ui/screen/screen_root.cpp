@@ -1,4 +1,4 @@
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -10,7 +10,7 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/screen/resolution.h"
 
-namespace ns_ui::sample {
+namespace ns_ui::screen {
 
 namespace factory = engine::ui::factory;
 using engine::ui::anchor_preset;
@@ -77,4 +77,4 @@ void make_popup_layers(engine::game_object& in_root) {
   }
 }
 
-}  // namespace ns_ui::sample
+}  // namespace ns_ui::screen

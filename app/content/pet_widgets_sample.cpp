@@ -1,4 +1,4 @@
-#include "game/collection/sample/pet_widgets_sample.h"
+#include "app/content/pet_widgets_sample.h"
 
 #include <map>
 #include <optional>

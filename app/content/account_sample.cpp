@@ -1,4 +1,4 @@
-#include "game/net_save/account_screens/account_sample.h"
+#include "app/content/account_sample.h"
 
 #include <map>
 #include <memory>
@@ -23,7 +23,7 @@
 #include "game/ui/lang_select/lang_select.h"
 #include "game/net_save/account_screens/option.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/services/ui_services.h"
 #include "game/net_save/account_screens/account_templates.h"
 #include "game/ui/templates/popup_templates.h"
@@ -234,7 +234,7 @@ btn_buy* make_buy(engine::game_object& parent, const char* name, const placement
 }
 
 void build(engine::runtime& rt) {
-  const sample::screen_root sr = sample::make_screen_root(rt, "ui_account_sample");
+  const screen::screen_root sr = screen::make_screen_root(rt, "ui_account_sample");
   sample_levelup::gold = 300;
   sample_levelup::level = 1;
   const bool portrait = sr.portrait;
@@ -242,17 +242,17 @@ void build(engine::runtime& rt) {
   root.add_component<sample_wallet>();
   auto* screen = root.add_component<account_sample_screen>();
   const std::string lang = skin::text_language();
-  sample::make_title(root, "SAMPLE_ACCOUNT_TITLE", 320.0f, 30.0f);
+  screen::make_title(root, "SAMPLE_ACCOUNT_TITLE", 320.0f, 30.0f);
 
   // The maintenance banner under the title (hidden without an announcement).
   rt.instantiate(PATH_MAINTENANCE_NOTICE, &root);
 
   engine::game_object& grid =
-      sample::make_grid(root, {anchor_preset::middle_center, {0, portrait ? 120.0f : 40.0f},
+      screen::make_grid(root, {anchor_preset::middle_center, {0, portrait ? 120.0f : 40.0f},
                                portrait ? engine::vec2{440, 700} : engine::vec2{900, 328}, true},
                         {portrait ? 420.0f : 280.0f, 56.0f}, {portrait ? 24.0f : 18.0f, portrait ? 8.0f : 12.0f},
                         portrait ? 1 : 3);
-  using entry = sample::grid_button<account_sample_screen>;
+  using entry = screen::grid_button<account_sample_screen>;
   const entry entries[] = {
       {"btn_nickname", "SAMPLE_BTN_NICKNAME", "btn_green", &account_sample_screen::open_nickname},
       {"btn_option_full", "SAMPLE_BTN_OPTION_FULL", "btn_blue", &account_sample_screen::open_option_full},
@@ -266,7 +266,7 @@ void build(engine::runtime& rt) {
       {"btn_lang", "SAMPLE_BTN_LANG", "btn_blue", &account_sample_screen::open_lang},
       {"btn_add_gold", "SAMPLE_BTN_ADD_GOLD", "btn_yellow", &account_sample_screen::add_gold},
   };
-  sample::add_grid_buttons<account_sample_screen>(grid, screen, entries, 26.0f);
+  screen::add_grid_buttons<account_sample_screen>(grid, screen, entries, 26.0f);
 
   // The options button at the top right.
   auto* opt = skin::make_button(root, "btn_option", {anchor_preset::top_right, {-80, -40}, {110, 60}, true}, "btn_blue",
@@ -335,8 +335,8 @@ void build(engine::runtime& rt) {
   m100->btn_buy_->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelup100Click));
   mmax->btn_buy_->btn_->on_click.add_listener(refresh_after(&btn_container_abstract::onLevelupMaxClick));
 
-  screen->result = engine::ref<engine::ui::text>(sample::make_result_line(root, 50.0f));
-  sample::make_popup_layers(root);
+  screen->result = engine::ref<engine::ui::text>(screen::make_result_line(root, 50.0f));
+  screen::make_popup_layers(root);
 }
 
 // The level-up row shows its offer once the scene is built.

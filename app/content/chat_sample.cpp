@@ -1,13 +1,15 @@
 // The chat sample screen: the HUD's chat line alone over the popup layers,
 // so the chat popup and its popups can be opened and played where no game
 // screen is needed.
+#include "app/content/screen_samples.h"
+
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/social/chat/chat_screens.h"
 #include "game/social/chat/chat_text.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 
 namespace ns_chat {
@@ -15,7 +17,7 @@ namespace ns_chat {
 namespace {
 
 void build(engine::runtime& rt) {
-  namespace sample = ns_ui::sample;
+  namespace sample = ns_ui::screen;
   // The screen is entered without the login: a new player gets a local id
   // as the login gives one, and a name to post under.
   auto& info = game_info_mgr::instance();

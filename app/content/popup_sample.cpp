@@ -1,4 +1,4 @@
-#include "game/ui/sample/popup_sample.h"
+#include "app/content/popup_sample.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_ui {
@@ -122,18 +122,18 @@ class popup_sample_screen : public engine::component {
 };
 
 void build(engine::runtime& rt) {
-  const sample::screen_root sr = sample::make_screen_root(rt, "ui_popup_sample");
+  const screen::screen_root sr = screen::make_screen_root(rt, "ui_popup_sample");
   const bool portrait = sr.portrait;
   engine::game_object& root = *sr.root;
   auto* screen = root.add_component<popup_sample_screen>();
-  sample::make_title(root, "SAMPLE_SCREEN_TITLE", 60.0f, 40.0f);
+  screen::make_title(root, "SAMPLE_SCREEN_TITLE", 60.0f, 40.0f);
 
   // The buttons: one column in portrait, two in landscape.
   engine::game_object& grid =
-      sample::make_grid(root, {anchor_preset::middle_center, {0, portrait ? 40.0f : 10.0f},
+      screen::make_grid(root, {anchor_preset::middle_center, {0, portrait ? 40.0f : 10.0f},
                                portrait ? engine::vec2{440, 820} : engine::vec2{900, 420}, true},
                         {420, 76}, {24, 16}, portrait ? 1 : 2);
-  using entry = sample::grid_button<popup_sample_screen>;
+  using entry = screen::grid_button<popup_sample_screen>;
   const entry entries[] = {
       {"btn_message", "SAMPLE_BTN_MESSAGE", "btn_blue", &popup_sample_screen::open_message},
       {"btn_choice", "SAMPLE_BTN_CHOICE", "btn_blue", &popup_sample_screen::open_choice},
@@ -144,12 +144,12 @@ void build(engine::runtime& rt) {
       {"btn_reward_toast", "SAMPLE_BTN_REWARD_TOAST", "btn_purple", &popup_sample_screen::open_reward_toast},
       {"btn_tooltip", "SAMPLE_BTN_TOOLTIP", "btn_purple", &popup_sample_screen::open_tooltip},
   };
-  const auto buttons = sample::add_grid_buttons<popup_sample_screen>(grid, screen, entries, 28.0f);
+  const auto buttons = screen::add_grid_buttons<popup_sample_screen>(grid, screen, entries, 28.0f);
   screen->tooltip_anchor = engine::ref<engine::game_object>(&buttons.back()->owner());
 
-  screen->result = engine::ref<engine::ui::text>(sample::make_result_line(root, 60.0f));
+  screen->result = engine::ref<engine::ui::text>(screen::make_result_line(root, 60.0f));
 
-  sample::make_popup_layers(root);
+  screen::make_popup_layers(root);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/turn_battle/ui/sample/command_menu_sample.h"
+#include "app/content/command_menu_sample.h"
 
 #include <array>
 #include <map>
@@ -25,7 +25,7 @@
 #include "game/turn_battle/ui/command/command_controller.h"
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/command_templates.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/skill/skill_mgr.h"
@@ -285,10 +285,10 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
     local_json_data::local_data_registry::instance().reset_str_all();
   }
   const char* name = in_lang == lang_enum::lang_type::KR ? SAMPLE_SCENE_KR : SAMPLE_SCENE;
-  const ns_ui::sample::screen_root screen = ns_ui::sample::make_screen_root(rt, name);
+  const ns_ui::screen::screen_root screen = ns_ui::screen::make_screen_root(rt, name);
   engine::game_object& root = *screen.root;
   const bool portrait = screen.portrait;
-  ns_ui::sample::make_title(root, "COMMAND_SAMPLE_TITLE", 20.0f, 34.0f);
+  ns_ui::screen::make_title(root, "COMMAND_SAMPLE_TITLE", 20.0f, 34.0f);
 
   // The staged battle's units stand in a field far off to the side.
   engine::game_object* field = rt.create_object("field");
@@ -303,7 +303,7 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
                : placement{anchor_preset::top_stretch, {0, -92}, {-60, 40}, true},
       24.0f, color::white(), text_anchor::middle_center);
   status->set_best_fit(true, 14, 24);
-  using G = ns_ui::sample::grid_button<staged_battle>;
+  using G = ns_ui::screen::grid_button<staged_battle>;
   static const std::array<G, 6> buttons{{
       {"btn_attack", "COMMAND_SAMPLE_ATTACK", "btn_green", &staged_battle::onAttack},
       {"btn_defend", "COMMAND_SAMPLE_DEFEND", "btn_blue", &staged_battle::onDefend},
@@ -313,11 +313,11 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
       {"btn_lv_high", "COMMAND_SAMPLE_LV_HIGH", "btn_purple", &staged_battle::onLvHigh},
   }};
   engine::game_object& grid =
-      portrait ? ns_ui::sample::make_grid(root, {anchor_preset::top_center, {0, -156}, {680, 284}, true}, {330, 84},
+      portrait ? ns_ui::screen::make_grid(root, {anchor_preset::top_center, {0, -156}, {680, 284}, true}, {330, 84},
                                           {14, 14}, 2)
-               : ns_ui::sample::make_grid(root, {anchor_preset::top_left, {30, -156}, {560, 272}, true}, {270, 80},
+               : ns_ui::screen::make_grid(root, {anchor_preset::top_left, {30, -156}, {560, 272}, true}, {270, 80},
                                           {16, 16}, 2);
-  ns_ui::sample::add_grid_buttons(grid, battle, std::span<const G>(buttons), 24.0f);
+  ns_ui::screen::add_grid_buttons(grid, battle, std::span<const G>(buttons), 24.0f);
   auto* result = ns_ui::parts::make_label(
       root, "txt_result",
       portrait ? placement{anchor_preset::top_stretch, {0, -456}, {-40, 60}, true}
@@ -333,7 +333,7 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
                                   : placement{anchor_preset::bottom_right, {-30, 30}, {560, 300}, true})
           ->owner();
   make_command_menu(place, portrait);
-  ns_ui::sample::make_popup_layers(root);
+  ns_ui::screen::make_popup_layers(root);
 
   battle->txt_status = engine::ref<engine::ui::text>(status);
   battle->txt_result = engine::ref<engine::ui::text>(result);

@@ -3,6 +3,8 @@
 // the way battles in the game scene do, and the trophy button, so
 // missions and trophies can be earned, shown and taken where no game screen
 // places those buttons yet.
+#include "app/content/screen_samples.h"
+
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_mgr.h"
@@ -10,7 +12,7 @@
 #include "game/economy/mission/manage/mission_manage.h"
 #include "game/economy/trophy/trophy_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 
 namespace ns_mission::manage {
@@ -52,13 +54,13 @@ void make_chip(engine::game_object& in_parent, const char* in_name, const char* 
   auto& chip = bg->owner();
   // Wired while inactive, so the badge and its dot wake with their parts.
   chip.set_active(false);
-  ns_skin::text(chip, "txt", ns_skin::full(), ns_ui::sample::lang_text(in_key), 22.0f, ns_skin::ink);
+  ns_skin::text(chip, "txt", ns_skin::full(), ns_ui::screen::lang_text(in_key), 22.0f, ns_skin::ink);
   chip.add_component<Badge>()->icon_ = make_alarm_dot(chip);
   chip.set_active(true);
 }
 
 void build(engine::runtime& rt) {
-  namespace sample = ns_ui::sample;
+  namespace sample = ns_ui::screen;
   const sample::screen_root sr = sample::make_screen_root(rt, "progress_sample");
   engine::game_object& root = *sr.root;
   auto* screen = root.add_component<progress_sample>();

@@ -1,5 +1,5 @@
 #include "game/core/enums/scene_enum.h"
-#include "game/ui/sample/toolkit_sample.h"
+#include "app/content/toolkit_sample.h"
 
 #include <algorithm>
 

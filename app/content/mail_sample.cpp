@@ -1,10 +1,12 @@
 // The mail sample screen: the mail button alone over the popup layers, so
 // the mail box can be opened and played where no game screen places it.
+#include "app/content/screen_samples.h"
+
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
 #include "game/social/mail/mail_screens.h"
 #include "game/social/mail/mail_text.h"
-#include "game/ui/sample/sample_screen.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 
 namespace ns_message_box {
@@ -12,7 +14,7 @@ namespace ns_message_box {
 namespace {
 
 void build(engine::runtime& rt) {
-  namespace sample = ns_ui::sample;
+  namespace sample = ns_ui::screen;
   const sample::screen_root sr = sample::make_screen_root(rt, "mail_sample");
   engine::game_object& root = *sr.root;
   sample::make_title(root, mail_text::MAIL, 60.0f, 40.0f);

@@ -1,4 +1,4 @@
-#include "game/scenes/sample/turn_battle_sample.h"
+#include "app/content/turn_battle_sample.h"
 
 #include <memory>
 #include <optional>
