@@ -10,7 +10,9 @@
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/scenes/core/pass_through_scenes.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/core/util_scene_info.h"
 #include "game/scenes/input/esc_input_checker.h"
 #include "game/ui/loading/loading.h"
 #include "tests/game_core/core_fixture.h"
@@ -74,6 +76,73 @@ TEST_F(scene_mgr_fixture, rows_are_found_by_type_for_the_platform_and_by_index) 
   EXPECT_TRUE(s.is_current_scene_control() && s.is_current_scene_dungeon_maze() && s.is_current_scene_battle());
   EXPECT_EQ(s.str_name(I::GAME_P), lang_mgr::instance().get_text("STORY_DUNGEON"));
   EXPECT_EQ(s.str_name(I::SETTING_M), "");
+}
+
+TEST_F(scene_mgr_fixture, the_booted_table_holds_every_screen_with_its_builder) {
+  struct row {
+    I index;
+    P platform;
+    T type;
+    const char* name;
+  };
+  const std::vector<row> rows{
+      {I::LOGIN_M, P::MOBILE, T::LOGIN, "login_m"},
+      {I::LOGIN_P, P::PC, T::LOGIN, "login_p"},
+      {I::LOADING_M, P::MOBILE, T::ETC, "loading"},
+      {I::LOADING_P, P::PC, T::ETC, "loading"},
+      {I::INIT, P::COMMON, T::INIT, "init"},
+      {I::DATA_LOAD, P::COMMON, T::ETC, "data_load"},
+      {I::ABUSING_DELAY, P::COMMON, T::ETC, "abusing_delay"},
+      {I::BATTLE_DELAY, P::COMMON, T::ETC, "battle_delay"},
+      {I::SETTING_M, P::MOBILE, T::SETTING, "setting_m"},
+      {I::SETTING_P, P::PC, T::SETTING, "setting_p"},
+      {I::STORY_M, P::MOBILE, T::STORY, "story_m"},
+      {I::STORY_P, P::PC, T::STORY, "story_p"},
+      {I::STORY_INTRO_M, P::MOBILE, T::STORY_INTRO, "intro_m"},
+      {I::STORY_INTRO_P, P::PC, T::STORY_INTRO, "intro_p"},
+      {I::GAME_M, P::MOBILE, T::GAME, "game_m"},
+      {I::GAME_P, P::PC, T::GAME, "game_p"},
+      {I::GAME_CONTROL_M, P::MOBILE, T::GAME_CONTROL, "game_control_m"},
+      {I::GAME_CONTROL_P, P::PC, T::GAME_CONTROL, "game_control_p"},
+      {I::DUNGEON_MAZE_M, P::MOBILE, T::DUNGEON_MAZE, "dungeon_maze_m"},
+      {I::DUNGEON_MAZE_P, P::PC, T::DUNGEON_MAZE, "dungeon_maze_p"},
+  };
+  for (const row& r : rows) {
+    auto info = scenes().get_scene_info(r.index);
+    ASSERT_NE(info, nullptr) << r.name;
+    EXPECT_EQ(info->platform_type(), r.platform) << r.name;
+    EXPECT_EQ(info->type(), r.type) << r.name;
+    EXPECT_EQ(info->filename(), r.name);
+    EXPECT_FLOAT_EQ(info->transition_time(), scene_enum::TRANSITION_TIME_DEFAULT) << r.name;
+    EXPECT_TRUE(rt_->has_scene(r.name)) << r.name;
+  }
+}
+
+TEST_F(scene_mgr_fixture, one_registration_gives_the_row_and_the_builder) {
+  const auto nothing = [](engine::runtime&) {};
+  // A row without an index, a type or a name is refused, and its name never
+  // reaches the runtime.
+  EXPECT_FALSE(ns_scene::register_scene(*rt_, {I::NONE, P::COMMON, T::ETC, "probe_a", 0.5f}, nothing));
+  EXPECT_FALSE(ns_scene::register_scene(*rt_, {I::INIT, P::COMMON, T::NONE, "probe_b", 0.5f}, nothing));
+  EXPECT_FALSE(ns_scene::register_scene(*rt_, {I::INIT, P::COMMON, T::INIT, "", 0.5f}, nothing));
+  EXPECT_FALSE(rt_->has_scene("probe_a"));
+  EXPECT_FALSE(rt_->has_scene("probe_b"));
+  EXPECT_FLOAT_EQ(ns_scene::util_scene_info().get_item(I::INIT)->transition_time(),
+                  scene_enum::TRANSITION_TIME_DEFAULT);
+  // An index registered again has its new row in the next table and its new
+  // builder in the runtime.
+  bool built = false;
+  ASSERT_TRUE(ns_scene::register_scene(*rt_, {I::INIT, P::COMMON, T::INIT, "init", 0.2f},
+                                       [&built](engine::runtime&) { built = true; }));
+  const ns_scene::util_scene_info table;
+  ASSERT_NE(table.get_item(I::INIT), nullptr);
+  EXPECT_FLOAT_EQ(table.get_item(I::INIT)->transition_time(), 0.2f);
+  EXPECT_EQ(table.get_item(T::INIT, P::PC)->index(), I::INIT);
+  ASSERT_TRUE(rt_->load_scene_now("init"));
+  EXPECT_TRUE(built);
+  ns_scene::register_pass_through_scenes(*rt_);  // the game's own row again
+  EXPECT_FLOAT_EQ(ns_scene::util_scene_info().get_item(I::INIT)->transition_time(),
+                  scene_enum::TRANSITION_TIME_DEFAULT);
 }
 
 TEST_F(scene_mgr_fixture, refused_changes_touch_nothing) {

@@ -32,18 +32,29 @@ void build(engine::runtime& rt, const char* in_name) {
   rt.create_object(in_name)->add_component<S>();
 }
 
+// One pass-through scene: its row and the builder of its controller.
+template <class S>
+void register_pass_through(engine::runtime& rt, scene_enum::index in_index, scene_enum::platform_type in_platform,
+                           scene_enum::type in_type, const char* in_name) {
+  register_scene(rt, {in_index, in_platform, in_type, in_name, scene_enum::TRANSITION_TIME_DEFAULT},
+                 [in_name](engine::runtime& r) { build<S>(r, in_name); });
+}
+
 }  // namespace
 
 void register_pass_through_scenes(engine::runtime& rt) {
-  rt.register_scene("init", [](engine::runtime& r) { build<ns_scene_init::scene_init>(r, "init"); });
-  rt.register_scene("loading", [](engine::runtime& r) { build<ns_scene_loading::scene_loading>(r, "loading"); });
-  rt.register_scene("data_load",
-                    [](engine::runtime& r) { build<ns_scene_data_load::scene_data_load>(r, "data_load"); });
-  rt.register_scene("battle_delay",
-                    [](engine::runtime& r) { build<ns_scene_battle_delay::scene_battle_delay>(r, "battle_delay"); });
-  rt.register_scene("abusing_delay", [](engine::runtime& r) {
-    build<ns_scene_abusing_delay::scene_abusing_delay>(r, "abusing_delay");
-  });
+  using I = scene_enum::index;
+  using P = scene_enum::platform_type;
+  using T = scene_enum::type;
+  // Both layouts load the one loading scene.
+  register_pass_through<ns_scene_loading::scene_loading>(rt, I::LOADING_M, P::MOBILE, T::ETC, "loading");
+  register_pass_through<ns_scene_loading::scene_loading>(rt, I::LOADING_P, P::PC, T::ETC, "loading");
+  register_pass_through<ns_scene_init::scene_init>(rt, I::INIT, P::COMMON, T::INIT, "init");
+  register_pass_through<ns_scene_data_load::scene_data_load>(rt, I::DATA_LOAD, P::COMMON, T::ETC, "data_load");
+  register_pass_through<ns_scene_abusing_delay::scene_abusing_delay>(rt, I::ABUSING_DELAY, P::COMMON, T::ETC,
+                                                                      "abusing_delay");
+  register_pass_through<ns_scene_battle_delay::scene_battle_delay>(rt, I::BATTLE_DELAY, P::COMMON, T::ETC,
+                                                                    "battle_delay");
 }
 
 }  // namespace ns_scene

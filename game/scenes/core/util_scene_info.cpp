@@ -1,33 +1,52 @@
 #include "game/scenes/core/util_scene_info.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/runtime.h"
+
 namespace ns_scene {
+
+namespace {
+
+// Every row registered in this process, in registration order.
+std::vector<scene_info>& registered_rows() {
+  static std::vector<scene_info> rows;
+  return rows;
+}
+
+}  // namespace
+
+bool register_scene(engine::runtime& rt, const scene_info& in_row, std::function<void(engine::runtime&)> in_build) {
+  if (in_row.index() == scene_enum::index::NONE || in_row.type() == scene_enum::type::NONE ||
+      in_row.filename().empty() || !in_build)
+    return false;
+  auto& rows = registered_rows();
+  auto same = std::find_if(rows.begin(), rows.end(), [&](const scene_info& r) { return r.index() == in_row.index(); });
+  if (same != rows.end())
+    *same = in_row;
+  else
+    rows.push_back(in_row);
+  rt.register_scene(in_row.filename(), std::move(in_build));
+  return true;
+}
+
+bool register_scene_layouts(engine::runtime& rt, scene_enum::type in_type, scene_layout in_portrait,
+                            scene_layout in_landscape) {
+  constexpr float t = scene_enum::TRANSITION_TIME_DEFAULT;
+  const bool portrait = register_scene(rt, {in_portrait.index, scene_enum::platform_type::MOBILE, in_type,
+                                            in_portrait.filename, t},
+                                       std::move(in_portrait.build));
+  const bool landscape = register_scene(rt, {in_landscape.index, scene_enum::platform_type::PC, in_type,
+                                             in_landscape.filename, t},
+                                        std::move(in_landscape.build));
+  return portrait && landscape;
+}
 
 void util_scene_info::init() {
   items_ = std::make_unique<table>(scene_index_comparer(), scene_index_comparer());
-  using I = scene_enum::index;
-  using P = scene_enum::platform_type;
-  using T = scene_enum::type;
-  constexpr float t = scene_enum::TRANSITION_TIME_DEFAULT;
-  init_item(I::LOGIN_M, P::MOBILE, T::LOGIN, "login_m", t);
-  init_item(I::LOGIN_P, P::PC, T::LOGIN, "login_p", t);
-  init_item(I::LOADING_M, P::MOBILE, T::ETC, "loading", t);
-  init_item(I::LOADING_P, P::PC, T::ETC, "loading", t);
-  init_item(I::INIT, P::COMMON, T::INIT, "init", t);
-  init_item(I::DATA_LOAD, P::COMMON, T::ETC, "data_load", t);
-  init_item(I::ABUSING_DELAY, P::COMMON, T::ETC, "abusing_delay", t);
-  init_item(I::BATTLE_DELAY, P::COMMON, T::ETC, "battle_delay", t);
-  init_item(I::SETTING_M, P::MOBILE, T::SETTING, "setting_m", t);
-  init_item(I::SETTING_P, P::PC, T::SETTING, "setting_p", t);
-  init_item(I::STORY_M, P::MOBILE, T::STORY, "story_m", t);
-  init_item(I::STORY_P, P::PC, T::STORY, "story_p", t);
-  init_item(I::STORY_INTRO_M, P::MOBILE, T::STORY_INTRO, "intro_m", t);
-  init_item(I::STORY_INTRO_P, P::PC, T::STORY_INTRO, "intro_p", t);
-  init_item(I::GAME_M, P::MOBILE, T::GAME, "game_m", t);
-  init_item(I::GAME_P, P::PC, T::GAME, "game_p", t);
-  init_item(I::GAME_CONTROL_M, P::MOBILE, T::GAME_CONTROL, "game_control_m", t);
-  init_item(I::GAME_CONTROL_P, P::PC, T::GAME_CONTROL, "game_control_p", t);
-  init_item(I::DUNGEON_MAZE_M, P::MOBILE, T::DUNGEON_MAZE, "dungeon_maze_m", t);
-  init_item(I::DUNGEON_MAZE_P, P::PC, T::DUNGEON_MAZE, "dungeon_maze_p", t);
+  for (const scene_info& r : registered_rows())
+    init_item(r.index(), r.platform_type(), r.type(), r.filename(), r.transition_time());
 }
 
 bool util_scene_info::init_item(scene_enum::index in_index, scene_enum::platform_type in_platform_type,

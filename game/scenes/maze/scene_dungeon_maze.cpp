@@ -13,6 +13,7 @@
 #include "game/turn_battle/frame/states_setup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene_dungeon_maze {
 
@@ -230,8 +231,11 @@ void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
 }  // namespace
 
 void register_scenes(engine::runtime& rt) {
-  rt.register_scene(SCENE_NAME_M, [](engine::runtime& r) { build(r, SCENE_NAME_M, true); });
-  rt.register_scene(SCENE_NAME_P, [](engine::runtime& r) { build(r, SCENE_NAME_P, false); });
+  using I = ns_scene::scene_enum::index;
+  ns_scene::register_scene_layouts(
+      rt, ns_scene::scene_enum::type::DUNGEON_MAZE,
+      {I::DUNGEON_MAZE_M, SCENE_NAME_M, [](engine::runtime& r) { build(r, SCENE_NAME_M, true); }},
+      {I::DUNGEON_MAZE_P, SCENE_NAME_P, [](engine::runtime& r) { build(r, SCENE_NAME_P, false); }});
 }
 
 }  // namespace ns_scene_dungeon_maze

@@ -37,6 +37,7 @@
 #include "game/ui/popup/popup_reserve_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/unit/unit_list.h"
+#include "game/scenes/core/util_scene_info.h"
 
 CM_DECLARE_SEAM(ns_scene_game::scene_game_social_questions)
 
@@ -484,8 +485,11 @@ void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
 }  // namespace
 
 void register_scenes(engine::runtime& rt) {
-  rt.register_scene(SCENE_NAME_M, [](engine::runtime& r) { build(r, SCENE_NAME_M, true); });
-  rt.register_scene(SCENE_NAME_P, [](engine::runtime& r) { build(r, SCENE_NAME_P, false); });
+  using I = ns_scene::scene_enum::index;
+  ns_scene::register_scene_layouts(
+      rt, ns_scene::scene_enum::type::GAME,
+      {I::GAME_M, SCENE_NAME_M, [](engine::runtime& r) { build(r, SCENE_NAME_M, true); }},
+      {I::GAME_P, SCENE_NAME_P, [](engine::runtime& r) { build(r, SCENE_NAME_P, false); }});
 }
 
 }  // namespace ns_scene_game

@@ -8,6 +8,7 @@
 #include "game/turn_battle/frame/battle_scene_template.h"
 #include "game/turn_battle/frame/states_setup.h"
 #include "game/ui/sound/sound_helper.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene_game_control {
 
@@ -202,8 +203,11 @@ void build(engine::runtime& rt, const char* in_name, bool in_is_portrait_file) {
 }  // namespace
 
 void register_scenes(engine::runtime& rt) {
-  rt.register_scene(SCENE_NAME_M, [](engine::runtime& r) { build(r, SCENE_NAME_M, true); });
-  rt.register_scene(SCENE_NAME_P, [](engine::runtime& r) { build(r, SCENE_NAME_P, false); });
+  using I = ns_scene::scene_enum::index;
+  ns_scene::register_scene_layouts(
+      rt, ns_scene::scene_enum::type::GAME_CONTROL,
+      {I::GAME_CONTROL_M, SCENE_NAME_M, [](engine::runtime& r) { build(r, SCENE_NAME_M, true); }},
+      {I::GAME_CONTROL_P, SCENE_NAME_P, [](engine::runtime& r) { build(r, SCENE_NAME_P, false); }});
 }
 
 }  // namespace ns_scene_game_control

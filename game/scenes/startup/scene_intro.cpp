@@ -12,6 +12,7 @@
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sound/sound_helper.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene_story_ingame {
 
@@ -232,8 +233,10 @@ void build_intro(engine::runtime& rt) {
 
 void register_intro_scenes(engine::runtime& rt) {
   ns_tutorial::register_templates(rt);
-  rt.register_scene("intro_m", build_intro);
-  rt.register_scene("intro_p", build_intro);
+  using I = ns_scene::scene_enum::index;
+  ns_scene::register_scene_layouts(rt, ns_scene::scene_enum::type::STORY_INTRO,
+                                   {I::STORY_INTRO_M, "intro_m", build_intro},
+                                   {I::STORY_INTRO_P, "intro_p", build_intro});
 }
 
 }  // namespace ns_scene_intro

@@ -23,6 +23,7 @@
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/ui/screen/resolution.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene_setting {
 
@@ -206,8 +207,9 @@ void build_setting(engine::runtime& rt) {
 }  // namespace
 
 void register_setting_scenes(engine::runtime& rt) {
-  rt.register_scene("setting_m", build_setting);
-  rt.register_scene("setting_p", build_setting);
+  using I = ns_scene::scene_enum::index;
+  ns_scene::register_scene_layouts(rt, ns_scene::scene_enum::type::SETTING, {I::SETTING_M, "setting_m", build_setting},
+                                   {I::SETTING_P, "setting_p", build_setting});
 }
 
 }  // namespace ns_scene_setting

@@ -27,6 +27,7 @@
 #include "game/ui/screen/screen_root.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/screen/resolution.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene_startup {
 
@@ -191,8 +192,9 @@ void build_login(engine::runtime& rt) {
 }  // namespace
 
 void register_startup_scenes(engine::runtime& rt) {
-  rt.register_scene("login_m", build_login);
-  rt.register_scene("login_p", build_login);
+  using I = ns_scene::scene_enum::index;
+  ns_scene::register_scene_layouts(rt, ns_scene::scene_enum::type::LOGIN, {I::LOGIN_M, "login_m", build_login},
+                                   {I::LOGIN_P, "login_p", build_login});
   register_intro_scenes(rt);
   register_setting_scenes(rt);
   ns_scene_story::register_story_scenes(rt);

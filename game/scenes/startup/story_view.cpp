@@ -19,6 +19,7 @@
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/ui/screen/resolution.h"
+#include "game/scenes/core/util_scene_info.h"
 
 namespace ns_story {
 
@@ -254,8 +255,9 @@ void build_story(engine::runtime& rt) {
 }  // namespace
 
 void register_story_scenes(engine::runtime& rt) {
-  rt.register_scene("story_m", build_story);
-  rt.register_scene("story_p", build_story);
+  using I = ns_scene::scene_enum::index;
+  ns_scene::register_scene_layouts(rt, ns_scene::scene_enum::type::STORY, {I::STORY_M, "story_m", build_story},
+                                   {I::STORY_P, "story_p", build_story});
   ns_story::register_story_templates(rt);
 }
 
