@@ -11,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/skill_obj/skill_obj_item.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"

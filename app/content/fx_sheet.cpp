@@ -12,7 +12,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/startup/startup.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/content/fx_content.h"

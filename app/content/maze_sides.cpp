@@ -14,18 +14,16 @@
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/core/boot.h"
-#include "game/core/hooks.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/core/seam/seam.h"
-#include "game/fx/base/fx_hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/unit/unit_templates.h"
+#include "game/net_save/setting/setting_info_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/startup/startup.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_stores.h"
-#include "game/units/stat/maze_run_questions.h"
 
 namespace app {
 
@@ -34,10 +32,6 @@ namespace {
 using team_type = ns_team::team_enum::team_type;
 constexpr int STAGE = 10;
 
-// The preview's maze run stands at the boss stage.
-struct boss_stage final : ns_unit::maze_run_questions {
-  int current_stage() const override { return STAGE; }
-};
 constexpr int MY_PET = 3;  // the fire starter
 
 // Walks both sides in once the field stands.
@@ -66,7 +60,7 @@ class sides_director : public engine::component {
 void build_maze_sides(engine::runtime& rt) {
   const preview_stage st = make_preview_stage(
       rt, [](bool portrait, float aspect) { return portrait ? 4.3f * aspect : 4.6f; }, "atlas/bg/dungeon_maze_type_1",
-      [](bool portrait, float size) { return portrait ? 2.02f * size : 9.4f; }, true, true);
+      [](bool portrait, float size) { return portrait ? 2.02f * size : 9.4f; });
   ns_core::load_local_tables(rt);
   ns_collection::register_trainer_templates(rt);
   ns_fx::register_pet_templates(rt);
@@ -84,8 +78,10 @@ void build_maze_sides(engine::runtime& rt) {
 
   // The scene is the maze's boss stage.
   if (auto* scenes = ns_scene::scene_mgr::instance()) scenes->reset_scene(ns_scene::scene_enum::index::DUNGEON_MAZE_M);
-  ns_seam::answer<ns_unit::maze_run_questions>(std::make_unique<boss_stage>());
-  core_hooks::instance().is_mode_horizontal = [portrait] { return !portrait; };
+  // The player's maze run stands at the boss stage, and the player plays in
+  // the window's layout: the game's own answers read both.
+  ns_dungeon_maze::dungeon_maze_info_mgr::instance().set_current_stage(STAGE);
+  ns_setting::setting_info_mgr::instance().set_is_mode_horizontal(!portrait);
 
   auto& mgr = ns_battle::battle_mgr::instance();
   mgr.refresh_transform();

@@ -6,14 +6,14 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/battle/battle_mgr.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/startup/startup.h"
 
 namespace app {
 
 preview_stage make_preview_stage(engine::runtime& rt, const ortho_size_fn& in_ortho_size, const char* in_background,
-                                 const bg_height_fn& in_bg_height, bool in_camera_parent, bool in_tag_contents) {
+                                 const bg_height_fn& in_bg_height, bool in_camera_parent) {
   ns_startup::boot(rt);
   if (!ns_loader::resource_loader::instance()) rt.create_object("loader")->add_component<ns_loader::resource_loader>();
 
@@ -33,11 +33,11 @@ preview_stage make_preview_stage(engine::runtime& rt, const ortho_size_fn& in_or
   out.cam->background = {0.17f, 0.14f, 0.25f, 1.0f};
   if (in_camera_parent) ns_camera::camera_mgr::instance().re_init();
 
+  // The battle manager finds the contents by their tag, as in a battle
+  // scene, and the effects ask it where to go.
   out.contents = rt.create_object("contents");
-  if (in_tag_contents) out.contents->set_tag("contents");
-  ns_fx::fx_hooks::instance().transform_contents = [c = engine::ref<engine::game_object>(out.contents)] {
-    return c.get();
-  };
+  out.contents->set_tag("contents");
+  ns_battle::battle_mgr::instance().refresh_transform();
 
   out.background = rt.create_object("background", out.contents);
   out.background->transform().set_position({0.0f, 0.0f, 5.0f});

@@ -27,10 +27,9 @@ using ortho_size_fn = std::function<float(bool in_portrait, float in_aspect)>;
 using bg_height_fn = std::function<float(bool in_portrait, float in_ortho_size)>;
 
 // `in_camera_parent`: the camera hangs under the shaker's parent (tagged as
-// the camera manager looks for it); `in_tag_contents`: the contents are
-// tagged "contents" for the battle manager.
+// the camera manager looks for it). The contents are tagged "contents" and
+// the battle manager holds them, as in a battle scene.
 preview_stage make_preview_stage(engine::runtime& rt, const ortho_size_fn& in_ortho_size, const char* in_background,
-                                 const bg_height_fn& in_bg_height, bool in_camera_parent = true,
-                                 bool in_tag_contents = false);
+                                 const bg_height_fn& in_bg_height, bool in_camera_parent = true);
 
 }  // namespace app

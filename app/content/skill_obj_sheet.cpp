@@ -17,7 +17,6 @@
 #include "game/battle/skill_obj/skill_obj_template.h"
 #include "game/battle/summon_circle/summon_circle.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/fx/base/fx_hooks.h"
 #include "game/startup/startup.h"
 
 namespace app {
@@ -93,8 +92,7 @@ void build_skill_obj_sheet(engine::runtime& rt) {
   // Landscape shows 12.8 x 7.2 units; portrait keeps the 7.2-unit width.
   const preview_stage st = make_preview_stage(
       rt, [](bool portrait, float aspect) { return portrait ? 3.6f * aspect : 3.6f; }, "atlas/bg/game_type_1",
-      [](bool, float size) { return 2.0f * size; }, false, true);
-  ns_battle::battle_mgr::instance().refresh_transform();
+      [](bool, float size) { return 2.0f * size; }, false);
   engine::game_object* contents = st.contents;
   const bool portrait = st.portrait;
   auto* bgr = st.background->get_component<engine::sprite_renderer>();

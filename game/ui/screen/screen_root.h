@@ -1,6 +1,7 @@
-// What the sample screens share: the scene's camera and canvas in the
-// window's layout, the backdrop and title, and a grid of buttons each calling
-// one operation of the screen.
+// Parts of a screen built in code: the popup layers every game scene has,
+// and for a screen that opens without the login (the sample screens, the
+// tools) the camera and canvas in the window's layout, the backdrop and
+// title, and a grid of buttons each calling one operation of the screen.
 #pragma once
 
 #include <span>
