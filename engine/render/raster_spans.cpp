@@ -370,6 +370,15 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     // of the source, tested as unsigned so that -1 fails too.
     const u32x4 pair_x = u32x4{} + static_cast<std::uint32_t>(last_x);
     const u32x4 pair_y = u32x4{} + static_cast<std::uint32_t>(last_y);
+    // Mixes one group's texels and blends them, unless all sixteen are clear.
+    auto blend_group = [&](u32x4 a, u32x4 b, u32x4 c, u32x4 d, const u16x16& fx, const u16x16& fy) {
+      const u32x4 any = a | b | c | d;
+      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) return;
+      const u32x4 texel = mix(a, b, c, d, fx, fy);
+      std::uint32_t tex[4];
+      std::memcpy(tex, &texel, 16);
+      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+    };
     for (; i + 4 <= n; i += 4, col.next()) {
       const i32x4 su = std::bit_cast<i32x4>(uu) - 0x8000;
       uu += 4 * du;
@@ -413,12 +422,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
             c &= row_in1;
             d &= row_in1;
           }
-          const u32x4 any = a | b | c | d;
-          if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) continue;
-          const u32x4 texel = mix(a, b, c, d, fx, fy);
-          std::uint32_t tex[4];
-          std::memcpy(tex, &texel, 16);
-          put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+          blend_group(a, b, c, d, fx, fy);
           continue;
         }
       }
@@ -463,12 +467,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         c &= in_x0 & std::bit_cast<u32x4>(in_y1);
         d &= in_x1 & std::bit_cast<u32x4>(in_y1);
       }
-      const u32x4 any = a | b | c | d;
-      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) continue;
-      const u32x4 texel = mix(a, b, c, d, fx, fy);
-      std::uint32_t tex[4];
-      std::memcpy(tex, &texel, 16);
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+      blend_group(a, b, c, d, fx, fy);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
