@@ -120,6 +120,22 @@ inline bool solid_item(const u16x16& mul) {
 
 using i32x4 = std::int32_t __attribute__((vector_size(16)));
 
+// The offsets of four texels from the source's first one: row v[k] times
+// the stride plus column u[k]. Columns, rows and the stride below 32768 fit
+// one 16-bit lane each, where SSE2 multiplies and adds a pair in one step;
+// otherwise (or without SSE2) the lanes are multiplied out.
+inline u32x4 texel_offsets(u32x4 u, u32x4 v, std::uint32_t stride) {
+#if defined(__SSE2__)
+  using i16x8 = short __attribute__((vector_size(16)));
+  if (stride < 32768u) {
+    const u32x4 pairs = u32x4{} + (stride << 16 | 1u);
+    return std::bit_cast<u32x4>(
+        __builtin_ia32_pmaddwd128(std::bit_cast<i16x8>(u | v << 16), std::bit_cast<i16x8>(pairs)));
+  }
+#endif
+  return v * stride + u;
+}
+
 // What a span's texels are coloured by: the lanes of the item's colour op
 // (the same along the span) or, for a triangle shaded across its corners,
 // its straight channels at the span's first pixel and their steps from one
@@ -236,7 +252,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
     const std::uint32_t rows = static_cast<std::uint32_t>(stride);
     for (; i + 4 <= n; i += 4, col.next()) {
-      const u32x4 at = (vv >> 16) * rows + (uu >> 16);
+      const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
       for (int k = 0; k < 4; ++k) tex[k] = px[at[k]];
       uu += 4 * du;
       vv += 4 * dv;
@@ -254,8 +270,19 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     }
   }
   if (i < n) {
+    // The lanes past the span take the last pixel's texel (inside the
+    // source when the whole row is); they are not written.
+    const int last = n - i - 1;
     for (int k = 0; k < 4; ++k) {
-      const std::int32_t tu = step<true>(u, rc.du, 0, rc.umax), tv = step<true>(v, rc.dv, 0, rc.vmax);
+      std::int32_t tu, tv;
+      if constexpr (Clamp) {
+        tu = step<true>(u, rc.du, 0, rc.umax);
+        tv = step<true>(v, rc.dv, 0, rc.vmax);
+      } else {
+        const std::int32_t at = std::min(k, last);
+        tu = u + at * rc.du;
+        tv = v + at * rc.dv;
+      }
       tex[k] = px[static_cast<std::ptrdiff_t>(tv >> 16) * stride + (tu >> 16)];
     }
     put<B, S>(dst + i, n - i, tex, col.mul, col.add, col.solid);
@@ -273,6 +300,29 @@ inline u16x16 weight_lanes(const std::uint32_t* w) {
   u32x4 v;
   std::memcpy(&v, w, 16);
   return weight_lanes(v);
+}
+
+// (a (256 - w) + b w) >> 8 per lane, for channels a, b <= 255 and w <= 256,
+// with one multiply: a 256 + (b - a) w wraps in 16 bits on the way but ends
+// in [0, 65280], so the sum is exact.
+inline u16x16 lerp(u16x16 a, u16x16 b, u16x16 w) { return ((a << 8) + (b - a) * w) >> 8; }
+
+// The bilinear mix of four pixels' neighbours: top left, top right, bottom
+// left, bottom right, with the horizontal and vertical weights.
+inline u32x4 mix(u32x4 tl, u32x4 tr, u32x4 bl, u32x4 br, const u16x16& fx, const u16x16& fy) {
+  return narrow(lerp(lerp(widen(tl), widen(tr), fx), lerp(widen(bl), widen(br), fx), fy));
+}
+
+// Texels p[k] and p[k] + 1 of four places, as the left ones and the right
+// ones: a texel and its right neighbour are next to each other in memory,
+// so each pair is one load.
+inline void texel_pairs(const std::uint32_t* const p[4], u32x4& left, u32x4& right) {
+  using u64x2 = std::uint64_t __attribute__((vector_size(16)));
+  std::uint64_t q[4];
+  for (int k = 0; k < 4; ++k) std::memcpy(&q[k], p[k], 8);
+  const u32x4 q01 = std::bit_cast<u32x4>(u64x2{q[0], q[1]}), q23 = std::bit_cast<u32x4>(u64x2{q[2], q[3]});
+  left = __builtin_shufflevector(q01, q23, 0, 2, 4, 6);
+  right = __builtin_shufflevector(q01, q23, 1, 3, 5, 7);
 }
 
 // Bilinear: each pixel interpolates the four texels around its sample point
@@ -316,10 +366,66 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     const i32x4 zero = {0, 0, 0, 0};
     const i32x4 lx = zero + last_x, ly = zero + last_y;
     const std::int32_t stride = s.stride;
+    // Columns (and, turned, rows) whose right (lower) neighbour is a texel
+    // of the source, tested as unsigned so that -1 fails too.
+    const u32x4 pair_x = u32x4{} + static_cast<std::uint32_t>(last_x);
+    const u32x4 pair_y = u32x4{} + static_cast<std::uint32_t>(last_y);
+    // Mixes one group's texels and blends them, unless all sixteen are clear.
+    auto blend_group = [&](u32x4 a, u32x4 b, u32x4 c, u32x4 d, const u16x16& fx, const u16x16& fy) {
+      const u32x4 any = a | b | c | d;
+      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) return;
+      const u32x4 texel = mix(a, b, c, d, fx, fy);
+      std::uint32_t tex[4];
+      std::memcpy(tex, &texel, 16);
+      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+    };
     for (; i + 4 <= n; i += 4, col.next()) {
       const i32x4 su = std::bit_cast<i32x4>(uu) - 0x8000;
       uu += 4 * du;
       const i32x4 x0 = su >> 16;
+      const u16x16 fx = weight_lanes(std::bit_cast<u32x4>((su >> 8) & 255));
+      {
+        // Away from the source's edges (most groups): no clamps, no edge
+        // masks, and each texel comes with its right neighbour in one load.
+        i32x4 y0{}, sv{};
+        if constexpr (!Row) {
+          sv = std::bit_cast<i32x4>(vv) - 0x8000;
+          y0 = sv >> 16;
+        }
+        const i32x4 away = std::bit_cast<i32x4>(std::bit_cast<u32x4>(x0) < pair_x) &
+                           (Row ? zero - 1 : std::bit_cast<i32x4>(std::bit_cast<u32x4>(y0) < pair_y));
+        if ((away[0] & away[1] & away[2] & away[3]) != 0) {
+          u32x4 a, b, c, d;
+          u16x16 fy = row_fy;
+          const std::uint32_t* top[4];
+          const std::uint32_t* bottom[4];
+          if constexpr (Row) {
+            for (int k = 0; k < 4; ++k) {
+              top[k] = row0 + x0[k];
+              bottom[k] = row1 + x0[k];
+            }
+          } else {
+            vv += 4 * dv;
+            const u32x4 at = texel_offsets(std::bit_cast<u32x4>(x0), std::bit_cast<u32x4>(y0),
+                                           static_cast<std::uint32_t>(stride));
+            for (int k = 0; k < 4; ++k) {
+              top[k] = s.px + at[k];
+              bottom[k] = top[k] + stride;
+            }
+            fy = weight_lanes(std::bit_cast<u32x4>((sv >> 8) & 255));
+          }
+          texel_pairs(top, a, b);
+          texel_pairs(bottom, c, d);
+          if constexpr (Clear && Row) {
+            a &= row_in0;
+            b &= row_in0;
+            c &= row_in1;
+            d &= row_in1;
+          }
+          blend_group(a, b, c, d, fx, fy);
+          continue;
+        }
+      }
       const i32x4 xa = x0 < zero ? zero : x0;
       const i32x4 xb = x0 + 1 > lx ? lx : x0 + 1;
       u32x4 a, b, c, d;
@@ -361,15 +467,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         c &= in_x0 & std::bit_cast<u32x4>(in_y1);
         d &= in_x1 & std::bit_cast<u32x4>(in_y1);
       }
-      const u32x4 any = a | b | c | d;
-      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) continue;
-      const u16x16 fx = weight_lanes(std::bit_cast<u32x4>((su >> 8) & 255));
-      const u16x16 top = (widen(a) * (256 - fx) + widen(b) * fx) >> 8;
-      const u16x16 bottom = (widen(c) * (256 - fx) + widen(d) * fx) >> 8;
-      const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
-      std::uint32_t tex[4];
-      std::memcpy(tex, &texel, 16);
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+      blend_group(a, b, c, d, fx, fy);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
@@ -418,11 +516,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     std::memcpy(&b, tr, 16);
     std::memcpy(&c, bl, 16);
     std::memcpy(&d, br, 16);
-    const u16x16 fx = weight_lanes(wx);
-    const u16x16 fy = Row ? row_fy : weight_lanes(wy);
-    const u16x16 top = (widen(a) * (256 - fx) + widen(b) * fx) >> 8;
-    const u16x16 bottom = (widen(c) * (256 - fx) + widen(d) * fx) >> 8;
-    const u32x4 texel = narrow((top * (256 - fy) + bottom * fy) >> 8);
+    const u32x4 texel = mix(a, b, c, d, weight_lanes(wx), Row ? row_fy : weight_lanes(wy));
     std::uint32_t tex[4];
     std::memcpy(tex, &texel, 16);
     put<B, S>(dst + i, std::min(4, n - i), tex, col.mul, col.add, col.solid);

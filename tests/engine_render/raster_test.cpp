@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/raster_spans.h"
 #include "engine/render/screenshot.h"
 #include "tests/engine_render/fixture.h"
 
@@ -517,4 +518,74 @@ TEST(Raster, TrianglesShadedAcrossTheirCornersKeepTheirPixels) {
   EXPECT_EQ(inner_over, 0) << "worst " << worst_inner;
   // The edges are a small share of what the triangles cover.
   EXPECT_LT(edge_over, 200);
+}
+
+TEST(Raster, APictureInsideALargerOneSamplesOnlyItsOwnTexels) {
+  // The same 13x11 texels alone (their row stride their width) and inside
+  // larger pictures (an atlas row of 40000 texels, wider than the 16-bit
+  // lanes the samplers may use for rows and columns; a narrow one), ringed
+  // by bright texels that must never show. Every filter, straight and
+  // turned, tinted and not: the pixels must be the same in all three.
+  constexpr int w = 13, h = 11;
+  std::vector<std::uint32_t> alone(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int a = (x + 2 * y) % 5 == 0 ? 0 : (x * 37 + y * 11) % 2 == 0 ? 255 : 120 + x * 9;
+      alone[static_cast<std::size_t>(y) * w + x] =
+          a == 0 ? 0u : argb(a, (x * 19) % (a + 1), (y * 23) % (a + 1), ((x + y) * 13) % (a + 1));
+    }
+  struct atlas {
+    int stride, at_x, at_y;
+  };
+  const atlas atlases[] = {{40000, 39000, 2}, {w + 9, 5, 3}};
+  struct drawn {
+    double angle, scale;
+    raster::filter f;
+    raster::colour_op op;
+  };
+  const raster::colour_op plain{}, tinted = raster::colour_op::of(200, 150, 255, 180, 40, 0, 0);
+  std::vector<drawn> cases;
+  for (double angle : {0.0, 0.52, 1.5707963267948966, 3.6})
+    for (raster::filter f : {raster::filter::nearest, raster::filter::bilinear, raster::filter::bilinear_clear_edges})
+      for (const raster::colour_op& op : {plain, tinted}) cases.push_back({angle, 3.3, f, op});
+  cases.push_back({0.3, 0.7, raster::filter::bilinear, plain});
+  auto draw = [&](const raster::source& src, const drawn& d) {
+    constexpr int size = 72;
+    std::vector<std::uint32_t> px(size * size, argb(255, 20, 40, 60));
+    const raster::target t{px.data(), size, irect{0, 0, size, size}, 0, 0};
+    const double c = std::cos(d.angle), s = std::sin(d.angle), cx = 36.0, cy = 35.0;
+    // Texel (u, v) -> pixel: turned about the centre and scaled.
+    raster::affine m;
+    m.a = c / d.scale;
+    m.b = s / d.scale;
+    m.d = -s / d.scale;
+    m.e = c / d.scale;
+    m.c = w / 2.0 - (m.a * cx + m.b * cy);
+    m.f = h / 2.0 - (m.d * cx + m.e * cy);
+    double xs[4], ys[4];
+    const double grow = d.f == raster::filter::bilinear_clear_edges ? 0.5 : 0.0;
+    const double us[4] = {-grow, w + grow, w + grow, -grow}, vs[4] = {-grow, -grow, h + grow, h + grow};
+    for (int k = 0; k < 4; ++k) {
+      const double lx = (us[k] - w / 2.0) * d.scale, ly = (vs[k] - h / 2.0) * d.scale;
+      xs[k] = cx + c * lx - s * ly;
+      ys[k] = cy + s * lx + c * ly;
+    }
+    raster::fill_polygon(t, xs, ys, 4, m, src, d.op, raster::blend_op::over, d.f);
+    return px;
+  };
+  for (const atlas& a : atlases) {
+    const int rows = a.at_y + h + 2;
+    std::vector<std::uint32_t> big(static_cast<std::size_t>(a.stride) * rows, argb(255, 255, 0, 255));
+    for (int y = 0; y < h; ++y)
+      std::copy_n(alone.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                  big.begin() + static_cast<std::ptrdiff_t>(a.at_y + y) * a.stride + a.at_x);
+    const raster::source inside{big.data() + static_cast<std::ptrdiff_t>(a.at_y) * a.stride + a.at_x, a.stride, w, h};
+    const raster::source own{alone.data(), w, w, h};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const std::vector<std::uint32_t> want = draw(own, cases[i]), got = draw(inside, cases[i]);
+      int differ = 0;
+      for (std::size_t k = 0; k < want.size(); ++k) differ += want[k] != got[k];
+      EXPECT_EQ(differ, 0) << "stride " << a.stride << ", case " << i;
+    }
+  }
 }
