@@ -77,8 +77,8 @@ void pose_cache::drop(std::size_t i) {
 }
 
 bool pose_cache::draw(draw_list& list, const std::vector<skeleton::draw_batch>& batches, std::size_t count,
-                      const mat2d& xform) {
-  if (count == 0) return false;
+                      const mat2d& xform, const material& mat) {
+  if (count == 0 || !colours_picture(mat)) return false;
   // The pose: every triangle as it lands on the target.
   const mat2d m = list.view() * xform;
   hasher k;
@@ -98,15 +98,15 @@ bool pose_cache::draw(draw_list& list, const std::vector<skeleton::draw_batch>& 
     k.add(static_cast<std::uint64_t>(0xFFFFFFFFu));
   }
   const std::uint64_t key = k.h;
-  // A pose seen for the first time is drawn in parts: most poses of a
-  // moving figure are never drawn again.
-  const bool held = has_last_ && key == last_key_;
+  held_frames_ = has_last_ && key == last_key_ ? held_frames_ + 1 : 0;
   last_key_ = key;
   has_last_ = true;
-  if (!held) return false;
 
   auto found = std::find_if(entries_.begin(), entries_.end(), [key](const entry& e) { return e.key == key; });
   if (found == entries_.end()) {
+    // A new pose is drawn in parts until it has held for two more frames:
+    // most poses of a moving figure are never drawn again.
+    if (held_frames_ < 2) return false;
     entry e;
     e.key = key;
     compose_surface& s = surface();
@@ -203,8 +203,12 @@ bool pose_cache::draw(draw_list& list, const std::vector<skeleton::draw_batch>& 
       {{fx1, fy1}, {1.0f, 1.0f}, color::white()},
   };
   static constexpr int k_quad_indices[6] = {0, 1, 2, 2, 3, 0};
-  list.mesh(found->tex.get(), quad, k_quad_indices, blend_mode::normal, to_space);
+  list.mesh(found->tex.get(), quad, k_quad_indices, blend_mode::normal, to_space, mat);
   return true;
+}
+
+bool pose_cache::colours_picture(const material& mat) {
+  return !mat.grey && mat.intensity <= 1.0f && mat.dissolve <= 0.0f && mat.outline_width <= 0.0f && !mat.hologram;
 }
 
 }  // namespace engine

@@ -4,10 +4,18 @@
 // A pose here is everything that decides the figure's pixels: the posed
 // triangles of every slot (so the bones, the skin's attachments, the slot
 // colours and the tint), the textures and their revisions, and where the
-// figure lands on the target (the drawing space to pixels). A picture is
-// made only for a pose the figure holds (drawn the same way twice in a
-// row) and only where one quad costs less than the parts: a moving figure
-// keeps drawing its parts and makes nothing. The parts are composed by the
+// figure lands on the target (the drawing space to pixels).
+//
+// A picture is made only for a pose the figure holds (drawn the same way
+// three frames in a row: a pose that stops for one frame moves on before a
+// picture pays) and only where one quad costs less than the parts: a
+// moving figure keeps drawing its parts and makes nothing. A picture
+// already made is drawn whenever its pose comes back. A strong tint or a
+// darkening of the whole figure (the flash of a hit) changes every pixel's
+// colour by one rule, so it colours the picture as it would each part: the
+// picture of the plain pose is kept and drawn under the material.
+//
+// The parts are composed by the
 // software rasterizer at the very pixels they would cover, so the picture
 // blended over the screen gives the parts' own pixels, up to a rounding
 // step where translucent parts overlap (at their edges).
@@ -42,12 +50,17 @@ class pose_cache {
   pose_cache(const pose_cache&) = delete;
   pose_cache& operator=(const pose_cache&) = delete;
 
-  // Draws the batches into `list` under `xform` as one picture when the
-  // pose is held and a picture pays; false (nothing added) when the caller
-  // draws the parts itself. Only plain, normally blended parts compose
-  // (additive slots add to what is behind them, so they cannot).
+  // Draws the batches into `list` under `xform` and `mat` as one picture
+  // when the pose is held and a picture pays; false (nothing added) when
+  // the caller draws the parts itself. Only normally blended parts compose
+  // (additive slots add to what is behind them, so they cannot), and only
+  // under a material that colours_picture.
   bool draw(draw_list& list, const std::vector<skeleton::draw_batch>& batches, std::size_t count,
-            const mat2d& xform);
+            const mat2d& xform, const material& mat = {});
+  // Whether `mat` gives the same pixels over a picture as over the parts
+  // one by one: plain, strong tint, darkening; not grey, dissolve, outline,
+  // hologram or a brightening pass, which work on each part.
+  static bool colours_picture(const material& mat);
 
   // Drops every picture.
   void clear();
@@ -72,6 +85,7 @@ class pose_cache {
   std::size_t bytes_ = 0;
   std::uint64_t last_key_ = 0;
   bool has_last_ = false;
+  int held_frames_ = 0;  // frames the last key was drawn again in a row
   unsigned long long tick_ = 0;
 };
 

@@ -78,8 +78,8 @@ void skeleton_renderer::draw(draw_list& list) {
   skeleton_->tint = tint;
   skeleton_->build_draw_batches(batches_, batch_count_);
   const mat2d& xf = transform().local_to_world();
-  if (compose_poses && mat.is_plain()) {
-    if (poses_.draw(list, batches_, batch_count_, xf)) return;
+  if (compose_poses && pose_cache::colours_picture(mat)) {
+    if (poses_.draw(list, batches_, batch_count_, xf, mat)) return;
   } else if (poses_.pictures() > 0) {
     poses_.clear();
   }

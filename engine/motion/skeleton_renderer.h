@@ -74,9 +74,9 @@ class skeleton_renderer : public drawable, public skeleton_player {
   // Effects applied to every slot (strong tint, dissolve, ...); plain draws
   // the slots as they are.
   material mat;
-  // A pose held from one drawn frame to the next is composed once into a
-  // picture and drawn as one quad (see pose_cache.h); off, the parts are
-  // drawn every frame.
+  // A pose held over drawn frames is composed once into a picture and
+  // drawn as one quad, under a flash too (see pose_cache.h); off, the parts
+  // are drawn every frame.
   bool compose_poses = true;
   const pose_cache& poses() const { return poses_; }
 

@@ -72,6 +72,7 @@ void text::set_horizontal_scroll(float dx, bool clip) {
 
 void text::set_all_dirty() {
   measure_key_.clear();
+  measure_settings_.reset();
   set_vertices_dirty();
 }
 
@@ -112,11 +113,14 @@ text_settings text::settings() const {
 }
 
 void text::refresh() {
-  const text_settings s = settings();
+  text_settings s = settings();
+  if (rendered_settings_ && s == *rendered_settings_) return;
   std::string key = s.key();
-  if (key == rendered_key_) return;
-  rendered_ = text_cache::instance().get(s);
-  rendered_key_ = std::move(key);
+  if (key != rendered_key_) {
+    rendered_ = text_cache::instance().get(s);
+    rendered_key_ = std::move(key);
+  }
+  rendered_settings_ = std::move(s);
 }
 
 void text::populate_mesh(mesh& m) {
@@ -166,12 +170,14 @@ vec2 text::rendered_size() {
 float text::preferred_width() const {
   text_settings s = settings();
   s.extents = {0.0f, 0.0f};
-  const std::string k = s.key();
+  if (measure_settings_ && s == *measure_settings_) return measured_unwrapped_.x;
+  std::string k = s.key();
   if (k != measure_key_) {
-    measure_key_ = k;
+    measure_key_ = std::move(k);
     measured_unwrapped_ = measure_text(s, -1.0f).size;
     measured_height_width_ = -2.0f;
   }
+  measure_settings_ = std::move(s);
   return measured_unwrapped_.x;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -85,6 +86,10 @@ class text : public graphic {
 
   rendered_text rendered_;
   std::string rendered_key_;
+  // The settings last rendered and measured: the same settings skip
+  // building their key.
+  std::optional<text_settings> rendered_settings_;
+  mutable std::optional<text_settings> measure_settings_;
   // Measurements for layout, keyed by what changes them.
   mutable std::string measure_key_;
   mutable vec2 measured_unwrapped_{};

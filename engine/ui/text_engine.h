@@ -57,6 +57,9 @@ struct text_settings {
 
   // The cache key: everything that changes the pixels.
   std::string key() const;
+  // Field by field (cheaper than building the key; equal settings have the
+  // same key).
+  bool operator==(const text_settings&) const = default;
 };
 
 struct text_layout_info {

@@ -89,9 +89,14 @@ TEST(pose_cache, a_held_pose_draws_one_picture_that_looks_like_its_parts) {
   stage parts(false), picture(true);
   ASSERT_TRUE(picture.fig->has_rig()) << "build bake_assets";
   const unsigned long long composed = pose_cache::composed_count();
-  parts.frame();
-  picture.frame();
-  EXPECT_EQ(picture.ren->stats().items, parts.ren->stats().items);  // first sight: parts
+  // First sight and the next frame: parts (a pose held one frame only is
+  // not composed).
+  for (int i = 0; i < 2; ++i) {
+    parts.frame();
+    picture.frame();
+    EXPECT_EQ(picture.ren->stats().items, parts.ren->stats().items);
+    EXPECT_EQ(pose_cache::composed_count(), composed);
+  }
   const image_argb want = parts.frame();
   const image_argb got = picture.frame();
   EXPECT_EQ(pose_cache::composed_count(), composed + 1);
@@ -146,7 +151,7 @@ TEST(pose_cache, every_change_of_pose_skin_tint_or_place_draws_parts_then_a_new_
   for (const change_case& c : cases) {
     SCOPED_TRACE(c.name);
     stage parts(false, true), picture(true, true);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
       parts.frame();
       picture.frame();
     }
@@ -160,7 +165,9 @@ TEST(pose_cache, every_change_of_pose_skin_tint_or_place_draws_parts_then_a_new_
     EXPECT_EQ(changed.px, parts.frame().px);
     EXPECT_GT(pixels_apart(changed, before, 8), 50);
     EXPECT_EQ(pose_cache::composed_count(), composed);
-    // Held again, it gets a picture of its own.
+    // Held two frames more, it gets a picture of its own.
+    EXPECT_EQ(picture.frame().px, parts.frame().px);
+    EXPECT_EQ(pose_cache::composed_count(), composed);
     const image_argb again = picture.frame();
     EXPECT_EQ(pose_cache::composed_count(), composed + 1);
     EXPECT_EQ(picture.fig->poses().pictures(), 2u);
@@ -176,8 +183,7 @@ TEST(pose_cache, pictures_are_bounded_and_go_with_their_figure) {
       s.fig->time_scale = 1.0f;
       s.fig->advance(0.1f);
       s.fig->time_scale = 0.0f;
-      s.frame();
-      s.frame();
+      for (int i = 0; i < 3; ++i) s.frame();
       EXPECT_LE(s.fig->poses().pictures(), pose_cache::k_max_pictures);
     }
     EXPECT_EQ(s.fig->poses().pictures(), pose_cache::k_max_pictures);
@@ -198,7 +204,8 @@ TEST(pose_cache, additive_slots_and_effects_draw_their_parts) {
   };
   const case_t cases[] = {
       {"an additive slot shows", nullptr},
-      {"a strong tint", [](skeleton_renderer& f) { f.mat.strong_tint = {1.0f, 0.0f, 0.0f, 0.5f}; }},
+      {"a grey material", [](skeleton_renderer& f) { f.mat.grey = true; }},
+      {"a brightening pass", [](skeleton_renderer& f) { f.mat.intensity = 1.5f; }},
       {"composing turned off", [](skeleton_renderer& f) { f.compose_poses = false; }},
   };
   for (const case_t& c : cases) {
@@ -210,4 +217,63 @@ TEST(pose_cache, additive_slots_and_effects_draw_their_parts) {
     EXPECT_EQ(pose_cache::composed_count(), composed);
     EXPECT_EQ(s.fig->poses().pictures(), 0u);
   }
+}
+
+TEST(pose_cache, a_flash_or_darkening_colours_the_picture_as_it_colours_the_parts) {
+  struct case_t {
+    const char* name;
+    material mat;
+  };
+  material flash, dark, both;
+  flash.strong_tint = {1.0f, 0.1f, 0.1f, 0.6f};
+  dark.intensity = 0.5f;
+  both.strong_tint = {0.2f, 0.4f, 1.0f, 0.3f};
+  both.intensity = 0.8f;
+  const case_t cases[] = {{"strong tint", flash}, {"darkened", dark}, {"both", both}};
+  for (const case_t& c : cases) {
+    SCOPED_TRACE(c.name);
+    stage parts(false), picture(true);
+    ASSERT_TRUE(picture.fig->has_rig()) << "build bake_assets";
+    for (int i = 0; i < 3; ++i) {
+      parts.frame();
+      picture.frame();
+    }
+    ASSERT_EQ(picture.fig->poses().pictures(), 1u);
+    const unsigned long long composed = pose_cache::composed_count();
+    // The flash fades over the held pose: the same picture under each step.
+    for (float amount : {1.0f, 0.5f}) {
+      material m = c.mat;
+      m.strong_tint.a *= amount;
+      parts.fig->mat = m;
+      picture.fig->mat = m;
+      const image_argb want = parts.frame();
+      const image_argb got = picture.frame();
+      EXPECT_EQ(picture.ren->stats().items, 2);  // the ground and the picture
+      // The colour is rounded once over the picture instead of once over
+      // each part: a step apart on many pixels, two where translucent
+      // parts overlap.
+      EXPECT_EQ(pixels_apart(got, want, 2), 0);
+      EXPECT_LT(pixels_apart(got, want, 1), 200);
+      EXPECT_GT(pixels_apart(got, stage(false).frame(), 8), 50);  // the colour shows
+    }
+    EXPECT_EQ(pose_cache::composed_count(), composed);
+  }
+}
+
+TEST(pose_cache, a_pose_that_comes_back_draws_its_picture_at_once) {
+  stage s(true, true);
+  const color own = s.fig->tint;
+  for (int i = 0; i < 3; ++i) s.frame();
+  ASSERT_EQ(s.fig->poses().pictures(), 1u);
+  const image_argb first = s.frame();
+  s.fig->tint = {0.4f, 1.0f, 0.6f, 1.0f};
+  for (int i = 0; i < 3; ++i) s.frame();
+  ASSERT_EQ(s.fig->poses().pictures(), 2u);
+  // Back to the first look: its picture from the first frame.
+  s.fig->tint = own;
+  const unsigned long long composed = pose_cache::composed_count();
+  const image_argb back = s.frame();
+  EXPECT_EQ(s.ren->stats().items, 2);
+  EXPECT_EQ(back.px, first.px);
+  EXPECT_EQ(pose_cache::composed_count(), composed);
 }

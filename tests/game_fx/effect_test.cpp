@@ -13,6 +13,7 @@
 #include "game/fx/effect/effect_mgr.h"
 #include "game/fx/effect/gold_effect.h"
 #include "game/fx/effect/hit_effect.h"
+#include "game/fx/effect/world_text.h"
 
 namespace {
 
@@ -281,3 +282,39 @@ TEST_F(effect_fixture, an_interface_effect_waits_for_its_graphic_then_gives_up) 
 }
 
 }  // namespace
+
+TEST_F(fx_fixture, a_world_number_renders_again_only_when_its_text_or_look_changes) {
+  auto* t = rt->create_object("number", contents)->add_component<ns_effect::world_text>();
+  auto sprite_now = [&] {
+    frames(1);
+    return t->renderer()->spr;
+  };
+  t->set_text("12");
+  const auto first = sprite_now();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(sprite_now(), first);  // nothing changed: the same picture
+  struct change {
+    const char* name;
+    void (*apply)(ns_effect::world_text&);
+  };
+  const change changes[] = {
+      {"text", [](ns_effect::world_text& w) { w.set_text("13"); }},
+      {"colour", [](ns_effect::world_text& w) { w.set_color({1.0f, 0.2f, 0.2f, 1.0f}); }},
+      // Fields the template sets are read on the next refresh, without a setter.
+      {"outline", [](ns_effect::world_text& w) { w.outline.enabled = true; }},
+      {"size", [](ns_effect::world_text& w) { w.font_size = 52.0f; }},
+  };
+  auto last = first;
+  for (const change& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.apply(*t);
+    const auto now = sprite_now();
+    ASSERT_TRUE(now);
+    EXPECT_NE(now, last);
+    EXPECT_EQ(sprite_now(), now);
+    last = now;
+  }
+  // Fading changes only the sprite's tint.
+  t->set_alpha(0.5f);
+  EXPECT_EQ(sprite_now(), last);
+}

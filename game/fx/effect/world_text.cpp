@@ -35,6 +35,7 @@ bool world_text::refresh() {
   if (text_.empty()) {
     r->spr.reset();
     rendered_key_.clear();
+    rendered_settings_.reset();
     return true;
   }
   engine::ui::text_settings s;
@@ -49,10 +50,16 @@ bool world_text::refresh() {
   s.outline = outline;
   s.extents = {font_size * 8.0f, font_size * 1.5f};
   s.scale = pixels_per_font_unit;
-  const std::string key = s.key();
-  if (key == rendered_key_ && r->spr) return true;
+  // The same settings as last time: nothing to do (cheaper than the key).
+  if (r->spr && rendered_settings_ && s == *rendered_settings_) return true;
+  std::string key = s.key();
+  if (key == rendered_key_ && r->spr) {
+    rendered_settings_ = std::move(s);
+    return true;
+  }
   const engine::ui::rendered_text& t = engine::ui::text_cache::instance().get(s);
-  rendered_key_ = key;
+  rendered_key_ = std::move(key);
+  rendered_settings_ = s;
   if (!t.tex) {
     r->spr.reset();
     return false;

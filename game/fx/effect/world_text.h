@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
@@ -38,6 +39,7 @@ class world_text : public engine::component {
   engine::ref<engine::sprite_renderer> renderer_;
   std::string text_;
   std::string rendered_key_;
+  std::optional<engine::ui::text_settings> rendered_settings_;  // what rendered_key_ was made of
   engine::color color_ = engine::color::white();
 };
 
