@@ -342,7 +342,21 @@ void driver::step(int frames) {
     }
     clock_.advance(FRAME);
     rt_.step();
+    if (real_window_) follow_window();
   }
+}
+
+void driver::follow_window() {
+  // The window's own events bring its new size (SDL reads it as they are
+  // pumped); the player's pointer and keys there are not the script's, so
+  // they go unread. One frame every 1/60 s, so a change made from outside
+  // (a window manager, xdotool) lands within the frames a command waits.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  const Uint64 now = SDL_GetTicks64();
+  const Uint64 due = last_frame_ticks_ + 16;
+  if (last_frame_ticks_ && now < due) SDL_Delay(static_cast<Uint32>(due - now));
+  last_frame_ticks_ = SDL_GetTicks64();
 }
 
 engine::game_object* driver::find(const std::string& path) const {
@@ -889,7 +903,7 @@ int driver::run_lines(const std::vector<std::string>& lines, std::size_t from, s
 std::string usage(const char* program) {
   return std::string("usage: ") + program +
          " [--headless] [--frames N] [--scene NAME] [--portrait] [--software] [--screenshot FILE]"
-         " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N] [--check-contrast]]\n"
+         " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N] [--check-contrast] [--window]]\n"
          "  --headless        no window: the software renderer draws off screen\n"
          "  --frames N        quit after N frames\n"
          "  --scene NAME      the scene to start in (the game from its init scene; with a script\n"
@@ -902,7 +916,9 @@ std::string usage(const char* program) {
          "  --trace FILE|-    write the event trace, one JSON line per event (-: standard error)\n"
          "  --script FILE|-   play a script headless, from a file or standard input\n"
          "  --seed N          the random seed (a script run always seeds it, 0 by default)\n"
-         "  --check-contrast  a script run measures the screen's texts after every command\n";
+         "  --check-contrast  a script run measures the screen's texts after every command\n"
+         "  --window          a script run plays in a real window, one frame every 1/60 s, and\n"
+         "                    follows the window's size as it is changed from outside\n";
 }
 
 bool wants_script(int argc, char** argv) {
@@ -965,6 +981,8 @@ bool parse(int argc, char** argv, options& out, std::string& error) {
       if (!value(out.trace)) return false;
     } else if (a == "--check-contrast") {
       out.check_contrast = true;
+    } else if (a == "--window") {
+      out.window = true;
     } else {
       error = "unknown option \"" + a + "\"";
       return false;
@@ -992,8 +1010,9 @@ int run_main(int argc, char** argv, register_more in_register_more) {
     return 2;
   }
   if (opt.scene.empty()) opt.scene = "ui_popup_sample";
-  // Scripts always run headless: the same script and seed give the same run.
-  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+  // Scripts run headless unless asked for a window: the same script and
+  // seed give the same run.
+  if (!opt.window) SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "capsule_maze: SDL_Init failed: %s\n", SDL_GetError());
@@ -1037,7 +1056,8 @@ int run_main(int argc, char** argv, register_more in_register_more) {
     rt.set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
     game_random::seed(opt.seed);
     engine::renderer_config cfg;
-    cfg.mode = engine::renderer_config::backend::surface;
+    cfg.mode = opt.window ? engine::renderer_config::backend::window : engine::renderer_config::backend::surface;
+    cfg.vsync = false;
     if (opt.portrait) std::swap(cfg.width, cfg.height);
     engine::renderer* screen = engine::renderer::install(rt, cfg, &error);
     if (!screen) {
@@ -1065,6 +1085,7 @@ int run_main(int argc, char** argv, register_more in_register_more) {
       } else {
         d.set_frame_limit(opt.frames);
         d.set_contrast_check(opt.check_contrast);
+        d.set_real_window(opt.window);
         d.step();
         status = d.run(*script);
         if (!opt.screenshot.empty() && !screen->save_png(opt.screenshot, &error)) {

@@ -59,6 +59,11 @@
 // an expectation prints what it looked for and the dump, and the run ends
 // with status 1. Once the game has quit, any further command fails; a
 // script may end right after the quit.
+//
+// With `--window` the script plays in a real window instead, one frame every
+// 1/60 s of real time, and the layout follows the window when something
+// outside changes its size; a script waits for that on the trace's
+// "screen_fit" line.
 #pragma once
 
 #include <cstdint>
@@ -110,6 +115,9 @@ class driver {
   void set_frame_limit(std::uint64_t frames) { frame_limit_ = frames; }
   // After every command the screen's texts are measured as `contrast` does.
   void set_contrast_check(bool on) { contrast_check_ = on; }
+  // The screen is a real window: each frame reads its events (its size)
+  // and frames keep to 1/60 s of real time.
+  void set_real_window(bool on) { real_window_ = on; }
 
   // The object at a path (active or not), or null.
   engine::game_object* find(const std::string& path) const;
@@ -136,6 +144,7 @@ class driver {
   // they say; 0, 1 or 128 + a signal as `run`.
   int run_lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to, bool& quit_seen);
   void on_trace_line(const std::string& line);
+  void follow_window();
 
   engine::runtime& rt_;
   engine::manual_clock& clock_;
@@ -145,6 +154,8 @@ class driver {
   int line_ = 0;
   std::uint64_t frame_limit_ = 0;
   bool contrast_check_ = false;
+  bool real_window_ = false;
+  std::uint64_t last_frame_ticks_ = 0;
   // Trace lines no wait_event has passed yet, oldest first.
   std::deque<std::string> trace_lines_;
   int trace_listener_ = 0;
@@ -167,6 +178,7 @@ struct options {
   std::string screenshot;
   std::string trace;  // file of the event trace, "-" for standard error
   bool check_contrast = false;  // measure the texts after every command
+  bool window = false;  // a script run in a real window
 };
 
 // The one usage text of the executable: every option.

@@ -39,6 +39,9 @@
 //                   "amount", "reason"
 //   bgm             a music track started: "group" (its group's name), "type"
 //                   (the track's number), "file", "playing"
+//   screen_fit      the layout was fitted to the screen's size: "width",
+//                   "height" (pixels), "turned" (the shape turned between
+//                   landscape and portrait, so the screen is entered again)
 #pragma once
 
 #include <atomic>

@@ -34,7 +34,7 @@ using parts::bind;
 
 const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};    // #35294A
 const color k_muted{0.42f, 0.38f, 0.50f, 1.0f};
-const color k_warn{0.85f, 0.22f, 0.25f, 1.0f};
+const color k_warn = ns_palette::ink_warn;
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 

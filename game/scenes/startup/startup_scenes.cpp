@@ -131,6 +131,8 @@ void build_login(engine::runtime& rt) {
   fill->set_fill_method(engine::ui::fill_method::horizontal);
   auto* gauge_text = ns_skin::text(gauge_root->owner(), "text", {anchor_preset::top_stretch, {0, 0}, {0, 40}, true}, "",
                                    26.0f, ns_skin::paper);
+  // Over the meadow and the path it reads against an ink rim, as the version.
+  gauge_text->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   auto* gauge = gauge_root->owner().add_component<ns_scene_login::loading_gauge>();
   gauge->img_ = fill;
   gauge->txt_ = gauge_text;

@@ -195,7 +195,9 @@ void title_controller::onTitleAniStart() {
 // --- buttons -----------------------------------------------------------------------------------------------------
 
 bool btn_list::init() {
-  if (did_init_) return false;
+  // Awake comes before the scene has handed over the buttons' group: the
+  // buttons are hidden (and take no touch) once it has.
+  if (did_init_ || !canvas_group_) return false;
   did_init_ = true;
   set_alpha(0.0f);
   did_action_ = false;

@@ -82,7 +82,7 @@ bool util_ban::show_ban_confirm(const chat_info_ptr& in_info) const {
   if (!in_info || in_info->is_me() || in_info->msg_type() != chat_enum::msg_type::NORMAL) return false;
   if (chat_block_info_mgr::instance().is_exist(in_info->uid())) return false;
   return ns_popup::popup_mgr::instance().show_common_confirm_popup(
-      text_of(chat_text::BAN), str_with_name(chat_text::BAN_CONFIRM, in_info->name()), &util_ban::onBan,
+      text_of(chat_text::BAN), str_with_name(chat_text::BAN_CONFIRM, in_info->name(), NAME_ON_PANEL), &util_ban::onBan,
       std::make_shared<obj_arr>(obj_arr{obj(in_info)}), nullptr, nullptr, text_of(chat_text::BAN2), true);
 }
 
@@ -97,13 +97,13 @@ void util_ban::onBan(const obj_list& in_args) {
 
 bool util_ban::notice_ban_succ(const std::string& in_name) {
   if (in_name.empty()) return false;
-  return ns_notice::notice_mgr::instance().show_notice(str_with_name(chat_text::BAN_SUCC_NOTICE, in_name));
+  return ns_notice::notice_mgr::instance().show_notice(str_with_name(chat_text::BAN_SUCC_NOTICE, in_name, NAME_ON_DARK));
 }
 
 bool util_ban::show_ban_cancel_confirm(const chat_block_ptr& in_info) const {
   if (!in_info || !chat_block_info_mgr::instance().is_exist(in_info->uid())) return false;
   return ns_popup::popup_mgr::instance().show_common_confirm_popup(
-      text_of(chat_text::BAN_CANCEL), str_with_name(chat_text::BAN_CANCEL_CONFIRM, in_info->name()),
+      text_of(chat_text::BAN_CANCEL), str_with_name(chat_text::BAN_CANCEL_CONFIRM, in_info->name(), NAME_ON_PANEL),
       &util_ban::onBanCancel, std::make_shared<obj_arr>(obj_arr{obj(in_info)}), nullptr, nullptr,
       text_of(chat_text::BAN_CANCEL), true);
 }
@@ -115,7 +115,7 @@ void util_ban::onBanCancel(const obj_list& in_args) {
 
 bool util_ban::notice_ban_cancel_succ(const std::string& in_name) {
   if (in_name.empty()) return false;
-  return ns_notice::notice_mgr::instance().show_notice(str_with_name(chat_text::BAN_CANCEL_SUCC_NOTICE, in_name));
+  return ns_notice::notice_mgr::instance().show_notice(str_with_name(chat_text::BAN_CANCEL_SUCC_NOTICE, in_name, NAME_ON_DARK));
 }
 
 // --- the send window ------------------------------------------------------------------------------

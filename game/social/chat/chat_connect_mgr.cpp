@@ -322,7 +322,7 @@ void chat_connect_mgr::onReportAns(const std::vector<std::string>* in_fields) {
 
 bool chat_connect_mgr::notice_report_succ(const std::string& in_name) {
   if (in_name.empty()) return false;
-  return ns_notice::notice_mgr::instance().show_notice(str_with_name(chat_text::REPORT_SUCC_NOTICE, in_name));
+  return ns_notice::notice_mgr::instance().show_notice(str_with_name(chat_text::REPORT_SUCC_NOTICE, in_name, NAME_ON_DARK));
 }
 
 }  // namespace ns_chat

@@ -30,8 +30,8 @@ std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(i
 
 }  // namespace
 
-std::string str_with_name(const char* in_key, std::string_view in_name) {
-  const std::string name = util_mgr_format::instance().str_color(engine::ui::escape_rich_text(in_name), STR_COLOR_NAME);
+std::string str_with_name(const char* in_key, std::string_view in_name, const char* in_hex_color) {
+  const std::string name = util_mgr_format::instance().str_color(engine::ui::escape_rich_text(in_name), in_hex_color);
   return core_text::replace_all(text_of(in_key), "{0}", name);
 }
 

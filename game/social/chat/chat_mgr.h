@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "game/core/event/event.h"
 #include "game/core/enums/chat_enum.h"
+#include "game/core/palette/palette.h"
 #include "game/social/chat/chat_info.h"
 
 namespace ns_chat {
@@ -21,9 +22,13 @@ class util_ban;
 class util_msg_system;
 
 // The language text of the key with "{0}" replaced by the name, shown as
-// written and coloured as the chat colours names in its notices.
-std::string str_with_name(const char* in_key, std::string_view in_name);
-inline constexpr const char* STR_COLOR_NAME = "#FFF999";
+// written and picked out in a colour that reads on what the text is drawn
+// on: NAME_ON_PANEL in a dialog's cream panel, NAME_ON_DARK in a toast or a
+// chat line.
+std::string str_with_name(const char* in_key, std::string_view in_name, const char* in_hex_color);
+inline constexpr const char* NAME_ON_PANEL = ns_palette::HEX_VALUE;
+inline constexpr const char* NAME_ON_DARK = ns_palette::HEX_LIGHT_GOLD;
+inline constexpr const char* STR_COLOR_NAME = NAME_ON_DARK;
 
 class chat_mgr {
  public:

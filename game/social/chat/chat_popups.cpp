@@ -221,7 +221,7 @@ bool report_popup::set_info(const obj_list& in_args) {
 bool report_popup::set_desc() {
   auto* t = txt_desc_.get();
   if (!t || !chat_info_) return false;
-  const std::string ask = str_with_name(chat_text::REPORT_CONFIRM, chat_info_->name());
+  const std::string ask = str_with_name(chat_text::REPORT_CONFIRM, chat_info_->name(), NAME_ON_PANEL);
   t->set_text(core_text::format("{0}\n({1})", {ask, txt(chat_text::BAN_AUTO_MSG)}));
   return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/input.h"
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/trace/event_trace.h"
 #include "game/ui/safe_area/safe_area.h"
 #include "game/ui/screen/resolution.h"
 
@@ -44,6 +45,9 @@ bool screen_watch::refit(int in_w, int in_h) {
   safe.dispatch_refresh(in ? in->orientation()
                            : (in_h > in_w ? engine::screen_orientation::portrait
                                           : engine::screen_orientation::landscape_left));
+  ns_trace::emit("screen_fit", [&] {
+    return engine::json::ordered{{"width", in_w}, {"height", in_h}, {"turned", turned}};
+  });
   return turned;
 }
 
