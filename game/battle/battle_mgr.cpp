@@ -18,7 +18,6 @@
 #include "game/net_save/session/session.h"
 #include "game/ui/notice/notice.h"
 #include "game/units/pet/party_questions.h"
-#include "game/units/pet/pet_hooks.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"

@@ -9,7 +9,6 @@
 #include "game/battle/buff/buff_icon.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/global_buff/global_buff_mgr.h"
-#include "game/battle/skill_obj/skill_obj_hooks.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
@@ -22,12 +21,11 @@
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
-#include "game/units/pet/pet_hooks.h"
+#include "game/units/pet/battle_side_questions.h"
 #include "game/units/skill/buff_row_questions.h"
 #include "game/units/skill/skill_data.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_fx_hooks.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_mgr.h"
@@ -42,6 +40,40 @@ class skill_buff_row_answers final : public ns_skill::buff_row_questions {
     return ns_buff::buff_mgr::instance().is_dps_attack(in_buff_index);
   }
 };
+// What the creature manager and the capture screens ask of the sides.
+class battle_side_answers final : public ns_unit::pet::battle_side_questions {
+ public:
+  using team_type = ns_team::team_enum::team_type;
+  bool has_battle_side(int in_team) const override { return team_of(in_team) != nullptr; }
+  bool add_play_data(int in_team, int in_list_index) override {
+    auto* t = team_of(in_team);
+    return t && t->add_unit_play_data(in_list_index) != nullptr;
+  }
+  bool remove_play_data(int in_team, int in_list_index) override {
+    auto* t = team_of(in_team);
+    return t && t->remove_unit_play_data(in_list_index);
+  }
+  int fighter_list_index(int in_team) const override {
+    if (in_team < 0) return -1;
+    return battle_info_mgr::instance().get_pet_list_index(static_cast<team_type>(in_team));
+  }
+  void remove_fighter(int in_team) override {
+    if (in_team < 0) return;
+    const auto side = static_cast<team_type>(in_team);
+    auto* util = battle_mgr::instance().get_util_team(side);
+    auto* t = battle_mgr::instance().get_team(side);
+    if (util && t)
+      if (ns_unit::unit* u = util->get_alive_unit()) t->remove_unit(u);
+    battle_info_mgr::instance().set_current_party_slot(side, -1);
+  }
+  // A change of the creatures marks the team-wide buffs for their next refresh.
+  void global_buff_need_refresh() override { ns_global_buff::global_buff_mgr::instance().set_need_refresh(true); }
+
+ private:
+  static ns_team::team_abstract* team_of(int in_team) {
+    return in_team >= 0 ? battle_mgr::instance().get_team(static_cast<team_type>(in_team)) : nullptr;
+  }
+};
 }  // namespace
 
 void install_hooks() {
@@ -52,17 +84,6 @@ void install_hooks() {
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
-  // Skill objects fly between the sides' positions.
-  ns_skill_obj::skill_obj_hooks::get().team_position = [](int in_team) -> std::optional<ns_skill_obj::team_pos> {
-    const auto* u = battle_mgr::instance().get_util_team(static_cast<battle_mgr::team_type>(in_team));
-    if (!u) return std::nullopt;
-    return ns_skill_obj::team_pos{u->pos_unit_base(), u->pos_unit_base_skill()};
-  };
-  // The unit kind moves its caster's model onto the skill layer and back.
-  ns_skill_obj::skill_obj_hooks::get().set_unit_sorting_layer = [](ns_unit::unit* in_unit,
-                                                                   const std::string& in_layer) {
-    if (auto* m = in_unit ? in_unit->model_controller() : nullptr) m->set_sorting_layer(in_layer);
-  };
   install_unit_rules();
   install_team_hooks();
   install_ability_rules();
@@ -168,33 +189,7 @@ void install_team_hooks() {
   };
 
   // The creature manager's questions about the battle sides.
-  auto& p = ns_unit::pet::pet_hooks::get();
-  // A change of the creatures marks the team-wide buffs for their next refresh.
-  p.global_buff_need_refresh = [] { ns_global_buff::global_buff_mgr::instance().set_need_refresh(true); };
-  p.has_battle_side = [](int in_team) {
-    return in_team >= 0 && battle_mgr::instance().get_team(static_cast<team_type>(in_team)) != nullptr;
-  };
-  p.add_play_data = [](int in_team, int in_list_index) {
-    auto* t = in_team >= 0 ? battle_mgr::instance().get_team(static_cast<team_type>(in_team)) : nullptr;
-    return t && t->add_unit_play_data(in_list_index) != nullptr;
-  };
-  p.remove_play_data = [](int in_team, int in_list_index) {
-    auto* t = in_team >= 0 ? battle_mgr::instance().get_team(static_cast<team_type>(in_team)) : nullptr;
-    return t && t->remove_unit_play_data(in_list_index);
-  };
-  p.fighter_list_index = [](int in_team) {
-    if (in_team < 0) return -1;
-    return battle_info_mgr::instance().get_pet_list_index(static_cast<team_type>(in_team));
-  };
-  p.remove_fighter = [](int in_team) {
-    if (in_team < 0) return;
-    const auto side = static_cast<team_type>(in_team);
-    auto* util = battle_mgr::instance().get_util_team(side);
-    auto* t = battle_mgr::instance().get_team(side);
-    if (util && t)
-      if (ns_unit::unit* u = util->get_alive_unit()) t->remove_unit(u);
-    battle_info_mgr::instance().set_current_party_slot(side, -1);
-  };
+  ns_seam::answer<ns_unit::pet::battle_side_questions>(std::make_unique<battle_side_answers>());
 }
 
 }  // namespace ns_battle

@@ -16,6 +16,7 @@
 #include "game/core/records/util_serializer.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/sound/sound_questions.h"
 #include "game/core/text/util_string.h"
 
 namespace {
@@ -406,7 +407,7 @@ void game_info_mgr::set_sound_volume_bgm(float v) {
   if (float_approximately(c, sound_volume_bgm_)) return;
   sound_volume_bgm_ = c;
   save();
-  hook_call(core_hooks::instance().set_bgm_volume, c);
+  ns_seam::ask<ns_sound::sound_questions>().set_bgm_volume(c);
 }
 
 void game_info_mgr::set_sound_volume_effect(float v) {
@@ -414,7 +415,7 @@ void game_info_mgr::set_sound_volume_effect(float v) {
   if (float_approximately(c, sound_volume_effect_)) return;
   sound_volume_effect_ = c;
   save();
-  hook_call(core_hooks::instance().set_effect_volume, c);
+  ns_seam::ask<ns_sound::sound_questions>().set_effect_volume(c);
 }
 
 void game_info_mgr::set_use_effect(bool v) {

@@ -20,6 +20,7 @@
 #include "game/core/logic_enums.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/sound/sound_questions.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/numbers/util_math.h"
@@ -80,6 +81,11 @@ float game_mgr::time_elapsed() const {
   return rt ? rt->time().delta_time : 0.0f;
 }
 
+double game_mgr::realtime_since_startup() const {
+  engine::runtime* rt = rt_or_null();
+  return rt ? rt->time().realtime_since_startup : 0.0;
+}
+
 bool game_mgr::check_time_exception() {
   if (ns_seam::ask<ns_scene::scene_questions>().scene_index_current() == ns_scene::scene_enum::index::LOGIN_M)
     return false;
@@ -128,10 +134,9 @@ bool game_mgr::btn_click(bool in_need_sound, bool in_is_force) {
   if (info.is_scrolling()) return false;
   if (!info.is_btn_click_enable()) return false;
   if (!in_is_force && !info.is_process_enable()) return false;
-  engine::runtime* rt = rt_or_null();
-  info.set_input_time_last(rt ? static_cast<float>(rt->time().realtime_since_startup) : 0.0f);
+  info.set_input_time_last(static_cast<float>(realtime_since_startup()));
   game_event_mgr::instance().dispatch_do_action();
-  if (in_need_sound) hook_call(core_hooks::instance().play_effect_btn_click);
+  if (in_need_sound) ns_seam::ask<ns_sound::sound_questions>().play_effect_btn_click();
   return true;
 }
 
@@ -236,8 +241,7 @@ bool game_mgr::reset_after_scene_init() {
 }
 
 bool game_mgr::check_action_time() {
-  engine::runtime* rt = rt_or_null();
-  const float now = rt ? static_cast<float>(rt->time().realtime_since_startup) : 0.0f;
+  const float now = static_cast<float>(realtime_since_startup());
   if (now - last_action_time_ < ACTION_INTERVAL) return false;
   last_action_time_ = now;
   return true;

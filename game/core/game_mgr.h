@@ -37,6 +37,9 @@ class game_mgr {
   float time_elapsed_origin() const { return time_elapsed_origin_; }
   // The engine's scaled frame time.
   float time_elapsed() const;
+  // Seconds of real time since the game started, paused or not (waits that
+  // the player's pace or the network measure).
+  double realtime_since_startup() const;
   // The local wall clock in ticks of 100 ns since the start of year 1.
   std::int64_t client_time() const;
   std::int64_t client_time_sec() const { return client_time() / game_enum::TICK_SEC_GAP; }

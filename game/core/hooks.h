@@ -49,16 +49,13 @@ struct core_hooks {
   // The pointer targets of the interface, forgotten after a scene is set up.
   std::function<void()> reset_raycast;
 
-  // --- interface: popups, sound, lists ------------------------------------------------------
+  // --- interface: popups, lists (the sounds: sound/sound_questions.h) ------------------------------------------------------
   std::function<bool(const std::string& in_str_title, const std::string& in_str_desc)> show_common_popup;
   std::function<bool(ns_popup::popup_enum::index in_index, obj_list in_args)> show_popup;
   std::function<bool(ns_popup::popup_enum::index in_index, ns_popup::popup_enum::layer in_layer, obj_arr in_params)>
       show_popup_using_params2;
   std::function<bool(ns_popup::popup_enum::index in_index, bool in_use_tween, bool in_use_esc)> hide_popup;
   std::function<bool(ns_popup::popup_enum::layer in_layer)> is_popup_layer_show;
-  std::function<void()> play_effect_btn_click;
-  std::function<void(float in_volume)> set_bgm_volume;
-  std::function<void(float in_volume)> set_effect_volume;
   // A list view is being dragged.
   std::function<bool()> is_list_scrolling;
 

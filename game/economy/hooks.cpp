@@ -117,23 +117,6 @@ void install_hooks() {
   ui.contents_unlock_leave = [](const void* in_key) {
     ns_contents_unlock::contents_unlock_mgr::instance().unlock_succ.remove(in_key);
   };
-  // A queued unlock announcement goes to content unlock.
-  auto before = ui.reserve_action;
-  ui.reserve_action = [before](int in_type, const obj& in_request) {
-    if (in_type == static_cast<int>(ns_popup::popup_enum::reserve_type::CONTENTS_UNLOCK)) {
-      const auto head = util_convert::instance().convert_to_type<std::shared_ptr<ns_popup::reserve_data_abstract>>(
-          in_request, nullptr);
-      auto* d = dynamic_cast<ns_popup::reserve_data_contents_unlock*>(head.get());
-      return d && ns_contents_unlock::contents_unlock_mgr::instance().show_unlock_popup(d->index());
-    }
-    if (in_type == static_cast<int>(ns_popup::popup_enum::reserve_type::PACKAGE_EFFECT)) {
-      const auto head = util_convert::instance().convert_to_type<std::shared_ptr<ns_popup::reserve_data_abstract>>(
-          in_request, nullptr);
-      auto* d = dynamic_cast<ns_popup::reserve_data_package_effect*>(head.get());
-      return d && ns_iap::iap_mgr::instance().show_package_effect(d->iap_index());
-    }
-    return before ? before(in_type, in_request) : false;
-  };
   ns_seam::answer<ns_goods::goods_questions>(std::make_unique<goods_answers>());
   install_reset_services();
 }

@@ -3,28 +3,42 @@
 #include "game/core/hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/effect/effect_mgr.h"
-#include "game/ui/services/ui_services.h"
-#include "game/units/unit/unit_fx_hooks.h"
+#include "game/ui/services/camera_questions.h"
+#include "game/core/seam/seam.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/units/unit/unit_effect_questions.h"
 
 namespace ns_fx {
+
+namespace {
+class camera_answers final : public ns_ui::camera_questions {
+ public:
+  void stop_tween() override { ns_camera::camera_mgr::instance().stop_tween(); }
+};
+}  // namespace
 
 void install_hooks() {
   auto& h = core_hooks::instance();
   h.camera_stop_shake = [] { ns_camera::camera_mgr::instance().stop_shake(); };
   h.camera_re_init = [] { ns_camera::camera_mgr::instance().re_init(); };
   // A popup that opens stops the camera's moves.
-  ns_ui::get_services().camera_stop_tween = [] { ns_camera::camera_mgr::instance().stop_tween(); };
+  ns_seam::answer<ns_ui::camera_questions>(std::make_unique<camera_answers>());
   install_unit_hooks();
+  install_unit_view();
 }
 
-void install_unit_hooks() {
-  auto& h = ns_unit::unit_fx_hooks::get();
-  h.camera_shake = [](float in_amount, float in_time, int in_vibrato, float in_delay) {
+namespace {
+class unit_effect_answers final : public ns_unit::unit_effect_questions {
+ public:
+  bool camera_shake(float in_amount, float in_time, int in_vibrato, float in_delay) override {
     return ns_camera::camera_mgr::instance().shake(in_amount, in_time, in_vibrato, in_delay);
-  };
-  h.make_effect_charge = [](engine::game_object* in_parent, int in_property) {
+  }
+  engine::game_object* make_effect_charge(engine::game_object* in_parent, int in_property) override {
     return ns_effect::effect_mgr::instance().make_effect_charge(in_parent, in_property);
-  };
-}
+  }
+};
+}  // namespace
+
+void install_unit_hooks() { ns_seam::answer<ns_unit::unit_effect_questions>(std::make_unique<unit_effect_answers>()); }
 
 }  // namespace ns_fx

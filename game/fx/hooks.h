@@ -5,9 +5,11 @@
 namespace ns_fx {
 
 // Installs this subsystem's side of the core hooks (game/core/hooks.h) and
-// of the units' presentation hooks (game/units/unit/unit_fx_hooks.h).
+// of the units' effects and looks (game/units/unit/unit_effect_questions.h,
+// unit_look_questions.h).
 // Start-up calls it once; calling it again installs the same hooks.
 void install_hooks();
+// The units' effects (part of install_hooks).
 void install_unit_hooks();
 
 }  // namespace ns_fx

@@ -28,7 +28,13 @@
 #include "game/social/ranking/ranking_popup.h"
 #include "game/social/review/review.h"
 #include "game/turn_battle/frame/ranking_questions.h"
-#include "game/ui/services/ui_services.h"
+#include "game/ui/popup/reserve_openers.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_mgr.h"
+#include "game/battle/battle_event_mgr.h"
+#include "game/core/util_convert.h"
+#include "game/economy/iap/iap_mgr.h"
+#include "game/economy/unlock/contents_unlock_mgr.h"
 
 namespace ns_social {
 
@@ -97,19 +103,37 @@ class mailbox_answers final : public ns_economy::mailbox_questions {
   }
 };
 
-}  // namespace
+// What a deferred popup opens when the queue reaches it: the capture
+// popups of the turn battle (the closing entry tells the battle that the
+// player has dealt with every one of them), the unlock announcement and the
+// package effect of the economy, the notice board and the review request.
+class reserve_open_answers final : public ns_popup::reserve_openers {
+ public:
+  bool open_pet_capture_succ(const obj& in_pet_info) override { return pets().show_capture_succ(record_of(in_pet_info)); }
+  bool open_pet_capture_succ_complete() override { return ns_battle::battle_event_mgr::instance().dispatch_capture_succ(); }
+  bool open_pet_dismiss_capture(const obj& in_pet_info_new) override {
+    return pets().show_dismiss_capture(record_of(in_pet_info_new));
+  }
+  bool open_pet_replace_starting(const obj& in_pet_info_new) override {
+    return pets().show_replace_starting(record_of(in_pet_info_new));
+  }
+  bool open_contents_unlock(int in_index) override {
+    return ns_contents_unlock::contents_unlock_mgr::instance().show_unlock_popup(in_index);
+  }
+  bool open_package_effect(int in_iap_index) override { return ns_iap::iap_mgr::instance().show_package_effect(in_iap_index); }
+  bool open_notice_game(bool in_need_send_packet) override {
+    return ns_notice_game::notice_game_mgr::instance().show_manage(in_need_send_packet);
+  }
+  bool open_review() override { return ns_review::review_mgr::instance().show_request(); }
 
-void install_reserve_answers() {
-  // A queued review request opens when the deferred popups reach it; the
-  // other kinds keep their answers.
-  auto& ui = ns_ui::get_services();
-  auto before = ui.reserve_action;
-  ui.reserve_action = [before](int in_type, const obj& in_request) {
-    if (in_type == static_cast<int>(ns_popup::popup_enum::reserve_type::REVIEW))
-      return ns_review::review_mgr::instance().show_request();
-    return before ? before(in_type, in_request) : false;
-  };
-}
+ private:
+  static ns_unit::pet::pet_mgr& pets() { return ns_unit::pet::pet_mgr::instance(); }
+  static std::shared_ptr<ns_unit::pet::pet_info> record_of(const obj& in_value) {
+    return util_convert::instance().convert_to_type<std::shared_ptr<ns_unit::pet::pet_info>>(in_value, nullptr);
+  }
+};
+
+}  // namespace
 
 void install_answers() {
   ns_seam::answer<ns_chat::chat_questions>(std::make_unique<chat_answers>());
@@ -119,7 +143,7 @@ void install_answers() {
   ns_seam::answer<ns_scene_game::scene_game_social_questions>(std::make_unique<scene_game_social_answers>());
   ns_seam::answer<ns_economy::mailbox_questions>(std::make_unique<mailbox_answers>());
   ns_seam::answer<ns_account::account_screen_questions>(std::make_unique<account_screen_answers>());
-  install_reserve_answers();
+  ns_seam::answer<ns_popup::reserve_openers>(std::make_unique<reserve_open_answers>());
   // The offline time a combined answer carries goes to the offline-time
   // requests, as the time answer's own does.
   ns_game::util_packet_retrieve::set_offline_time_receiver(

@@ -10,13 +10,10 @@ namespace ns_social {
 
 // Answers the maze's ranking and survey questions and the battle's lost-run
 // ranking (game/scenes/maze/maze_ranking.h, maze_survey.h,
-// game/turn_battle/frame/ranking_questions.h). Start-up calls it once;
+// game/turn_battle/frame/ranking_questions.h) and what each deferred popup
+// opens (game/ui/popup/reserve_openers.h). Start-up calls it once;
 // calling it again installs the same answers.
 void install_answers();
-
-// What the deferred popup queue hands to the social features: a queued
-// review request (part of install_answers).
-void install_reserve_answers();
 
 // Registers the popups' templates (the ranking, the survey offer).
 void install(engine::runtime& rt);

@@ -11,9 +11,12 @@ namespace {
 
 constexpr const char* TAG = "ns_startup.seams";
 
-// One row a seam, with the reason nothing above answers it yet. Every seam
-// of the game is answered today.
-constexpr std::array<seam_left_open, 0> k_left_open{};
+// One row a seam, with the reason nothing above answers it yet.
+constexpr std::array<seam_left_open, 1> k_left_open{{
+    {"ns_ui::camera_size_questions",
+     "the camera manager's fixed size is a dormant feature: nothing sets a size, so the portrait camera "
+     "exception sizes the camera each time it checks"},
+}};
 
 }  // namespace
 

@@ -29,7 +29,6 @@
 #include "game/scenes/startup/startup_scenes.h"
 #include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
-#include "game/turn_battle/frame/install.h"
 #include "game/turn_battle/ui/ui_install.h"
 #include "game/ui/hooks.h"
 #include "game/ui/setup/toolkit_install.h"
@@ -57,7 +56,6 @@ void install_hooks() {
   ns_collection::install_hooks();
   ns_fx::install_hooks();
   ns_economy::install_hooks();
-  ns_scene_control::install_answers();
   ns_scenes::install_answers();
   ns_dungeon_maze::install_answers();
   ns_social::install_hooks();
@@ -99,8 +97,6 @@ void boot(engine::runtime& rt) {
   // The effect templates (particles, explosions, hit and charge effects,
   // damage and gold numbers) are registered under their load paths.
   ns_fx::install(rt);
-  // The units' looks: their world display and interface models.
-  ns_fx::install_unit_view();
   // The turn battle's interface: the command menu.
   ns_scene_control::install_ui(rt);
   // The collection's popups (the trainer selection).

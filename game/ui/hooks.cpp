@@ -5,6 +5,7 @@
 #include "game/core/hooks.h"
 #include "game/core/scene_helpers/loading_indicator.h"
 #include "game/core/seam/seam.h"
+#include "game/core/sound/sound_questions.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/list_view/list_view_scroller.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -21,10 +22,22 @@ class loading_indicator_answers final : public ns_loader::loading_indicator {
  public:
   bool hide_indicator() override { return loading_helper::instance().hide_indicator(); }
 };
+// The click, and the volumes on the music and effect players.
+class sound_answers final : public ns_sound::sound_questions {
+ public:
+  void play_effect_btn_click() override { ns_sound::sound_helper::instance().play_effect_btn_click(); }
+  void set_bgm_volume(float in_volume) override {
+    if (auto* bgm = ns_sound::sound_bgm_mgr::instance()) bgm->set_volume(in_volume);
+  }
+  void set_effect_volume(float in_volume) override {
+    if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(in_volume);
+  }
+};
 }  // namespace
 
 void install_hooks() {
   ns_seam::answer<ns_loader::loading_indicator>(std::make_unique<loading_indicator_answers>());
+  ns_seam::answer<ns_sound::sound_questions>(std::make_unique<sound_answers>());
   auto& h = core_hooks::instance();
   using ns_popup::popup_enum;
   using ns_popup::popup_mgr;
@@ -39,13 +52,6 @@ void install_hooks() {
     return popup_mgr::instance().hide(index, use_tween, use_esc);
   };
   h.is_popup_layer_show = [](popup_enum::layer layer) { return popup_mgr::instance().is_show(layer); };
-  h.play_effect_btn_click = [] { ns_sound::sound_helper::instance().play_effect_btn_click(); };
-  h.set_bgm_volume = [](float v) {
-    if (auto* bgm = ns_sound::sound_bgm_mgr::instance()) bgm->set_volume(v);
-  };
-  h.set_effect_volume = [](float v) {
-    if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(v);
-  };
   h.is_list_scrolling = [] { return ListView::ListViewScroller::is_scrolling(); };
   h.is_battle_sleep_ing = [] { return ns_sleep_mode::is_shown(); };
 }

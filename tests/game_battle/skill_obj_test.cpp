@@ -11,16 +11,19 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/motion/skeleton_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/render/draw.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/hooks.h"
-#include "game/battle/skill_obj/skill_obj_hooks.h"
+#include "game/battle/skill_obj/skill_obj_place.h"
+#include "game/battle/team/util_team.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/skill_obj/skill_obj_list.h"
 #include "game/battle/skill_obj/skill_obj_template.h"
 #include "game/core/game_info_mgr.h"
+#include "game/fx/unit/unit_templates.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/layers.h"
 #include "game/core/scene_helpers/resource_loader.h"
@@ -33,6 +36,7 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
+#include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_play_data_view.h"
 #include "tests/game_core/scene_stub.h"
 
@@ -111,11 +115,8 @@ struct skill_obj_field : ::testing::Test {
       return engine::vec3{t == 0 ? -4.0f : 4.0f, 0.0f, 0.0f};
     };
     // The player's side stands left of the centre, the enemy right of it.
-    skill_obj_hooks::get().team_position = [](int t) -> std::optional<team_pos> {
-      if (t == 0) return team_pos{{-4.0f, 0.0f, 0.0f}, {-3.0f, 1.0f, 0.0f}};
-      if (t == 1) return team_pos{{4.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}};
-      return std::nullopt;
-    };
+    place_side(team::MY_TEAM, {{-4.0f, 0.0f, 0.0f}, {-3.0f, 1.0f, 0.0f}});
+    place_side(team::ENEMY_TEAM, {{4.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}});
     list_my = std::make_unique<ns_unit::pet::pet_list_my>();
     list_enemy = std::make_unique<ns_unit::pet::pet_list_enemy>();
     ASSERT_TRUE(field(*list_my, 1, {-4.0f, 0.0f}));
@@ -127,6 +128,8 @@ struct skill_obj_field : ::testing::Test {
     });
   }
   void TearDown() override {
+    place_side(team::MY_TEAM, {});
+    place_side(team::ENEMY_TEAM, {});
     scenes.reset();
     auto& mgr = skill_obj_mgr::instance();
     mgr.event_make_complete.remove(this);
@@ -137,7 +140,6 @@ struct skill_obj_field : ::testing::Test {
       c->event_item_make_complete.clear();
       c->event_item_request_complete.clear();
     }
-    skill_obj_hooks::get().reset();
     ns_unit::unit_hooks::install({});
     fighting.clear();
     ns_battle::battle_mgr::instance().reset_transform();
@@ -176,6 +178,13 @@ struct skill_obj_field : ::testing::Test {
     u->reset_state();
     u->set_pos(in_at);
     return u;
+  }
+  // The battle side's own position record, as its set-up leaves it.
+  static void place_side(team in_team, team_pos in_pos) {
+    auto* u = ns_battle::battle_mgr::instance().get_util_team(in_team);
+    ASSERT_NE(u, nullptr) << "the battle sides exist in a battle scene";
+    u->set_pos_unit_base(in_pos.pos_unit_base);
+    u->set_pos_unit_base_skill(in_pos.pos_unit_base_skill);
   }
   ns_unit::unit* unit_of(int t) { return fighting[t].get(); }
   std::shared_ptr<ns_skill::skill_info> skill(int in_index, int t = 0) {
@@ -401,21 +410,11 @@ TEST_F(skill_obj_field, a_second_request_replaces_the_first_object) {
 }
 
 TEST_F(skill_obj_field, the_unit_kind_moves_the_caster_and_sends_it_home_when_it_loses) {
+  // A caster without a model: its drawing parts move onto the skill layer
+  // and get their own layers back.
   ns_unit::unit* caster = unit_of(0);
-  // Through the model's hook: the skill layer while the object lives, the
-  // creatures' layer after it.
-  std::vector<std::string> layers;
-  skill_obj_hooks::get().set_unit_sorting_layer = [&](ns_unit::unit* u, const std::string& l) {
-    if (u == caster) layers.push_back(l);
-  };
-  ASSERT_TRUE(request(SKILL_SLASH));
-  frames(3);
-  EXPECT_TRUE(skill_obj_mgr::instance().dispatch_reset_skill_battle());
-  EXPECT_FALSE(layers.empty());
-  EXPECT_EQ(layers.front(), skill_obj_item_unit::SORTING_LAYER_SKILL);
-  EXPECT_EQ(layers.back(), skill_obj_item_unit::SORTING_LAYER_DEFAULT);
-  // Without the hook the caster's drawing parts move and get their layers back.
-  skill_obj_hooks::get().set_unit_sorting_layer = nullptr;
+  if (auto* m = caster->model_controller()) rt->destroy_immediate(m);
+  ASSERT_EQ(caster->model_controller(), nullptr);
   auto parts = caster->owner().get_components_in_children<engine::drawable>(true);
   ASSERT_FALSE(parts.empty());
   const std::string before = parts[0]->sorting_layer();
@@ -433,6 +432,28 @@ TEST_F(skill_obj_field, the_unit_kind_moves_the_caster_and_sends_it_home_when_it
   seconds(0.5);
   EXPECT_LT(dist(caster->transform().position(), {-4.0f, 0.0f, 0.0f}), 1e-4f) << "back at its base";
   EXPECT_EQ(parts[0]->sorting_layer(), before) << "and gets its own layer back";
+}
+
+TEST_F(skill_obj_field, a_caster_drawn_with_its_rig_goes_onto_the_skill_layer_through_its_model_and_back) {
+  // The player's creature as the game draws it: its rig on a model.
+  ns_fx::register_pet_templates(*rt);
+  ns_unit::pet::pet_list_my rigged;
+  // A kind the fixture has not fielded, so its template is the rigged one.
+  ns_unit::unit* caster = field(rigged, 0, {-4.0f, 0.0f});
+  ASSERT_NE(caster, nullptr);
+  ASSERT_NE(caster->model_controller(), nullptr);
+  auto* rig = caster->owner().get_component_in_children<engine::skeleton_renderer>(true);
+  ASSERT_NE(rig, nullptr);
+  std::vector<std::pair<engine::drawable*, std::string>> others;
+  for (auto* d : caster->owner().get_components_in_children<engine::drawable>(true))
+    if (d != rig) others.emplace_back(d, d->sorting_layer());
+  ASSERT_TRUE(request(SKILL_SLASH));
+  frames(3);
+  ASSERT_TRUE(my()->is_style_unit_battle());
+  EXPECT_EQ(rig->sorting_layer(), skill_obj_item_unit::SORTING_LAYER_SKILL);
+  for (const auto& [d, layer] : others) EXPECT_EQ(d->sorting_layer(), layer) << "only the model moves";
+  EXPECT_TRUE(skill_obj_mgr::instance().dispatch_reset_skill_battle());
+  EXPECT_EQ(rig->sorting_layer(), skill_obj_item_unit::SORTING_LAYER_DEFAULT);
 }
 
 TEST_F(skill_obj_field, the_flight_turns_the_object_but_never_upside_down_and_flips_keep_the_size) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "game/collection/trainer/trainer_data.h"
 #include "engine/core/resources.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"
@@ -33,7 +35,7 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet.h"
-#include "game/units/pet/pet_hooks.h"
+#include "game/units/pet/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -63,6 +65,32 @@ struct party_battle : ::testing::Test {
   std::vector<int> play_data;
   int fighter_removed = 0;
   int refreshes = 0;
+  // Only the battle side's answers are the test's; the fighter of the moment
+  // is the battle's own record.
+  class side_answers final : public ns_unit::pet::battle_side_questions {
+   public:
+    explicit side_answers(party_battle& in_test) : test_(in_test) {}
+    bool has_battle_side(int) const override { return true; }
+    bool add_play_data(int, int in_list_index) override {
+      test_.play_data.push_back(in_list_index);
+      return true;
+    }
+    bool remove_play_data(int, int in_list_index) override {
+      std::erase(test_.play_data, in_list_index);
+      return true;
+    }
+    int fighter_list_index(int in_team) const override {
+      return in_team < 0 ? -1 : ns_battle::battle_info_mgr::instance().get_pet_list_index(static_cast<team>(in_team));
+    }
+    void remove_fighter(int in_team) override {
+      ++test_.fighter_removed;
+      ns_battle::battle_info_mgr::instance().set_current_party_slot(static_cast<team>(in_team), -1);
+    }
+
+   private:
+    party_battle& test_;
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::pet::battle_side_questions>> sides;
 
   void SetUp() override {
     data_dir = std::filesystem::temp_directory_path() /
@@ -91,31 +119,13 @@ struct party_battle : ::testing::Test {
     init_stores();
     ns_battle::battle_info_mgr::instance().set_current_party_slot(team::MY_TEAM, -1);
     ns_battle::battle_info_mgr::instance().set_current_party_slot(team::ENEMY_TEAM, -1);
-    // Only the battle side's answers are the test's; the party's are the
-    // ones start-up installed.
-    auto& h = ns_unit::pet::pet_hooks::get();
-    h.has_battle_side = [](int) { return true; };
-    h.add_play_data = [this](int, int in_list_index) {
-      play_data.push_back(in_list_index);
-      return true;
-    };
-    h.remove_play_data = [this](int, int in_list_index) {
-      std::erase(play_data, in_list_index);
-      return true;
-    };
-    h.remove_fighter = [this](int in_team) {
-      ++fighter_removed;
-      ns_battle::battle_info_mgr::instance().set_current_party_slot(static_cast<team>(in_team), -1);
-    };
+    // The party's answers are the ones start-up installed.
+    sides.emplace(std::make_unique<side_answers>(*this));
     ns_party::party_mgr::instance().event_refresh.add(this, [this](team, int, int) { ++refreshes; });
   }
   void TearDown() override {
     ns_party::party_mgr::instance().event_refresh.remove(this);
-    auto& h = ns_unit::pet::pet_hooks::get();
-    h.has_battle_side = nullptr;
-    h.add_play_data = nullptr;
-    h.remove_play_data = nullptr;
-    h.remove_fighter = nullptr;
+    sides.reset();
     ns_unit::unit_hooks::install({});
     ns_battle::install_unit_rules();
     ns_battle::battle_info_mgr::instance().set_current_party_slot(team::MY_TEAM, -1);

@@ -22,7 +22,8 @@
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/lang/lang_mgr.h"
-#include "game/units/pet/pet_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/pet/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -41,10 +42,23 @@ constexpr int MAZE = 3;
 
 struct pet_screen_fixture : ui_fixture {
   std::optional<cm_test::scene_stub> scenes;
-  ns_unit::pet::pet_hooks saved_pet_hooks;
   bool fail_add_play_data = false;
 
   static ns_team::team_abstract* team() { return ns_battle::battle_mgr::instance().team_my(); }
+  // The player's battle side, which can be told to refuse a new member.
+  class side_answers final : public ns_unit::pet::battle_side_questions {
+   public:
+    explicit side_answers(const bool& in_fail_add) : fail_add_(in_fail_add) {}
+    bool has_battle_side(int) const override { return true; }
+    bool add_play_data(int, int in_list_index) override {
+      return !fail_add_ && team()->add_unit_play_data(in_list_index) != nullptr;
+    }
+    bool remove_play_data(int, int in_list_index) override { return team()->remove_unit_play_data(in_list_index); }
+
+   private:
+    const bool& fail_add_;
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::pet::battle_side_questions>> sides;
   // The battle data of my battle team, in list order.
   static std::vector<ns_unit::unit_play_data*> play() { return ns_pet::battle_play_data(team_type::MY_TEAM); }
   static void clear_play() {
@@ -65,21 +79,14 @@ struct pet_screen_fixture : ui_fixture {
     auto& battle = ns_battle::battle_mgr::instance();
     battle.dispose_team();
     ASSERT_TRUE(battle.init_team());
-    saved_pet_hooks = ns_unit::pet::pet_hooks::get();
-    auto& h = ns_unit::pet::pet_hooks::get();
-    h.has_battle_side = [](int) { return true; };
-    h.add_play_data = [this](int, int in_list_index) {
-      return !fail_add_play_data && team()->add_unit_play_data(in_list_index) != nullptr;
-    };
-    h.remove_play_data = [](int, int in_list_index) { return team()->remove_unit_play_data(in_list_index); };
-    h.fighter_list_index = [](int) { return -1; };
+    sides.emplace(std::make_unique<side_answers>(fail_add_play_data));
   }
 
   void TearDown() override {
     ns_battle::battle_mgr::instance().dispose_team();
     scenes.reset();
     ns_pet::pet_screen_hooks::reset();
-    ns_unit::pet::pet_hooks::get() = saved_pet_hooks;
+    sides.reset();
     pet_mgr::instance().event_select_starting_succ.clear();
     pet_mgr::instance().event_change_state_start.clear();
     game_event_mgr::instance().event_action_reset.remove(this);

@@ -233,25 +233,18 @@ TEST_F(pet_widgets_fixture, clicking_the_players_icon_opens_the_overview_and_the
   };
   ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::ENEMY_TEAM, 0);
   ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::MY_TEAM, 0);
-  std::vector<ns_popup::popup_enum::index> asked;
-  auto& hooks = core_hooks::instance();
-  const auto saved = hooks.show_popup;
-  hooks.show_popup = [&asked](ns_popup::popup_enum::index i, obj_list) {
-    asked.push_back(i);
-    return true;
-  };
+  using I = ns_popup::popup_enum::index;
   auto* enemy = ns_pet::view::make_obj_icon(*screen(), {engine::ui::anchor_preset::middle_right, {-20, 0}, {180, 180}, true},
                                             team_type::ENEMY_TEAM);
   auto* my = ns_pet::view::make_obj_icon(*screen(), {engine::ui::anchor_preset::middle_left, {20, 0}, {180, 180}, true},
                                          team_type::MY_TEAM);
   step();
   click(&enemy->owner());
-  step(3);
-  EXPECT_TRUE(asked.empty());
+  step(20);
+  EXPECT_FALSE(pm().is_show(I::PET_OVERVIEW));
   click(&my->owner());
-  step(3);
-  hooks.show_popup = saved;
-  EXPECT_EQ(asked, std::vector<ns_popup::popup_enum::index>{ns_popup::popup_enum::index::PET_OVERVIEW});
+  step(20);
+  EXPECT_TRUE(pm().is_show(I::PET_OVERVIEW)) << "the player's creature's overview";
 }
 
 TEST_F(pet_widgets_fixture, the_min_max_stat_item_outlines_its_texts) {

@@ -5,6 +5,7 @@
 
 #include "engine/motion/skeleton_renderer.h"
 #include "game/core/scene_helpers/resource_loader.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/unit/gauges.h"
 #include "game/fx/unit/model_obj.h"
 #include "game/fx/unit/unit_model_controller_skeleton.h"
@@ -37,8 +38,7 @@ struct rigged_units : unit_test::field {
     ns_unit::unit_mgr::instance().battle_start(b);
   }
   void TearDown() override {
-    ns_unit::unit_view_hooks::install({});
-    ns_unit::unit_ui_hooks::install({});
+    ns_seam::seam<ns_unit::unit_look_questions>::clear();
     field::TearDown();
   }
   static float tint_fade(const ns_unit::model_obj* o) {

@@ -122,7 +122,6 @@ TEST_F(review_test, a_queued_review_request_opens_when_the_deferred_popups_reach
   auto& review = ns_review::review_mgr::instance();
   auto& queue = ns_popup::popup_reserve_mgr::instance();
   queue.reset();
-  ns_social::install_reserve_answers();  // the interface fixture starts without them
   game_info_mgr::instance().set_did_review_popup_confirm(false);
   trace_capture trace;
   ASSERT_TRUE(review.check_show_request(false));

@@ -8,6 +8,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/goods/goods_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/sound/sound_questions.h"
 #include "game/core/hooks.h"
 #include "game/ui/hooks.h"
 #include "game/core/lang/lang_mgr.h"
@@ -289,8 +290,14 @@ TEST_F(option_fixture, the_music_slider_stores_clamped_values) {
   ASSERT_NE(open_mini(), nullptr);
   auto* s = mini("panel/slider_bgm")->get_component<ns_option::slider_bgm>();
   ASSERT_NE(s, nullptr);
+  // The music player, standing in: it keeps the volume it was given.
+  struct music final : ns_sound::sound_questions {
+    explicit music(float& in_applied) : applied(in_applied) {}
+    void set_bgm_volume(float in_volume) override { applied = in_volume; }
+    float& applied;
+  };
   float applied = -1.0f;
-  core_hooks::instance().set_bgm_volume = [&](float v) { applied = v; };
+  ns_seam::scoped_answer<ns_sound::sound_questions> player(std::make_unique<music>(applied));
   s->onSliderValueChanged(0.0f);
   EXPECT_FLOAT_EQ(game_info_mgr::instance().sound_volume_bgm(), 0.0f);
   EXPECT_FLOAT_EQ(applied, 0.0f);
@@ -298,7 +305,6 @@ TEST_F(option_fixture, the_music_slider_stores_clamped_values) {
   EXPECT_FLOAT_EQ(game_info_mgr::instance().sound_volume_bgm(), 1.0f);
   s->set_current_value(-3.0f);
   EXPECT_FLOAT_EQ(game_info_mgr::instance().sound_volume_bgm(), 0.0f);
-  ns_ui::install_hooks();
 }
 
 TEST_F(option_fixture, the_options_show_the_version_and_warn_a_guest_on_logout) {

@@ -2,21 +2,43 @@
 // when the screen is free.
 #include "ui_fixture.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "game/core/seam/seam.h"
+#include "game/ui/popup/reserve_openers.h"
 
 namespace {
 
 using ns_popup::popup_enum;
 using T = popup_enum::reserve_type;
 
+// Opens nothing; says which kinds the queue handed out.
+class recording_openers final : public ns_popup::reserve_openers {
+ public:
+  explicit recording_openers(std::vector<int>& in_handed) : handed_(in_handed) {}
+  bool open_review() override { return record(T::REVIEW); }
+  bool open_contents_unlock(int) override { return record(T::CONTENTS_UNLOCK); }
+
+ private:
+  bool record(T in_type) {
+    handed_.push_back(static_cast<int>(in_type));
+    return true;
+  }
+  std::vector<int>& handed_;
+};
+
 struct reserve_fixture : ui_fixture {
   std::vector<int> handed;
+  std::optional<ns_seam::scoped_answer<ns_popup::reserve_openers>> openers;
   void SetUp() override {
     ui_fixture::SetUp();
-    ns_ui::get_services().reserve_action = [this](int type, const obj&) {
-      handed.push_back(type);
-      return true;
-    };
+    openers.emplace(std::make_unique<recording_openers>(handed));
+  }
+  void TearDown() override {
+    openers.reset();
+    ui_fixture::TearDown();
   }
   ns_popup::popup_reserve_mgr& q() { return ns_popup::popup_reserve_mgr::instance(); }
 };

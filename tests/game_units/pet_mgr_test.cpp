@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -21,12 +23,13 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/startup/startup.h"
 #include "game/units/pet/party_questions.h"
-#include "game/units/pet/pet_hooks.h"
+#include "game/units/pet/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
-#include "game/units/unit/unit_ui_hooks.h"
+#include "game/units/unit/unit_look_questions.h"
 #include "tests/game_units/saved_world_fixture.h"
+#include "tests/support/popup_probe.h"
 
 namespace {
 
@@ -35,11 +38,6 @@ using team = ns_team::team_enum::team_type;
 using popup_index = ns_popup::popup_enum::index;
 constexpr int GAME = 1;
 constexpr int MAZE = 3;
-
-struct popup_call {
-  popup_index index;
-  obj_list args;
-};
 
 // A party of one side with one preset of three slots, and a battle side
 // that keeps the list indexes it holds play data for.
@@ -57,18 +55,14 @@ class pet_mgr_test : public pet_test::saved_world {
     saved_world::SetUp();
     ASSERT_TRUE(register_saved_stores(registrar()));
     for (pet_info_mgr_abstract* s : stores()) s->init();
-    saved_show_popup_ = core_hooks::instance().show_popup;
-    core_hooks::instance().show_popup = [this](popup_index in_index, obj_list in_args) {
-      popups_.push_back({in_index, std::move(in_args)});
-      return true;
-    };
+    popups_.emplace(*rt_, std::initializer_list<popup_index>{popup_index::PET_SELECT, popup_index::PET_CHANGE,
+                                                             popup_index::PET_OVERVIEW, popup_index::PET_REBIRTH_SELECT});
     install_party();
   }
   void TearDown() override {
-    core_hooks::instance().show_popup = saved_show_popup_;
-    pet_hooks::install({});
+    popups_.reset();
+    sides_answer_.reset();
     party_answer_.reset();
-    ns_unit::unit_ui_hooks::install({});
     for (pet_info_mgr_abstract* s : stores()) s->init();
     saved_world::TearDown();
   }
@@ -96,31 +90,41 @@ class pet_mgr_test : public pet_test::saved_world {
     fake_party& party_;
   };
 
-  void install_party() {
-    party_answer_ = std::make_unique<ns_seam::scoped_answer<party_questions>>(std::make_unique<party_answers>(party_));
-    pet_hooks h;
-    h.has_battle_side = [](int) { return true; };
-    h.add_play_data = [this](int, int in_list_index) {
+  // A battle side that keeps the list indexes it holds play data for.
+  class side_answers final : public battle_side_questions {
+   public:
+    side_answers(fake_party& in_party, int& in_buff_refreshes) : party_(in_party), buff_refreshes_(in_buff_refreshes) {}
+    bool has_battle_side(int) const override { return true; }
+    bool add_play_data(int, int in_list_index) override {
       party_.play_data.push_back(in_list_index);
       return true;
-    };
-    h.remove_play_data = [this](int, int in_list_index) {
+    }
+    bool remove_play_data(int, int in_list_index) override {
       std::erase(party_.play_data, in_list_index);
       return true;
-    };
-    h.fighter_list_index = [this](int) { return party_.fighter; };
-    h.remove_fighter = [this](int) { ++party_.fighter_removed; };
-    h.global_buff_need_refresh = [this] { ++buff_refreshes_; };
-    pet_hooks::install(std::move(h));
+    }
+    int fighter_list_index(int) const override { return party_.fighter; }
+    void remove_fighter(int) override { ++party_.fighter_removed; }
+    void global_buff_need_refresh() override { ++buff_refreshes_; }
+
+   private:
+    fake_party& party_;
+    int& buff_refreshes_;
+  };
+
+  void install_party() {
+    party_answer_ = std::make_unique<ns_seam::scoped_answer<party_questions>>(std::make_unique<party_answers>(party_));
+    sides_answer_ = std::make_unique<ns_seam::scoped_answer<battle_side_questions>>(
+        std::make_unique<side_answers>(party_, buff_refreshes_));
   }
 
   static std::vector<pet_info_mgr_abstract*> stores() { return pet_test::all_pet_stores(); }
   static pet_mgr& mgr() { return pet_mgr::instance(); }
 
-  std::function<bool(popup_index, obj_list)> saved_show_popup_;
-  std::vector<popup_call> popups_;
+  std::optional<cm_test::popup_probe> popups_;
   fake_party party_;
   std::unique_ptr<ns_seam::scoped_answer<party_questions>> party_answer_;
+  std::unique_ptr<ns_seam::scoped_answer<battle_side_questions>> sides_answer_;
   int buff_refreshes_ = 0;
 };
 
@@ -209,21 +213,26 @@ TEST_F(pet_mgr_test, popups_carry_their_arguments_and_refuse_bad_ones) {
   EXPECT_FALSE(mgr().show_replace_starting(nullptr));
   EXPECT_FALSE(mgr().show_overview(nullptr));
   EXPECT_FALSE(mgr().show_overview(enemy));
-  EXPECT_TRUE(popups_.empty());
+  frames(8);
+  EXPECT_TRUE(popups_->opened().empty());
 
-  EXPECT_TRUE(mgr().show_select(MAZE));
-  EXPECT_TRUE(mgr().show_change(true));
-  EXPECT_TRUE(mgr().show_overview(mine));
-  EXPECT_TRUE(mgr().show_rebirth_select());
-  ASSERT_EQ(popups_.size(), 4u);
-  EXPECT_EQ(popups_[0].index, popup_index::PET_SELECT);
-  EXPECT_EQ(std::get<std::int32_t>(popups_[0].args->at(0).value()), MAZE);
-  EXPECT_EQ(popups_[1].index, popup_index::PET_CHANGE);
-  EXPECT_TRUE(std::get<bool>(popups_[1].args->at(0).value()));
-  EXPECT_EQ(popups_[2].index, popup_index::PET_OVERVIEW);
-  const auto& ref = std::get<obj_ref>(popups_[2].args->at(0).value());
+  // One request a frame: the popup manager opens each after its template
+  // has loaded.
+  for (const auto& ask : std::vector<std::function<bool()>>{[] { return mgr().show_select(MAZE); },
+                                                            [] { return mgr().show_change(true); },
+                                                            [&] { return mgr().show_overview(mine); },
+                                                            [] { return mgr().show_rebirth_select(); }}) {
+    EXPECT_TRUE(ask());
+    frames(8);
+  }
+  const auto& opened = popups_->opened();
+  ASSERT_EQ(popups_->opened_indexes(), (std::vector<popup_index>{popup_index::PET_SELECT, popup_index::PET_CHANGE,
+                                                                  popup_index::PET_OVERVIEW,
+                                                                  popup_index::PET_REBIRTH_SELECT}));
+  EXPECT_EQ(std::get<std::int32_t>(opened[0].args->at(0).value()), MAZE);
+  EXPECT_TRUE(std::get<bool>(opened[1].args->at(0).value()));
+  const auto& ref = std::get<obj_ref>(opened[2].args->at(0).value());
   EXPECT_EQ(std::any_cast<std::shared_ptr<pet_info>>(ref.value), mine);
-  EXPECT_EQ(popups_[3].index, popup_index::PET_REBIRTH_SELECT);
 }
 
 TEST_F(pet_mgr_test, deferred_events_are_raised_once_a_frame_later) {
@@ -247,13 +256,18 @@ TEST_F(pet_mgr_test, deferred_events_are_raised_once_a_frame_later) {
 }
 
 TEST_F(pet_mgr_test, interface_model_is_asked_at_the_interface_scale) {
-  std::vector<ns_unit::unit_ui_request> asked;
-  ns_unit::unit_ui_hooks h;
-  h.make_unit_ui = [&](const ns_unit::unit_ui_request& r) {
-    asked.push_back(r);
-    return r.parent;
+  // The effects' maker, standing in: it keeps the request and answers with
+  // the slot.
+  struct recording_maker final : ns_unit::unit_look_questions {
+    explicit recording_maker(std::vector<ns_unit::unit_ui_request>& in_asked) : asked(in_asked) {}
+    engine::game_object* make_unit_ui(const ns_unit::unit_ui_request& in_request) override {
+      asked.push_back(in_request);
+      return in_request.parent;
+    }
+    std::vector<ns_unit::unit_ui_request>& asked;
   };
-  ns_unit::unit_ui_hooks::install(std::move(h));
+  std::vector<ns_unit::unit_ui_request> asked;
+  ns_seam::scoped_answer<ns_unit::unit_look_questions> maker(std::make_unique<recording_maker>(asked));
   engine::game_object* parent = rt_->create_object("pet_slot");
   parent->set_active(false);
   EXPECT_FALSE(mgr().make_unit_ui(-1, 1.0f, parent));

@@ -19,7 +19,8 @@
 #include "game/units/rules/property/property_mgr.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/stat/unit_stat.h"
-#include "game/units/unit/unit_fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/unit_effect_questions.h"
 #include "game/units/unit/unit_play_points.h"
 #include "game/units/unit/unit_view.h"
 #include "game/units/unit/unit_hooks.h"
@@ -102,6 +103,7 @@ struct field : pet_test::tables {
   void set_scene_type(int in_type) { scenes.set_type(static_cast<ns_scene::scene_enum::type>(in_type)); }
   int kill_sounds = 0;
   std::vector<std::string> damage_texts;
+  std::optional<ns_seam::scoped_answer<ns_unit::unit_effect_questions>> no_effects;
 
   void SetUp() override {
     pet_test::tables::SetUp();
@@ -146,10 +148,10 @@ struct field : pet_test::tables {
     h.show_damage = [this](int, ns_unit::unit*, bool, const std::string& t) { damage_texts.push_back(t); };
     ns_unit::unit_hooks::install(std::move(h));
     // No camera or charge effect unless a test gives one.
-    ns_unit::unit_fx_hooks::reset();
+    no_effects.emplace(std::make_unique<ns_unit::unit_effect_questions>());
   }
   void TearDown() override {
-    ns_unit::unit_fx_hooks::reset();
+    no_effects.reset();
     ns_unit::unit_hooks::install({});
     units.clear();
     alive.clear();

@@ -6,7 +6,8 @@
 #include "game/ui/sound/sound_effect_mgr.h"
 #include "game/units/skill/skill_enum.h"
 #include "game/units/unit/ability_container.h"
-#include "game/units/unit/unit_fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/unit_effect_questions.h"
 #include "game/units/unit/unit_mgr.h"
 #include "unit_fixture.h"
 
@@ -54,8 +55,12 @@ TEST_F(unit_presentation, the_charge_effect_sits_by_creature_type) {
   auto* player = rt->create_object("sound_effect_mgr")->add_component<ns_sound::sound_effect_mgr>();
   ASSERT_TRUE(player->add_effect(effect::CHARGE_NORMAL, engine::sound_clip::from_memory("").asset));
   auto sounds = [&] { return player->effect_use_count(effect::CHARGE_NORMAL); };
-  auto& fx = ns_unit::unit_fx_hooks::get();
-  fx.make_effect_charge = [](engine::game_object* in_parent, int) { return in_parent->create_child("charge"); };
+  struct charge_maker final : ns_unit::unit_effect_questions {
+    engine::game_object* make_effect_charge(engine::game_object* in_parent, int) override {
+      return in_parent->create_child("charge");
+    }
+  };
+  ns_seam::scoped_answer<ns_unit::unit_effect_questions> effects(std::make_unique<charge_maker>());
   ASSERT_TRUE(p->make_effect_charge());
   ASSERT_TRUE(p->game_obj_effect_charge());
   EXPECT_EQ(p->game_obj_effect_charge()->parent(), p->transform_effect());

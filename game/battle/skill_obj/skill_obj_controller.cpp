@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/skill_obj/skill_obj_hooks.h"
+#include "game/battle/skill_obj/skill_obj_place.h"
 #include "game/core/scene_helpers/layers.h"
 #include "game/core/util_mgr.h"
 #include "game/units/unit/unit.h"
@@ -283,9 +283,8 @@ float skill_obj_controller::get_move_offset() const {
 }
 
 engine::vec3 skill_obj_controller::calc_move_pos(float in_ratio) const {
-  const auto& h = skill_obj_hooks::get();
-  const auto mine = h.get_team_position(team_);
-  const auto theirs = h.get_team_position(team_target_battle());
+  const auto mine = team_position(team_);
+  const auto theirs = team_position(team_target_battle());
   if (!mine || !theirs) return position_battle();
   const float r = std::clamp(in_ratio, 0.0f, 1.0f);
   const engine::vec3 a = mine->pos_unit_base_skill, b = theirs->pos_unit_base_skill;
@@ -302,7 +301,7 @@ bool skill_obj_controller::do_ready_after_start(float in_duration) {
 bool skill_obj_controller::do_battle(float in_duration) {
   skill_obj_item_abstract* item = item_battle_.get();
   if (!item) return false;
-  const auto own = skill_obj_hooks::get().get_team_position(item->team());
+  const auto own = team_position(item->team());
   if (!own) return false;
   item->set_need_udpate_rotation(true);
   reset_pos(item, own->pos_unit_base);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/runtime.h"
-#include "game/battle/skill_obj/skill_obj_hooks.h"
+#include "game/battle/skill_obj/skill_obj_place.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 

@@ -14,7 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/battle/ghost_figure/ghost_figure.h"
-#include "game/battle/skill_obj/skill_obj_hooks.h"
+#include "game/battle/skill_obj/skill_obj_place.h"
 #include "game/battle/skill_obj/skill_obj_item.h"
 #include "game/battle/skill_obj/skill_obj_list.h"
 #include "game/battle/summon_circle/summon_circle.h"

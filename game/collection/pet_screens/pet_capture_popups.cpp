@@ -10,7 +10,8 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/units/pet/pet_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/pet/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -93,7 +94,7 @@ bool replace_party_pet(int in_scene_type, const pet_info_ptr& in_release, const 
   if (in_scene_type == -1 || !in_release || !in_new) return false;
   if (in_new->list_index() < 0 || in_release->list_index() == in_new->list_index()) return false;
   auto& m = pet_mgr::instance();
-  const auto& h = ns_unit::pet::pet_hooks::get();
+  auto& h = ns_seam::ask<ns_unit::pet::battle_side_questions>();
   const int team = static_cast<int>(team_type::MY_TEAM);
   auto& party = ns_party::party_info_mgr_my::instance();
   const int preset =
@@ -105,7 +106,7 @@ bool replace_party_pet(int in_scene_type, const pet_info_ptr& in_release, const 
     if (!m.do_add_party_battle(in_scene_type, in_new.get())) return false;
     return m.do_remove_battle(in_scene_type, team_type::MY_TEAM, in_release.get());
   }
-  if (!h.has_battle_side || !h.has_battle_side(team) || !h.add_play_data) return false;
+  if (!h.has_battle_side(team)) return false;
   // The new pet joins first, in the released pet's slot.
   if (!party.equip_set(preset, slot, in_new->list_index())) return false;
   if (!h.add_play_data(team, in_new->list_index())) {

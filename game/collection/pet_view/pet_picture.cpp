@@ -9,7 +9,6 @@
 #include "game/core/log_mgr.h"
 #include "game/fx/unit/unit_ui.h"
 #include "game/units/pet/pet_mgr.h"
-#include "game/units/unit/unit_ui_hooks.h"
 
 namespace ns_pet::picture {
 
@@ -65,9 +64,8 @@ engine::game_object* make(int in_pet_index, float in_scale_offset, engine::game_
   if (in_pet_index < 0 || in_scale_offset <= 0.0f || !in_holder) return nullptr;
   // The interface model when its maker and the species' model template
   // exist; otherwise the rig itself.
-  if (ns_unit::unit_ui_hooks::get().make_unit_ui)
-    if (engine::game_object* model = ns_unit::pet::pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, in_holder))
-      return model;
+  if (engine::game_object* model = ns_unit::pet::pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, in_holder))
+    return model;
   in_holder->set_active(true);
   return make_rig_picture(in_pet_index, in_scale_offset, in_holder);
 }

@@ -8,7 +8,7 @@
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/delay_timer/delay_timer.h"
-#include "game/core/hooks.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
 
@@ -42,7 +42,7 @@ int trainer_mgr::get_trainer_index_alive(ns_team::team_enum::team_type in_team) 
 }
 
 bool trainer_mgr::show_select() const {
-  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::TRAINER_SELECT, nullptr);
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::TRAINER_SELECT, nullptr);
 }
 
 int trainer_info::lv() const {

@@ -1,3 +1,4 @@
+#include "game/core/game_mgr.h"
 #include "game/economy/iap/iap_connect_mgr.h"
 
 #include "engine/core/runtime.h"
@@ -29,10 +30,7 @@ int to_int(const std::string& in_text) {
 
 bool is_success(const std::vector<std::string>& in_fields) { return util_mgr::instance().convert_to_bool(in_fields, 1); }
 
-double real_time() {
-  auto* rt = engine::runtime::current_or_null();
-  return rt ? rt->time().realtime_since_startup : 0.0;
-}
+double real_time() { return game_mgr::instance().realtime_since_startup(); }
 
 ns_network::session& session() { return ns_network::session::instance(); }
 

@@ -1,3 +1,4 @@
+#include "game/core/game_mgr.h"
 #include "game/fx/unit/model_obj.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void model_obj::set_color(engine::color c) {
   if (auto* r = dynamic_cast<engine::sprite_renderer*>(renderer_.get())) r->tint = c;
 }
 
-double model_obj::now() const { return rt().time().realtime_since_startup; }
+double model_obj::now() const { return game_mgr::instance().realtime_since_startup(); }
 
 bool model_obj::reset() {
   is_ani_ing_alpha_ = false;

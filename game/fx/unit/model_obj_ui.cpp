@@ -1,3 +1,4 @@
+#include "game/core/game_mgr.h"
 #include "game/fx/unit/model_obj_ui.h"
 
 #include <algorithm>
@@ -139,9 +140,9 @@ engine::routine model_obj_ui::twinkle(model_obj_ui* self, bool in_is_appear) {
   const float max = in_is_appear ? TWINKLE_APPEAR_VALUE_MAX : TWINKLE_VALUE_MAX;
   const engine::color c = in_is_appear ? self->color_twinkle_appear_ : self->color_twinkle_;
   float passed = 0.0f;
-  double prev = self->rt().time().realtime_since_startup;
+  double prev = game_mgr::instance().realtime_since_startup();
   while (passed < d) {
-    const double t = self->rt().time().realtime_since_startup;
+    const double t = game_mgr::instance().realtime_since_startup();
     passed += static_cast<float>(t - prev);
     prev = t;
     self->tint(c, passed < d ? max * (1.0f - std::clamp(passed / half, 0.0f, 1.0f)) : 0.0f);

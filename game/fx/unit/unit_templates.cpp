@@ -18,6 +18,7 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_view.h"
+#include "game/core/seam/seam.h"
 
 namespace ns_fx {
 
@@ -151,16 +152,17 @@ int register_pet_templates(engine::runtime& rt) {
   return n;
 }
 
-void install_unit_view() {
-  ns_unit::unit_view_hooks vh;
-  vh.make_ui_scene = [] { return std::make_unique<ns_unit::ui_scene>(); };
-  ns_unit::unit_view_hooks::install(std::move(vh));
-  ns_unit::unit_ui_hooks uh;
-  uh.make_unit_ui = [](const ns_unit::unit_ui_request& r) -> engine::game_object* {
-    ns_unit::unit_ui* ui = ns_unit::util_unit_ui::instance().make_unit_ui(r);
+namespace {
+class unit_look_answers final : public ns_unit::unit_look_questions {
+ public:
+  std::unique_ptr<ns_unit::ui_scene_abstract> make_ui_scene() override { return std::make_unique<ns_unit::ui_scene>(); }
+  engine::game_object* make_unit_ui(const ns_unit::unit_ui_request& in_request) override {
+    ns_unit::unit_ui* ui = ns_unit::util_unit_ui::instance().make_unit_ui(in_request);
     return ui ? &ui->owner() : nullptr;
-  };
-  ns_unit::unit_ui_hooks::install(std::move(uh));
-}
+  }
+};
+}  // namespace
+
+void install_unit_view() { ns_seam::answer<ns_unit::unit_look_questions>(std::make_unique<unit_look_answers>()); }
 
 }  // namespace ns_fx

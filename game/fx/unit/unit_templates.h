@@ -1,6 +1,6 @@
 // The looks of the units: the creature templates drawn with their skeletal
 // rigs (controller, render object, sorting part, world HP bar and markers),
-// the creatures' interface models, and the hooks through which the units
+// the creatures' interface models, and the answers through which the units
 // reach them.
 #pragma once
 
@@ -10,7 +10,8 @@
 
 namespace ns_fx {
 
-// The units' display maker and the interface-model maker.
+// Answers the units' looks: the display maker and the interface-model maker
+// (part of install_hooks).
 void install_unit_view();
 
 // Registers "prefab/unit/pet/normal/{file}" (the rigged creature) and

@@ -18,7 +18,7 @@
 #include "game/core/geometry/lib_area.h"
 #include "game/fx/model/model_skeleton.h"
 #include "game/units/unit/unit_enum.h"
-#include "game/units/unit/unit_ui_hooks.h"
+#include "game/units/unit/unit_look_questions.h"
 
 namespace ns_unit {
 

@@ -1,3 +1,4 @@
+#include "game/core/game_mgr.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/net_save/session/exception_info.h"
@@ -66,9 +67,7 @@ bool util_server::do_callback_exception_info(const std::shared_ptr<exception_inf
 
 float util_server::exception_packet_time_diff() const {
   if (exception_packet_received_time_ < 0.0f) return 9999.0f;
-  engine::runtime* rt = engine::runtime::current_or_null();
-  const double now = rt ? rt->time().realtime_since_startup : 0.0;
-  return static_cast<float>(now) - exception_packet_received_time_;
+  return static_cast<float>(game_mgr::instance().realtime_since_startup()) - exception_packet_received_time_;
 }
 
 int util_server::get_current_scene_index() { return static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().scene_index_current()); }
@@ -175,8 +174,7 @@ void util_server::on_exception_info_get_ans(const std::shared_ptr<const fields>&
   if (!maintenance_retrieve(f, index) || !ban_retrieve(f, index) || !login_count_retrieve(f, index) ||
       !user_maintenance_retrieve(f, index) || !relogin_retrieve(f, index) || !ban_device_retrieve(f, index))
     return;
-  engine::runtime* rt = engine::runtime::current_or_null();
-  exception_packet_received_time_ = rt ? static_cast<float>(rt->time().realtime_since_startup) : 0.0f;
+  exception_packet_received_time_ = static_cast<float>(game_mgr::instance().realtime_since_startup());
   if (auto d = remove_exception_info_data(type)) do_callback_exception_info(d);
   check_exception_info_get_using_list();
 }

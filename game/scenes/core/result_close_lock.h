@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "game/core/game_mgr.h"
 
 namespace ns_scene {
 
@@ -16,16 +17,16 @@ class result_close_lock {
 
   // The lock starts when the result opens; the popup keeps its dark layer
   // from closing it meanwhile.
-  void start(engine::runtime& in_rt, engine::game_object* in_close_msg) {
+  void start(engine::runtime& /*in_rt*/, engine::game_object* in_close_msg) {
     if (in_close_msg) in_close_msg->set_active(false);
-    open_time_ = in_rt.time().realtime_since_startup;
+    open_time_ = game_mgr::instance().realtime_since_startup();
     did_unlock_ = false;
   }
 
   // True on the frame the lock opens: the dark layer closes the popup from then on.
-  bool update(engine::runtime& in_rt, engine::game_object* in_close_msg) {
+  bool update(engine::runtime& /*in_rt*/, engine::game_object* in_close_msg) {
     if (did_unlock_ || open_time_ < 0.0) return false;
-    if (in_rt.time().realtime_since_startup - open_time_ < CLOSE_LOCK_TIME) return false;
+    if (game_mgr::instance().realtime_since_startup() - open_time_ < CLOSE_LOCK_TIME) return false;
     did_unlock_ = true;
     if (in_close_msg) in_close_msg->set_active(true);
     return true;

@@ -124,7 +124,7 @@ scene_enum::index scene_mgr::find_next_scene_index(scene_enum::index in_index) c
 }
 
 float scene_mgr::wait_delay() {
-  const double now = rt().time().realtime_since_startup;
+  const double now = game_mgr::instance().realtime_since_startup();
   const float out = static_cast<float>(loading_start_time_ + MIN_LOADING_TIME - now);
   loading_start_time_ = 0.0;
   return out;
@@ -163,7 +163,7 @@ bool scene_mgr::change_scene(scene_enum::index in_index, bool in_use_loading_sce
   info.set_is_pause(false);
   info.game_speed_reset();
   if (ns_battle::battle_mgr::instance().is_sleep_ing()) sleep_mode_reserved_ = true;
-  if (in_is_init_load_time) loading_start_time_ = rt().time().realtime_since_startup;
+  if (in_is_init_load_time) loading_start_time_ = game_mgr::instance().realtime_since_startup();
 
   if (in_use_transition_tween) {
     const float time = get_transition_time(in_index);

@@ -202,7 +202,7 @@ bool scene_game::check_scene_reload() {
   ++scene_reload_check_count_;
   if (scene_reload_check_count_ < SCENE_RELOAD_STAGE_COUNT) return false;
   if (game_info_mgr::instance().is_full_menu_show() || ns_popup::popup_mgr::instance().is_show_anything()) return false;
-  const double idle = rt().time().realtime_since_startup - game_info_mgr::instance().input_time_last();
+  const double idle = game_mgr::instance().realtime_since_startup() - game_info_mgr::instance().input_time_last();
   if (idle < SCENE_RELOAD_IDLE_TIME) return false;
   scene_reload_check_count_ = 0;
   return true;

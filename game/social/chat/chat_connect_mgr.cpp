@@ -72,10 +72,7 @@ bool is_sleep_ing() { return ns_battle::battle_mgr::instance().is_sleep_ing(); }
 
 }  // namespace
 
-double chat_connect_mgr::realtime_now() {
-  engine::runtime* rt = engine::runtime::current_or_null();
-  return rt ? rt->time().realtime_since_startup : 0.0;
-}
+double chat_connect_mgr::realtime_now() { return game_mgr::instance().realtime_since_startup(); }
 
 // --- reader ------------------------------------------------------------------------------------
 

@@ -45,10 +45,7 @@ void set_text(engine::ui::text* in_text, const std::string& in_content) {
   if (in_text) in_text->set_text(in_content);
 }
 
-double realtime_now() {
-  engine::runtime* rt = engine::runtime::current_or_null();
-  return rt ? rt->time().realtime_since_startup : 0.0;
-}
+double realtime_now() { return game_mgr::instance().realtime_since_startup(); }
 
 bool is_normal(const chat_info* in_info) { return in_info && in_info->msg_type() == chat_enum::msg_type::NORMAL; }
 bool is_announcement(const chat_info* in_info) {

@@ -40,7 +40,7 @@ bool scene_abstract::check_exception() {
 
 bool scene_abstract::check_show_touch_ui_effect() {
   if (touch_type_ != game_enum::touch_type::UI) return false;
-  const float now = static_cast<float>(rt().time().realtime_since_startup);
+  const float now = static_cast<float>(game_mgr::instance().realtime_since_startup());
   if (now - touch_ui_time_last_ < TOUCH_UI_DELAY) return false;
   engine::camera* cam = ns_camera::camera_mgr::instance().camera();
   if (!cam) return false;

@@ -128,7 +128,7 @@ bool scene_ingame_abstract::update_team(ns_team::team_enum::team_type in_team, f
 }
 
 float scene_ingame_abstract::wait_delay() {
-  const double now = rt().time().realtime_since_startup;
+  const double now = game_mgr::instance().realtime_since_startup();
   const float out = static_cast<float>(reset_start_time_ + MIN_RESET_TIME - now);
   reset_start_time_ = 0.0;
   return out;
@@ -143,7 +143,7 @@ bool scene_ingame_abstract::reset(bool in_use_reset_time) {
   effects.dispatch_remove(ns_effect::effect_enum::type::NONE);
   effects.dispatch_reset_damage_string();
   if (in_use_reset_time) {
-    reset_start_time_ = rt().time().realtime_since_startup;
+    reset_start_time_ = game_mgr::instance().realtime_since_startup();
     loading_helper::instance().show_indicator();
   } else {
     reset_start_time_ = 0.0;

@@ -13,6 +13,7 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/back_key_stack.h"
+#include "game/ui/services/camera_questions.h"
 #include "game/ui/services/ui_services.h"
 
 CM_DECLARE_SEAM(ns_popup::back_key_stack)
@@ -99,8 +100,7 @@ void popup_mgr::on_show(const obj_list& in_obj_list) {
 
   loading_index_list_.push_back(index);
   loading_helper::instance().show_indicator();
-  auto& s = ns_ui::get_services();
-  if (s.camera_stop_tween) s.camera_stop_tween();
+  ns_seam::ask<ns_ui::camera_questions>().stop_tween();
 
   const std::string path = row->path() + "/" + row->filename();
   obj_list load_args = u.make_obj_list({index, obj(args), layer});

@@ -2,7 +2,9 @@
 
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/popup/reserve_openers.h"
 #include "game/ui/services/ui_services.h"
 
 namespace ns_popup {
@@ -57,26 +59,7 @@ bool popup_reserve_mgr::do_process() {
   std::shared_ptr<reserve_data_abstract> head = items_.front();
   if (!is_process_enable(*head)) return false;
   items_.erase(items_.begin());
-  using T = popup_enum::reserve_type;
-  // The request must be of the class its kind belongs to.
-  bool proper = false;
-  switch (head->type()) {
-    case T::PET_CAPTURE_SUCC: proper = dynamic_cast<reserve_data_pet_capture_succ*>(head.get()); break;
-    case T::PET_CAPTURE_SUCC_COMPLETE:
-      proper = dynamic_cast<reserve_data_pet_capture_succ_complete*>(head.get());
-      break;
-    case T::PET_DISMISS_CAPTURE: proper = dynamic_cast<reserve_data_pet_dismiss_capture*>(head.get()); break;
-    case T::PET_REPLACE_STARTING: proper = dynamic_cast<reserve_data_pet_replace_staring*>(head.get()); break;
-    case T::CONTENTS_UNLOCK: proper = dynamic_cast<reserve_data_contents_unlock*>(head.get()); break;
-    case T::NOTICE_GAME: proper = dynamic_cast<reserve_data_notice_game*>(head.get()); break;
-    case T::REVIEW: proper = dynamic_cast<reserve_data_review*>(head.get()); break;
-    case T::PACKAGE_EFFECT: proper = dynamic_cast<reserve_data_package_effect*>(head.get()); break;
-    default: proper = false; break;
-  }
-  if (!proper) return false;
-  auto& s = ns_ui::get_services();
-  if (!s.reserve_action) return false;
-  return s.reserve_action(static_cast<int>(head->type()), obj(std::shared_ptr<reserve_data_abstract>(head)));
+  return ns_seam::ask<reserve_openers>().open(*head);
 }
 
 }  // namespace ns_popup

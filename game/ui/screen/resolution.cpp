@@ -13,7 +13,8 @@
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/util_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/ui/services/ui_services.h"
+#include "game/core/seam/seam.h"
+#include "game/ui/services/camera_questions.h"
 
 namespace lib_resolution_checker {
 
@@ -269,12 +270,11 @@ bool ui_resizer_resolution_low_portrait::set_size(float in_value) {
 }
 
 void camera_exception_portrait::awake() {
-  auto& s = ns_ui::get_services();
-  const bool size_set = s.camera_did_set_orthographic_size && s.camera_did_set_orthographic_size();
-  if (!size_set) {
+  auto& s = ns_seam::ask<ns_ui::camera_size_questions>();
+  if (!s.did_set_orthographic_size()) {
     if (engine::camera* cam = engine::camera::main(rt())) {
       camera_size_default_ = cam->orthographic_size;
-      if (s.camera_set_orthographic_size_default) s.camera_set_orthographic_size_default(camera_size_default_);
+      s.set_orthographic_size_default(camera_size_default_);
     }
   }
   check_exception();
@@ -282,20 +282,20 @@ void camera_exception_portrait::awake() {
 
 bool camera_exception_portrait::check_exception_internal() {
   resolution_setting* rs = resolution_setting::instance();
-  auto& s = ns_ui::get_services();
+  auto& s = ns_seam::ask<ns_ui::camera_size_questions>();
   if (!rs) return false;
-  if (s.camera_did_set_orthographic_size && s.camera_did_set_orthographic_size()) return false;
+  if (s.did_set_orthographic_size()) return false;
   const float cur = rs->ratio_current(), def = rs->ratio_default();
   if (!(cur > 0.0f) || !(def > 0.0f)) return false;
   // The camera manager now counts its size as set.
-  if (s.camera_set_orthographic_size_default) s.camera_set_orthographic_size_default(camera_size_default_);
+  s.set_orthographic_size_default(camera_size_default_);
   if (cur < def && use_letter_box) return true;
   const float larger = std::max(std::fabs(cur), std::fabs(def));
   const float eps = std::max(1e-6f * larger, std::numeric_limits<float>::denorm_min() * 8.0f);
   if (std::fabs(cur - def) < eps) return true;
   const float size = cur / def * camera_size_default_;
   if (engine::camera* cam = engine::camera::main(rt())) cam->orthographic_size = size;
-  if (s.camera_set_orthographic_size_default) s.camera_set_orthographic_size_default(size);
+  s.set_orthographic_size_default(size);
   return true;
 }
 

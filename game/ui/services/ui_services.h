@@ -20,10 +20,7 @@ struct services {
   // The PC layout is in use (the scene manager's platform). Unset: the
   // screen is wider than tall.
   std::function<bool()> is_pc;
-  // The camera manager: stop moves and shake; its orthographic-size flags.
-  std::function<void()> camera_stop_tween;
-  std::function<bool()> camera_did_set_orthographic_size;
-  std::function<void(float in_size_default)> camera_set_orthographic_size_default;
+  // The camera manager's questions are in camera_questions.h.
   // Puts a popup's particles on the sorting layer of its popup layer.
   std::function<void(engine::game_object& in_popup, int in_layer)> particle_layer_refresh;
   // A skill's picture and name (reward toasts of skill level-ups).
@@ -39,9 +36,7 @@ struct services {
   std::function<bool()> is_ad_playing;
   std::function<bool()> is_trophy_pick_ani_ing;
   std::function<bool()> is_tutorial_playing;
-  // Kind (the queue's reserve type) -> action on the request; the result is
-  // the result of processing.
-  std::function<bool(int in_reserve_type, const obj& in_request)> reserve_action;
+  // What each kind opens is the seam ns_popup::reserve_openers.
 
   // Stores the landscape-mode setting (unset: nothing stored).
   std::function<void(bool in_is_horizontal)> set_mode_horizontal;

@@ -6,7 +6,8 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/skill/skill_enum.h"
-#include "game/units/unit/unit_fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/unit_effect_questions.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
@@ -99,9 +100,8 @@ engine::vec3 pet::get_effect_charge_pos(int in_property) const {
 }
 
 bool pet::make_effect_charge() {
-  auto& f = unit_fx_hooks::get().make_effect_charge;
-  if (!f || !transform_effect_) return false;
-  engine::game_object* obj = f(transform_effect_.get(), property());
+  if (!transform_effect_) return false;
+  engine::game_object* obj = ns_seam::ask<unit_effect_questions>().make_effect_charge(transform_effect_.get(), property());
   if (!obj) return false;
   obj->transform().set_local_position(get_effect_charge_pos(property()));
   game_obj_effect_charge_ = obj;

@@ -6,17 +6,18 @@
 #include "game/core/core_env.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/enums/popup_enum.h"
-#include "game/core/hooks.h"
+#include "game/ui/popup/popup_mgr.h"
 #include "game/core/logic_enums.h"
 #include "game/core/text/text_form.h"
 #include "game/core/seam/seam.h"
 #include "game/units/pet/party_questions.h"
-#include "game/units/pet/pet_hooks.h"
+#include "game/units/pet/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit_mgr.h"
 
 CM_DECLARE_SEAM(ns_unit::pet::party_questions)
+CM_DECLARE_SEAM(ns_unit::pet::battle_side_questions)
 
 namespace ns_unit::pet {
 
@@ -27,8 +28,7 @@ using team_type = ns_team::team_enum::team_type;
 using popup_index = ns_popup::popup_enum::index;
 
 bool show_popup(popup_index in_index, obj_list in_args) {
-  auto& h = core_hooks::instance();
-  return h.show_popup ? h.show_popup(in_index, std::move(in_args)) : false;
+  return ns_popup::popup_mgr::instance().show(in_index, std::move(in_args));
 }
 
 obj_list args(obj_arr in_values) { return std::make_shared<obj_arr>(std::move(in_values)); }
@@ -37,12 +37,6 @@ obj_list args(obj_arr in_values) { return std::make_shared<obj_arr>(std::move(in
 
 // --- hooks ---
 
-pet_hooks& pet_hooks::get() {
-  static pet_hooks hooks;
-  return hooks;
-}
-
-void pet_hooks::install(pet_hooks in_hooks) { get() = std::move(in_hooks); }
 
 // --- names ---
 
@@ -63,7 +57,7 @@ std::string util_str::str_name_with_lv(const pet_data* in_row, int in_lv) const 
 
 bool util_add_party_battle::add_party(int in_scene_type, const pet_info* in_record) const {
   if (in_scene_type == -1 || !in_record || in_record->team() == team_type::NONE) return false;
-  const auto& h = pet_hooks::get();
+  auto& h = ns_seam::ask<battle_side_questions>();
   auto& party = ns_seam::ask<party_questions>();
   const int team = static_cast<int>(in_record->team());
   const int preset = party.party_preset(in_scene_type, team);
@@ -71,27 +65,25 @@ bool util_add_party_battle::add_party(int in_scene_type, const pet_info* in_reco
   if (!party.has_party(team)) return false;
   const int slot = party.party_empty_slot(team, preset);
   if (slot < 0) return false;
-  if (!h.has_battle_side || !h.has_battle_side(team)) return false;
+  if (!h.has_battle_side(team)) return false;
   if (!party.party_equip_set(team, preset, slot, in_record->list_index(), false, true)) return false;
-  if (h.add_play_data) h.add_play_data(team, in_record->list_index());
+  h.add_play_data(team, in_record->list_index());
   party.party_dispatch_refresh(team, -1, -1);
   return true;
 }
 
 bool util_remove_battle::do_remove(int in_scene_type, int in_team, const pet_info* in_record) const {
   if (in_scene_type == -1 || in_team == -1 || !in_record) return false;
-  const auto& h = pet_hooks::get();
+  auto& h = ns_seam::ask<battle_side_questions>();
   const int list_index = in_record->list_index();
-  if (h.fighter_list_index && h.fighter_list_index(in_team) == list_index && list_index >= 0) {
-    if (h.remove_fighter) h.remove_fighter(in_team);
-  }
+  if (list_index >= 0 && h.fighter_list_index(in_team) == list_index) h.remove_fighter(in_team);
   auto& party = ns_seam::ask<party_questions>();
   const int preset = party.party_preset(in_scene_type, in_team);
   if (preset >= 0) {
     const int slot = party.party_slot_of(in_team, preset, list_index);
     if (slot >= 0) party.party_equip_set(in_team, preset, slot, -1, false, false);
   }
-  if (h.remove_play_data) h.remove_play_data(in_team, list_index);
+  h.remove_play_data(in_team, list_index);
   pet_mgr::instance().remove_pet_info(in_scene_type, static_cast<team_type>(in_team), list_index);
   party.party_dispatch_refresh(in_team, -1, -1);
   return true;
@@ -103,8 +95,7 @@ bool util_global_buff::refresh(int in_scene_index, int in_team, bool in_need_dis
                                bool /*in_use_unit_id*/) {
   if (in_scene_index == -1 || in_team == -1) return false;
   if (!check_refresh(static_cast<ns_scene::scene_enum::index>(in_scene_index), in_is_force)) return false;
-  const auto& h = pet_hooks::get();
-  if (h.global_buff_need_refresh) h.global_buff_need_refresh();
+  ns_seam::ask<battle_side_questions>().global_buff_need_refresh();
   unit_mgr::instance().reset_did_refresh_stat();
   if (in_need_dispatch) unit_mgr::instance().dispatch_refresh_stat();
   return true;

@@ -7,7 +7,9 @@
 #include "game/units/ability/util_ability.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/stat/unit_stat.h"
-#include "game/units/unit/unit_fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/unit_effect_questions.h"
+#include "game/units/unit/unit_look_questions.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_make_data.h"
 #include "game/units/unit/unit_mgr.h"
@@ -52,7 +54,7 @@ bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
     if (model_controller_) model_controller_->init(this);
     // The render object is bound here, so hurt flashes and fades show.
     if (model_obj_ && !model_obj_->did_init()) model_obj_->init(&owner());
-    if (auto& make = unit_view_hooks::get().make_ui_scene) ui_ = make();
+    ui_ = ns_seam::ask<unit_look_questions>().make_ui_scene();
     init_markers();
     add_event();
   }
@@ -290,7 +292,7 @@ bool unit::do_after_hurt(unit*) {
 
 bool unit::do_after_attack() {
   if (is_boss()) {
-    if (auto& f = unit_fx_hooks::get().camera_shake) f(0.2f, 0.2f, 60, 0.0f);
+    ns_seam::ask<unit_effect_questions>().camera_shake(0.2f, 0.2f, 60, 0.0f);
   }
   return true;
 }

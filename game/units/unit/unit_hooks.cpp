@@ -1,7 +1,10 @@
 #include "game/units/unit/unit_hooks.h"
 
-#include "game/units/unit/unit_fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/unit_effect_questions.h"
 #include "game/units/unit/unit_play_view.h"
+
+CM_DECLARE_SEAM(ns_unit::unit_effect_questions)
 
 namespace ns_unit {
 
@@ -27,11 +30,8 @@ unit_play_view* unit_hooks::play_data(int in_team, int in_list_index) {
 
 }  // namespace ns_unit
 
-namespace ns_unit {
+CM_DECLARE_SEAM(ns_unit::unit_effect_questions)
 
-unit_fx_hooks& unit_fx_hooks::get() {
-  static unit_fx_hooks hooks;
-  return hooks;
-}
+namespace ns_unit {
 
 }  // namespace ns_unit

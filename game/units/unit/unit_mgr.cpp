@@ -16,6 +16,8 @@
 #include "game/units/stat/stat_mgr.h"
 #include "game/units/stat/unit_stat.h"
 
+CM_DECLARE_SEAM(ns_unit::unit_look_questions)
+
 namespace ns_unit {
 
 namespace {
@@ -232,17 +234,9 @@ unit* util_attack::find_target(unit* in_src) {
 
 // --- interface models ---
 
-unit_ui_hooks& unit_ui_hooks::get() {
-  static unit_ui_hooks hooks;
-  return hooks;
-}
-
-void unit_ui_hooks::install(unit_ui_hooks in_hooks) { get() = std::move(in_hooks); }
-
 engine::game_object* unit_mgr::make_unit_ui(const unit_ui_request& in_request) const {
   if (!in_request.parent) return nullptr;
-  auto& f = unit_ui_hooks::get().make_unit_ui;
-  return f ? f(in_request) : nullptr;
+  return ns_seam::ask<unit_look_questions>().make_unit_ui(in_request);
 }
 
 engine::game_object* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index,

@@ -13,7 +13,7 @@
 #include "game/core/game_enum.h"
 #include "game/core/logic_enums.h"
 #include "game/units/unit/unit_enum.h"
-#include "game/units/unit/unit_ui_hooks.h"
+#include "game/units/unit/unit_look_questions.h"
 #include "game/units/unit/util_skill_find.h"
 
 namespace ns_skill {

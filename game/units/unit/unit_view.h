@@ -1,13 +1,12 @@
 // What the unit asks of its looks besides the animated model: the render
 // object on the drawn model (hurt and appear flashes, fades, knock-back) and
 // the per-unit world display (the HP bar over the unit and its buff icons).
-// The effects layer implements both; start-up installs the maker of the
-// display (unit_view_hooks::install). A unit without them shows no flash and
-// no bar, and every call answers false.
+// The effects layer implements both and makes the display
+// (unit_look_questions.h). A unit without them shows no flash and no bar,
+// and every call answers false.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/core/object.h"
@@ -40,13 +39,6 @@ class ui_scene_abstract {
   virtual bool refresh_hp_gauge(std::int64_t in_hp, std::int64_t in_hp_prev, std::int64_t in_hp_max) = 0;
   virtual bool set_hp_gauge_visible(bool in_is_visible) = 0;
   virtual void dispose() = 0;
-};
-
-struct unit_view_hooks {
-  std::function<std::unique_ptr<ui_scene_abstract>()> make_ui_scene;
-
-  static unit_view_hooks& get();
-  static void install(unit_view_hooks in_hooks);
 };
 
 }  // namespace ns_unit

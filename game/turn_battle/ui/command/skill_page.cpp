@@ -33,7 +33,7 @@ ns_unit::unit* my_unit() { return ns_unit::unit_mgr::instance().get_alive_unit(s
 ns_unit::unit* enemy_unit() {
   return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::ENEMY_TEAM));
 }
-double real_now(const engine::component& in_c) { return in_c.rt().time().realtime_since_startup; }
+double real_now(const engine::component&) { return game_mgr::instance().realtime_since_startup(); }
 }  // namespace
 
 // --- MP label -----------------------------------------------------------------------------------

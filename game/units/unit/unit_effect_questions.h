@@ -1,0 +1,27 @@
+// What a unit asks of the effects above the units besides its looks: the
+// camera shake of a hit and the charge effect of a creature type (its sound
+// the unit plays through the interface itself). The effects answer them in
+// ns_fx::install_hooks; unanswered, the shake is refused and no effect is
+// made.
+#pragma once
+
+namespace engine {
+class game_object;
+}
+
+namespace ns_unit {
+
+class unit_effect_questions {
+ public:
+  virtual ~unit_effect_questions() = default;
+  // The main camera's shake; false when refused.
+  virtual bool camera_shake(float /*in_amount*/, float /*in_time*/, int /*in_vibrato*/, float /*in_delay*/) {
+    return false;
+  }
+  // The charge effect of a creature type made under the parent, or null.
+  virtual engine::game_object* make_effect_charge(engine::game_object* /*in_parent*/, int /*in_property*/) {
+    return nullptr;
+  }
+};
+
+}  // namespace ns_unit
