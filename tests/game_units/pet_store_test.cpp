@@ -252,8 +252,15 @@ TEST_F(pet_stores, damaged_saved_data_is_refused_and_the_store_kept) {
                                                               {{"index_", 1}, {"team_", 0}, {"exp_", 0}}});
   nlohmann::json bad_key = good;
   bad_key["items"]["x"] = good["items"]["0"];
-  for (const std::string& text : {five.dump(), twice.dump(), bad_key.dump(), std::string("[1,2]"), std::string("{"),
-                                  std::string()})
+  // Counters past the int range would come back cut to another number.
+  nlohmann::json huge_count = good;
+  huge_count["record_add_count"] = 4294967297LL;
+  nlohmann::json huge_index = good;
+  huge_index["index_last"] = 9223372036854775808ULL;
+  nlohmann::json text_count = good;
+  text_count["index_last"] = "3";
+  for (const std::string& text : {five.dump(), twice.dump(), bad_key.dump(), huge_count.dump(), huge_index.dump(),
+                                  text_count.dump(), std::string("[1,2]"), std::string("{"), std::string()})
     EXPECT_FALSE(s.load_from_str(text, false)) << text;
 
   EXPECT_EQ(nlohmann::json::parse(s.save_to_str()), good);

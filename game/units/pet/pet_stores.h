@@ -6,46 +6,51 @@
 // List indexes only grow: a removed record's index is never given again.
 #pragma once
 
-#include <any>
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/core/data_struct.h"
-#include "game/core/records/saved_record.h"
+#include "game/core/records/keyed_store.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_store.h"
+#include "game/core/records/saved_record.h"
 #include "game/units/pet/pet_info.h"
 
 namespace ns_unit::pet {
 
 using pet_items = data_struct<int, std::shared_ptr<pet_info>>;
 
-class pet_info_mgr_abstract : public ns_save_data::saved_store<pet_info_mgr_abstract> {
+class pet_info_mgr_abstract : public ns_save_data::keyed_store<pet_info_mgr_abstract, pet_info> {
  public:
-  using team_type = pet_info::team_type;
-
   // The saved record: the records by list index and the two counters. The
   // local file holds it in the versioned binary record format, the server
   // copy as JSON {"items", "record_add_count", "index_last"}.
-  struct saved_data : saved_record_of<saved_data> {
+  struct saved_data : ns_save_data::keyed_record<saved_data, pet_info> {
     static constexpr const char* RECORD_TYPE = "ns_unit.pet.pet_info_mgr_abstract.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
+    static constexpr const char* KEY_NAME = "list index";
+    // A record takes at least 66 bytes: its list index and fixed fields.
+    static constexpr std::size_t ENTRY_MIN_BYTES = 66;
 
-    std::shared_ptr<pet_items> items;
-    int record_add_count = 0;
     int index_last = 0;
 
-    void write_record(record_writer& out) const override;
-    bool read_record(record_reader& in, std::uint16_t version) override;
-    nlohmann::ordered_json to_json() const;
-    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
+    static constexpr auto counters() {
+      using counter = ns_save_data::record_counter<saved_data>;
+      return std::array{counter{"record_add_count", &saved_data::record_add_count},
+                        counter{"index_last", &saved_data::index_last}};
+    }
+    static void write_entry(record_writer& out, const pet_info& in_record);
+    static std::shared_ptr<pet_info> read_entry(record_reader& in, int in_key, const items_type& in_read);
+    static nlohmann::ordered_json entry_to_json(const pet_info& in_record);
+    static std::shared_ptr<pet_info> entry_from_json(int in_key, const nlohmann::ordered_json& in,
+                                                     const items_type& in_read, std::string& out_why);
   };
 
   void init() override;
-  bool reset() override;
   virtual std::string TAG() const = 0;
 
   // --- records -----------------------------------------------------------------------
@@ -58,7 +63,7 @@ class pet_info_mgr_abstract : public ns_save_data::saved_store<pet_info_mgr_abst
   virtual std::shared_ptr<pet_info> add_item(const pet_info* in_source, bool in_is_reset_skill_lv);
   std::shared_ptr<pet_info> add_item_internal(int in_pet_index, bool in_is_special);
   bool remove_item(int in_list_index);
-  std::shared_ptr<pet_info> get_item(int in_list_index) const;
+  std::shared_ptr<pet_info> get_item(int in_list_index) const { return find_item(in_list_index); }
   std::shared_ptr<pet_info> get_item_using_list_order(int in_position) const;
   std::shared_ptr<pet_info> get_item_using_pet_index(int in_pet_index) const;
   bool is_exist(int in_pet_index) const { return get_item_using_pet_index(in_pet_index) != nullptr; }
@@ -72,41 +77,46 @@ class pet_info_mgr_abstract : public ns_save_data::saved_store<pet_info_mgr_abst
   // one and the store asks for one save.
   bool set_after_load();
 
-  team_type team() const { return team_; }
-  const std::vector<int>* index_list() const { return items_ ? &items_->index_list() : nullptr; }
-  int count() const { return items_ ? items_->count() : 0; }
-  int record_add_count() const { return record_add_count_; }
-  void set_record_add_count(int v);
   int index_last() const { return index_last_; }
   void set_index_last(int v);
 
  protected:
-  explicit pet_info_mgr_abstract(team_type in_team) : team_(in_team) { init(); }
+  explicit pet_info_mgr_abstract(team_type in_team) : keyed_store(in_team) { init(); }
 
  private:
-  team_type team_;
-  std::unique_ptr<pet_items> items_;
-  int record_add_count_ = 0;
   int index_last_ = 0;
+};
+
+// A family of stores reached by side: `FAMILY`'s player store `MY` and
+// enemy store `ENEMY` (get_info_mgr; null for any other side), and the
+// record operations asked of a side (add_item, get_item, remove_item with a
+// side first).
+template <class FAMILY, class MY, class ENEMY>
+class pet_info_mgr_family : public pet_info_mgr_abstract, public ns_save_data::side_routes<FAMILY, MY, ENEMY> {
+  using routes = ns_save_data::side_routes<FAMILY, MY, ENEMY>;
+
+ public:
+  using routes::add_item;
+  using routes::get_item;
+  using routes::remove_item;
+  using pet_info_mgr_abstract::add_item;
+  using pet_info_mgr_abstract::get_item;
+  using pet_info_mgr_abstract::remove_item;
+  using pet_info_mgr_abstract::team_type;
+
+ protected:
+  using pet_info_mgr_abstract::pet_info_mgr_abstract;
 };
 
 // --- the general context ----------------------------------------------------------------------
 
-class pet_info_mgr : public pet_info_mgr_abstract {
- public:
-  // The player's or the enemy's store; null for any other team.
-  static pet_info_mgr* get_info_mgr(team_type in_team);
-  static std::shared_ptr<pet_info> add_item(team_type in_team, int in_pet_index, bool in_is_special, int in_lv,
-                                            int in_lv_skill);
-  static std::shared_ptr<pet_info> add_item(team_type in_team, const pet_info* in_source, bool in_is_reset_skill_lv);
-  static std::shared_ptr<pet_info> get_item(team_type in_team, int in_list_index);
-  static bool remove_item(team_type in_team, int in_list_index);
-  using pet_info_mgr_abstract::add_item;
-  using pet_info_mgr_abstract::get_item;
-  using pet_info_mgr_abstract::remove_item;
+class pet_info_mgr_my;
+class pet_info_mgr_enemy;
 
+// The general context's stores by side.
+class pet_info_mgr : public pet_info_mgr_family<pet_info_mgr, pet_info_mgr_my, pet_info_mgr_enemy> {
  protected:
-  using pet_info_mgr_abstract::pet_info_mgr_abstract;
+  using pet_info_mgr_family::pet_info_mgr_family;
 };
 
 class pet_info_mgr_my final : public pet_info_mgr {
@@ -132,22 +142,13 @@ class pet_info_mgr_enemy final : public pet_info_mgr {
 
 // --- the dungeon maze ------------------------------------------------------------------------
 
-class pet_info_mgr_dungeon_maze : public pet_info_mgr_abstract {
- public:
-  // The maze's player or enemy store (never the starting store); null for
-  // any other team.
-  static pet_info_mgr_dungeon_maze* get_info_mgr(team_type in_team);
-  static std::shared_ptr<pet_info> add_item(team_type in_team, int in_pet_index, bool in_is_special, int in_lv,
-                                            int in_lv_skill);
-  static std::shared_ptr<pet_info> add_item(team_type in_team, const pet_info* in_source, bool in_is_reset_skill_lv);
-  static std::shared_ptr<pet_info> get_item(team_type in_team, int in_list_index);
-  static bool remove_item(team_type in_team, int in_list_index);
-  using pet_info_mgr_abstract::add_item;
-  using pet_info_mgr_abstract::get_item;
-  using pet_info_mgr_abstract::remove_item;
+class pet_info_mgr_dungeon_maze_my;
+class pet_info_mgr_dungeon_maze_enemy;
 
+// The maze's stores by side (never the starting store).
+class pet_info_mgr_dungeon_maze : public pet_info_mgr_family<pet_info_mgr_dungeon_maze, pet_info_mgr_dungeon_maze_my, pet_info_mgr_dungeon_maze_enemy> {
  protected:
-  using pet_info_mgr_abstract::pet_info_mgr_abstract;
+  using pet_info_mgr_family::pet_info_mgr_family;
 };
 
 class pet_info_mgr_dungeon_maze_my final : public pet_info_mgr_dungeon_maze {

@@ -5,18 +5,17 @@
 // same, so that nothing written into a store is ever lost.
 #pragma once
 
-#include <any>
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/core/data_struct.h"
+#include "game/core/records/keyed_store.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/core/records/saved_store.h"
 #include "game/core/records/saved_record.h"
 #include "game/units/skill/skill_info.h"
 
@@ -24,38 +23,46 @@ namespace ns_skill {
 
 using skill_items = data_struct<int, std::shared_ptr<skill_info>>;
 
-class skill_info_mgr : public ns_save_data::saved_store<skill_info_mgr> {
+class skill_info_mgr_my;
+class skill_info_mgr_enemy;
+
+class skill_info_mgr : public ns_save_data::keyed_store<skill_info_mgr, skill_info>,
+                       public ns_save_data::side_routes<skill_info_mgr, skill_info_mgr_my, skill_info_mgr_enemy> {
  public:
   using team_type = skill_info::team_type;
 
   // The saved record: the store's very table and its add count. The local
   // file holds it in the versioned binary record format, the server copy
   // as JSON {"items", "record_add_count"}.
-  struct saved_data : saved_record_of<saved_data> {
+  struct saved_data : ns_save_data::keyed_record<saved_data, skill_info> {
     static constexpr const char* RECORD_TYPE = "ns_skill.skill_info_mgr.saved_data";
     static constexpr std::uint16_t RECORD_VERSION = 1;
+    static constexpr const char* KEY_NAME = "skill index";
+    // An entry takes six whole numbers: its key and its fields.
+    static constexpr std::size_t ENTRY_MIN_BYTES = 24;
 
-    std::shared_ptr<skill_items> items;
-    int record_add_count = 0;
-
-    void write_record(record_writer& out) const override;
-    bool read_record(record_reader& in, std::uint16_t version) override;
-    nlohmann::ordered_json to_json() const;
-    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
+    static constexpr auto counters() {
+      return std::array{ns_save_data::record_counter<saved_data>{"record_add_count", &saved_data::record_add_count}};
+    }
+    static void write_entry(record_writer& out, const skill_info& in_entry);
+    static std::shared_ptr<skill_info> read_entry(record_reader& in, int in_key, const items_type& in_read);
+    static nlohmann::ordered_json entry_to_json(const skill_info& in_entry);
+    static std::shared_ptr<skill_info> entry_from_json(int in_key, const nlohmann::ordered_json& in,
+                                                       const items_type& in_read, std::string& out_why);
   };
 
   void init() override;
-  bool reset() override;
   virtual std::string TAG() const = 0;
 
   // --- routing -----------------------------------------------------------------------
-  // The player's or the enemy's store; null for any other side.
-  static skill_info_mgr* get_info_mgr(team_type in_team);
-  static std::shared_ptr<skill_info> get_item(team_type in_team, int in_skill_index);
+  // get_info_mgr(side): the player's or the enemy's store; null for any
+  // other side. get_item(side, skill index) asks that side's store.
+  using side_routes::get_info_mgr;
+  using side_routes::get_item;
 
   // --- entries -----------------------------------------------------------------------
   // Null for a negative index or a missing entry.
-  std::shared_ptr<skill_info> get_item(int in_skill_index) const;
+  std::shared_ptr<skill_info> get_item(int in_skill_index) const { return find_item(in_skill_index); }
   // The entry of that skill, made (experience 0, the store's side) and
   // saved when missing; null for a negative index, no table, or a skill
   // "data_skill" has no row for.
@@ -67,21 +74,8 @@ class skill_info_mgr : public ns_save_data::saved_store<skill_info_mgr> {
   // Adopts the record's table and add count wholesale; false for none.
   bool load_from_save_data(const saved_data* in_saved);
 
-  team_type team() const { return team_; }
-  // The keys in insertion order; null without a table.
-  const std::vector<int>* index_list() const { return items_ ? &items_->index_list() : nullptr; }
-  int count() const { return items_ ? items_->count() : 0; }
-  int record_add_count() const { return record_add_count_; }
-  // Also asks for a (debounced) save.
-  void set_record_add_count(int v);
-
  protected:
-  explicit skill_info_mgr(team_type in_team) : team_(in_team) { init(); }
-
- private:
-  team_type team_;
-  std::shared_ptr<skill_items> items_;
-  int record_add_count_ = 0;
+  explicit skill_info_mgr(team_type in_team) : keyed_store(in_team) { init(); }
 };
 
 class skill_info_mgr_my final : public skill_info_mgr {
