@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/content/scene_stand_in.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -17,8 +18,6 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/json/local_data_registry.h"
-#include "game/core/scene/scene_questions.h"
-#include "game/core/seam/seam.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
@@ -56,14 +55,6 @@ constexpr int LV_HIGH = 6;
 constexpr int LV_LOW = 2;
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-
-// The staged battle plays in a stage battle scene.
-class stage_battle_scene final : public ns_scene::scene_questions {
- public:
-  index scene_index_current() const override { return index::GAME_M; }
-  type get_scene_type(index in_index) const override { return in_index == index::GAME_M ? type::GAME : type::NONE; }
-  bool is_battle_scene(type in_type) const override { return in_type == type::GAME; }
-};
 
 // A party member's battle state in the staged battle.
 class sample_play : public ns_unit::unit_play_points {
@@ -128,7 +119,8 @@ class staged_battle : public engine::component {
       return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
     };
     ns_unit::unit_hooks::install(h);
-    scene_.emplace(std::make_unique<stage_battle_scene>());
+    // The staged battle plays in a stage battle scene.
+    scene_.emplace(ns_scene::scene_enum::index::GAME_M);
     make_unit(team_type::MY_TEAM, *mine_);
     make_unit(team_type::ENEMY_TEAM, *wild_);
     auto& info = ns_battle::battle_info_mgr::instance();
@@ -267,7 +259,7 @@ class staged_battle : public engine::component {
   }
 
   ns_unit::unit_hooks saved_unit_hooks_;
-  std::optional<ns_seam::scoped_answer<ns_scene::scene_questions>> scene_;
+  std::optional<app::scene_stand_in> scene_;
   record_ptr mine_;
   record_ptr wild_;
   std::array<std::unique_ptr<sample_play>, 2> plays_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/content/scene_stand_in.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/input.h"
@@ -26,7 +27,6 @@
 #include "game/core/game_mgr.h"
 #include "game/core/json/local_data_registry.h"
 #include "game/core/lang/lang_mgr.h"
-#include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/templates/popup_templates.h"
@@ -57,14 +57,6 @@ constexpr int SCENE_TYPE = 1;  // the stage battle (GAME)
 const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-
-// The staged battle plays in a stage battle scene.
-class stage_battle_scene final : public ns_scene::scene_questions {
- public:
-  index scene_index_current() const override { return index::GAME_M; }
-  type get_scene_type(index in_index) const override { return in_index == index::GAME_M ? type::GAME : type::NONE; }
-  bool is_battle_scene(type in_type) const override { return in_type == type::GAME; }
-};
 
 // One party member's battle state in the staged battle.
 class sample_play : public ns_unit::unit_play_points {
@@ -157,7 +149,8 @@ class sample_battle : public engine::component {
       return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
     };
     ns_unit::unit_hooks::install(h);
-    scene_.emplace(std::make_unique<stage_battle_scene>());
+    // The staged battle plays in a stage battle scene.
+    scene_.emplace(ns_scene::scene_enum::index::GAME_M);
     party_.emplace(std::make_unique<sample_party>([self](team_type t, int slot) -> record_ptr {
       auto* s = self.get();
       if (!s || slot < 0) return nullptr;
@@ -270,7 +263,7 @@ class sample_battle : public engine::component {
 
  private:
   ns_unit::unit_hooks saved_unit_hooks_;
-  std::optional<ns_seam::scoped_answer<ns_scene::scene_questions>> scene_;
+  std::optional<app::scene_stand_in> scene_;
   // The sample's two parties stand in for the battle's current parties.
   class sample_party final : public ns_unit::pet::party_questions {
    public:
