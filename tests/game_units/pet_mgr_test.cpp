@@ -28,6 +28,7 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/unit/unit_look_questions.h"
+#include "game/units/unit/unit_mgr.h"
 #include "tests/game_units/saved_world_fixture.h"
 #include "tests/support/popup_probe.h"
 
@@ -255,17 +256,18 @@ TEST_F(pet_mgr_test, deferred_events_are_raised_once_a_frame_later) {
   mgr().event_select.leave(key2);
 }
 
+// The effects' maker, standing in: it keeps the request and answers with
+// the slot.
+struct recording_maker final : ns_unit::unit_look_questions {
+  explicit recording_maker(std::vector<ns_unit::unit_ui_request>& in_asked) : asked(in_asked) {}
+  engine::game_object* make_unit_ui(const ns_unit::unit_ui_request& in_request) override {
+    asked.push_back(in_request);
+    return in_request.parent;
+  }
+  std::vector<ns_unit::unit_ui_request>& asked;
+};
+
 TEST_F(pet_mgr_test, interface_model_is_asked_at_the_interface_scale) {
-  // The effects' maker, standing in: it keeps the request and answers with
-  // the slot.
-  struct recording_maker final : ns_unit::unit_look_questions {
-    explicit recording_maker(std::vector<ns_unit::unit_ui_request>& in_asked) : asked(in_asked) {}
-    engine::game_object* make_unit_ui(const ns_unit::unit_ui_request& in_request) override {
-      asked.push_back(in_request);
-      return in_request.parent;
-    }
-    std::vector<ns_unit::unit_ui_request>& asked;
-  };
   std::vector<ns_unit::unit_ui_request> asked;
   ns_seam::scoped_answer<ns_unit::unit_look_questions> maker(std::make_unique<recording_maker>(asked));
   engine::game_object* parent = rt_->create_object("pet_slot");
@@ -348,6 +350,72 @@ TEST_F(pet_mgr_test, team_wide_buffs_refresh_once_per_scene_unless_forced) {
   EXPECT_EQ(buff_refreshes_, 1);
   EXPECT_TRUE(mgr().refresh_global_buff(30, 0, true, true, false));
   EXPECT_EQ(buff_refreshes_, 2);
+}
+
+// Every long form of the model request carries what it is given and leaves
+// the rest at the request's defaults.
+TEST_F(pet_mgr_test, every_form_of_the_model_request_carries_what_it_is_given) {
+  using ns_unit::unit_ui_request;
+  using ut = ns_unit::unit_enum::unit_type;
+  using mt = ns_unit::unit_enum::model_type;
+  using ap = logic::enums::ANCHOR_PRESET;
+  std::vector<unit_ui_request> asked;
+  ns_seam::scoped_answer<ns_unit::unit_look_questions> maker(std::make_unique<recording_maker>(asked));
+  engine::game_object* parent = rt_->create_object("holder");
+  auto& u = ns_unit::unit_mgr::instance();
+  u.make_unit_ui(ut::PET, 3, parent, ap::RIGHT_BOTTOM, true, 5, 6, 1.5f, 2.5f, 0.5f, 0.25f, 0.75f, mt::FRONT);
+  u.make_unit_ui(ut::PET, 4, parent, 7.0f, 8.0f, 2.0f, 3.0f, 4.0f, true);
+  u.make_unit_ui(ut::PET, 5, parent, 9.0f, 10.0f, ap::LEFT_MIDDLE, true, 40.0f, 2.0f);
+
+  auto placed = [&](int in_index, float in_x, float in_y) {
+    unit_ui_request r;
+    r.unit_type = ut::PET;
+    r.unit_index = in_index;
+    r.parent = parent;
+    r.is_touch_enable = true;
+    r.pos_x = in_x;
+    r.pos_y = in_y;
+    return r;
+  };
+  std::vector<unit_ui_request> want{placed(3, 1.5f, 2.5f), placed(4, 7.0f, 8.0f), placed(5, 9.0f, 10.0f)};
+  want[0].anchor_min = logic::enums::get_anchor_min(ap::RIGHT_BOTTOM);
+  want[0].anchor_max = logic::enums::get_anchor_max(ap::RIGHT_BOTTOM);
+  want[0].weapon_index = 5;
+  want[0].skin_index = 6;
+  want[0].scale_x = 0.5f;
+  want[0].scale_y = 0.25f;
+  want[0].scale_z = 0.75f;
+  want[0].model_type = mt::FRONT;
+  want[1].scale_x = 2.0f;
+  want[1].scale_y = 3.0f;
+  want[1].scale_z = 4.0f;
+  want[2].anchor_min = logic::enums::get_anchor_min(ap::LEFT_MIDDLE);
+  want[2].anchor_max = logic::enums::get_anchor_max(ap::LEFT_MIDDLE);
+  want[2].rect_height = 40.0f;
+  want[2].max_scale = 2.0f;
+
+  ASSERT_EQ(asked.size(), want.size());
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto& a = asked[k];
+    const auto& w = want[k];
+    EXPECT_EQ(a.unit_type, w.unit_type);
+    EXPECT_EQ(a.unit_index, w.unit_index);
+    EXPECT_EQ(a.parent, w.parent);
+    EXPECT_EQ(a.anchor_min, w.anchor_min);
+    EXPECT_EQ(a.anchor_max, w.anchor_max);
+    EXPECT_EQ(a.is_touch_enable, w.is_touch_enable);
+    EXPECT_EQ(a.weapon_index, w.weapon_index);
+    EXPECT_EQ(a.skin_index, w.skin_index);
+    EXPECT_EQ(a.pos_x, w.pos_x);
+    EXPECT_EQ(a.pos_y, w.pos_y);
+    EXPECT_EQ(a.scale_x, w.scale_x);
+    EXPECT_EQ(a.scale_y, w.scale_y);
+    EXPECT_EQ(a.scale_z, w.scale_z);
+    EXPECT_EQ(a.model_type, w.model_type);
+    EXPECT_EQ(a.rect_height, w.rect_height);
+    EXPECT_EQ(a.max_scale, w.max_scale);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "game/core/records/save_data_interface.h"
 #include "game/units/pet/pet_stores.h"
@@ -75,14 +76,14 @@ TEST_F(store_saved_forms, stores_write_the_saved_forms_already_held) {
       {"pet", []() -> ns_save_data::save_data_interface& { return pet_info_mgr_my::instance(); },
        [] {
          auto& s = pet_info_mgr_my::instance();
-         s.add_item(0, false, 2, 2);
-         s.add_item(3, true, 3, 1);
-         s.add_item(2, false, 1, 1);
+         // Kind, special, level, skill level.
+         for (auto [kind, special, lv, lv_skill] : {std::tuple{0, false, 2, 2}, {3, true, 3, 1}, {2, false, 1, 1}})
+           s.add_item(kind, special, lv, lv_skill);
          s.remove_item(0);
          auto r = s.get_item(1);
+         r->set_awakening(1);
          r->set_hp_backup(31);
          r->set_mp_backup(7);
-         r->set_awakening(1);
          r->get_skill(0)->set_exp(6);
          s.set_record_add_count(5);
        }},

@@ -22,18 +22,6 @@ bool trainer_data::load(const json_data* in_row) {
   return true;
 }
 
-void json_data_lv::from_json(const nlohmann::json& in_row) {
-  read_row_field(in_row, "l", l);
-  read_row_field(in_row, "e", e);
-}
-
-bool trainer_data_lv::load(const json_data_lv* in_row) {
-  if (!in_row) return false;
-  lv_ = in_row->l;
-  exp_ = in_row->e;
-  return true;
-}
-
 local_data& local_data::instance() {
   static local_data inst;
   return inst;
@@ -55,12 +43,6 @@ local_data::data_ptr local_data::get_data_using_skin_index(int in_index) const {
 local_data_lv& local_data_lv::instance() {
   static local_data_lv inst;
   return inst;
-}
-
-local_data_lv::data_ptr local_data_lv::make_data(const json_data_lv& in_data) {
-  auto d = std::make_shared<trainer_data_lv>();
-  d->load(&in_data);
-  return d;
 }
 
 std::optional<level_data> util_lv::make_level_data(std::int64_t in_exp) const {

@@ -10,9 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/records/level_table.h"
+
 #include "game/battle/trainer/trainer_enum.h"
 #include "game/core/json/local_data_abstract.h"
-#include "game/core/records/level_table.h"
 #include "game/core/value_records.h"
 
 namespace ns_trainer {
@@ -49,23 +50,12 @@ class trainer_data {
   int dir_ = -1;
 };
 
-class json_data_lv {
- public:
-  int l = -1;
-  int e = -1;
-  void from_json(const nlohmann::json& in_row);
-};
+// One row of the level table as read.
+using json_data_lv = level_table::json_row;
 
-class trainer_data_lv {
+class trainer_data_lv : public level_table::level_row {
  public:
   static constexpr const char* TAG = "ns_trainer.trainer_data_lv";
-  bool load(const json_data_lv* in_row);
-  int lv() const { return lv_; }
-  int exp() const { return exp_; }
-
- private:
-  int lv_ = -1;
-  int exp_ = -1;
 };
 
 class local_data : public local_json_data::local_data_abstract<trainer_data, json_data> {
@@ -84,27 +74,14 @@ class local_data : public local_json_data::local_data_abstract<trainer_data, jso
   local_data() : local_data_abstract(TABLE_NAME) {}
 };
 
-class local_data_lv : public local_json_data::local_data_abstract<trainer_data_lv, json_data_lv> {
+class local_data_lv : public level_table::local_data_levels<trainer_data_lv> {
  public:
   static constexpr const char* TABLE_NAME = "data_trainer_lv";
   static local_data_lv& instance();
   std::string TAG() const override { return "ns_trainer.local_data_lv"; }
-  const level_table::level_curve& curve() const { return curve_; }
-  void dispose() override {
-    local_data_abstract::dispose();
-    curve_.clear();
-  }
-
- protected:
-  data_ptr make_data(const json_data_lv& in_data) override;
-  bool load_complete() override {
-    curve_.build(data());
-    return true;
-  }
 
  private:
-  local_data_lv() : local_data_abstract(TABLE_NAME) {}
-  level_table::level_curve curve_;
+  local_data_lv() : local_data_levels(TABLE_NAME) {}
 };
 
 // Trainer levels from total experience. Experience from the last row's

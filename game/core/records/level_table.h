@@ -1,7 +1,9 @@
 // Levels from total experience over a level table: rows of (level, total
 // experience at which the level begins) kept by file position, in ascending
 // order. A level curve is built once from a loaded table and answers without
-// allocating; positions that held no row stay gaps.
+// allocating; positions that held no row stay gaps. The creature, skill and
+// trainer level tables ("data_pet_lv", "data_skill_lv", "data_trainer_lv")
+// share the row types and the table store below.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/data_struct.h"
+#include "game/core/json/json_helper.h"
+#include "game/core/json/local_data_abstract.h"
 #include "game/core/value_records.h"
 
 namespace level_table {
@@ -119,6 +125,66 @@ class level_curve {
   // By position; a position without a row is empty.
   std::vector<std::optional<row>> rows_;
   int last_ = -1;
+};
+
+// One row of a level table as read: "l" the level, "e" the total experience
+// at which it begins.
+class json_row {
+ public:
+  int l = -1;
+  int e = -1;
+  void from_json(const nlohmann::json& in_row) {
+    read_row_field(in_row, "l", l);
+    read_row_field(in_row, "e", e);
+  }
+  nlohmann::json to_json() const { return nlohmann::json{{"l", l}, {"e", e}}; }
+};
+
+// One loaded row of a level table.
+class level_row {
+ public:
+  bool load(const json_row* in_row) {
+    if (!in_row) return false;
+    lv_ = in_row->l;
+    exp_ = in_row->e;
+    return true;
+  }
+  int lv() const { return lv_; }
+  int exp() const { return exp_; }
+
+ private:
+  int lv_ = -1;
+  int exp_ = -1;
+};
+
+// A level table: its rows of `ROW` (a level_row) and the curve built from
+// them once they are loaded.
+template <class ROW>
+class local_data_levels : public local_json_data::local_data_abstract<ROW, json_row> {
+  using base = local_json_data::local_data_abstract<ROW, json_row>;
+
+ public:
+  // The level curve of the loaded rows.
+  const level_curve& curve() const { return curve_; }
+  void dispose() override {
+    base::dispose();
+    curve_.clear();
+  }
+
+ protected:
+  using base::base;
+  typename base::data_ptr make_data(const json_row& in_data) override {
+    auto d = std::make_shared<ROW>();
+    d->load(&in_data);
+    return d;
+  }
+  bool load_complete() override {
+    curve_.build(this->data());
+    return true;
+  }
+
+ private:
+  level_curve curve_;
 };
 
 }  // namespace level_table

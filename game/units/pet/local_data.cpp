@@ -29,12 +29,6 @@ local_data_lv& local_data_lv::instance() {
   return inst;
 }
 
-local_data_lv::data_ptr local_data_lv::make_data(const json_data_lv& in_data) {
-  auto d = std::make_shared<pet_data_lv>();
-  d->load(&in_data);
-  return d;
-}
-
 bool load_tables() {
   constexpr const char* TAG = "ns_unit.pet.load_tables";
   bool ok = true;

@@ -27,28 +27,14 @@ class local_data : public local_json_data::local_data_abstract<pet_data, json_da
   local_data() : local_data_abstract(TABLE_NAME) {}
 };
 
-class local_data_lv : public local_json_data::local_data_abstract<pet_data_lv, json_data_lv> {
+class local_data_lv : public level_table::local_data_levels<pet_data_lv> {
  public:
   static constexpr const char* TABLE_NAME = "data_pet_lv";
   static local_data_lv& instance();
   std::string TAG() const override { return "ns_unit.pet.local_data_lv"; }
-  // The level curve of the loaded rows.
-  const level_table::level_curve& curve() const { return curve_; }
-  void dispose() override {
-    local_data_abstract::dispose();
-    curve_.clear();
-  }
-
- protected:
-  data_ptr make_data(const json_data_lv& in_data) override;
-  bool load_complete() override {
-    curve_.build(data());
-    return true;
-  }
 
  private:
-  local_data_lv() : local_data_abstract(TABLE_NAME) {}
-  level_table::level_curve curve_;
+  local_data_lv() : local_data_levels(TABLE_NAME) {}
 };
 
 // Loads both creature tables from the resources (a table already loaded is

@@ -58,16 +58,4 @@ bool pet_data::is_appear_chapter(int in_chapter) const {
          std::find(appear_chapter_list_.begin(), appear_chapter_list_.end(), in_chapter) != appear_chapter_list_.end();
 }
 
-void json_data_lv::from_json(const nlohmann::json& in_row) {
-  read_row_field(in_row, "l", l);
-  read_row_field(in_row, "e", e);
-}
-
-bool pet_data_lv::load(const json_data_lv* in_row) {
-  if (!in_row) return false;
-  lv_ = in_row->l;
-  exp_ = in_row->e;
-  return true;
-}
-
 }  // namespace ns_unit::pet

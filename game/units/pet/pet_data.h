@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/records/level_table.h"
+
 #include "game/units/unit/unit_local_data.h"
 
 namespace ns_unit::pet {
@@ -59,25 +61,12 @@ class pet_data : public unit_local_data {
   std::vector<int> appear_chapter_list_;
 };
 
-// One "data_pet_lv" row: a level and the total experience at which it begins.
-class json_data_lv {
- public:
-  int l = -1;
-  int e = -1;
-  void from_json(const nlohmann::json& in_row);
-  nlohmann::json to_json() const { return nlohmann::json{{"l", l}, {"e", e}}; }
-};
+// One row of the level table as read.
+using json_data_lv = level_table::json_row;
 
-class pet_data_lv {
+class pet_data_lv : public level_table::level_row {
  public:
   static constexpr const char* TAG = "ns_unit.pet.pet_data_lv";
-  bool load(const json_data_lv* in_row);
-  int lv() const { return lv_; }
-  int exp() const { return exp_; }
-
- private:
-  int lv_ = -1;
-  int exp_ = -1;
 };
 
 }  // namespace ns_unit::pet

@@ -66,12 +66,6 @@ std::optional<std::vector<int>> local_data::make_skill_normal_index_list(int in_
 }
 
 
-local_data_lv::data_ptr local_data_lv::make_data(const json_data_lv& in_data) {
-  auto d = std::make_shared<skill_data_lv>();
-  d->load(&in_data);
-  return d;
-}
-
 }  // namespace ns_skill
 
 CM_REGISTER_LOCAL_DATA(ns_skill::local_data)

@@ -66,7 +66,7 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
   std::unordered_map<int, int> first_position_;
 };
 
-class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv, json_data_lv> {
+class local_data_lv : public level_table::local_data_levels<skill_data_lv> {
  public:
   static constexpr const char* TABLE_NAME = "data_skill_lv";
   static local_data_lv& instance() {
@@ -74,26 +74,12 @@ class local_data_lv : public local_json_data::local_data_abstract<skill_data_lv,
     return inst;
   }
   std::string TAG() const override { return "ns_skill.local_data_lv"; }
-  // The level curve of the loaded rows.
-  const level_table::level_curve& curve() const { return curve_; }
   // A skill's level: past the last row it stays at the top level.
   static constexpr level_table::past_last_row PAST_LAST_ROW = level_table::past_last_row::last_level;
-  int get_lv(int in_exp) const { return curve_.get_lv(in_exp, PAST_LAST_ROW); }
-  void dispose() override {
-    local_data_abstract::dispose();
-    curve_.clear();
-  }
-
- protected:
-  data_ptr make_data(const json_data_lv& in_data) override;
-  bool load_complete() override {
-    curve_.build(data());
-    return true;
-  }
+  int get_lv(int in_exp) const { return curve().get_lv(in_exp, PAST_LAST_ROW); }
 
  private:
-  local_data_lv() : local_data_abstract(TABLE_NAME) {}
-  level_table::level_curve curve_;
+  local_data_lv() : local_data_levels(TABLE_NAME) {}
 };
 
 }  // namespace ns_skill

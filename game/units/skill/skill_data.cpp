@@ -74,16 +74,4 @@ int skill_data::buff_type() const {
 
 void skill_data::set_buff_type_source(std::function<int(int)> in_source) { buff_type_source() = std::move(in_source); }
 
-void json_data_lv::from_json(const nlohmann::json& in_row) {
-  read_row_field(in_row, "l", l);
-  read_row_field(in_row, "e", e);
-}
-
-bool skill_data_lv::load(const json_data_lv* in_data) {
-  if (!in_data) return false;
-  lv_ = in_data->l;
-  exp_ = in_data->e;
-  return true;
-}
-
 }  // namespace ns_skill

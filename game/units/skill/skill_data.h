@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/records/level_table.h"
+
 #include "game/units/skill/skill_enum.h"
 
 namespace ns_skill {
@@ -102,26 +104,12 @@ class skill_data {
   bool is_enable_ = true;
 };
 
-// One row of "data_skill_lv": the level and the total experience at which it
-// begins.
-class json_data_lv {
- public:
-  int l = -1;
-  int e = -1;
-  void from_json(const nlohmann::json& in_row);
-  nlohmann::json to_json() const { return nlohmann::json{{"l", l}, {"e", e}}; }
-};
+// One row of the level table as read.
+using json_data_lv = level_table::json_row;
 
-class skill_data_lv {
+class skill_data_lv : public level_table::level_row {
  public:
   static constexpr const char* TAG = "ns_skill.skill_data_lv";
-  bool load(const json_data_lv* in_data);
-  int lv() const { return lv_; }
-  int exp() const { return exp_; }
-
- private:
-  int lv_ = -1;
-  int exp_ = -1;
 };
 
 }  // namespace ns_skill

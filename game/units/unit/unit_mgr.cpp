@@ -239,28 +239,46 @@ engine::game_object* unit_mgr::make_unit_ui(const unit_ui_request& in_request) c
   return ns_seam::ask<unit_look_questions>().make_unit_ui(in_request);
 }
 
+namespace {
+
+// The request every short form starts from: the unit, its parent, where it
+// stands and whether it takes touches; the rest keeps the defaults.
+unit_ui_request placed_request(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                               float in_pos_x, float in_pos_y, bool in_is_touch_enable) {
+  unit_ui_request r;
+  r.unit_type = in_unit_type;
+  r.unit_index = in_unit_index;
+  r.parent = in_parent;
+  r.is_touch_enable = in_is_touch_enable;
+  r.pos_x = in_pos_x;
+  r.pos_y = in_pos_y;
+  return r;
+}
+
+void set_anchor(unit_ui_request& r, logic::enums::ANCHOR_PRESET in_anchor_preset) {
+  r.anchor_min = logic::enums::get_anchor_min(in_anchor_preset);
+  r.anchor_max = logic::enums::get_anchor_max(in_anchor_preset);
+}
+
+void set_scale(unit_ui_request& r, float in_scale_x, float in_scale_y, float in_scale_z) {
+  r.scale_x = in_scale_x;
+  r.scale_y = in_scale_y;
+  r.scale_z = in_scale_z;
+}
+
+}  // namespace
+
 engine::game_object* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index,
                                             engine::game_object* in_parent, anchor_preset in_anchor_preset,
                                             bool in_is_touch_enable, int in_weapon_index, int in_skin_index,
                                             float in_pos_x, float in_pos_y, float in_scale_x, float in_scale_y,
                                             float in_scale_z, unit_enum::model_type in_model_type) const {
-  unit_ui_request r;
-  r.unit_type = in_unit_type;
-  r.unit_index = in_unit_index;
-  r.parent = in_parent;
-  r.anchor_min = logic::enums::get_anchor_min(in_anchor_preset);
-  r.anchor_max = logic::enums::get_anchor_max(in_anchor_preset);
-  r.is_touch_enable = in_is_touch_enable;
+  auto r = placed_request(in_unit_type, in_unit_index, in_parent, in_pos_x, in_pos_y, in_is_touch_enable);
+  set_anchor(r, in_anchor_preset);
+  set_scale(r, in_scale_x, in_scale_y, in_scale_z);
   r.weapon_index = in_weapon_index;
   r.skin_index = in_skin_index;
-  r.pos_x = in_pos_x;
-  r.pos_y = in_pos_y;
-  r.scale_x = in_scale_x;
-  r.scale_y = in_scale_y;
-  r.scale_z = in_scale_z;
   r.model_type = in_model_type;
-  r.rect_height = -1.0f;
-  r.max_scale = 1.0f;
   return make_unit_ui(r);
 }
 
@@ -268,16 +286,8 @@ engine::game_object* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, i
                                             engine::game_object* in_parent, float in_pos_x, float in_pos_y,
                                             float in_scale_x, float in_scale_y, float in_scale_z,
                                             bool in_is_touch_enable) const {
-  unit_ui_request r;
-  r.unit_type = in_unit_type;
-  r.unit_index = in_unit_index;
-  r.parent = in_parent;
-  r.is_touch_enable = in_is_touch_enable;
-  r.pos_x = in_pos_x;
-  r.pos_y = in_pos_y;
-  r.scale_x = in_scale_x;
-  r.scale_y = in_scale_y;
-  r.scale_z = in_scale_z;
+  auto r = placed_request(in_unit_type, in_unit_index, in_parent, in_pos_x, in_pos_y, in_is_touch_enable);
+  set_scale(r, in_scale_x, in_scale_y, in_scale_z);
   return make_unit_ui(r);
 }
 
@@ -285,15 +295,8 @@ engine::game_object* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, i
                                             engine::game_object* in_parent, float in_pos_x, float in_pos_y,
                                             anchor_preset in_anchor_preset, bool in_is_touch_enable,
                                             float in_rect_height, float in_max_scale) const {
-  unit_ui_request r;
-  r.unit_type = in_unit_type;
-  r.unit_index = in_unit_index;
-  r.parent = in_parent;
-  r.anchor_min = logic::enums::get_anchor_min(in_anchor_preset);
-  r.anchor_max = logic::enums::get_anchor_max(in_anchor_preset);
-  r.is_touch_enable = in_is_touch_enable;
-  r.pos_x = in_pos_x;
-  r.pos_y = in_pos_y;
+  auto r = placed_request(in_unit_type, in_unit_index, in_parent, in_pos_x, in_pos_y, in_is_touch_enable);
+  set_anchor(r, in_anchor_preset);
   r.rect_height = in_rect_height;
   r.max_scale = in_max_scale;
   return make_unit_ui(r);
