@@ -1,5 +1,8 @@
 #include "app/content/maze_sides.h"
 
+#include <cmath>
+#include <vector>
+
 #include "app/content/preview_stage.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -9,6 +12,7 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
+#include "game/battle/trainer/trainer.h"
 #include "game/collection/hooks.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
@@ -16,14 +20,18 @@
 #include "game/core/boot.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
+#include "game/core/trace/event_trace.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/unit/unit_templates.h"
 #include "game/net_save/setting/setting_info_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/startup/startup.h"
+#include "game/ui/bg/bg.h"
+#include "game/turn_battle/frame/battle_scene_template.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_stores.h"
+#include "game/units/unit/unit.h"
 
 namespace app {
 
@@ -34,41 +42,86 @@ constexpr int STAGE = 10;
 
 constexpr int MY_PET = 3;  // the fire starter
 
-// Walks both sides in once the field stands.
+// Walks both sides in once the field stands, and tells the event trace
+// when every creature and trainer stands at its place.
 class sides_director : public engine::component {
  public:
   bool portrait = false;
   void update() override {
-    if (++frame_ != 2) return;
-    auto& mgr = ns_battle::battle_mgr::instance();
-    for (team_type t : {team_type::MY_TEAM, team_type::ENEMY_TEAM}) {
-      auto* util = mgr.get_util_team(t);
-      if (!util) continue;
-      // The trainer walks to its place behind the creature, which jumps in.
-      const engine::vec3 base = util->pos_base();
-      const float behind = (t == team_type::MY_TEAM ? -1.0f : 1.0f) * (portrait ? 0.6f : 1.2f);
-      // Quick enough that a preview's half second shows both sides arrived.
-      util->do_trainer_move(util->pos_trainer_hide(), {base.x + behind, base.y + 1.0f, 1.0f}, 0.25f, 0.0f);
-      util->do_unit_appear(0.3f, 0.0f);
+    ++frame_;
+    if (frame_ == 2) walk_in();
+    if (frame_ > 2 && !arrived_ && all_arrived()) {
+      arrived_ = true;
+      ns_trace::emit("preview_ready", [] { return engine::json::ordered{{"scene", "maze_boss_sides"}}; });
     }
   }
 
  private:
+  struct place {
+    team_type team;
+    engine::vec3 unit, trainer;
+  };
+
+  void walk_in() {
+    auto& mgr = ns_battle::battle_mgr::instance();
+    for (team_type t : {team_type::MY_TEAM, team_type::ENEMY_TEAM}) {
+      auto* util = mgr.get_util_team(t);
+      if (!util) continue;
+      // The trainer walks to its place behind the creature, which jumps in;
+      // each trainer, its glow too, stands wholly on the screen: a little to the
+      // side and behind.
+      const engine::vec3 base = util->pos_base();
+      const float behind = (t == team_type::MY_TEAM ? -1.0f : 1.0f) * (portrait ? 0.1f : 0.2f);
+      const engine::vec3 trainer{base.x + behind, base.y + 1.0f, 1.0f};
+      // Quick enough that a preview's half second shows both sides arrived.
+      util->do_trainer_move(util->pos_trainer_hide(), trainer, 0.25f, 0.0f);
+      util->do_unit_appear(0.3f, 0.0f);
+      places_.push_back({t, base, trainer});
+    }
+  }
+
+  bool all_arrived() const {
+    const auto near = [](engine::vec3 a, engine::vec3 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; };
+    auto& mgr = ns_battle::battle_mgr::instance();
+    for (const place& p : places_) {
+      auto* util = mgr.get_util_team(p.team);
+      if (!util) return false;
+      const ns_unit::unit* u = util->get_alive_unit();
+      const ns_trainer::trainer* tr = util->trainer();
+      if (!u || !near(u->transform().position(), p.unit)) return false;
+      if (tr && !near(tr->position_world(), p.trainer)) return false;
+    }
+    return !places_.empty();
+  }
+
   int frame_ = 0;
+  bool arrived_ = false;
+  std::vector<place> places_;
 };
 
 void build_maze_sides(engine::runtime& rt) {
-  const preview_stage st = make_preview_stage(
-      rt, [](bool portrait, float aspect) { return portrait ? 4.3f * aspect : 4.6f; }, "atlas/bg/dungeon_maze_type_1",
-      [](bool portrait, float size) { return portrait ? 2.02f * size : 9.4f; });
+  // The battle's own camera and background in each layout.
+  const preview_stage st = make_preview_stage(rt, ns_scene_control::battle_camera_size, "atlas/bg/dungeon_maze_type_1",
+                                              ns_scene_control::battle_bg_height, true);
+  const float size = st.cam->orthographic_size;
+  st.cam->owner().transform().set_local_position({0.0f, ns_scene_control::battle_camera_y(st.portrait, size), -10.0f});
+  st.background->transform().set_position({0.0f, ns_scene_control::battle_bg_y(st.portrait, size), 5.0f});
+  auto* bgr = st.background->get_component<engine::sprite_renderer>();
+  // Portrait has its own picture, with the floor marks where that layout
+  // stands the creatures.
+  if (auto pic = rt.resources().load<engine::sprite>(ns_bg::layout_picture_name("atlas/bg/dungeon_maze_type_1", st.portrait));
+      pic && bgr) {
+    bgr->spr = pic.asset;
+    const float k = ns_scene_control::battle_bg_height(st.portrait, size) / pic.asset->world_size().y;
+    st.background->transform().set_local_scale({k, k, 1.0f});
+  }
   ns_core::load_local_tables(rt);
   ns_collection::register_trainer_templates(rt);
   ns_fx::register_pet_templates(rt);
   game_random::seed(STAGE);
   engine::game_object* contents = st.contents;
   const bool portrait = st.portrait;
-  auto* bgr = st.background->get_component<engine::sprite_renderer>();
-  bgr->set_sorting_layer("bg");
+  if (bgr) bgr->set_sorting_layer("bg");
   for (const char* tag : {"team_my", "team_enemy"}) {
     engine::game_object* side = rt.create_object(tag, contents);
     side->set_tag(tag);

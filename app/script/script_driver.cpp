@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "engine/render/input.h"
 #include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -771,6 +773,27 @@ bool driver::run_line(const std::string& raw, int line_number) {
     std::string error;
     if (file.empty() || !r->save_png(file, &error)) return fail("cannot write \"" + file + "\": " + error);
     return true;
+  }
+  if (cmd == "expect_image") {
+    std::string file, tol, extra;
+    in >> file >> tol >> extra;
+    long long tolerance = 0;
+    if (file.empty() || !parse_count(tol, 255, tolerance) || !extra.empty())
+      return fail("expect_image needs a PNG file and a tolerance from 0 to 255");
+    auto* r = engine::renderer::find(rt_);
+    if (!r) return fail("no screen");
+    const std::filesystem::path golden(file);
+    engine::image_argb img{r->width(), r->height(), r->read_pixels()};
+    std::string error;
+    if (engine::match_golden(img, golden.string(), static_cast<int>(tolerance), error,
+                             engine::golden_update_requested()))
+      return true;
+    // What was drawn, to look at beside the stored image.
+    const std::string drawn = engine::temp_png_path(golden.stem().string() + "_drawn");
+    std::string save_error;
+    if (!drawn.empty()) engine::save_png(drawn, img, save_error);
+    return fail("the screen does not match \"" + golden.string() + "\": " + error + "; drawn: " + drawn +
+                " (CM_UPDATE_GOLDEN=1 rewrites the stored image)");
   }
   if (cmd == "contrast") {
     const std::string how = rest();

@@ -29,6 +29,10 @@
 //   dump pretty            the same, indented over several lines
 //   dump tree [PATH]       the object tree (under PATH), one object a line
 //   shot FILE.png          the current frame as PNG
+//   expect_image FILE.png T
+//                          the screen matches the stored image within T (0 to 255)
+//                          on every colour channel of every pixel (with
+//                          CM_UPDATE_GOLDEN=1 the stored image is written anew)
 //   contrast [all]         every visible text reads at WCAG AA against what is
 //                          drawn under it (see contrast.h); fails naming each
 //                          text below the line and its ratio; `all` prints

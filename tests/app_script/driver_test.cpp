@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/events.h"
 #include "engine/ui/factory.h"
@@ -325,6 +327,31 @@ TEST_F(driver_fixture, numbers_out_of_range_and_malformed_numbers_are_errors) {
   EXPECT_EQ(run("wait 5\n"), 1 - 1);
   EXPECT_EQ(run("wait 216000x\n"), 1);
   EXPECT_NE(err.str().find("from 0 to 216000"), std::string::npos) << err.str();
+}
+
+// expect_image holds the screen against a stored PNG: the same screen
+// passes, a changed screen or a missing image fails and names the file,
+// and its arguments are checked.
+TEST_F(driver_fixture, expect_image_passes_only_on_the_stored_screen) {
+  if (engine::golden_update_requested()) GTEST_SKIP() << "CM_UPDATE_GOLDEN=1 would rewrite the images";
+  const std::string file = engine::temp_png_path("cm_driver_expect_image");
+  ASSERT_FALSE(file.empty());
+  ASSERT_EQ(run("shot " + file + "\nexpect_image " + file + " 0\n"), 0) << err.str();
+  // A popup opens over the screen.
+  err.str("");
+  EXPECT_EQ(run("press ui_popup_sample/buttons/btn_message\nwait 30\nexpect_image " + file + " 4\n"), 1);
+  EXPECT_NE(err.str().find("does not match \"" + file + "\""), std::string::npos) << err.str();
+  const std::string missing = file + ".none.png";
+  err.str("");
+  EXPECT_EQ(run("expect_image " + missing + " 4\n"), 1);
+  EXPECT_NE(err.str().find(missing), std::string::npos) << err.str();
+  for (const char* line : {"expect_image", "expect_image a.png", "expect_image a.png 256", "expect_image a.png -1",
+                           "expect_image a.png 2 3"}) {
+    err.str("");
+    EXPECT_EQ(run(std::string(line) + "\n"), 1) << line;
+    EXPECT_NE(err.str().find("a tolerance from 0 to 255"), std::string::npos) << line << ": " << err.str();
+  }
+  std::filesystem::remove(file);
 }
 
 TEST_F(driver_fixture, a_hash_starts_a_comment_only_at_the_start_of_a_line_or_after_a_space) {

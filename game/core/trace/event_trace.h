@@ -37,6 +37,7 @@
 //   timeout         a battle state stopped waiting: "by", "what"
 //   reward_grant    a reward was granted: "type" (its kind's name), "index",
 //                   "amount", "reason"
+//   preview_ready   a preview sheet stands as it is meant to be seen: "scene"
 //   bgm             a music track started: "group" (its group's name), "type"
 //                   (the track's number), "file", "playing"
 //   screen_fit      the layout was fitted to the screen's size: "width",

@@ -27,10 +27,22 @@ using engine::ui::anchor_preset;
 
 float battle_camera_size(bool in_is_portrait, float in_aspect) { return in_is_portrait ? 4.8f * in_aspect : 4.6f; }
 
-// The background picture is 7.2 units tall; it covers the view in landscape
-// and the middle band of a portrait screen.
+// The background picture is 7.2 units tall; it covers the view in landscape.
+// In portrait it is a little taller than the view and sits a little low, so
+// that its floor still reaches the screen's foot under the lowered camera
+// and its wall ends well above the enemy.
 float battle_bg_height(bool in_is_portrait, float in_camera_size) {
-  return in_is_portrait ? 2.02f * in_camera_size : 9.4f;
+  return in_is_portrait ? 2.18f * in_camera_size : 9.4f;
+}
+
+// In portrait the command menu takes the lower third of the screen: the
+// camera looks below the field's middle, so the player's creature (the
+// lower one) stands with its floor mark above the menu.
+float battle_camera_y(bool in_is_portrait, float in_camera_size) {
+  return in_is_portrait ? -0.12f * in_camera_size : 0.0f;
+}
+float battle_bg_y(bool in_is_portrait, float in_camera_size) {
+  return in_is_portrait ? -0.0355f * in_camera_size : 0.0f;
 }
 
 bool battle_camera_fit::check_exception_internal() {
@@ -41,10 +53,17 @@ bool battle_camera_fit::check_exception_internal() {
   if (h <= w || !(aspect > 1.0f)) return false;
   const float scale = now / aspect;
   aspect = now;
-  if (engine::camera* c = camera.get()) c->orthographic_size *= scale;
+  // The camera's and the background's heights follow its size.
+  if (engine::camera* c = camera.get()) {
+    c->orthographic_size *= scale;
+    engine::vec3 p = c->owner().transform().local_position();
+    c->owner().transform().set_local_position({p.x, p.y * scale, p.z});
+  }
   if (engine::game_object* bg = bg_parent.get()) {
     engine::vec3 s = bg->transform().local_scale();
     bg->transform().set_local_scale({s.x * scale, s.y * scale, s.z});
+    engine::vec3 p = bg->transform().local_position();
+    bg->transform().set_local_position({p.x, p.y * scale, p.z});
   }
   return true;
 }
@@ -66,9 +85,9 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
   camera_parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);
   engine::game_object* cam_obj = rt.create_object("Main Camera", camera_parent);
   cam_obj->set_tag("MainCamera");
-  cam_obj->transform().set_local_position({0.0f, 0.0f, -10.0f});
   out.camera = cam_obj->add_component<engine::camera>();
   out.camera->orthographic_size = battle_camera_size(out.portrait, aspect);
+  cam_obj->transform().set_local_position({0.0f, battle_camera_y(out.portrait, out.camera->orthographic_size), -10.0f});
   out.camera->background = {0.12f, 0.10f, 0.18f, 1.0f};
 
   out.scene = rt.create_object(in_scene_name);
@@ -77,7 +96,7 @@ battle_scene_objects build_battle_scene(engine::runtime& rt, const char* in_scen
   out.contents = rt.create_object("contents", out.root);
   out.contents->set_tag("contents");
   out.bg_parent = rt.create_object("bg_parent", out.contents);
-  out.bg_parent->transform().set_position({0.0f, 0.0f, 5.0f});
+  out.bg_parent->transform().set_position({0.0f, battle_bg_y(out.portrait, out.camera->orthographic_size), 5.0f});
   const float bg_scale = battle_bg_height(out.portrait, out.camera->orthographic_size) / 7.2f;
   out.bg_parent->transform().set_local_scale({bg_scale, bg_scale, 1.0f});
   // A later resize of the window fits the field again (the screen watch

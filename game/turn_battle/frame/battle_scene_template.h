@@ -39,14 +39,19 @@ struct battle_scene_objects {
   bool portrait = false;
 };
 
-// The camera's half height and the background's height (world units) for a layout.
+// The camera's half height, the background's height and the heights at
+// which the camera and the background's middle stand (world units) for a
+// layout.
 float battle_camera_size(bool in_is_portrait, float in_aspect);
 float battle_bg_height(bool in_is_portrait, float in_camera_size);
+float battle_camera_y(bool in_is_portrait, float in_camera_size);
+float battle_bg_y(bool in_is_portrait, float in_camera_size);
 
 // Keeps the battle field fitted to the window: when a resize keeps the
 // portrait shape but changes its proportions, the world camera's size and
 // the background's scale follow so that the field keeps its width on the
-// screen (as the screen was fitted when the scene was built). A landscape
+// screen (as the screen was fitted when the scene was built); the heights
+// of the camera and the background follow too. A landscape
 // window shows the same height whatever its width, and a turn between the
 // two shapes enters the scene again, so neither changes anything here.
 class battle_camera_fit : public lib_resolution_checker::correction_base {

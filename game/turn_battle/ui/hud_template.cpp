@@ -254,8 +254,10 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
     chat->set_name("chat_brief");
 
   // Tolu's advice bubble, dismissed by a click: in landscape between the
-  // chat line and the command menu.
-  const placement adv_p = in_is_portrait ? placement{anchor_preset::middle_center, {0, 60}, {660, 190}, true}
+  // chat line and the command menu; in portrait over the narration band and
+  // the chat line, since the field below is the creatures' (it says what
+  // the narration says, to a newcomer). Never over the command menu.
+  const placement adv_p = in_is_portrait ? placement{anchor_preset::top_center, {0, -250}, {680, 180}, true}
                                          : placement{anchor_preset::top_center, {0, -232}, {760, 160}, true};
   engine::game_object& adv_obj = factory::make_rect(root, "hud_talk_advice", adv_p)->owner();
   adv_obj.set_active(false);

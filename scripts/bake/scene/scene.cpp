@@ -272,13 +272,15 @@ std::string floor(const layer& l, frame& f) {
 }
 
 // spots: color, opacity: where the two sides stand in the battle. The
-// battle scales the picture to the view's height and stands the player's
-// creature at (-6, -2.5) and the enemy at (6, -1) in landscape and at
-// (-3, -3.5) and (3, -1) in portrait; these are those points in the picture.
+// battle stands the player's creature at (-6, -2.5) and the enemy at (6, -1)
+// in landscape, the picture 9.4 units tall around the view's middle, and at
+// (-3, -3.5) and (3, -1) in portrait, the picture 18.6 units tall with its
+// middle 0.3 below the field's (see battle_scene_template.cpp); these are
+// those points in the picture.
 std::string spots(const layer& l, frame& f) {
   const bool port = f.layout == "port";
-  const double pts[2][3] = {{port ? 111.0 : 181.0, port ? 931.0 : 551.0, 1.0},
-                            {port ? 609.0 : 1099.0, port ? 723.0 : 437.0, 0.8}};
+  const double pts[2][3] = {{port ? 153.0 : 181.0, port ? 860.0 : 551.0, 1.0},
+                            {port ? 567.0 : 1099.0, port ? 688.0 : 437.0, 0.8}};
   const double rx = l.num("rx", port ? 130 : 170), ry = l.num("ry", port ? 30 : 38);
   std::string s;
   for (const auto& p : pts)
