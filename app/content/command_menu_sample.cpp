@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/content/sample_play.h"
 #include "app/content/scene_stand_in.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
@@ -56,38 +57,7 @@ constexpr int LV_LOW = 2;
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-// A party member's battle state in the staged battle.
-class sample_play : public ns_unit::unit_play_points {
- public:
-  explicit sample_play(record_ptr in_record) : record_(std::move(in_record)) { refresh_full(); }
-  void refresh_full() {
-    const ns_unit::unit_stat* s = record_ ? record_->stat() : nullptr;
-    set_full(s ? std::max(1, s->hp()) : 1, s ? std::max(1, s->mp()) : 1);
-  }
-  bool do_kill() override { return true; }
-  int kill_count() const override { return 0; }
-  int lv() const override { return record_ ? record_->lv() : 1; }
-  ns_unit::unit_stat* stat() const override { return record_ ? record_->stat() : nullptr; }
-  void set_did_battle(bool) override {}
-  bool has_buff(int) const override { return false; }
-  std::unique_ptr<std::vector<ns_skill::skill_info*>> make_skill_enable_list(bool in_is_attack_only) const override {
-    auto out = std::make_unique<std::vector<ns_skill::skill_info*>>();
-    for (int slot = 0; slot < ns_unit::pet::pet_info::SKILL_MAX; ++slot) {
-      ns_skill::skill_info* s = get_skill_info_using_order(slot);
-      if (!s || (in_is_attack_only && s->is_type_buff()) || s->mp() > mp()) continue;
-      if (ns_skill::skill_mgr::instance().is_skill_lock(team_type(record_->team()), s, slot, lv())) continue;
-      out->push_back(s);
-    }
-    if (out->empty()) return nullptr;
-    return out;
-  }
-  ns_skill::skill_info* get_skill_info_using_order(int in_slot) const override {
-    return record_ ? record_->get_skill(in_slot) : nullptr;
-  }
-
- private:
-  record_ptr record_;
-};
+using app::sample_play;
 
 // The staged battle and the screen's operations.
 class staged_battle : public engine::component {

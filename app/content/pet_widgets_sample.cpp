@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/content/sample_play.h"
 #include "app/content/scene_stand_in.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/seam/seam.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/screen/screen_root.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet.h"
@@ -58,26 +60,12 @@ const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-// One party member's battle state in the staged battle.
-class sample_play : public ns_unit::unit_play_points {
+// One party member's battle state in the staged battle; the widgets never
+// ask it for a choice of skills, so it offers none.
+class sample_play final : public app::sample_play {
  public:
-  explicit sample_play(record_ptr in_record) : record_(std::move(in_record)) {
-    const ns_unit::unit_stat* s = record_ ? record_->stat() : nullptr;
-    set_full(s ? std::max(1, s->hp()) : 1, s ? std::max(1, s->mp()) : 1);
-  }
-  bool do_kill() override { return true; }
-  int kill_count() const override { return 0; }
-  int lv() const override { return record_ ? record_->lv() : 1; }
-  ns_unit::unit_stat* stat() const override { return record_ ? record_->stat() : nullptr; }
-  void set_did_battle(bool) override {}
-  bool has_buff(int) const override { return false; }
+  using app::sample_play::sample_play;
   std::unique_ptr<std::vector<ns_skill::skill_info*>> make_skill_enable_list(bool) const override { return nullptr; }
-  ns_skill::skill_info* get_skill_info_using_order(int in_slot) const override {
-    return record_ ? record_->get_skill(in_slot) : nullptr;
-  }
-
- private:
-  record_ptr record_;
 };
 
 // The staged battle: records, battle states, the two fighting units, and
@@ -302,13 +290,7 @@ void build(engine::runtime& rt, lang_enum::lang_type in_lang) {
     lang_mgr::instance().init_asset_using_resource(in_lang);
     local_json_data::local_data_registry::instance().reset_str_all();
   }
-  if (!engine::camera::main(rt)) {
-    engine::game_object* cam = rt.create_object("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->add_component<engine::camera>()->background = {0.17f, 0.14f, 0.25f, 1.0f};
-  }
-  engine::ui::event_system::install(rt);
-  ns_popup::popup_mgr::instance().reset();
+  ns_ui::screen::prepare_screen(rt);
   auto* r = engine::renderer::find(rt);
   const bool portrait = r && r->height() > r->width();
   const engine::vec2 ref = portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f};

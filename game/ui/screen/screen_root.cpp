@@ -17,7 +17,7 @@ using engine::ui::anchor_preset;
 
 std::string lang_text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-screen_root make_screen_root(engine::runtime& rt, const char* in_name) {
+void prepare_screen(engine::runtime& rt) {
   if (!engine::camera::main(rt)) {
     engine::game_object* cam = rt.create_object("Main Camera");
     cam->set_tag("MainCamera");
@@ -25,6 +25,10 @@ screen_root make_screen_root(engine::runtime& rt, const char* in_name) {
   }
   engine::ui::event_system::install(rt);
   ns_popup::popup_mgr::instance().reset();
+}
+
+screen_root make_screen_root(engine::runtime& rt, const char* in_name) {
+  prepare_screen(rt);
   // A sample opens without the login, which loads the pictures every screen
   // shares (goods, rewards, badges, icons): the sample loads them itself.
   ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::type::COMMON);

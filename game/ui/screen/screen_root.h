@@ -19,9 +19,14 @@ struct screen_root {
   bool portrait = false;
 };
 
-// Makes sure of a main camera and the event system, clears the popup manager,
-// loads the common pictures (a sample opens without the login) and makes the canvas `in_name` in the window's layout (720x1280 when the
-// window is taller than wide, else 1280x720) over a plain backdrop.
+// Makes sure of a main camera and the event system and clears the popup
+// manager: what every screen opened without the login needs first.
+void prepare_screen(engine::runtime& rt);
+
+// Prepares the screen as above, loads the common pictures (a sample opens
+// without the login) and makes the canvas `in_name` in the window's layout
+// (720x1280 when the window is taller than wide, else 1280x720) over a plain
+// backdrop.
 screen_root make_screen_root(engine::runtime& rt, const char* in_name);
 
 // The bold title along the top, its text from the language table.
