@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/event/listener_list.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
@@ -42,6 +43,15 @@ using save_type = ns_save_data::save_data_enum::type;
 game_event_mgr& bus() { return game_event_mgr::instance(); }
 ns_network::session& net() { return ns_network::session::instance(); }
 bool progress(int in_percent) { return bus().dispatch_loading_progress(in_percent); }
+
+// The texts made from the language table are made again once, when a load
+// asked for it.
+void reset_str_once_asked() {
+  auto& gm = game_mgr::instance();
+  if (!gm.need_reset_str()) return;
+  gm.set_need_reset_str(false);
+  gm.reset_str();
+}
 
 // The state classes: each does nothing for an owner that is not a login scene.
 class state_login_base : public state<scene_login> {
@@ -155,13 +165,7 @@ class state_lang_load final : public state_login_base {
     progress(30);
     o.load_lang();
   }
-  void on_exit(scene_login&) override {
-    auto& gm = game_mgr::instance();
-    if (gm.need_reset_str()) {
-      gm.set_need_reset_str(false);
-      gm.reset_str();
-    }
-  }
+  void on_exit(scene_login&) override { reset_str_once_asked(); }
 };
 
 class state_save_data_load final : public state_login_base {
@@ -333,13 +337,7 @@ class state_lang_load_after_server_save_data_load final : public state_login_bas
     game_mgr::instance().set_need_reset_str(true);
     o.load_lang();
   }
-  void on_exit(scene_login&) override {
-    auto& gm = game_mgr::instance();
-    if (gm.need_reset_str()) {
-      gm.set_need_reset_str(false);
-      gm.reset_str();
-    }
-  }
+  void on_exit(scene_login&) override { reset_str_once_asked(); }
 };
 
 class state_basic_info_get final : public state_login_base {
@@ -429,6 +427,34 @@ class state_enter_game final : public state_login_base {
  private:
   int current_index_ = -1;
 };
+
+// Every listener of the login scene, in joining order: add_event joins each
+// one and remove_event makes each one leave, from this one list.
+template <class Join>
+void each_listener(Join&& in_join) {
+  auto& b = bus();
+  in_join(b.event_save_data_basic_load_succ, &scene_login::onSaveDataBasicLoadSucc);
+  in_join(b.event_sound_load_succ, &scene_login::onSoundLoadSucc);
+  in_join(b.event_asset_load_succ, &scene_login::onAssetLoadSucc);
+  in_join(b.event_data_load_succ, &scene_login::onDataLoadSucc);
+  in_join(b.event_lang_load_succ, &scene_login::onLangLoadSucc);
+  in_join(b.event_save_data_load_succ, &scene_login::onSaveDataLoadSucc);
+  in_join(b.event_resource_load_succ, &scene_login::onResourceLoadSucc);
+  in_join(b.event_pre_process_succ, &scene_login::onPreProcessSucc);
+  in_join(b.event_login_skip_click, &scene_login::onLoginSkipClick);
+  in_join(b.event_title_ani_complete, &scene_login::onTitleAniComplete);
+  in_join(b.event_touch_back_btn, &scene_login::onTouchBackBtn);
+  in_join(b.event_bgm_set, &scene_login::onBgmSet);
+  auto& s = net();
+  in_join(s.platform_login_succ, &scene_login::onPlatformLoginSucc);
+  in_join(s.service_terms_succ, &scene_login::onServiceTermsSucc);
+  in_join(s.account_make, &scene_login::onAccountMake);
+  in_join(s.account_make_succ, &scene_login::onAccountMakeSucc);
+  in_join(s.login_succ, &scene_login::onLoginSucc);
+  in_join(s.server_save_data_load_succ, &scene_login::onServerSaveDataLoadSucc);
+  in_join(s.basic_info_get_succ, &scene_login::onBasicInfoGetSucc);
+  in_join(s.nickname_set_succ, &scene_login::onNicknameSetSucc);
+}
 
 }  // namespace
 
@@ -583,55 +609,13 @@ void scene_login::update() {
 
 bool scene_login::add_event() {
   if (!scene_abstract::add_event()) return false;
-  auto& b = bus();
-  b.event_save_data_basic_load_succ.add(this, &scene_login::onSaveDataBasicLoadSucc);
-  b.event_sound_load_succ.add(this, &scene_login::onSoundLoadSucc);
-  b.event_asset_load_succ.add(this, &scene_login::onAssetLoadSucc);
-  b.event_data_load_succ.add(this, &scene_login::onDataLoadSucc);
-  b.event_lang_load_succ.add(this, &scene_login::onLangLoadSucc);
-  b.event_save_data_load_succ.add(this, &scene_login::onSaveDataLoadSucc);
-  b.event_resource_load_succ.add(this, &scene_login::onResourceLoadSucc);
-  b.event_pre_process_succ.add(this, &scene_login::onPreProcessSucc);
-  b.event_login_skip_click.add(this, &scene_login::onLoginSkipClick);
-  b.event_title_ani_complete.add(this, &scene_login::onTitleAniComplete);
-  b.event_touch_back_btn.add(this, &scene_login::onTouchBackBtn);
-  b.event_bgm_set.add(this, &scene_login::onBgmSet);
-  auto& s = net();
-  s.platform_login_succ.add(this, &scene_login::onPlatformLoginSucc);
-  s.service_terms_succ.add(this, &scene_login::onServiceTermsSucc);
-  s.account_make.add(this, &scene_login::onAccountMake);
-  s.account_make_succ.add(this, &scene_login::onAccountMakeSucc);
-  s.login_succ.add(this, &scene_login::onLoginSucc);
-  s.server_save_data_load_succ.add(this, &scene_login::onServerSaveDataLoadSucc);
-  s.basic_info_get_succ.add(this, &scene_login::onBasicInfoGetSucc);
-  s.nickname_set_succ.add(this, &scene_login::onNicknameSetSucc);
+  each_listener(ns_event::joining(this));
   return true;
 }
 
 bool scene_login::remove_event() {
   if (!scene_abstract::remove_event()) return false;
-  auto& b = bus();
-  b.event_save_data_basic_load_succ.remove(this, &scene_login::onSaveDataBasicLoadSucc);
-  b.event_sound_load_succ.remove(this, &scene_login::onSoundLoadSucc);
-  b.event_asset_load_succ.remove(this, &scene_login::onAssetLoadSucc);
-  b.event_data_load_succ.remove(this, &scene_login::onDataLoadSucc);
-  b.event_lang_load_succ.remove(this, &scene_login::onLangLoadSucc);
-  b.event_save_data_load_succ.remove(this, &scene_login::onSaveDataLoadSucc);
-  b.event_resource_load_succ.remove(this, &scene_login::onResourceLoadSucc);
-  b.event_pre_process_succ.remove(this, &scene_login::onPreProcessSucc);
-  b.event_login_skip_click.remove(this, &scene_login::onLoginSkipClick);
-  b.event_title_ani_complete.remove(this, &scene_login::onTitleAniComplete);
-  b.event_touch_back_btn.remove(this, &scene_login::onTouchBackBtn);
-  b.event_bgm_set.remove(this, &scene_login::onBgmSet);
-  auto& s = net();
-  s.platform_login_succ.remove(this, &scene_login::onPlatformLoginSucc);
-  s.service_terms_succ.remove(this, &scene_login::onServiceTermsSucc);
-  s.account_make.remove(this, &scene_login::onAccountMake);
-  s.account_make_succ.remove(this, &scene_login::onAccountMakeSucc);
-  s.login_succ.remove(this, &scene_login::onLoginSucc);
-  s.server_save_data_load_succ.remove(this, &scene_login::onServerSaveDataLoadSucc);
-  s.basic_info_get_succ.remove(this, &scene_login::onBasicInfoGetSucc);
-  s.nickname_set_succ.remove(this, &scene_login::onNicknameSetSucc);
+  each_listener(ns_event::leaving(this));
   return true;
 }
 
