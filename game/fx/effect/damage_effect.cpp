@@ -103,14 +103,7 @@ bool damage_effect_list::remove_event() {
 
 void damage_effect_list::dispose() {
   SceneObjectCustomCallback::dispose();
-  for (auto* i : items_) i->event_destroyed.remove(this, &damage_effect_list::onItemDestroyed);
-  if (pool_) {
-    for (int i = 0; i < pool_->count(); ++i)
-      if (auto* d = dynamic_cast<damage_effect_abstract*>(pool_->get_item(i)))
-        d->event_destroyed.remove(this, &damage_effect_list::onItemDestroyed);
-    pool_->dispose();
-  }
-  items_.clear();
+  ns_fx::release_all(this, &damage_effect_list::onItemDestroyed, items_, pool_.get());
 }
 
 void damage_effect_list::onMake(int in_from_unit_type, ns_fx::fx_unit* in_unit,
@@ -176,17 +169,8 @@ damage_effect_abstract* damage_effect_list::get_template(effect_enum::damage_eff
 damage_effect_abstract* damage_effect_list::make_item(effect_enum::damage_effect_type in_type) {
   damage_effect_abstract* tpl = get_template(in_type);
   if (!tpl) return nullptr;
-  engine::runtime& rt = this->rt();
-  auto t = rt.templates().find(tpl->template_path_);
-  if (!t) return nullptr;
-  engine::game_object* obj = rt.instantiate(*t, ns_fx::fx_hooks::instance().contents());
-  if (!obj) return nullptr;
-  auto* d = obj->get_component<damage_effect_abstract>();
-  if (!d) {
-    rt.destroy_immediate(obj);
-    return nullptr;
-  }
-  d->type_ = in_type;
+  auto* d = ns_fx::instantiate_item<damage_effect_abstract>(rt(), tpl->template_path_, ns_fx::fx_hooks::instance().contents());
+  if (d) d->type_ = in_type;
   return d;
 }
 
@@ -195,27 +179,12 @@ damage_effect_abstract* damage_effect_list::pop_item(effect_enum::damage_effect_
   return dynamic_cast<damage_effect_abstract*>(pool_->pop(static_cast<int>(in_type)));
 }
 
-void damage_effect_list::onComplete(damage_effect_abstract* in_item) {
-  if (!in_item) return;
-  in_item->hide();
-  ns_fx::list_remove(items_, in_item);
-  if (pool_) pool_->push(in_item);
-}
+void damage_effect_list::onComplete(damage_effect_abstract* in_item) { ns_fx::put_back(items_, pool_.get(), in_item); }
 
 void damage_effect_list::onItemDestroyed(damage_effect_abstract* in_item) {
-  ns_fx::list_remove(items_, in_item);
-  ns_fx::pool_forget(pool_.get(), in_item);
+  ns_fx::forget(items_, pool_.get(), in_item);
 }
 
-bool damage_effect_list::reset() {
-  if (items_.empty()) return false;
-  const auto all = items_;
-  items_.clear();
-  for (auto* i : all) {
-    i->hide();
-    if (pool_) pool_->push(i);
-  }
-  return true;
-}
+bool damage_effect_list::reset() { return ns_fx::put_back_all(items_, pool_.get()); }
 
 }  // namespace ns_effect

@@ -218,10 +218,7 @@ void effect_list::onComplete(effect_abstract* in_item) {
   push_item(in_item);
 }
 
-void effect_list::onItemDestroyed(effect_abstract* in_item) {
-  ns_fx::list_remove(items_, in_item);
-  ns_fx::pool_forget(pool_.get(), in_item);
-}
+void effect_list::onItemDestroyed(effect_abstract* in_item) { ns_fx::forget(items_, pool_.get(), in_item); }
 
 void effect_list::onRemove(effect_enum::type in_type) {
   if (in_type == effect_enum::type::NONE)
@@ -230,13 +227,7 @@ void effect_list::onRemove(effect_enum::type in_type) {
     reset_using_type(in_type);
 }
 
-bool effect_list::reset_all() {
-  if (items_.empty()) return false;
-  const auto all = items_;
-  items_.clear();
-  for (auto* i : all) push_item(i);
-  return true;
-}
+bool effect_list::reset_all() { return ns_fx::put_back_all(items_, pool_.get()); }
 
 bool effect_list::reset_using_type(effect_enum::type in_type) {
   if (in_type == effect_enum::type::NONE) return false;

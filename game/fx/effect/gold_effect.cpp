@@ -139,14 +139,7 @@ bool gold_effect_list::remove_event() {
 
 void gold_effect_list::dispose() {
   SceneObjectCustomCallback::dispose();
-  for (auto* i : items_) i->event_destroyed.remove(this, &gold_effect_list::onItemDestroyed);
-  if (pool_) {
-    for (int i = 0; i < pool_->count(); ++i)
-      if (auto* g = dynamic_cast<gold_effect*>(pool_->get_item(i)))
-        g->event_destroyed.remove(this, &gold_effect_list::onItemDestroyed);
-    pool_->dispose();
-  }
-  items_.clear();
+  ns_fx::release_all(this, &gold_effect_list::onItemDestroyed, items_, pool_.get());
 }
 
 void gold_effect_list::onMake(engine::vec2 in_pos, engine::color in_color, const std::string& in_str) {
@@ -176,40 +169,16 @@ bool gold_effect_list::show_item_internal(engine::game_object* in_parent, engine
   return true;
 }
 
-bool gold_effect_list::reset() {
-  if (items_.empty()) return false;
-  const auto all = items_;
-  items_.clear();
-  for (auto* i : all) {
-    i->hide();
-    if (pool_) pool_->push(i);
-  }
-  return true;
-}
+bool gold_effect_list::reset() { return ns_fx::put_back_all(items_, pool_.get()); }
 
-void gold_effect_list::onComplete(gold_effect* in_item) {
-  if (!in_item) return;
-  in_item->hide();
-  ns_fx::list_remove(items_, in_item);
-  if (pool_) pool_->push(in_item);
-}
+void gold_effect_list::onComplete(gold_effect* in_item) { ns_fx::put_back(items_, pool_.get(), in_item); }
 
-void gold_effect_list::onItemDestroyed(gold_effect* in_item) {
-  ns_fx::list_remove(items_, in_item);
-  ns_fx::pool_forget(pool_.get(), in_item);
-}
+void gold_effect_list::onItemDestroyed(gold_effect* in_item) { ns_fx::forget(items_, pool_.get(), in_item); }
 
 gold_effect* gold_effect_list::make_item() {
   gold_effect* tpl = template_effect_.get();
   if (!tpl) return nullptr;
-  engine::runtime& rt = this->rt();
-  auto t = rt.templates().find(tpl->template_path_);
-  if (!t) return nullptr;
-  engine::game_object* obj = rt.instantiate(*t, ns_fx::fx_hooks::instance().contents());
-  if (!obj) return nullptr;
-  auto* g = obj->get_component<gold_effect>();
-  if (!g) rt.destroy_immediate(obj);
-  return g;
+  return ns_fx::instantiate_item<gold_effect>(rt(), tpl->template_path_, ns_fx::fx_hooks::instance().contents());
 }
 
 gold_effect* gold_effect_list::pop_item() {

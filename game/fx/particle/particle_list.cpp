@@ -172,10 +172,7 @@ void particle_list::onComplete(particle_item* in_item) {
   push_item(in_item);
 }
 
-void particle_list::onItemDestroyed(particle_item* in_item) {
-  ns_fx::list_remove(items_, in_item);
-  ns_fx::pool_forget(pool_.get(), in_item);
-}
+void particle_list::onItemDestroyed(particle_item* in_item) { ns_fx::forget(items_, pool_.get(), in_item); }
 
 void particle_list::push_item(particle_item* in_item) {
   in_item->owner().set_active(false);
