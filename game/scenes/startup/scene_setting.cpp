@@ -1,9 +1,6 @@
 #include "game/scenes/startup/scene_setting.h"
 
 #include "engine/core/runtime.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/factory.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
@@ -15,6 +12,7 @@
 #include "game/core/enums/scene_enum.h"
 #include "game/net_save/session/session.h"
 #include "game/scenes/startup/scene_entry.h"
+#include "game/scenes/startup/startup_screen.h"
 #include "game/ui/bg/backdrop.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -22,7 +20,6 @@
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/pet/pet_mgr.h"
-#include "game/ui/screen/resolution.h"
 #include "game/scenes/core/util_scene_info.h"
 
 namespace ns_scene_setting {
@@ -186,18 +183,7 @@ namespace {
 
 void build_setting(engine::runtime& rt) {
   namespace factory = engine::ui::factory;
-  auto* screen = engine::renderer::find(rt);
-  const bool portrait = screen && screen->height() > screen->width();
-  engine::game_object* cam = rt.create_object("Main Camera");
-  cam->set_tag("MainCamera");
-  cam->transform().set_local_position({0.0f, 0.0f, -10.0f});
-  cam->add_component<engine::camera>()->background = {0.08f, 0.10f, 0.16f, 1.0f};
-  engine::ui::event_system::install(rt);
-  ns_popup::popup_mgr::instance().reset();
-  engine::game_object& ui =
-      factory::make_canvas(rt, "ui", portrait ? engine::vec2{720.0f, 1280.0f} : engine::vec2{1280.0f, 720.0f}, 0.5f)
-          ->owner();
-  lib_resolution_checker::fit_canvas(ui);
+  engine::game_object& ui = ns_scene_startup::make_screen(rt, ns_scene_startup::shape_of(rt));
   engine::game_object& back = factory::make_rect(ui, "back", ns_skin::full())->owner();
   ns_bg::make_backdrop(back, "bg", "intro_bg");
   ns_ui::screen::make_popup_layers(ui);

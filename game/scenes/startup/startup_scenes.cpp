@@ -20,6 +20,7 @@
 #include "game/scenes/startup/scene_intro.h"
 #include "game/scenes/startup/scene_login.h"
 #include "game/scenes/startup/scene_setting.h"
+#include "game/scenes/startup/startup_screen.h"
 #include "game/scenes/startup/story_view.h"
 #include "game/scenes/startup/title.h"
 #include "game/ui/bg/backdrop.h"
@@ -34,13 +35,6 @@ namespace ns_scene_startup {
 namespace factory = engine::ui::factory;
 using engine::ui::anchor_preset;
 
-namespace {
-
-struct screen_shape {
-  bool portrait = false;
-  engine::vec2 ref{1280.0f, 720.0f};
-};
-
 screen_shape shape_of(engine::runtime& rt) {
   screen_shape s;
   auto* screen = engine::renderer::find(rt);
@@ -49,7 +43,6 @@ screen_shape shape_of(engine::runtime& rt) {
   return s;
 }
 
-// A plain camera and the interface canvas with its popup layers.
 engine::game_object& make_screen(engine::runtime& rt, const screen_shape& in_shape) {
   engine::game_object* cam = rt.create_object("Main Camera");
   cam->set_tag("MainCamera");
@@ -61,6 +54,8 @@ engine::game_object& make_screen(engine::runtime& rt, const screen_shape& in_sha
   lib_resolution_checker::fit_canvas(ui);
   return ui;
 }
+
+namespace {
 
 std::shared_ptr<engine::animation_clip> fade_clip(const char* in_name, float in_from, float in_to, float in_scale_from,
                                                   float in_length) {
