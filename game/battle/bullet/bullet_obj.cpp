@@ -105,6 +105,24 @@ void bullet_abstract::stop_tween() {
   }
 }
 
+engine::routine bullet_abstract::start_after(bullet_abstract* self, float in_delay) {
+  co_await engine::wait_seconds(in_delay);
+  self->has_start_routine_ = false;
+  self->start_move();
+}
+
+bool bullet_abstract::start_now_or_after_delay(bool in_now) {
+  if (!bullet_obj_data_ || did_start_) return false;
+  if (in_now) {
+    start_move();
+  } else {
+    stop_tween();
+    start_routine_id_ = start_routine(start_after(this, bullet_obj_data_->delay()));
+    has_start_routine_ = true;
+  }
+  return true;
+}
+
 void bullet_abstract::show() { util_mgr_ui::instance().set_visible_obj(&owner(), true); }
 void bullet_abstract::hide() { util_mgr_ui::instance().set_visible_obj(&owner(), false); }
 
@@ -231,22 +249,8 @@ bool bullet_img::set_move_info(float in_speed) {
   return bullet_move_->set_info(bullet_index_, {p.x, p.y + root, p.z}, pos_dest_, in_speed);
 }
 
-engine::routine bullet_img::start_after(bullet_img* self, float in_delay) {
-  co_await engine::wait_seconds(in_delay);
-  self->has_start_routine_ = false;
-  self->start_move();
-}
-
 bool bullet_img::start_bullet() {
-  if (!bullet_obj_data_ || did_start_) return false;
-  if (util_mgr_format::is_approx_zero(bullet_obj_data_->delay())) {
-    start_move();
-  } else {
-    stop_tween();
-    start_routine_id_ = start_routine(start_after(this, bullet_obj_data_->delay()));
-    has_start_routine_ = true;
-  }
-  return true;
+  return bullet_obj_data_ && start_now_or_after_delay(util_mgr_format::is_approx_zero(bullet_obj_data_->delay()));
 }
 
 bool bullet_img::start_move() {
@@ -328,22 +332,8 @@ bool bullet_skeleton::set_pos() {
   return false;
 }
 
-engine::routine bullet_skeleton::start_after(bullet_skeleton* self, float in_delay) {
-  co_await engine::wait_seconds(in_delay);
-  self->has_start_routine_ = false;
-  self->start_move();
-}
-
 bool bullet_skeleton::start_bullet() {
-  if (!bullet_obj_data_ || did_start_) return false;
-  if (bullet_obj_data_->delay() == 0.0f) {
-    start_move();
-  } else {
-    stop_tween();
-    start_routine_id_ = start_routine(start_after(this, bullet_obj_data_->delay()));
-    has_start_routine_ = true;
-  }
-  return true;
+  return bullet_obj_data_ && start_now_or_after_delay(bullet_obj_data_->delay() == 0.0f);
 }
 
 bool bullet_skeleton::start_move() {

@@ -107,6 +107,12 @@ class bullet_abstract : public ns_custom::callback::SceneObjectCustomCallback, p
   bool did_start() const { return did_start_; }
 
  protected:
+  // Each kind's own start of the flight.
+  virtual bool start_move() = 0;
+  // The flight starts now when `in_now`, else after the request's delay (a
+  // running tween stopped first); false without a request or once started.
+  bool start_now_or_after_delay(bool in_now);
+
   int index_ = -1;
   int bullet_index_ = -1;
   request_ptr bullet_obj_data_;
@@ -117,6 +123,9 @@ class bullet_abstract : public ns_custom::callback::SceneObjectCustomCallback, p
   bool did_start_ = false;
   engine::routine_id start_routine_id_{};
   bool has_start_routine_ = false;
+
+ private:
+  static engine::routine start_after(bullet_abstract* self, float in_delay);
 };
 
 class bullet_img : public bullet_abstract {
@@ -132,7 +141,7 @@ class bullet_img : public bullet_abstract {
   // Starts now, or after the request's delay (the engine's own start is
   // the component's first frame, hence the name).
   bool start_bullet();
-  bool start_move();
+  bool start_move() override;
   bool show_effect() const { return false; }
   static bool check_rotation(const bullet_data* in_row);
 
@@ -148,7 +157,6 @@ class bullet_img : public bullet_abstract {
   bool set_move_info(float in_speed);
   void onUpdated();
   void onArrived();
-  static engine::routine start_after(bullet_img* self, float in_delay);
 
   std::unique_ptr<bullet_move_abstract> bullet_move_;
   engine::vec3 prev_pos_{};
@@ -173,14 +181,13 @@ class bullet_skeleton : public bullet_abstract {
   // Starts now, or after the request's delay (the engine's own start is
   // the component's first frame, hence the name).
   bool start_bullet();
-  bool start_move();
+  bool start_move() override;
 
  private:
   bool init_model();
   void onEvent(const std::string& in_name, int in_value);
   void onComplete(const std::string& in_name, bool in_is_loop);
   void onArrived();
-  static engine::routine start_after(bullet_skeleton* self, float in_delay);
 
   std::unique_ptr<ns_model::model_skeleton> model_;
 };

@@ -55,6 +55,19 @@ void hide_template(const engine::ref<T>& in_item) {
   if (auto* t = in_item.get()) t->owner().set_active(false);
 }
 
+// The first init of a list checks its template and parent and hides the
+// template; a later one does nothing (false).
+template <class L>
+bool init_list(L& in_list, bool& io_did_init) {
+  if (io_did_init) return false;
+  io_did_init = true;
+  auto& u = util_mgr::instance();
+  u.check_null(L::TAG, in_list.template_item_.get(), "template_item");
+  u.check_null(L::TAG, in_list.transform_parent_.get(), "transform_parent");
+  hide_template(in_list.template_item_);
+  return true;
+}
+
 std::string side_text(team_type in_team) {
   return lang_mgr::instance().get_text(in_team == team_type::MY_TEAM ? "TEAM_MY" : "TEAM_ENEMY");
 }
@@ -75,15 +88,7 @@ bool title_item::set_info(int in_property) {
   return show_filled(obj_property_.get(), [in_property](obj_property* p) { return p->set_info(in_property); });
 }
 
-bool title_list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  auto& u = util_mgr::instance();
-  u.check_null(TAG, template_item_.get(), "template_item");
-  u.check_null(TAG, transform_parent_.get(), "transform_parent");
-  hide_template(template_item_);
-  return true;
-}
+bool title_list::init() { return init_list(*this, did_init_); }
 
 bool title_list::make_list() {
   return rebuild(rt(), template_path_, transform_parent_.get(), items_,
@@ -118,15 +123,7 @@ bool advantage_item::set_skill(int in_skill_index) {
   return util_mgr::instance().set_img(img, ns_skill::skill_mgr::instance().get_pic(in_skill_index));
 }
 
-bool advantage_list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  auto& u = util_mgr::instance();
-  u.check_null(TAG, template_item_.get(), "template_item");
-  u.check_null(TAG, transform_parent_.get(), "transform_parent");
-  hide_template(template_item_);
-  return true;
-}
+bool advantage_list::init() { return init_list(*this, did_init_); }
 
 bool advantage_list::make_list(int in_property_row, bool in_is_attack) {
   auto& props = property_mgr::instance();
@@ -168,15 +165,7 @@ int item::property() const {
   return p ? p->property() : -1;
 }
 
-bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  auto& u = util_mgr::instance();
-  u.check_null(TAG, template_item_.get(), "template_item");
-  u.check_null(TAG, transform_parent_.get(), "transform_parent");
-  hide_template(template_item_);
-  return true;
-}
+bool list::init() { return init_list(*this, did_init_); }
 
 bool list::make_list(bool in_is_attack) {
   return rebuild(rt(), template_path_, transform_parent_.get(), items_,

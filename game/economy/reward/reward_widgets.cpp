@@ -345,59 +345,46 @@ Tile* reward_list_base<Tile>::copy_tile() {
   return t;
 }
 
-template class reward_list_base<ns_item::list_item>;
-template class reward_list_base<list_reward>;
-
-bool reward_list::make_item(const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
+template <class Tile>
+bool reward_list_base<Tile>::make_item(const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
   if (!is_ready() || !in_reward) return false;
-  auto* t = copy_tile();
+  Tile* t = copy_tile();
   if (!t) return false;
-  t->set_info(in_reward, false, in_is_show_value, true);
+  fill_tile(*t, in_reward, in_is_show_value);
   items_->push_back(t);
   return true;
 }
 
-bool reward_list::make_items(const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
+template <class Tile>
+bool reward_list_base<Tile>::make_items(const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
   if (!is_ready()) return false;
   dispose_items();
   return make_item(in_reward, in_is_show_value);
 }
 
-bool reward_list::make_items(const std::vector<ns_item::reward_ptr>* in_items, bool in_is_show_value) {
+template <class Tile>
+bool reward_list_base<Tile>::make_items(const std::vector<ns_item::reward_ptr>* in_items, bool in_is_show_value) {
   if (!is_ready()) return false;
   dispose_items();
   if (!in_items || in_items->empty()) return false;
   for (const auto& r : *in_items)
     if (r) make_item(r, in_is_show_value);
   return true;
+}
+
+template class reward_list_base<ns_item::list_item>;
+template class reward_list_base<list_reward>;
+
+void reward_list::fill_tile(ns_item::list_item& in_tile, const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
+  in_tile.set_info(in_reward, false, in_is_show_value, true);
 }
 
 bool reward_list::make_items(const reward_data_list* in_list, bool in_is_show_value) {
   return make_items(in_list ? &in_list->items() : nullptr, in_is_show_value);
 }
 
-bool reward_list_v2::make_item(const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
-  if (!is_ready() || !in_reward) return false;
-  auto* t = copy_tile();
-  if (!t) return false;
-  t->set_info(in_reward, false, in_is_show_value);
-  items_->push_back(t);
-  return true;
-}
-
-bool reward_list_v2::make_items(const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
-  if (!is_ready()) return false;
-  dispose_items();
-  return make_item(in_reward, in_is_show_value);
-}
-
-bool reward_list_v2::make_items(const std::vector<ns_item::reward_ptr>* in_items, bool in_is_show_value) {
-  if (!is_ready()) return false;
-  dispose_items();
-  if (!in_items || in_items->empty()) return false;
-  for (const auto& r : *in_items)
-    if (r) make_item(r, in_is_show_value);
-  return true;
+void reward_list_v2::fill_tile(list_reward& in_tile, const ns_item::reward_ptr& in_reward, bool in_is_show_value) {
+  in_tile.set_info(in_reward, false, in_is_show_value);
 }
 
 bool reward_list_v2::make_items(const reward_data_list* in_list, bool in_is_show_value, bool in_need_dispose) {

@@ -229,6 +229,12 @@ class reward_list_base : public engine::component {
     return true;
   }
   const std::vector<Tile*>* items() const { return items_.get(); }
+  // The present tiles cleared, then one tile for the reward; false without one.
+  bool make_items(const ns_item::reward_ptr& in_reward, bool in_is_show_value);
+  // The present tiles cleared, then one tile per reward; false without any.
+  bool make_items(const std::vector<ns_item::reward_ptr>* in_items, bool in_is_show_value);
+  // One more tile for the reward, at the end.
+  bool make_item(const ns_item::reward_ptr& in_reward, bool in_is_show_value);
 
   engine::ref<engine::game_object> prefab_item_;
   std::string prefab_item_path_;
@@ -239,6 +245,8 @@ class reward_list_base : public engine::component {
   bool is_ready() const { return !prefab_item_path_.empty() && items_ && transform_parent_.get(); }
   // A new tile under the parent, shown and initialised; none when the copy fails.
   Tile* copy_tile();
+  // Gives a new tile its reward.
+  virtual void fill_tile(Tile& in_tile, const ns_item::reward_ptr& in_reward, bool in_is_show_value) = 0;
   std::unique_ptr<std::vector<Tile*>> items_;
   bool did_init_ = false;
 };
@@ -247,23 +255,25 @@ class reward_list_base : public engine::component {
 class reward_list : public reward_list_base<ns_item::list_item> {
  public:
   static constexpr const char* TAG = "ns_reward.reward_list";
-  bool make_items(const ns_item::reward_ptr& in_reward, bool in_is_show_value);
-  bool make_items(const std::vector<ns_item::reward_ptr>* in_items, bool in_is_show_value);
+  using reward_list_base::make_items;
   bool make_items(const reward_data_list* in_list, bool in_is_show_value);
-  bool make_item(const ns_item::reward_ptr& in_reward, bool in_is_show_value);
+
+ protected:
+  void fill_tile(ns_item::list_item& in_tile, const ns_item::reward_ptr& in_reward, bool in_is_show_value) override;
 };
 
 // Reward tiles.
 class reward_list_v2 : public reward_list_base<list_reward> {
  public:
   static constexpr const char* TAG = "ns_reward.reward_list_v2";
-  bool make_items(const ns_item::reward_ptr& in_reward, bool in_is_show_value);
-  bool make_items(const std::vector<ns_item::reward_ptr>* in_items, bool in_is_show_value);
+  using reward_list_base::make_items;
   // Adds to the present tiles unless asked to clear them; the layouts rebuild.
   bool make_items(const reward_data_list* in_list, bool in_is_show_value, bool in_need_dispose);
-  bool make_item(const ns_item::reward_ptr& in_reward, bool in_is_show_value);
   list_reward* get_item(reward_enum::type in_type, int in_index) const;
   bool set_receive_type_event_rebirth(reward_enum::type in_type, int in_index, float in_ratio);
+
+ protected:
+  void fill_tile(list_reward& in_tile, const ns_item::reward_ptr& in_reward, bool in_is_show_value) override;
 };
 
 }  // namespace ns_reward
