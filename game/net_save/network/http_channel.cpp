@@ -244,20 +244,6 @@ void http_connect_web_abstract::update() {
 
 // --- main channel ----------------------------------------------------------------
 
-void http_connect_web::awake() {
-  if (instance_ && instance_.get() != this) {
-    rt().destroy(this);
-    return;
-  }
-  instance_ = this;
-  init();
-}
-
-void http_connect_web::on_destroy() {
-  http_connect_web_abstract::on_destroy();
-  if (instance_.get() == this) instance_.reset();
-}
-
 std::string http_connect_web::get_ip() { return ip_info_mgr::instance().pop_full_ip(); }
 
 void http_connect_web::check_time_out(float in_dt) {
@@ -321,56 +307,6 @@ void http_connect_web::receive_error_response(const std::shared_ptr<packet_data_
 
 // --- cache and direct channels ------------------------------------------------------
 
-void http_connect_web_redis::awake() {
-  if (instance_ && instance_.get() != this) {
-    rt().destroy(this);
-    return;
-  }
-  instance_ = this;
-  init();
-}
-
-void http_connect_web_redis::on_destroy() {
-  http_connect_web_abstract::on_destroy();
-  if (instance_.get() == this) instance_.reset();
-}
-
 std::string http_connect_web_redis::get_ip() { return ip_info_mgr::instance().redis_ip(); }
-
-void http_connect_web_redis::receive_error(const std::shared_ptr<packet_data_web>& in_packet) {
-  remove_item(in_packet);
-  schedule_send(network_enum::DELAY_AFTER_ERROR);
-}
-
-void http_connect_web_redis::receive_error_response(const std::shared_ptr<packet_data_web>& in_packet,
-                                                    const std::string&) {
-  remove_item(in_packet);
-  schedule_send(network_enum::DELAY_AFTER_ERROR);
-}
-
-void http_connect_web_direct::awake() {
-  if (instance_ && instance_.get() != this) {
-    rt().destroy(this);
-    return;
-  }
-  instance_ = this;
-  init();
-}
-
-void http_connect_web_direct::on_destroy() {
-  http_connect_web_abstract::on_destroy();
-  if (instance_.get() == this) instance_.reset();
-}
-
-void http_connect_web_direct::receive_error(const std::shared_ptr<packet_data_web>& in_packet) {
-  remove_item(in_packet);
-  schedule_send(network_enum::DELAY_AFTER_ERROR);
-}
-
-void http_connect_web_direct::receive_error_response(const std::shared_ptr<packet_data_web>& in_packet,
-                                                     const std::string&) {
-  remove_item(in_packet);
-  schedule_send(network_enum::DELAY_AFTER_ERROR);
-}
 
 }  // namespace lib_network

@@ -97,13 +97,49 @@ class http_connect_web_abstract : public engine::component {
   bool did_init_ = false;
 };
 
-class http_connect_web : public http_connect_web_abstract {
+// A channel the scene holds once: a second copy destroys itself when it
+// wakes, and the one copy is reached through instance().
+template <class D>
+class single_channel : public http_connect_web_abstract {
  public:
-  static http_connect_web* instance() { return instance_.get(); }
+  static D* instance() { return instance_.get(); }
+  void awake() override {
+    if (instance_ && instance_.get() != this) {
+      rt().destroy(this);
+      return;
+    }
+    instance_ = static_cast<D*>(this);
+    init();
+  }
+  void on_destroy() override {
+    http_connect_web_abstract::on_destroy();
+    if (instance_.get() == this) instance_.reset();
+  }
+
+ private:
+  static inline engine::ref<D> instance_;
+};
+
+// A channel on which a failed packet is dropped and the queue goes on.
+template <class D>
+class dropping_channel : public single_channel<D> {
+ protected:
+  void receive_error(const std::shared_ptr<packet_data_web>& in_packet) override { drop(in_packet); }
+  void receive_error_response(const std::shared_ptr<packet_data_web>& in_packet, const std::string&) override {
+    drop(in_packet);
+  }
+
+ private:
+  void drop(const std::shared_ptr<packet_data_web>& in_packet) {
+    this->remove_item(in_packet);
+    this->schedule_send(network_enum::DELAY_AFTER_ERROR);
+  }
+};
+
+class http_connect_web : public single_channel<http_connect_web> {
+ public:
   std::string get_ip() override;
   std::string TAG() const override { return "lib_network.http_connect_web"; }
-  void awake() override;
-  void on_destroy() override;
 
  protected:
   void receive_error(const std::shared_ptr<packet_data_web>& in_packet) override;
@@ -112,45 +148,22 @@ class http_connect_web : public http_connect_web_abstract {
   // The transfer's own limit lies beyond the channel's 20 s time-out, which
   // cancels it first.
   long request_timeout_ms() const override { return 30000; }
-
- private:
-  static inline engine::ref<http_connect_web> instance_;
 };
 
-class http_connect_web_redis : public http_connect_web_abstract {
+class http_connect_web_redis : public dropping_channel<http_connect_web_redis> {
  public:
-  static http_connect_web_redis* instance() { return instance_.get(); }
   std::string get_ip() override;
   std::string TAG() const override { return "lib_network.http_connect_web_redis"; }
-  void awake() override;
-  void on_destroy() override;
-
- protected:
-  void receive_error(const std::shared_ptr<packet_data_web>& in_packet) override;
-  void receive_error_response(const std::shared_ptr<packet_data_web>& in_packet, const std::string& in_url) override;
-
- private:
-  static inline engine::ref<http_connect_web_redis> instance_;
 };
 
-class http_connect_web_direct : public http_connect_web_abstract {
+class http_connect_web_direct : public dropping_channel<http_connect_web_direct> {
  public:
-  static http_connect_web_direct* instance() { return instance_.get(); }
   std::string get_ip() override { return {}; }
   std::string TAG() const override { return "lib_network.http_connect_web_direct"; }
   // Refused: only packets with their own URL go on this channel.
   bool send(std::string_view, std::shared_ptr<data_list>, network_enum::callback_with_obj, bool, bool) override {
     return false;
   }
-  void awake() override;
-  void on_destroy() override;
-
- protected:
-  void receive_error(const std::shared_ptr<packet_data_web>& in_packet) override;
-  void receive_error_response(const std::shared_ptr<packet_data_web>& in_packet, const std::string& in_url) override;
-
- private:
-  static inline engine::ref<http_connect_web_direct> instance_;
 };
 
 }  // namespace lib_network
