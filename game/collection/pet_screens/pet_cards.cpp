@@ -27,11 +27,13 @@ namespace {
 using team_type = ns_team::team_enum::team_type;
 constexpr int DUNGEON_MAZE = 3;
 
+std::string num(int v) { return util_mgr::instance().str_num(v); }
+
+}  // namespace
+
 void set_text(const engine::ref<engine::ui::text>& in_text, const std::string& in_str) {
   if (auto* t = in_text.get()) t->set_text(in_str);
 }
-
-std::string num(int v) { return util_mgr::instance().str_num(v); }
 
 void set_active(const engine::ref<engine::game_object>& in_obj, bool in_active) {
   if (auto* o = in_obj.get()) o->set_active(in_active);
@@ -42,7 +44,6 @@ bool is_active(const engine::ref<engine::game_object>& in_obj) {
   return o && o->active_self();
 }
 
-// Replaces the model under a holder; keeps it when the kind is unchanged.
 bool replace_unit(engine::ref<engine::game_object>& io_unit, int& io_index, engine::game_object* in_holder,
                   int in_pet_index, float in_scale_offset) {
   if (!in_holder || in_pet_index == io_index) return false;
@@ -56,7 +57,7 @@ bool replace_unit(engine::ref<engine::game_object>& io_unit, int& io_index, engi
   return true;
 }
 
-}  // namespace
+bool row_click_allowed() { return game_mgr::instance().btn_click(true); }
 
 // --- hooks ---
 
@@ -276,10 +277,6 @@ bool item::init() {
   return true;
 }
 
-bool item::set_unit(int in_pet_index, float in_scale_offset) {
-  return replace_unit(unit_, unit_index_, obj_unit.get(), in_pet_index, in_scale_offset);
-}
-
 bool item::set_hp(int in_hp, int in_max) {
   set_text(txt_hp, num(in_hp) + "/" + num(in_max));
   return txt_hp.get() != nullptr;
@@ -323,15 +320,7 @@ bool item::set_info(const ns_unit::unit_play_data* in_data, int in_target_proper
   return true;
 }
 
-void item::onClick() {
-  if (!event_select || !game_mgr::instance().btn_click(true)) return;
-  event_select(this);
-}
-
-void item::select() { set_active(game_obj_select, true); }
-void item::unselect() { set_active(game_obj_select, false); }
 void item::show_current(bool in_show) { set_active(game_obj_current, in_show); }
-bool item::is_select() const { return is_active(game_obj_select); }
 bool item::is_current() const { return is_active(game_obj_current); }
 bool item::is_dead_shown() const { return is_active(game_obj_dead); }
 

@@ -49,6 +49,54 @@ class property_badge : public engine::component {
   int property_ = -1;
 };
 
+// The small steps every pet card and row takes: a text or a mark that may be
+// missing from the template is passed over.
+void set_text(const engine::ref<engine::ui::text>& in_text, const std::string& in_str);
+void set_active(const engine::ref<engine::game_object>& in_obj, bool in_active);
+bool is_active(const engine::ref<engine::game_object>& in_obj);
+
+// Replaces the model (named "unit") under a holder; keeps it, answering
+// false, when the kind is unchanged.
+bool replace_unit(engine::ref<engine::game_object>& io_unit, int& io_index, engine::game_object* in_holder,
+                  int in_pet_index, float in_scale_offset);
+
+// Whether a click on a row goes through (the game's click guard).
+bool row_click_allowed();
+
+// A pet row of a list: the model, level, HP, MP and type, the current and
+// select marks; a click tells its list through event_select.
+template <class Row>
+class pet_row : public engine::component {
+ public:
+  using select_fn = std::function<void(Row*)>;
+  engine::ref<engine::game_object> obj_unit;
+  engine::ref<engine::ui::text> txt_lv;
+  engine::ref<engine::ui::text> txt_hp;
+  engine::ref<engine::ui::text> txt_mp;
+  engine::ref<property_badge> obj_property;
+  engine::ref<engine::game_object> game_obj_current;
+  engine::ref<engine::game_object> game_obj_select;
+  // Raised when the row is clicked (one listener: the list).
+  select_fn event_select;
+
+  void onClick() {
+    if (!event_select || !row_click_allowed()) return;
+    event_select(static_cast<Row*>(this));
+  }
+  void select() { set_active(game_obj_select, true); }
+  void unselect() { set_active(game_obj_select, false); }
+  bool is_select() const { return is_active(game_obj_select); }
+  int unit_index() const { return unit_index_; }
+  void on_destroy() override { event_select = nullptr; }
+
+ protected:
+  bool replace_unit_model(int in_pet_index, float in_scale_offset) {
+    return replace_unit(unit_, unit_index_, obj_unit.get(), in_pet_index, in_scale_offset);
+  }
+  engine::ref<engine::game_object> unit_;
+  int unit_index_ = -1;
+};
+
 namespace overview_brief {
 
 class skill_item : public engine::component {
@@ -121,26 +169,13 @@ class pet_overview_brief : public engine::component {
 
 namespace list_have {
 
-class item : public engine::component {
+class item : public pet_row<item> {
  public:
-  using select_fn = std::function<void(item*)>;
-  engine::ref<engine::game_object> obj_unit;
-  engine::ref<engine::ui::text> txt_lv;
-  engine::ref<engine::ui::text> txt_hp;
-  engine::ref<engine::ui::text> txt_mp;
-  engine::ref<property_badge> obj_property;
-  engine::ref<engine::game_object> game_obj_current;
-  engine::ref<engine::game_object> game_obj_select;
   engine::ref<ns_property::obj_advantage> obj_advantage;
   engine::ref<engine::game_object> game_obj_dead;
-  // Raised when the row is clicked (one listener: the list).
-  select_fn event_select;
 
   bool init();
   bool set_info(const ns_unit::unit_play_data* in_data, int in_target_property, bool in_is_dead_enable);
-  void onClick();
-  void select();
-  void unselect();
   bool set_hp(int in_hp, int in_max);
   bool set_mp(int in_mp, int in_max);
   bool set_advantage(int in_property, int in_target_property);
@@ -151,19 +186,14 @@ class item : public engine::component {
   int list_index() const;
   // The battle data shown, looked up again in the battle team.
   ns_unit::unit_play_data* unit_play_data() const;
-  int unit_index() const { return unit_index_; }
-  bool is_select() const;
   bool is_current() const;
   bool is_dead_shown() const;
-  void on_destroy() override { event_select = nullptr; }
 
  private:
-  bool set_unit(int in_pet_index, float in_scale_offset);
+  bool set_unit(int in_pet_index, float in_scale_offset) { return replace_unit_model(in_pet_index, in_scale_offset); }
   bool did_init_ = false;
   ns_team::team_enum::team_type team_ = ns_team::team_enum::team_type::NONE;
   int list_index_ = -1;
-  engine::ref<engine::game_object> unit_;
-  int unit_index_ = -1;
 };
 
 class list : public engine::component {

@@ -181,7 +181,7 @@ engine::game_object* make_tag(engine::game_object& in_parent, const std::string&
 void build_list_have_item(engine::game_object& root) {
   auto p = build_row_common(root, 96);
   auto* it = root.add_component<list_have::item>();
-  clickable(p.bg->owner(), it, &list_have::item::onClick);
+  clickable<list_have::item>(p.bg->owner(), it, &list_have::item::onClick);
   it->game_obj_select = engine::ref<engine::game_object>(&p.select->owner());
   it->obj_unit = engine::ref<engine::game_object>(p.unit);
   it->txt_lv = engine::ref<engine::ui::text>(p.lv);
@@ -207,7 +207,7 @@ void build_list_have_item(engine::game_object& root) {
 void build_select_item(engine::game_object& root) {
   auto p = build_row_common(root, 96);
   auto* it = root.add_component<select_starting::pet_item>();
-  clickable(p.bg->owner(), it, &select_starting::pet_item::onClick);
+  clickable<select_starting::pet_item>(p.bg->owner(), it, &select_starting::pet_item::onClick);
   it->game_obj_select = engine::ref<engine::game_object>(&p.select->owner());
   it->obj_unit = engine::ref<engine::game_object>(p.unit);
   it->txt_lv = engine::ref<engine::ui::text>(p.lv);
@@ -319,6 +319,27 @@ engine::ui::text* title_of(engine::game_object& in_root, float w, float h, engin
   return title;
 }
 
+// A popup's root with its component, and its panel under the title.
+template <class P>
+P* open_popup(engine::game_object& in_root, float w, float h, engine::game_object*& out_panel, const char* in_key) {
+  parts::make_root(in_root, true);
+  auto* p = in_root.add_component<P>();
+  title_of(in_root, w, h, out_panel, in_key);
+  return p;
+}
+
+// The replace and cancel buttons side by side along the bottom, around `in_x`.
+template <class P>
+void replace_or_cancel(engine::game_object& in_panel, P* p, float in_x, float in_w, const char* in_replace_skin,
+                       const char* in_cancel_key) {
+  auto* rep = ns_ui::skin::make_button(in_panel, "btn_replace", {anchor_preset::bottom_center, {in_x - 140, 36}, {in_w, 84}, true},
+                                       in_replace_skin, txt("REPLACE"), 24);
+  parts::bind(rep, p, &P::onReplaceClick);
+  auto* keep = ns_ui::skin::make_button(in_panel, "btn_cancel", {anchor_preset::bottom_center, {in_x + 140, 36}, {in_w, 84}, true},
+                                        "btn_blue", txt(in_cancel_key), 24);
+  parts::bind(keep, p, &P::onCancelClick);
+}
+
 // --- popups ---
 
 struct frame {
@@ -329,10 +350,8 @@ constexpr frame k_land{true, 1200, 610};
 constexpr frame k_port{false, 680, 1180};
 
 void build_select_starting(engine::game_object& root, frame f) {
-  parts::make_root(root, true);
-  auto* p = root.add_component<select_starting::pet_select_starting>();
   engine::game_object* panel = nullptr;
-  title_of(root, f.w, f.h, panel, "SELECT_GHOST");
+  auto* p = open_popup<select_starting::pet_select_starting>(root, f.w, f.h, panel, "SELECT_GHOST");
   select_starting::pet_list* l = nullptr;
   if (f.landscape) {
     l = make_list<select_starting::pet_list>(*panel, {anchor_preset::stretch_all, {-190, -22}, {-460, -156}, true}, ROW_SELECT);
@@ -401,10 +420,8 @@ void build_rebirth(engine::game_object& root, frame f) {
 }
 
 void build_dismiss(engine::game_object& root, frame f) {
-  parts::make_root(root, true);
-  auto* p = root.add_component<dismiss_capture::pet_dismiss_capture>();
   engine::game_object* panel = nullptr;
-  title_of(root, f.w, f.h, panel, "GHOST_CHANGE");
+  auto* p = open_popup<dismiss_capture::pet_dismiss_capture>(root, f.w, f.h, panel, "GHOST_CHANGE");
   if (f.landscape) {
     p->list_ref = engine::ref<list_have::list>(
         make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {-280, -22}, {-600, -156}, true}, ROW_LIST_HAVE));
@@ -426,19 +443,12 @@ void build_dismiss(engine::game_object& root, frame f) {
   label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -64}, {card_w, 28}, true}, 20, k_soft, text_anchor::middle_center,
         txt("PET_NEW"));
   const float bx = f.landscape ? f.w / 2 - 310 : 0;
-  auto* rel = ns_ui::skin::make_button(*panel, "btn_replace", {anchor_preset::bottom_center, {bx - 140, 36}, {260, 84}, true},
-                                       "btn_red", txt("REPLACE"), 24);
-  parts::bind(rel, p, &dismiss_capture::pet_dismiss_capture::onReplaceClick);
-  auto* keep = ns_ui::skin::make_button(*panel, "btn_cancel", {anchor_preset::bottom_center, {bx + 140, 36}, {260, 84}, true},
-                                        "btn_blue", txt("PET_RELEASE_NEW"), 24);
-  parts::bind(keep, p, &dismiss_capture::pet_dismiss_capture::onCancelClick);
+  replace_or_cancel(*panel, p, bx, 260, "btn_red", "PET_RELEASE_NEW");
 }
 
 void build_capture_succ(engine::game_object& root) {
-  parts::make_root(root, true);
-  auto* p = root.add_component<capture_succ::pet_capture_succ>();
   engine::game_object* panel = nullptr;
-  title_of(root, 460, 640, panel, "PET_CAPTURE_SUCC");
+  auto* p = open_popup<capture_succ::pet_capture_succ>(root, 460, 640, panel, "PET_CAPTURE_SUCC");
   p->brief = engine::ref<overview_brief::pet_overview_brief>(
       make_card(*panel, "brief", {anchor_preset::top_center, {0, -84}, {380, 420}, true}, false, false));
   auto* ok = ns_ui::skin::make_button(*panel, "btn_ok", {anchor_preset::bottom_center, {0, 36}, {240, 84}, true}, "btn_green",
@@ -447,10 +457,8 @@ void build_capture_succ(engine::game_object& root) {
 }
 
 void build_replace_starting(engine::game_object& root) {
-  parts::make_root(root, true);
-  auto* p = root.add_component<replace_starting::pet_replace_starting>();
   engine::game_object* panel = nullptr;
-  title_of(root, 700, 640, panel, "GHOST_REPLACE_STARTING");
+  auto* p = open_popup<replace_starting::pet_replace_starting>(root, 700, 640, panel, "GHOST_REPLACE_STARTING");
   label(*panel, "lbl_current", {anchor_preset::top_left, {30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
         txt("PET_STARTING_CURRENT"));
   label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
@@ -459,19 +467,12 @@ void build_replace_starting(engine::game_object& root) {
       make_card(*panel, "overview_current", {anchor_preset::top_left, {30, -96}, {300, 410}, true}, false, false));
   p->overview_new = engine::ref<overview_brief::pet_overview_brief>(
       make_card(*panel, "overview_new", {anchor_preset::top_right, {-30, -96}, {300, 410}, true}, false, false));
-  auto* rep = ns_ui::skin::make_button(*panel, "btn_replace", {anchor_preset::bottom_center, {-140, 36}, {250, 84}, true},
-                                       "btn_green", txt("REPLACE"), 24);
-  parts::bind(rep, p, &replace_starting::pet_replace_starting::onReplaceClick);
-  auto* keep = ns_ui::skin::make_button(*panel, "btn_cancel", {anchor_preset::bottom_center, {140, 36}, {250, 84}, true},
-                                        "btn_blue", txt("PET_KEEP"), 24);
-  parts::bind(keep, p, &replace_starting::pet_replace_starting::onCancelClick);
+  replace_or_cancel(*panel, p, 0, 250, "btn_green", "PET_KEEP");
 }
 
 void build_overview(engine::game_object& root) {
-  parts::make_root(root, true);
-  auto* p = root.add_component<overview::pet_overview>();
   engine::game_object* panel = nullptr;
-  title_of(root, 700, 630, panel, "PET_INFO");
+  auto* p = open_popup<overview::pet_overview>(root, 700, 630, panel, "PET_INFO");
   p->brief = engine::ref<overview_brief::pet_overview_brief>(
       make_card(*panel, "brief", {anchor_preset::top_left, {30, -84}, {320, 516}, true}, false, true));
   // The right column: experience, the stat table and the chapters.

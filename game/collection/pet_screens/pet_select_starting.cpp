@@ -25,19 +25,6 @@ using ns_unit::pet::pet_mgr;
 constexpr int DUNGEON_MAZE = static_cast<int>(scene_t::DUNGEON_MAZE);
 constexpr int DEFAULT_PETS[] = {3, 4, 10};
 
-void set_active(const engine::ref<engine::game_object>& in_obj, bool in_active) {
-  if (auto* o = in_obj.get()) o->set_active(in_active);
-}
-
-bool is_active(const engine::ref<engine::game_object>& in_obj) {
-  auto* o = in_obj.get();
-  return o && o->active_self();
-}
-
-void set_text(const engine::ref<engine::ui::text>& in_text, const std::string& in_str) {
-  if (auto* t = in_text.get()) t->set_text(in_str);
-}
-
 // Valid, non-boss rows of the pet table in index order.
 template <class F>
 void for_each_candidate_row(F&& in_fn) {
@@ -57,19 +44,6 @@ bool pet_item::init() {
   if (did_init_) return false;
   did_init_ = true;
   for (auto* r : {&game_obj_current, &game_obj_lock, &game_obj_selected, &game_obj_select}) set_active(*r, false);
-  return true;
-}
-
-bool pet_item::set_unit(int in_pet_index, float in_scale_offset) {
-  auto* holder = obj_unit.get();
-  if (!holder || in_pet_index == unit_index_) return false;
-  if (auto* old = unit_.get()) rt().destroy(old);
-  unit_ = engine::ref<engine::game_object>();
-  unit_index_ = in_pet_index;
-  engine::game_object* made = pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, holder);
-  if (!made) return false;
-  made->set_name("unit");
-  unit_ = engine::ref<engine::game_object>(made);
   return true;
 }
 
@@ -101,14 +75,6 @@ bool pet_item::refresh(int in_scene_type) {
   return true;
 }
 
-void pet_item::onClick() {
-  if (!event_select || !game_mgr::instance().btn_click(true)) return;
-  event_select(this);
-}
-
-void pet_item::select() { set_active(game_obj_select, true); }
-void pet_item::unselect() { set_active(game_obj_select, false); }
-bool pet_item::is_select() const { return is_active(game_obj_select); }
 bool pet_item::is_lock_shown() const { return is_active(game_obj_lock); }
 bool pet_item::is_selected_shown() const { return is_active(game_obj_selected); }
 

@@ -16,39 +16,22 @@
 
 namespace ns_pet::select_starting {
 
-class pet_item : public engine::component {
+class pet_item : public pet_row<pet_item> {
  public:
-  using select_fn = std::function<void(pet_item*)>;
-  engine::ref<engine::game_object> obj_unit;
-  engine::ref<engine::ui::text> txt_lv;
-  engine::ref<engine::ui::text> txt_hp;
-  engine::ref<engine::ui::text> txt_mp;
-  engine::ref<property_badge> obj_property;
-  engine::ref<engine::game_object> game_obj_current;
-  engine::ref<engine::game_object> game_obj_select;
   engine::ref<engine::game_object> game_obj_lock;
   engine::ref<engine::game_object> game_obj_selected;
-  select_fn event_select;
 
   bool init();
   bool set_info(int in_scene_type, const pet_info_ptr& in_record);
   bool refresh(int in_scene_type);
-  void onClick();
-  void select();
-  void unselect();
-  bool set_unit(int in_pet_index, float in_scale_offset);
-  bool is_select() const;
+  bool set_unit(int in_pet_index, float in_scale_offset) { return replace_unit_model(in_pet_index, in_scale_offset); }
   bool is_lock_shown() const;
   bool is_selected_shown() const;
-  int unit_index() const { return unit_index_; }
   const pet_info_ptr& pet_info() const { return pet_info_; }
-  void on_destroy() override { event_select = nullptr; }
 
  private:
   bool did_init_ = false;
   pet_info_ptr pet_info_;
-  engine::ref<engine::game_object> unit_;
-  int unit_index_ = -1;
 };
 
 class pet_list : public engine::component {

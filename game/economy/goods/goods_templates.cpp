@@ -44,11 +44,8 @@ void build_row(engine::game_object& root) {
 void build_popup(engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* popup = root.add_component<overview::goods_overview>();
-  engine::ui::text* title = nullptr;
-  engine::game_object& panel = ns_ui::parts::make_dialog_panel(root, 560.0f, 420.0f, title);
-  title->set_text(lang_mgr::instance().get_text(keys::GOODS_OVERVIEW_TITLE));
-  ns_ui::parts::bind(ns_ui::parts::make_close_button(panel), static_cast<ns_popup::popup*>(popup),
-                     &ns_popup::popup::onCloseClick);
+  engine::game_object& panel = ns_ui::parts::make_closing_panel(root, 560.0f, 420.0f, popup,
+                                                                lang_mgr::instance().get_text(keys::GOODS_OVERVIEW_TITLE));
   // The rows stack under the title.
   auto* area = factory::make_rect(panel, "list", {anchor_preset::stretch_all, {0, -40}, {-60, -160}, true});
   auto* group = area->owner().add_component<engine::ui::vertical_layout_group>();

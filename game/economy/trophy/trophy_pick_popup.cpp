@@ -30,11 +30,7 @@ namespace factory = engine::ui::factory;
 void build_popup(engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<trophy_pick_popup>();
-  engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, 620.0f, 640.0f, title);
-  title->set_text(txt("TROPHY"));
-  auto* close = ns_ui::parts::make_close_button(panel);
-  ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
+  auto& panel = ns_ui::parts::make_closing_panel(root, 620.0f, 640.0f, p, txt("TROPHY"));
   p->txt_help_ = engine::ref(ns_ui::parts::make_label(panel, "txt_help", {anchor_preset::top_center, {0, -96}, {560, 56}, true},
                                                       20.0f, ns_skin::muted));
   // The card of the last trophy drawn.

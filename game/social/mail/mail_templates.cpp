@@ -122,20 +122,14 @@ engine::ui::text* make_help(engine::game_object& in_part) {
 void build_box(engine::runtime& rt, engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<mail_box::mail_box_popup>();
-  engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, PANEL_W, PANEL_H, title);
-  title->set_text(txt(mail_text::MAIL));
-  auto* close = ns_ui::parts::make_close_button(panel);
-  ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
+  auto& panel = ns_ui::parts::make_closing_panel(root, PANEL_W, PANEL_H, p, txt(mail_text::MAIL));
 
   auto& tabs = factory::make_rect(panel, "tabs", {anchor_preset::top_center, {0, -110}, {PANEL_W - 40, 64}, true})->owner();
   make_tab(tabs, "tabMail", -145);
   make_tab(tabs, "tabMailRecord", 145);
   p->transform_tab_list_ = engine::ref<engine::game_object>(&tabs);
 
-  const float top = 150.0f, bottom = 30.0f;
-  const factory::placement area{anchor_preset::middle_center, {0, (bottom - top) / 2}, {ROW_W, PANEL_H - top - bottom}, true};
-  auto& parts = factory::make_rect(panel, "parts", area)->owner();
+  auto& parts = ns_ui::parts::make_parts_area(panel, ROW_W, PANEL_H, 150.0f, 30.0f);
   p->transform_part_ = engine::ref<engine::game_object>(&parts);
 
   // The mail tab: a recycling list of rows.

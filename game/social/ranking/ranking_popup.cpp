@@ -290,11 +290,7 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   const float w = in_is_landscape ? 900.0f : 680.0f;
   const float h = in_is_landscape ? 640.0f : 1040.0f;
   const float line_w = LINE_W;
-  engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, w, h, title);
-  title->set_text(txt(ranking_text::TITLE));
-  auto* close = ns_ui::parts::make_close_button(panel);
-  ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
+  auto& panel = ns_ui::parts::make_closing_panel(root, w, h, p, txt(ranking_text::TITLE));
   // Column heads.
   const float head_y = -96.0f;
   const float x0 = (w - line_w) / 2;

@@ -284,6 +284,15 @@ class list_view_recycle_controller_abstract : public engine::component {
     }
     return true;
   }
+  // The length of all items along the list, `in_length` giving each one's,
+  // with the spacing between them (no padding).
+  float items_length(float (list_view_recycle_controller_abstract::*in_length)(int) const) const {
+    const int n = data_count();
+    float total = 0.0f;
+    for (int i = 0; i < n; ++i) total += (this->*in_length)(i);
+    if (n > 0) total += spacing_ * static_cast<float>(n - 1);
+    return total;
+  }
   static bool approximately(float a, float b) {
     return std::fabs(b - a) <
            std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
@@ -351,10 +360,7 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
 
   bool update_view_size() override {
     if (!this->scroll_rect_ || !this->rect_transform_content_) return false;
-    const int n = this->data_count();
-    float total = 0.0f;
-    for (int i = 0; i < n; ++i) total += this->get_item_height(i);
-    if (n > 0) total += this->spacing_ * static_cast<float>(n - 1);
+    const float total = this->items_length(&list_view_recycle_controller_v::get_item_height);
     const engine::vec2 sd = this->rect_transform_content_->size_delta();
     this->rect_transform_content_->set_size_delta(
         {sd.x, total + static_cast<float>(this->padding_.top + this->padding_.bottom)});
@@ -470,10 +476,7 @@ class list_view_recycle_controller_h : public list_view_recycle_controller_abstr
 
   bool update_view_size() override {
     if (!this->scroll_rect_ || !this->rect_transform_content_) return false;
-    const int n = this->data_count();
-    float total = 0.0f;
-    for (int i = 0; i < n; ++i) total += this->get_item_width(i);
-    if (n > 0) total += this->spacing_ * static_cast<float>(n - 1);
+    const float total = this->items_length(&list_view_recycle_controller_h::get_item_width);
     const engine::vec2 sd = this->rect_transform_content_->size_delta();
     this->rect_transform_content_->set_size_delta(
         {total + static_cast<float>(this->padding_.left + this->padding_.right), sd.y});

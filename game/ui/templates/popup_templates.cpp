@@ -11,6 +11,7 @@
 #include "game/core/palette/palette.h"
 #include "game/ui/dialog/dialogs.h"
 #include "game/ui/notice/notice.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/widget/widgets.h"
 
 namespace ns_ui {
@@ -288,6 +289,23 @@ engine::ui::text* make_label(engine::game_object& in_parent, const std::string& 
 }
 engine::ui::text* label_of(engine::ui::button* in_button) { return ns_ui::label_of(in_button); }
 engine::ui::button* make_close_button(engine::game_object& in_panel) { return ns_ui::make_close_button(in_panel); }
+
+engine::game_object& make_closing_panel(engine::game_object& in_root, float in_w, float in_h, ns_popup::popup* in_popup,
+                                        const std::string& in_title) {
+  engine::ui::text* title = nullptr;
+  engine::game_object& panel = make_dialog_panel(in_root, in_w, in_h, title);
+  title->set_text(in_title);
+  bind(make_close_button(panel), in_popup, &ns_popup::popup::onCloseClick);
+  return panel;
+}
+
+engine::game_object& make_parts_area(engine::game_object& in_panel, float in_w, float in_panel_h, float in_top,
+                                     float in_bottom) {
+  using engine::ui::anchor_preset;
+  const engine::ui::factory::placement area{
+      anchor_preset::middle_center, {0, (in_bottom - in_top) / 2}, {in_w, in_panel_h - in_top - in_bottom}, true};
+  return engine::ui::factory::make_rect(in_panel, "parts", area)->owner();
+}
 engine::ui::image* make_panel(engine::game_object& in_parent, const std::string& in_name,
                               const engine::ui::factory::placement& in_p, const char* in_sprite) {
   return ns_ui::make_panel(in_parent, in_name, in_p, in_sprite);

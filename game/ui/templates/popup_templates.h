@@ -15,6 +15,9 @@
 namespace engine {
 class runtime;
 }
+namespace ns_popup {
+class popup;
+}
 
 namespace ns_ui {
 
@@ -40,6 +43,15 @@ void make_root(engine::game_object& in_root, bool in_dim);
 // A centred dialog panel "panel" with its title plate; returns the panel.
 engine::game_object& make_dialog_panel(engine::game_object& in_root, float in_w, float in_h,
                                        engine::ui::text*& out_title);
+// The dialog panel as above, titled `in_title`, with the close button that
+// closes `in_popup`.
+engine::game_object& make_closing_panel(engine::game_object& in_root, float in_w, float in_h, ns_popup::popup* in_popup,
+                                        const std::string& in_title);
+// The rect "parts" of a tabbed dialog where the tabs' parts stand: `in_w`
+// wide, filling the panel of height `in_panel_h` but for `in_top` above and
+// `in_bottom` below.
+engine::game_object& make_parts_area(engine::game_object& in_panel, float in_w, float in_panel_h, float in_top,
+                                     float in_bottom);
 // The message "txt_desc" filling the panel between its title and buttons.
 engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float in_bottom);
 // A text that catches no pointer.

@@ -163,11 +163,7 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   auto* p = root.add_component<mission_manage>();
   const float w = in_is_landscape ? 940.0f : 680.0f;
   const float h = in_is_landscape ? 660.0f : 1080.0f;
-  engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, w, h, title);
-  title->set_text(txt("MISSION"));
-  auto* close = ns_ui::parts::make_close_button(panel);
-  ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
+  auto& panel = ns_ui::parts::make_closing_panel(root, w, h, p, txt("MISSION"));
 
   const float inner = w - 40;
   auto& tabs = factory::make_rect(panel, "tabs", {anchor_preset::top_center, {0, -92}, {inner, 64}, true})->owner();
@@ -178,9 +174,7 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   p->transform_tab_list_ = engine::ref<engine::game_object>(&tabs);
 
   // The parts between the tabs and the take-all button.
-  const float top = 164.0f, bottom = 108.0f;
-  const factory::placement area{anchor_preset::middle_center, {0, (bottom - top) / 2}, {inner, h - top - bottom}, true};
-  auto& parts = factory::make_rect(panel, "parts", area)->owner();
+  auto& parts = ns_ui::parts::make_parts_area(panel, inner, h, 164.0f, 108.0f);
   p->transform_part_ = engine::ref<engine::game_object>(&parts);
 
   auto& daily_obj = factory::make_rect(parts, "partDaily", ns_skin::full())->owner();
