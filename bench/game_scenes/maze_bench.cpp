@@ -38,6 +38,7 @@
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/skill_info.h"
+#include "tests/support/strongest_attack.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -79,22 +80,6 @@ struct maze_run : cm_bench::game_run {
     return s ? s->current_state_type() : -1;
   }
 
-  // The strongest attack the pet can use now, else any usable skill, else a wait.
-  static void answer_command() {
-    ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
-    if (!mine) return;
-    auto list = mine->make_skill_enable_list(true);
-    if (!list || list->empty()) list = mine->make_skill_enable_list(false);
-    ns_skill::skill_info* pick = nullptr;
-    if (list)
-      for (auto* s : *list)
-        if (!pick || s->power() > pick->power()) pick = s;
-    auto& events = ns_battle::battle_event_mgr::instance();
-    if (pick)
-      events.dispatch_command_select(team_type::MY_TEAM, E::command_type::SKILL, pick);
-    else
-      events.dispatch_command_select(team_type::MY_TEAM, E::command_type::WAIT, nullptr);
-  }
 
   // Why the last chapter did not end.
   std::string why;
@@ -149,7 +134,7 @@ struct maze_run : cm_bench::game_run {
       }
       if (answered) continue;
       answered = true;
-      answer_command();
+      cm_test::answer_strongest_attack();
     }
     why = "the chapter did not end: stage " +
           std::to_string(ns_dungeon_maze::dungeon_maze_info_mgr::instance().current_stage()) + " still plays (state " +

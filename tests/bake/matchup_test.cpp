@@ -12,36 +12,20 @@
 #include <map>
 #include <set>
 #include <string>
+#include "tests/bake/asset_tables.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-const fs::path k_assets = CM_TEST_SOURCE_ASSETS_DIR;
 constexpr int k_types = 12;
 // Matchup grades from the attacker's view.
 constexpr int k_strong = 0, k_strong_some = 1, k_draw = 2, k_weak_some = 3, k_weak = 4;
 constexpr int k_grades = 5;
 
-json rows(const std::string& table) {
-  std::ifstream in(k_assets / "data" / (table + ".json"));
-  EXPECT_TRUE(in) << table;
-  if (!in) return json::array();
-  const json j = json::parse(in);
-  EXPECT_TRUE(j.contains("infos") && j["infos"].is_array()) << table;
-  return j.value("infos", json::array());
-}
-
-std::map<std::string, std::string> lang(const std::string& file) {
-  std::ifstream in(k_assets / "lang" / (file + ".json"));
-  EXPECT_TRUE(in) << file;
-  std::map<std::string, std::string> out;
-  if (!in) return out;
-  const json table = json::parse(in);
-  for (const json& r : table["infos"]) out[r.value("i", "")] = r.value("s", "");
-  return out;
-}
+using asset_tables::lang;
+using asset_tables::rows;
 
 std::set<std::string> keys_of(const json& row) {
   std::set<std::string> out;

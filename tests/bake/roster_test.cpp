@@ -14,34 +14,19 @@
 #include <string>
 
 #include "scripts/bake/creature/creature.h"
+#include "tests/bake/asset_tables.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-const fs::path k_assets = CM_TEST_SOURCE_ASSETS_DIR;
 constexpr int k_types = 12;
 constexpr int k_style_weapon = 0, k_style_beam = 2, k_style_status = 4;
 
-json rows(const std::string& table) {
-  std::ifstream in(k_assets / "data" / (table + ".json"));
-  EXPECT_TRUE(in) << table;
-  if (!in) return json::array();
-  const json j = json::parse(in);
-  EXPECT_TRUE(j.contains("infos") && j["infos"].is_array()) << table;
-  return j.value("infos", json::array());
-}
-
-std::map<std::string, std::string> lang(const std::string& file) {
-  std::ifstream in(k_assets / "lang" / (file + ".json"));
-  EXPECT_TRUE(in) << file;
-  std::map<std::string, std::string> out;
-  if (!in) return out;
-  const json table = json::parse(in);
-  for (const json& r : table["infos"]) out[r.value("i", "")] = r.value("s", "");
-  return out;
-}
+using asset_tables::k_assets;
+using asset_tables::lang;
+using asset_tables::rows;
 
 // 1 when a Korean name ends without a final consonant (the game then picks
 // the particles 가/를/는/와), else 0.

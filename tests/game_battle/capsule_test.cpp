@@ -16,26 +16,18 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"
-#include "tests/support/game_runtime.h"
+#include "tests/game_battle/contents_field.h"
 
 namespace {
 
 using ns_capsule::capsule;
 using ns_capsule::capsule_mgr;
 
-struct capsule_field : ::testing::Test {
-  static constexpr double FRAME = 1.0 / 32.0;
-  engine::manual_clock* clock = nullptr;
-  std::unique_ptr<engine::runtime> rt;
-  engine::game_object* contents = nullptr;
-
+struct capsule_field : cm_test::contents_field {
   void SetUp() override {
-    rt = cm_test::make_game_runtime(clock);
+    boot(0);
     game_random::seed(99);
-    contents = rt->create_object("contents");
-    contents->set_tag("contents");
-    frames(1);
-    ns_battle::battle_mgr::instance().refresh_transform();
+    open_contents();
   }
   void TearDown() override {
     auto& mgr = capsule_mgr::instance();
@@ -43,17 +35,8 @@ struct capsule_field : ::testing::Test {
     mgr.event_refresh.clear();
     mgr.event_capsule_closed.clear();
     mgr.event_ani_end_capture.clear();
-    ns_battle::battle_mgr::instance().reset_transform();
-    game_info_mgr::instance().init();
-    rt.reset();
+    contents_field::TearDown();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock->advance(FRAME);
-      rt->step();
-    }
-  }
-  void seconds(double s) { frames(static_cast<int>(s / FRAME + 0.5)); }
 };
 
 TEST_F(capsule_field, every_step_of_a_capture_gets_the_same_capsule_until_another_index_replaces_it) {

@@ -13,6 +13,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/startup/startup.h"
 #include "game/units/pet/pet_mgr.h"
+#include "tests/game_battle/contents_field.h"
 
 namespace {
 
@@ -20,41 +21,15 @@ using ns_ghost_figure::ghost_figure;
 using ns_ghost_figure::ghost_figure_mgr;
 using ns_summon_circle::summon_circle;
 
-struct figure_field : ::testing::Test {
-  static constexpr double FRAME = 1.0 / 32.0;
-  engine::manual_clock* clock = nullptr;
-  std::unique_ptr<engine::runtime> rt;
-  engine::game_object* contents = nullptr;
-
+struct figure_field : cm_test::contents_field {
   void SetUp() override {
-    auto c = std::make_unique<engine::manual_clock>();
-    clock = c.get();
-    rt = std::make_unique<engine::runtime>(std::move(c));
-    rt->set_target_frame_rate(32);
-    rt->set_maximum_delta_time(1.0f);
-    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt);
-    rt->set_target_frame_rate(32);
-    contents = rt->create_object("contents");
-    contents->set_tag("contents");
-    frames(1);
-    ns_battle::battle_mgr::instance().refresh_transform();
+    boot(32);
+    open_contents();
   }
   void TearDown() override {
     ghost_figure_mgr::instance().dispose_current_ghost_figure(true);
-    ns_battle::battle_mgr::instance().reset_transform();
-    game_info_mgr::instance().init();
-    rt.reset();
+    contents_field::TearDown();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock->advance(FRAME);
-      rt->step();
-    }
-  }
-  void seconds(double s) { frames(static_cast<int>(s / FRAME + 0.5)); }
 };
 
 TEST_F(figure_field, one_current_figure_is_made_reused_and_disposed_a_frame_later) {

@@ -36,6 +36,7 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 #include "tests/game_core/core_fixture.h"
+#include "tests/support/strongest_attack.h"
 #include "tests/support/trace_capture.h"
 
 namespace maze_test {
@@ -150,22 +151,8 @@ class maze_fixture : public core_fixture {
     ns_battle::battle_event_mgr::instance().dispatch_command_select(team_type::MY_TEAM, E::command_type::WAIT,
                                                                     nullptr);
   }
-  void answer_command() {
-    ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
-    if (!mine) return;
-    // The strongest attack it can use now, else any usable skill, else a wait.
-    auto list = mine->make_skill_enable_list(true);
-    if (!list || list->empty()) list = mine->make_skill_enable_list(false);
-    ns_skill::skill_info* pick = nullptr;
-    if (list)
-      for (auto* s : *list)
-        if (!pick || s->power() > pick->power()) pick = s;
-    auto& events = ns_battle::battle_event_mgr::instance();
-    if (pick)
-      events.dispatch_command_select(team_type::MY_TEAM, E::command_type::SKILL, pick);
-    else
-      events.dispatch_command_select(team_type::MY_TEAM, E::command_type::WAIT, nullptr);
-  }
+  // The strongest attack it can use now, else any usable skill, else a wait.
+  static void answer_command() { cm_test::answer_strongest_attack(); }
   // Plays until a trace line holds every text (true) or the frames run out.
   bool play_until_trace(const std::vector<std::string>& in_texts, int in_max_frames = 32 * 600) {
     for (int i = 0; i < in_max_frames; ++i) {
