@@ -2,8 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/content/records_kept.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/input.h"
@@ -15,13 +18,12 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/goods/goods_questions.h"
 #include "game/core/lang/lang_mgr.h"
-#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/button/buy_buttons.h"
 #include "game/ui/lang_select/lang_select.h"
 #include "game/net_save/account_screens/option.h"
+#include "game/net_save/user/user_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/screen/screen_root.h"
 #include "game/ui/services/ui_services.h"
@@ -41,11 +43,13 @@ using ns_popup::popup_enum;
 
 std::string txt(const char* key) { return lang_mgr::instance().get_text(key); }
 
-// The sample's level-up row: a creature level bought with gold from a
-// sample wallet; one level costs 10 gold per level reached.
+ns_user::user_info_mgr& wallet() { return ns_user::user_info_mgr::instance(); }
+std::int64_t gold() { return wallet().gold(); }
+
+// The sample's level-up row: a creature level (the sample's own) bought with
+// gold from the player's wallet; one level costs 10 gold per level reached.
 class sample_levelup : public btn_container_abstract {
  public:
-  static inline std::int64_t gold = 0;
   static inline int level = 1;
   engine::ref<engine::ui::text> txt_state;
 
@@ -63,14 +67,13 @@ class sample_levelup : public btn_container_abstract {
   }
   int calc_levelup_add_max() override {
     int n = 0;
-    while (price(level, n + 1) <= gold && n < 10000) ++n;
+    while (price(level, n + 1) <= gold() && n < 10000) ++n;
     return n;
   }
   bool do_levelup_internal(int in_lv_add, bool) override {
     if (in_lv_add <= 0) return false;
     const std::int64_t cost = price(level, in_lv_add);
-    if (cost > gold) return false;
-    gold -= cost;
+    if (!wallet().sub_goods(ns_user::goods_type::GOLD, cost, true, false, "sample_levelup", false)) return false;
     level += in_lv_add;
     return true;
   }
@@ -86,7 +89,7 @@ class sample_levelup : public btn_container_abstract {
     auto& u = util_mgr::instance();
     std::string s = txt("SAMPLE_LEVEL_STATE");
     s = replace(s, "{0}", u.str_num(level));
-    return replace(s, "{1}", u.str_num(gold));
+    return replace(s, "{1}", u.str_num(gold()));
   }
   static std::string replace(std::string s, const std::string& from, const std::string& to) {
     const auto p = s.find(from);
@@ -187,21 +190,23 @@ class account_sample_screen : public engine::component {
   }
   void add_gold() {
     if (!game_mgr::instance().btn_click(true)) return;
-    sample_levelup::gold += 5000;
+    wallet().add_goods(ns_user::goods_type::GOLD, 5000, true, "sample_add_gold");
     if (auto* l = levelup.get()) l->refresh_all();
   }
 };
 
-// The sample wallet answers the buy buttons' wallet test while the sample
-// screen lives; the goods front's answers are back after it.
+// The screen starts the player's wallet at 300 gold; what it held before is
+// back when the screen goes.
 class sample_wallet final : public engine::component {
-  class answers final : public ns_goods::goods_questions {
-    bool has_goods(ns_reward::reward_enum::type, int, std::int64_t in_value) const override {
-      return in_value > 0 && in_value <= sample_levelup::gold;
-    }
-    std::shared_ptr<const engine::sprite> get_goods_pic(int) const override { return skin::sprite("gold"); }
-  };
-  ns_seam::scoped_answer<ns_goods::goods_questions> answer_{std::make_unique<answers>()};
+ public:
+  void awake() override {
+    kept_.emplace(std::vector<ns_save_data::save_data_interface*>{&wallet()});
+    wallet().set_goods(ns_user::goods_type::GOLD, 300, "sample_wallet");
+  }
+  void on_destroy() override { kept_.reset(); }
+
+ private:
+  std::optional<app::records_kept> kept_;
 };
 
 btn_buy* make_buy(engine::game_object& parent, const char* name, const placement& p, const char* kind) {
@@ -235,7 +240,6 @@ btn_buy* make_buy(engine::game_object& parent, const char* name, const placement
 
 void build(engine::runtime& rt) {
   const screen::screen_root sr = screen::make_screen_root(rt, "ui_account_sample");
-  sample_levelup::gold = 300;
   sample_levelup::level = 1;
   const bool portrait = sr.portrait;
   engine::game_object& root = *sr.root;

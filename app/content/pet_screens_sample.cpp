@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content/scene_stand_in.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/input.h"
@@ -23,7 +24,7 @@
 #include "game/battle/team/team.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
-#include "game/collection/pet_screens/pet_screen_hooks.h"
+#include "game/collection/pet_screens/pet_cards.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/json/local_data_registry.h"
@@ -73,30 +74,6 @@ void clear_play() {
     for (auto* d : demo_play()) t->remove_unit_play_data(d->list_index());
 }
 
-// The sample screen counts as a battle scene; every other question is the
-// scene manager's.
-class sample_battle_scene final : public ns_scene::scene_questions {
- public:
-  explicit sample_battle_scene(ns_scene::scene_questions& in_scenes) : scenes_(in_scenes) {}
-  bool has_scene_mgr() const override { return scenes_.has_scene_mgr(); }
-  index scene_index_current() const override { return scenes_.scene_index_current(); }
-  type get_scene_type(index in_index) const override { return scenes_.get_scene_type(in_index); }
-  index get_scene_index(type in_type) const override { return scenes_.get_scene_index(in_type); }
-  bool is_battle_scene(type in_type) const override {
-    return in_type == scenes_.get_scene_type(scenes_.scene_index_current()) || scenes_.is_battle_scene(in_type);
-  }
-  std::string str_name(index in_index) const override { return scenes_.str_name(in_index); }
-  bool is_changing() const override { return scenes_.is_changing(); }
-  bool change_scene(index in_index, bool in_use_loading_scene, bool in_use_transition_tween, bool in_is_force,
-                    bool in_is_reserve) override {
-    return scenes_.change_scene(in_index, in_use_loading_scene, in_use_transition_tween, in_is_force, in_is_reserve);
-  }
-  void set_scene_index_reserved(index in_index) override { scenes_.set_scene_index_reserved(in_index); }
-
- private:
-  ns_scene::scene_questions& scenes_;
-};
-
 int scene_type() { return static_cast<int>(ns_seam::ask<ns_scene::scene_questions>().current_battle_scene_type()); }
 
 int preset() {
@@ -111,17 +88,15 @@ class pet_screens_sample_screen : public engine::component {
   int key_change_ = -1;
   int key_rebirth_ = -1;
 
-  pet_screen_hooks saved_screen_hooks_;
-  std::optional<ns_seam::scoped_answer<ns_scene::scene_questions>> scene_;
+  std::optional<app::scene_stand_in> scene_;
 
   void start() override {
-    saved_screen_hooks_ = pet_screen_hooks::get();
-    // The screen stands as a battle scene with the battle's own team.
-    scene_.emplace(std::make_unique<sample_battle_scene>(ns_seam::ask<ns_scene::scene_questions>()));
+    // The screen stands as the battle scene with the battle's own team; the
+    // start level and the revive are the maze's own answers.
+    scene_.emplace(ns_scene::scene_enum::index::GAME_M);
     auto& battle = ns_battle::battle_mgr::instance();
     battle.dispose_team();
     battle.init_team();
-    install_revive();
     engine::ref<pet_screens_sample_screen> self(this);
     auto& m = pet_mgr::instance();
     key_starting_ = m.event_select_starting_succ.join([self] {
@@ -146,18 +121,8 @@ class pet_screens_sample_screen : public engine::component {
     m.event_change_state_start.leave(key_change_);
     m.event_rebirth_succ.leave(key_rebirth_);
     ns_party::party_mgr::instance().event_refresh.remove(this);
-    // The game's own answers come back.
-    pet_screen_hooks::get() = saved_screen_hooks_;
     ns_battle::battle_mgr::instance().dispose_team();
     scene_.reset();
-  }
-
-  static void install_revive() {
-    auto& s = pet_screen_hooks::get();
-    s.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
-      // The revival shows its toast and raises the pet manager's event itself.
-      return in_data && !in_data->is_alive() && in_data->do_rebirth(static_cast<float>(in_ratio));
-    };
   }
 
   void set_result(const std::string& in_str) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/content/records_kept.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -16,12 +17,12 @@
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/core/event/game_event_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/records/save_data_interface.h"
-#include "game/core/seam/seam.h"
+#include "game/net_save/setting/setting_info_mgr.h"
 #include "game/scenes/core/scene_mgr.h"
+#include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
 #include "game/turn_battle/frame/brain_control.h"
 #include "game/ui/skin/skin.h"
@@ -30,7 +31,6 @@
 #include "game/units/pet/pet_data.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
-#include "game/units/stat/maze_run_questions.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -45,7 +45,9 @@ using scene_enum = ns_scene::scene_enum;
 using engine::ui::anchor_preset;
 
 turn_battle_sample_setup g_setup;
-int g_stage = g_setup.stage;
+
+// The sample plays the player's maze run: its stage is the run's own record.
+ns_dungeon_maze::dungeon_maze_info_mgr& run() { return ns_dungeon_maze::dungeon_maze_info_mgr::instance(); }
 
 // The next plain stage (no elite or boss stage: their trainer talk is not played here).
 int next_plain_stage(int in_stage) {
@@ -56,7 +58,8 @@ int next_plain_stage(int in_stage) {
 
 std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-// The records the sample writes and the answers it gives, put back when it ends.
+// The records the sample writes (the run, the party, the layout setting), put
+// back when it ends.
 class sample_director : public engine::component {
  public:
   engine::ui::text* stage_text = nullptr;
@@ -67,22 +70,17 @@ class sample_director : public engine::component {
   bool portrait = false;
 
   void awake() override {
-    take_snapshot();
-    // The layout's rules (positions, durations) follow the window's shape.
-    auto& core = core_hooks::instance();
-    saved_horizontal_hook_ = core.is_mode_horizontal;
-    const bool landscape = !portrait;
-    core.is_mode_horizontal = [landscape] { return landscape; };
-    stage_.emplace(std::make_unique<sample_stage>());
+    kept_.emplace(records());
+    // The layout's rules (positions, durations) follow the window's shape:
+    // the player plays in it.
+    ns_setting::setting_info_mgr::instance().set_is_mode_horizontal(!portrait);
     game_event_mgr::instance().event_hud_talk_show.add(this, &sample_director::onHudTalkShow);
     seed_player_party();
   }
 
   void on_destroy() override {
     game_event_mgr::instance().event_hud_talk_show.remove(this, &sample_director::onHudTalkShow);
-    stage_.reset();
-    core_hooks::instance().is_mode_horizontal = saved_horizontal_hook_;
-    restore_snapshot();
+    kept_.reset();
   }
 
   void late_update() override {
@@ -101,7 +99,7 @@ class sample_director : public engine::component {
   void onNext() {
     if (!result) return;
     result->set_active(false);
-    g_stage = next_plain_stage(g_stage);
+    run().set_current_stage(next_plain_stage(run().current_stage()));
     // The next enemy comes the way a chosen reward brings it in the maze.
     game_event_mgr::instance().dispatch_reward_select_succ();
   }
@@ -114,7 +112,7 @@ class sample_director : public engine::component {
   static std::string ns_ui_stage_text() {
     std::string t = text_of("TURN_BATTLE_SAMPLE_STAGE");
     const auto at = t.find("{0}");
-    if (at != std::string::npos) t.replace(at, 3, std::to_string(g_stage));
+    if (at != std::string::npos) t.replace(at, 3, std::to_string(run().current_stage()));
     return t;
   }
 
@@ -141,7 +139,7 @@ class sample_director : public engine::component {
                                                                                   scene_enum::type::DUNGEON_MAZE);
     for (int slot = 0; slot < 6; ++slot) party.equip_set(preset, slot, -1);
     if (auto& trainer = ns_trainer::trainer_info_mgr_my::instance().item()) trainer->set_index(1);
-    g_stage = g_setup.stage;
+    run().set_current_stage(g_setup.stage);
     const int pet = g_setup.pet_index >= 0 ? g_setup.pet_index : pick_pet_index();
     auto record = pet >= 0 ? store.add_item(pet, false, g_setup.player_lv, g_setup.player_skill_lv) : nullptr;
     if (record) party.equip_set(preset, 0, record->list_index());
@@ -151,28 +149,12 @@ class sample_director : public engine::component {
     info.trainer_index_enemy = -1;
   }
 
-  void take_snapshot() {
-    for (ns_save_data::save_data_interface* r : records())
-      snapshots_.emplace_back(r, r->save_to_data());
-  }
-  void restore_snapshot() {
-    for (auto& [record, bytes] : snapshots_)
-      if (bytes) record->load_from_data(*bytes, false);
-    for (ns_save_data::save_data_interface* r : records()) r->save(true, true);
-    snapshots_.clear();
-  }
   static std::vector<ns_save_data::save_data_interface*> records() {
-    return {&ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance(), &ns_party::party_info_mgr_my::instance(),
-            &ns_trainer::trainer_info_mgr_my::instance()};
+    return {&run(), &ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance(), &ns_party::party_info_mgr_my::instance(),
+            &ns_trainer::trainer_info_mgr_my::instance(), &ns_setting::setting_info_mgr::instance()};
   }
 
-  // The sample's stage stands in for the maze run's.
-  struct sample_stage final : ns_unit::maze_run_questions {
-    int current_stage() const override { return g_stage; }
-  };
-  std::optional<ns_seam::scoped_answer<ns_unit::maze_run_questions>> stage_;
-  std::function<bool()> saved_horizontal_hook_;
-  std::vector<std::pair<ns_save_data::save_data_interface*, std::optional<engine::byte_buffer>>> snapshots_;
+  std::optional<app::records_kept> kept_;
 };
 
 engine::ref<sample_director> g_director;
@@ -223,7 +205,7 @@ void build(engine::runtime& rt,
 
 }  // namespace
 
-int turn_battle_sample_stage() { return g_stage; }
+int turn_battle_sample_stage() { return run().current_stage(); }
 void set_turn_battle_sample_setup(const turn_battle_sample_setup& in_setup) { g_setup = in_setup; }
 const turn_battle_sample_setup& get_turn_battle_sample_setup() { return g_setup; }
 
@@ -246,7 +228,7 @@ brain_control* turn_battle_sample_scene::brain_concrete() const { return dynamic
 
 bool turn_battle_sample_scene::refresh_bg() {
   int chapter = 0, stage_in_chapter = 0;
-  ns_team::util_dungeon_maze_stage::convert_to_chapter(g_stage, chapter, stage_in_chapter);
+  ns_team::util_dungeon_maze_stage::convert_to_chapter(run().current_stage(), chapter, stage_in_chapter);
   return refresh_bg_internal(((chapter > 0 ? chapter - 1 : 0) / 2) % 3 + 1);
 }
 

@@ -16,6 +16,7 @@
 #include "game/collection/party/party_preset.h"
 #include "game/collection/pet_screens/pet_capture_popups.h"
 #include "game/collection/pet_screens/pet_change.h"
+#include "game/collection/pet_screens/maze_pet_questions.h"
 #include "game/collection/pet_screens/pet_overview.h"
 #include "game/collection/pet_screens/pet_select_starting.h"
 #include "game/collection/trainer/trainer_info.h"
@@ -59,6 +60,8 @@ struct pet_screen_fixture : ui_fixture {
     const bool& fail_add_;
   };
   std::optional<ns_seam::scoped_answer<ns_unit::pet::battle_side_questions>> sides;
+  // No maze above: the start level follows the trainer, a revive is refused.
+  std::optional<ns_seam::scoped_answer<ns_pet::maze_pet_questions>> maze;
   // The battle data of my battle team, in list order.
   static std::vector<ns_unit::unit_play_data*> play() { return ns_pet::battle_play_data(team_type::MY_TEAM); }
   static void clear_play() {
@@ -74,7 +77,7 @@ struct pet_screen_fixture : ui_fixture {
     ns_party_preset::party_preset_info_mgr_my::get_info_mgr(team_type::MY_TEAM).init();
     ns_trainer::trainer_info_mgr_my::instance().init();
     ns_battle::battle_info_mgr::instance().current_party_slot_my = -1;
-    ns_pet::pet_screen_hooks::reset();
+    maze.emplace(std::make_unique<ns_pet::maze_pet_questions>());
     scenes.emplace(scene_type::GAME);
     auto& battle = ns_battle::battle_mgr::instance();
     battle.dispose_team();
@@ -85,7 +88,7 @@ struct pet_screen_fixture : ui_fixture {
   void TearDown() override {
     ns_battle::battle_mgr::instance().dispose_team();
     scenes.reset();
-    ns_pet::pet_screen_hooks::reset();
+    maze.reset();
     sides.reset();
     pet_mgr::instance().event_select_starting_succ.clear();
     pet_mgr::instance().event_change_state_start.clear();
@@ -462,11 +465,17 @@ TEST_F(pet_screen_fixture, the_revive_gives_the_choice_back_unless_a_pet_came_ba
   close_common();
 
   play()[1]->set_hp(0);
-  int revived = 0;
-  ns_pet::pet_screen_hooks::get().take_reward_rebirth = [&revived](ns_unit::unit_play_data* d, int ratio) {
-    ++revived;
-    return d->do_rebirth(static_cast<float>(ratio));
+  // The maze's revive reward, counted.
+  struct revive_answers final : ns_pet::maze_pet_questions {
+    int& revived;
+    explicit revive_answers(int& in_revived) : revived(in_revived) {}
+    bool take_reward_rebirth(ns_unit::unit_play_data* d, int ratio) override {
+      ++revived;
+      return d->do_rebirth(static_cast<float>(ratio));
+    }
   };
+  int revived = 0;
+  maze.emplace(std::make_unique<revive_answers>(revived));
   // Closed by the back key without a revive: the choice goes back once more.
   ASSERT_TRUE(pet_mgr::instance().show_rebirth_select());
   step(20);

@@ -2,6 +2,10 @@
 // the same seed plays the same battle and another seed another one.
 #include "tests/game_turn_battle/battle_fixture.h"
 
+#include "game/core/seam/seam.h"
+#include "game/scenes/maze/dungeon_maze_info_mgr.h"
+#include "game/units/stat/maze_run_questions.h"
+
 namespace turn_battle_test {
 
 namespace {
@@ -66,6 +70,22 @@ TEST_F(battle_fixture, the_same_seed_plays_the_same_battle_and_another_seed_anot
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
+}
+
+TEST_F(battle_fixture, the_sample_plays_the_players_maze_run_and_puts_it_back) {
+  auto& run = ns_dungeon_maze::dungeon_maze_info_mgr::instance();
+  run.set_current_stage(7);
+  const int best = run.last_stage();
+  start(9, {.stage = 23, .pet_index = -1, .player_lv = 40, .player_skill_lv = 4});
+  steps(2);
+  // The battle asks the maze run for its stage, as in the maze.
+  EXPECT_EQ(run.current_stage(), 23);
+  EXPECT_EQ(ns_seam::ask<ns_unit::maze_run_questions>().current_stage(), 23);
+  EXPECT_EQ(ns_scene_sample::turn_battle_sample_stage(), 23);
+  rt_->load_scene_now("ui_popup_sample");  // the battle scene goes
+  step();
+  EXPECT_EQ(run.current_stage(), 7);
+  EXPECT_EQ(run.last_stage(), best);
 }
 
 }  // namespace turn_battle_test

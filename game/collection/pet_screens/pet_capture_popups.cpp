@@ -2,6 +2,7 @@
 
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
+#include "game/collection/pet_screens/maze_pet_questions.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
@@ -360,7 +361,7 @@ bool pet_rebirth_select::set_info(const obj_list& /*in_args*/) {
 bool pet_rebirth_select::do_select() {
   auto* l = list_ref.get();
   auto* data = l ? l->select_unit_play_data() : nullptr;
-  if (!data || data->is_alive() || !pet_screen_hooks::get().do_take_reward_rebirth(data, REBIRTH_RATIO)) {
+  if (!data || data->is_alive() || !ns_seam::ask<maze_pet_questions>().take_reward_rebirth(data, REBIRTH_RATIO)) {
     error_toast();
     return false;
   }

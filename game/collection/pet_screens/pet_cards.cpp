@@ -7,7 +7,9 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/units/rules/property/property_mgr.h"
+#include "game/collection/pet_screens/maze_pet_questions.h"
 #include "game/collection/trainer/trainer_info.h"
+#include "game/core/seam/seam.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
@@ -19,6 +21,8 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data.h"
+
+CM_DECLARE_SEAM(ns_pet::maze_pet_questions)
 
 namespace ns_pet {
 
@@ -59,12 +63,7 @@ bool replace_unit(engine::ref<engine::game_object>& io_unit, int& io_index, engi
 
 bool row_click_allowed() { return game_mgr::instance().btn_click(true); }
 
-// --- hooks ---
-
-pet_screen_hooks& pet_screen_hooks::get() {
-  static pet_screen_hooks hooks;
-  return hooks;
-}
+// --- the battle team and the maze's questions ---
 
 int pet_start_lv_of_trainer_lv(int in_trainer_lv) {
   if (in_trainer_lv > 12) return 5;
@@ -89,8 +88,7 @@ ns_unit::unit_play_data* battle_play_data_of(team_type in_team, int in_list_inde
   return t ? t->get_unit_play_data(in_list_index) : nullptr;
 }
 
-int pet_screen_hooks::get_pet_start_lv() const {
-  if (pet_start_lv) return pet_start_lv();
+int maze_pet_questions::pet_start_lv() const {
   return pet_start_lv_of_trainer_lv(ns_trainer::trainer_info_mgr_my::instance().lv());
 }
 

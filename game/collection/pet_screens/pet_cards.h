@@ -16,10 +16,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/property_view/property_widgets.h"
-#include "game/collection/pet_screens/pet_screen_hooks.h"
 #include "game/core/enums/team_enum.h"
 #include "game/ui/widget/widgets.h"
 
+namespace ns_unit {
+class unit_play_data;
+}
 namespace ns_unit::pet {
 class pet_info;
 }
@@ -28,6 +30,13 @@ class skill_info;
 }
 
 namespace ns_pet {
+
+// The battle data of the side's battle team in list order; empty outside a
+// battle scene. The team owns it: holders keep the list index and look it up
+// again with battle_play_data_of.
+std::vector<ns_unit::unit_play_data*> battle_play_data(ns_team::team_enum::team_type in_team);
+// The battle data of a list index in the side's battle team; null without.
+ns_unit::unit_play_data* battle_play_data_of(ns_team::team_enum::team_type in_team, int in_list_index);
 
 using pet_info_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
 

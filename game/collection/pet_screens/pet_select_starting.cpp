@@ -6,9 +6,11 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
+#include "game/collection/pet_screens/maze_pet_questions.h"
 #include "game/core/enums/scene_enum.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/units/pet/pet_info.h"
@@ -99,7 +101,7 @@ void pet_list::clear() {
 std::vector<pet_info_ptr> pet_list::make_pet_list(int in_scene_type) {
   std::vector<pet_info_ptr> out;
   if (in_scene_type != DUNGEON_MAZE) return out;
-  const int lv = pet_screen_hooks::get().get_pet_start_lv();
+  const int lv = ns_seam::ask<maze_pet_questions>().pet_start_lv();
   if (lv < 1) return out;
   auto& starting = ns_unit::pet::pet_info_mgr_dungeon_maze_starting::instance();
   for_each_candidate_row([&](const ns_unit::pet::pet_data& row) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/collection/pet_screens/pet_screen_hooks.h"
+#include "game/collection/pet_screens/maze_pet_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/dungeon_maze_mgr.h"
@@ -19,6 +19,15 @@ namespace {
 class maze_run_answers final : public ns_unit::maze_run_questions {
  public:
   int current_stage() const override { return dungeon_maze_info_mgr::instance().current_stage(); }
+};
+
+// What the pet screens ask of the run: the start level and the revive reward.
+class maze_pet_answers final : public ns_pet::maze_pet_questions {
+ public:
+  int pet_start_lv() const override { return dungeon_maze_mgr::instance().get_pet_start_lv(); }
+  bool take_reward_rebirth(ns_unit::unit_play_data* in_data, int in_ratio) override {
+    return dungeon_maze_mgr::instance().take_reward_rebirth(in_data, in_ratio);
+  }
 };
 
 // What the start-up asks of the saved run; whether the intro was seen and
@@ -45,11 +54,7 @@ bool register_saved_stores(const saved_store_registrar& in_init_item) {
 void install_answers() {
   ns_seam::answer<ns_unit::maze_run_questions>(std::make_unique<maze_run_answers>());
   ns_seam::answer<ns_scene_startup::entry_questions>(std::make_unique<entry_answers>());
-  auto& pets = ns_pet::pet_screen_hooks::get();
-  pets.pet_start_lv = [] { return dungeon_maze_mgr::instance().get_pet_start_lv(); };
-  pets.take_reward_rebirth = [](ns_unit::unit_play_data* in_data, int in_ratio) {
-    return dungeon_maze_mgr::instance().take_reward_rebirth(in_data, in_ratio);
-  };
+  ns_seam::answer<ns_pet::maze_pet_questions>(std::make_unique<maze_pet_answers>());
 }
 
 void install(engine::runtime& rt) {
