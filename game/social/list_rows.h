@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 
@@ -41,5 +43,47 @@ void destroy_rows(engine::runtime& rt, std::vector<engine::ref<Row>>& in_rows) {
     if (auto* row = r.get()) rt.destroy_immediate(&row->owner());
   in_rows.clear();
 }
+
+// A plain list of rows: the row template (kept hidden), the path its copies
+// are made from and where they go.
+template <class Row>
+class row_list : public engine::component {
+ public:
+  engine::ref<Row> prefab_item_;
+  std::string prefab_path_;
+  engine::ref<engine::game_object> transform_parent_;
+
+  bool init() {
+    if (did_init_) return false;
+    did_init_ = true;
+    if (auto* p = prefab_item_.get()) p->owner().set_active(false);
+    items_.clear();
+    return true;
+  }
+  const std::vector<engine::ref<Row>>& items() const { return items_; }
+
+ protected:
+  // The list is made again: the old rows go. False, leaving them, without
+  // the template, its path or the parent.
+  bool clear_rows() {
+    init();
+    if (!prefab_item_.get() || !transform_parent_.get() || prefab_path_.empty()) return false;
+    destroy_rows(rt(), items_);
+    return true;
+  }
+  // A new row under the last (see make_row), initialised; null when its
+  // copy failed.
+  Row* add_row(float in_gap = 0.0f, float in_x = 0.0f) {
+    Row* row = make_row(rt(), prefab_path_, transform_parent_.get(), prefab_item_.get(), items_.size(), in_gap, in_x);
+    if (!row) return nullptr;
+    row->init();
+    items_.emplace_back(row);
+    return row;
+  }
+
+ private:
+  std::vector<engine::ref<Row>> items_;
+  bool did_init_ = false;
+};
 
 }  // namespace ns_social

@@ -3,6 +3,8 @@
 #include "ui_fixture.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/core/event/game_event_mgr.h"
@@ -169,6 +171,95 @@ TEST_F(popup_mgr_fixture, indexes_without_a_row_open_nothing_and_the_session_dia
   pm().show_using_params(I::SERVER_EXCEPTION, {1, ""});
   step(3);
   EXPECT_TRUE(pm().is_show(I::SERVER_EXCEPTION));
+}
+
+// Every row the game declares names templates that its module registered.
+TEST_F(popup_mgr_fixture, every_declared_row_has_a_template_for_each_layout) {
+  const auto& table = pm().popup_info_table();
+  ASSERT_FALSE(table.items().index_list().empty());
+  for (I i : table.items().index_list()) {
+    const auto* row = table.get_item(i);
+    ASSERT_NE(row, nullptr);
+    for (const std::string& file : {row->filename_pc(), row->filename_mobile()})
+      EXPECT_TRUE(rt_->templates().has(row->path() + "/" + file)) << static_cast<int>(i) << " " << file;
+  }
+}
+
+// Which builder made an object: the name it left on the root.
+std::function<void(engine::game_object&)> builder_named(const char* in_name) {
+  return [in_name](engine::game_object& root) {
+    engine::ui::ensure_rect_transform(root);
+    root.set_tag(in_name);
+  };
+}
+
+std::string built_by(engine::runtime& rt, const std::string& in_path) {
+  engine::game_object* o = rt.instantiate(in_path, nullptr);
+  if (!o) return "none";
+  std::string tag = o->tag();
+  util_mgr::instance().dispose(o);
+  return tag;
+}
+
+TEST_F(popup_mgr_fixture, a_declared_popup_gets_its_row_and_a_template_per_layout) {
+  using L = popup_enum::layer;
+  using ns_popup::register_popup;
+  const I free = I::UID_CHANGE_CONFIRM;  // an index the game declares no row for
+  ASSERT_EQ(pm().popup_info_table().get_item(free), nullptr);
+  const int rows = pm().popup_info_table().items().count();
+  ASSERT_TRUE(register_popup(*rt_, {free, "test/pick", "pick_p", "pick_m", L::POPUP_TOP, true, false},
+                             builder_named("pc"), builder_named("mobile")));
+  const auto* row = pm().popup_info_table().get_item(free);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->path(), "test/pick");
+  EXPECT_EQ(row->filename_pc(), "pick_p");
+  EXPECT_EQ(row->filename_mobile(), "pick_m");
+  EXPECT_EQ(row->layer(), L::POPUP_TOP);
+  EXPECT_TRUE(row->is_real_popup());
+  EXPECT_FALSE(row->is_showing_index_list_add_enable());
+  EXPECT_EQ(pm().popup_info_table().items().count(), rows + 1);
+  EXPECT_EQ(built_by(*rt_, "test/pick/pick_p"), "pc");
+  EXPECT_EQ(built_by(*rt_, "test/pick/pick_m"), "mobile");
+
+  // Declared again: the row and templates are replaced in the same place.
+  ASSERT_TRUE(register_popup(*rt_, {free, "test/pick", "pick", "pick", L::NOTICE}, builder_named("both")));
+  EXPECT_EQ(pm().popup_info_table().items().count(), rows + 1);
+  EXPECT_EQ(pm().popup_info_table().get_layer(free), L::NOTICE);
+  EXPECT_TRUE(pm().popup_info_table().is_showing_index_list_add_enable(free));
+  EXPECT_EQ(built_by(*rt_, "test/pick/pick"), "both");
+
+  // Two files and one builder: it builds both.
+  ASSERT_TRUE(register_popup(*rt_, {free, "test/one", "one_p", "one_m"}, builder_named("one")));
+  EXPECT_EQ(built_by(*rt_, "test/one/one_p"), "one");
+  EXPECT_EQ(built_by(*rt_, "test/one/one_m"), "one");
+}
+
+TEST_F(popup_mgr_fixture, a_row_outside_the_table_or_without_a_name_or_builder_is_refused) {
+  using L = popup_enum::layer;
+  struct bad {
+    const char* why;
+    ns_popup::popup_row row;
+    bool has_builder;
+  };
+  const I free = I::UID_CHANGE_CONFIRM;
+  const bad rows[] = {
+      {"no index", {I::NONE, "test/bad", "a", "b", L::POPUP}, true},
+      {"past the end", {I::END, "test/bad", "a", "b", L::POPUP}, true},
+      {"no folder", {free, "", "a", "b", L::POPUP}, true},
+      {"null folder", {free, nullptr, "a", "b", L::POPUP}, true},
+      {"no landscape file", {free, "test/bad", "", "b", L::POPUP}, true},
+      {"no portrait file", {free, "test/bad", "a", nullptr, L::POPUP}, true},
+      {"no builder", {free, "test/bad", "a", "b", L::POPUP}, false},
+  };
+  const int count = pm().popup_info_table().items().count();
+  const auto* before = pm().popup_info_table().get_item(free);
+  for (const bad& b : rows) {
+    EXPECT_FALSE(ns_popup::register_popup(*rt_, b.row, b.has_builder ? builder_named("x") : nullptr)) << b.why;
+    EXPECT_EQ(pm().popup_info_table().items().count(), count) << b.why;
+    EXPECT_EQ(pm().popup_info_table().get_item(free), before) << b.why;
+    EXPECT_FALSE(rt_->templates().has("test/bad/a")) << b.why;
+    EXPECT_FALSE(rt_->templates().has("test/bad/b")) << b.why;
+  }
 }
 
 // The popup indexes on the back key's stack, bottom first.

@@ -132,8 +132,6 @@ class list : public engine::component {
 class property_matchup : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_property.matchup.property_matchup";
-  static constexpr const char* PATH_PC = "prefab/ui/popup/property/matchup/property_matchup_p";
-  static constexpr const char* PATH_MOBILE = "prefab/ui/popup/property/matchup/property_matchup_m";
   static constexpr const char* PATH_TITLE_ITEM_PC = "prefab/ui/popup/property/matchup/title_item_p";
   static constexpr const char* PATH_TITLE_ITEM_MOBILE = "prefab/ui/popup/property/matchup/title_item_m";
   static constexpr const char* PATH_ITEM_PC = "prefab/ui/popup/property/matchup/item_p";

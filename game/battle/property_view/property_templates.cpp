@@ -8,6 +8,7 @@
 #include "game/battle/property_view/property_matchup.h"
 #include "game/battle/skill_view/skill_widgets.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_property::view {
@@ -317,8 +318,11 @@ void register_templates(engine::runtime& rt) {
   rt.templates().add(property_matchup::PATH_ITEM_MOBILE, [](engine::game_object& r) {
     build_item(r, k_mobile, property_matchup::PATH_ADVANTAGE_ITEM_MOBILE);
   });
-  rt.templates().add(property_matchup::PATH_PC, [](engine::game_object& r) { build_popup(r, true); });
-  rt.templates().add(property_matchup::PATH_MOBILE, [](engine::game_object& r) { build_popup(r, false); });
+  ns_popup::register_popup(
+      rt,
+      {ns_popup::popup_enum::index::PROPERTY_MATCHUP, "prefab/ui/popup/property/matchup", "property_matchup_p",
+       "property_matchup_m", ns_popup::popup_enum::layer::POPUP},
+      [](engine::game_object& r) { build_popup(r, true); }, [](engine::game_object& r) { build_popup(r, false); });
 }
 
 }  // namespace ns_property::view

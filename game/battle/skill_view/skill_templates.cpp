@@ -6,6 +6,7 @@
 #include "game/battle/property_view/property_templates.h"
 #include "game/battle/skill_view/skill_widgets.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
 
@@ -196,7 +197,10 @@ list* make_list(engine::game_object& in_parent, const placement& in_p, team_type
 
 void register_templates(engine::runtime& rt) {
   rt.templates().add(BRIEF_ITEM_PATH, build_brief_item);
-  rt.templates().add(overview::skill_overview::PATH, build_overview);
+  ns_popup::register_popup(rt,
+                           {ns_popup::popup_enum::index::SKILL_OVERVIEW, "prefab/ui/popup/skill", "skill_overview",
+                            "skill_overview", ns_popup::popup_enum::layer::POPUP},
+                           build_overview);
   ns_property::view::register_templates(rt);
 }
 

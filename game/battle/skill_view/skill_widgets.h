@@ -143,7 +143,6 @@ namespace overview {
 class skill_overview : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_skill.overview.skill_overview";
-  static constexpr const char* PATH = "prefab/ui/popup/skill/skill_overview";
 
   engine::ref<engine::ui::image> img_pic_;
   engine::ref<engine::ui::text> txt_title_;

@@ -17,6 +17,7 @@
 #include "game/collection/pet_screens/pet_select_starting.h"
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_pet {
@@ -499,17 +500,33 @@ void register_pet_screen_templates(engine::runtime& rt) {
   t.add(ROW_SKILL, build_skill_item);
   t.add(ROW_LIST_HAVE, build_list_have_item);
   t.add(ROW_SELECT, build_select_item);
-  t.add("prefab/ui/popup/pet/select_starting/pet_select_starting_p", [](engine::game_object& r) { build_select_starting(r, k_land); });
-  t.add("prefab/ui/popup/pet/select_starting/pet_select_starting_m", [](engine::game_object& r) { build_select_starting(r, k_port); });
-  t.add("prefab/ui/popup/pet/change/pet_change_p", [](engine::game_object& r) { build_change(r, k_land); });
-  t.add("prefab/ui/popup/pet/change/pet_change_m", [](engine::game_object& r) { build_change(r, k_port); });
-  t.add("prefab/ui/popup/pet/dismiss_capture/pet_dismiss_capture_p", [](engine::game_object& r) { build_dismiss(r, k_land); });
-  t.add("prefab/ui/popup/pet/dismiss_capture/pet_dismiss_capture_m", [](engine::game_object& r) { build_dismiss(r, k_port); });
-  t.add("prefab/ui/popup/pet/rebirth_select/pet_rebirth_select_p", [](engine::game_object& r) { build_rebirth(r, k_land); });
-  t.add("prefab/ui/popup/pet/rebirth_select/pet_rebirth_select_m", [](engine::game_object& r) { build_rebirth(r, k_port); });
-  t.add("prefab/ui/popup/pet/capture_succ/pet_capture_succ", build_capture_succ);
-  t.add("prefab/ui/popup/pet/replace_starting/pet_replace_starting_p", build_replace_starting);
-  t.add("prefab/ui/popup/pet/overview/pet_overview", build_overview);
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  using ns_popup::register_popup;
+  register_popup(rt, {I::PET_SELECT, "prefab/ui/popup/pet/select_starting", "pet_select_starting_p",
+                      "pet_select_starting_m", L::POPUP},
+                 [](engine::game_object& r) { build_select_starting(r, k_land); },
+                 [](engine::game_object& r) { build_select_starting(r, k_port); });
+  register_popup(rt, {I::PET_CHANGE, "prefab/ui/popup/pet/change", "pet_change_p", "pet_change_m", L::POPUP},
+                 [](engine::game_object& r) { build_change(r, k_land); },
+                 [](engine::game_object& r) { build_change(r, k_port); });
+  register_popup(rt, {I::PET_DISMISS_CAPTURE, "prefab/ui/popup/pet/dismiss_capture", "pet_dismiss_capture_p",
+                      "pet_dismiss_capture_m", L::POPUP},
+                 [](engine::game_object& r) { build_dismiss(r, k_land); },
+                 [](engine::game_object& r) { build_dismiss(r, k_port); });
+  register_popup(rt, {I::PET_REBIRTH_SELECT, "prefab/ui/popup/pet/rebirth_select", "pet_rebirth_select_p",
+                      "pet_rebirth_select_m", L::POPUP},
+                 [](engine::game_object& r) { build_rebirth(r, k_land); },
+                 [](engine::game_object& r) { build_rebirth(r, k_port); });
+  register_popup(rt, {I::PET_CAPTURE_SUCC, "prefab/ui/popup/pet/capture_succ", "pet_capture_succ", "pet_capture_succ",
+                      L::POPUP},
+                 build_capture_succ);
+  // One layout serves both screens.
+  register_popup(rt, {I::PET_REPLACE_STARTING, "prefab/ui/popup/pet/replace_starting", "pet_replace_starting_p",
+                      "pet_replace_starting_p", L::POPUP},
+                 build_replace_starting);
+  register_popup(rt, {I::PET_OVERVIEW, "prefab/ui/popup/pet/overview", "pet_overview", "pet_overview", L::POPUP},
+                 build_overview);
 }
 
 }  // namespace ns_pet

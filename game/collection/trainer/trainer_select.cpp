@@ -12,6 +12,7 @@
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -93,6 +94,11 @@ void build(engine::game_object& root) {
 }
 }  // namespace
 
-void register_template(engine::runtime& rt) { rt.templates().add(trainer_select::TEMPLATE_PATH, build); }
+void register_template(engine::runtime& rt) {
+  ns_popup::register_popup(rt,
+                           {ns_popup::popup_enum::index::TRAINER_SELECT, "prefab/ui/popup/trainer/select",
+                            "trainer_select", "trainer_select", ns_popup::popup_enum::layer::POPUP},
+                           build);
+}
 
 }  // namespace ns_trainer::select

@@ -13,7 +13,6 @@ namespace ns_trainer::select {
 class trainer_select : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_trainer.select.trainer_select";
-  static constexpr const char* TEMPLATE_PATH = "prefab/ui/popup/trainer/select/trainer_select";
 
   bool init() override;
   bool set_info(const obj_list& /*in_args*/) override { return true; }

@@ -8,6 +8,7 @@
 #include "game/core/palette/palette.h"
 #include "game/economy/goods/goods_keys.h"
 #include "game/economy/goods/goods_widgets.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_goods {
@@ -63,7 +64,10 @@ void build_popup(engine::game_object& root) {
 
 void register_goods_templates(engine::runtime& rt) {
   rt.templates().add(PATH_LIST_GOODS, build_row);
-  rt.templates().add(PATH_POPUP_GOODS_OVERVIEW, build_popup);
+  ns_popup::register_popup(rt,
+                           {ns_popup::popup_enum::index::GOODS_OVERVIEW, "prefab/ui/popup/goods", "goods_overview",
+                            "goods_overview", ns_popup::popup_enum::layer::POPUP},
+                           build_popup);
 }
 
 }  // namespace ns_goods

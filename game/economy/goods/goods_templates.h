@@ -8,7 +8,6 @@ class runtime;
 
 namespace ns_goods {
 
-constexpr const char* PATH_POPUP_GOODS_OVERVIEW = "prefab/ui/popup/goods/goods_overview";
 constexpr const char* PATH_LIST_GOODS = "prefab/ui/goods/list_goods";
 
 void register_goods_templates(engine::runtime& rt);

@@ -11,6 +11,7 @@
 #include "game/economy/reward/reward_keys.h"
 #include "game/economy/reward/reward_popups.h"
 #include "game/economy/reward/reward_widgets.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_reward {
@@ -279,8 +280,16 @@ void register_reward_templates(engine::runtime& rt) {
   rt.templates().add(PATH_AMOUNT_SLIDER, build_amount_slider);
   rt.templates().add(PATH_GEM_LIST, build_gem_list);
   rt.templates().add(PATH_TAKE_RESULT_ITEM, build_take_result_item);
-  rt.templates().add(PATH_POPUP_TAKE_RESULT, build_take_result);
-  rt.templates().add(PATH_POPUP_OVERVIEW, build_overview);
+  // What a claim paid and the detail of a tile share the top layer, so a
+  // detail asked for from the result (or from a mail) stands over it.
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  constexpr const char* PATH_POPUPS = "prefab/ui/popup/reward";
+  ns_popup::register_popup(rt, {I::REWARD_TAKE_RESULT, PATH_POPUPS, "reward_take_result", "reward_take_result",
+                                L::POPUP_TOP},
+                           build_take_result);
+  ns_popup::register_popup(rt, {I::REWARD_OVERVIEW, PATH_POPUPS, "reward_overview", "reward_overview", L::POPUP_TOP},
+                           build_overview);
 }
 
 }  // namespace ns_reward

@@ -13,6 +13,7 @@
 #include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/economy/trophy/trophy_mgr.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -61,7 +62,12 @@ void build_popup(engine::game_object& root) {
 
 }  // namespace
 
-void register_trophy_templates(engine::runtime& rt) { rt.templates().add("prefab/ui/popup/trophy/trophy_pick", build_popup); }
+void register_trophy_templates(engine::runtime& rt) {
+  ns_popup::register_popup(rt,
+                           {ns_popup::popup_enum::index::TROPHY_PICK, "prefab/ui/popup/trophy", "trophy_pick",
+                            "trophy_pick", ns_popup::popup_enum::layer::POPUP},
+                           build_popup);
+}
 
 bool trophy_pick_popup::init() { return true; }
 

@@ -10,6 +10,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/economy/unlock/contents_unlock_mgr.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_helper.h"
 #include "game/ui/templates/popup_templates.h"
@@ -62,7 +63,11 @@ void build_popup(engine::game_object& root) {
 }  // namespace
 
 void register_unlock_templates(engine::runtime& rt) {
-  rt.templates().add("prefab/ui/popup/unlock/contents_unlock", build_popup);
+  // The announcement of an opened content, from the deferred popup queue.
+  ns_popup::register_popup(rt,
+                           {ns_popup::popup_enum::index::CONTENTS_UNLOCK, "prefab/ui/popup/unlock", "contents_unlock",
+                            "contents_unlock", ns_popup::popup_enum::layer::POPUP_TOP},
+                           build_popup);
 }
 
 bool contents_unlock_popup::init() {

@@ -18,6 +18,7 @@
 #include "game/net_save/account_screens/option.h"
 #include "game/net_save/account_screens/nickname_make_popup.h"
 #include "game/net_save/account_screens/status_popups.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
 namespace ns_ui {
@@ -447,22 +448,42 @@ void build_option(engine::game_object& root) {
 }  // namespace
 
 void register_account_templates(engine::runtime& rt) {
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  using ns_popup::register_popup;
+  // The session dialogs, opened by the saved data and the connection; each
+  // joins the shown list so the back key closes it when it allows that.
+  constexpr const char* SESSION = "prefab/ui/popup/session";
+  register_popup(rt, {I::UPDATE, SESSION, "update_popup", "update_popup", L::NOTICE}, build_update);
+  register_popup(rt, {I::UPDATE_MINOR, SESSION, "update_minor_popup", "update_minor_popup", L::NOTICE},
+                 build_update_minor);
+  register_popup(rt, {I::SERVER_LOAD_CONFIRM, SESSION, "server_load_confirm", "server_load_confirm", L::NOTICE},
+                 build_server_load_confirm);
+  register_popup(rt, {I::SAVE_ING, SESSION, "save_ing", "save_ing", L::NOTICE}, build_save_ing);
+  register_popup(rt, {I::NICKNAME_MAKE, SESSION, "nickname_make", "nickname_make", L::POPUP_TOP},
+                 build_nickname_make);
+  // A lost connection and a server exception put the game in its error
+  // state, where every click but these dialogs' is refused: they need a
+  // row, or the player is left with a frozen screen. They stay off the
+  // shown list, so the back key never closes them.
+  register_popup(rt, {I::DISCONNECT, SESSION, "disconnect_popup", "disconnect_popup", L::NOTICE, true, false},
+                 build_disconnect);
+  register_popup(rt,
+                 {I::SERVER_EXCEPTION, SESSION, "server_exception_popup", "server_exception_popup", L::NOTICE, true,
+                  false},
+                 build_server_exception);
+  // The options, opened by their buttons.
+  constexpr const char* OPTION = "prefab/ui/popup/option";
+  register_popup(rt, {I::OPTION_MINI, OPTION, "option_mini", "option_mini", L::POPUP_COMMON}, build_option_mini);
+  register_popup(rt, {I::OPTION, OPTION, "option", "option", L::POPUP_COMMON}, build_option);
+  // Dialogs without a row in the popup table: nothing opens them through
+  // the popup manager; a sample places them straight on a layer.
   auto& t = rt.templates();
   const std::string s = PATH_SESSION;
-  t.add(s + "disconnect_popup", build_disconnect);
   t.add(s + "relogin_popup", build_relogin);
-  t.add(s + "server_exception_popup", build_server_exception);
-  t.add(s + "server_load_confirm", build_server_load_confirm);
   t.add(s + "uid_change_confirm_popup", build_uid_change_confirm);
-  t.add(s + "update_popup", build_update);
-  t.add(s + "update_minor_popup", build_update_minor);
-  t.add(s + "save_ing", build_save_ing);
   t.add(s + "service_terms_popup", build_service_terms);
-  t.add(s + "nickname_make", build_nickname_make);
   t.add(PATH_MAINTENANCE_NOTICE, build_maintenance_notice);
-  const std::string o = PATH_OPTION;
-  t.add(o + "option_mini", build_option_mini);
-  t.add(o + "option", build_option);
 }
 
 }  // namespace ns_ui

@@ -143,18 +143,6 @@ void item::onClick() {
   if (pet_info_) ns_unit::pet::pet_mgr::instance().show_overview(pet_info_);
 }
 
-bool item::set_unit(int in_pet_index, float in_scale_offset) {
-  auto* parent = obj_unit_.get();
-  if (!parent || (unit_ && unit_index_ == in_pet_index)) return false;
-  dispose_unit();
-  engine::game_object* u = ns_unit::pet::pet_mgr::instance().make_unit_ui(in_pet_index, in_scale_offset, parent);
-  if (!u) return false;
-  u->set_name("unit");
-  unit_ = engine::ref<engine::game_object>(u);
-  unit_index_ = in_pet_index;
-  return true;
-}
-
 bool item::set_lv(int in_lv) {
   auto* t = txt_lv_.get();
   if (!t) return false;
@@ -188,43 +176,6 @@ bool item::set_levelup_visible(bool in_visible) {
   return true;
 }
 
-bool item::dispose_unit() {
-  if (auto* u = unit_.get()) util_mgr::instance().dispose(u);
-  unit_ = {};
-  unit_index_ = -1;
-  return true;
-}
-
-bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  return true;
-}
-
-bool list::make_list(const std::vector<ns_unit::unit_play_result_data>* in_result_list) {
-  auto* parent = transform_parent_.get();
-  if (item_template_.empty() || !parent) return false;
-  dispose_items();
-  if (!in_result_list || in_result_list->empty()) return false;
-  for (const auto& entry : *in_result_list) {
-    engine::game_object* o = rt().instantiate(item_template_, parent);
-    auto* it = o ? o->get_component<item>() : nullptr;
-    if (!it) return false;
-    o->set_active(true);
-    it->init();
-    it->set_info(&entry);
-    items_.emplace_back(it);
-  }
-  return true;
-}
-
-bool list::dispose_items() {
-  for (auto& r : items_)
-    if (auto* it = r.get()) util_mgr::instance().dispose(&it->owner());
-  items_.clear();
-  return true;
-}
-
 }  // namespace result
 
 // --- the result popup ------------------------------------------------------------------------------------------
@@ -232,22 +183,8 @@ bool list::dispose_items() {
 bool dungeon_maze_result_win::init() {
   if (auto* t = obj_trainer_result_.get()) t->init();
   if (auto* l = pet_list_.get()) l->init();
-  set_is_hide_when_click_dark_layer(false);
-  close_lock_.start(rt(), game_obj_close_msg_.get());
+  start_close_lock();
   return true;
-}
-
-void dungeon_maze_result_win::update() {
-  if (close_lock_.update(rt(), game_obj_close_msg_.get())) set_is_hide_when_click_dark_layer(true);
-}
-
-std::string dungeon_maze_result_win::str_text_result(int in_result) {
-  switch (in_result) {
-    case 0: return txt(maze_text::CLEAR_ENG);
-    case 1: return txt(maze_text::LOSE);
-    case 2: return "DRAW";
-    default: return {};
-  }
 }
 
 bool dungeon_maze_result_win::set_info(const obj_list& in_args) {
@@ -509,22 +446,7 @@ engine::ui::text* label(engine::game_object& in_parent, const std::string& in_na
   return t;
 }
 
-gauge* make_exp_gauge(engine::game_object& in_parent, const engine::ui::factory::placement& in_p) {
-  engine::ui::image* frame = ns_skin::panel(in_parent, "gauge_exp", in_p, "gauge_frame");
-  frame->raycast_target = false;
-  engine::ui::image* fill =
-      ns_skin::panel(frame->owner(), "fill", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true}, "gauge_fill_exp");
-  fill->set_type(engine::ui::image_type::filled);
-  fill->set_fill_method(engine::ui::fill_method::horizontal);
-  fill->raycast_target = false;
-  auto* t = ns_skin::text(frame->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "", 20.0f,
-                          engine::color::white());
-  t->raycast_target = false;
-  auto* g = frame->owner().add_component<gauge>();
-  g->img_gauge = engine::ref<engine::ui::image>(fill);
-  g->txt = engine::ref<engine::ui::text>(t);
-  return g;
-}
+using ns_scene::make_exp_gauge;
 
 engine::game_object* make_levelup_mark(engine::game_object& in_parent, const engine::ui::factory::placement& in_p) {
   auto* t = ns_skin::text(in_parent, "levelup", in_p, txt(maze_text::LEVELUP), 22.0f, ns_skin::gold);
@@ -538,16 +460,7 @@ void build_result_item(engine::game_object& root) {
   auto* btn = b.add_component<engine::ui::button>();
   auto* it = root.add_component<result::item>();
   ns_ui::parts::bind(btn, it, &result::item::onClick);
-  auto* unit = ns_skin::panel(b, "obj_unit", {anchor_preset::top_center, {0, -8}, {150, 150}, true}, "frame_portrait");
-  unit->raycast_target = false;
-  it->obj_unit_ = engine::ref<engine::game_object>(&unit->owner());
-  it->txt_lv_ = engine::ref<engine::ui::text>(
-      label(b, "txt_lv", {anchor_preset::top_left, {10, -8}, {60, 30}, true}, 22, ns_skin::ink, "1"));
-  auto* prop = ns_skin::panel(b, "obj_property", {anchor_preset::top_right, {-8, -8}, {40, 40}, true}, "white");
-  auto* op = prop->owner().add_component<ns_property::obj_property>();
-  op->img_property_ = engine::ref<engine::ui::image>(prop);
-  it->obj_property_ = engine::ref<ns_property::obj_property>(op);
-  it->gauge_exp_ = engine::ref<gauge>(make_exp_gauge(b, {anchor_preset::bottom_center, {0, 14}, {150, 26}, true}));
+  ns_scene::build_result_row(b, *it);
   it->game_obj_levelup_ = engine::ref<engine::game_object>(
       make_levelup_mark(b, {anchor_preset::bottom_center, {0, 44}, {160, 28}, true}));
 }
@@ -574,17 +487,8 @@ void build_result(engine::game_object& root, bool in_is_landscape) {
       make_levelup_mark(l, {anchor_preset::middle_right, {-110, 0}, {180, 34}, true}));
   p->obj_trainer_result_ = engine::ref<obj_trainer_result>(tr);
   // The pets, in rows.
-  auto* list_back = ns_skin::panel(panel, "pets", {anchor_preset::stretch_all, {0, -60}, {-80, -330}, true}, "white",
-                                   {1, 1, 1, 0});
-  list_back->raycast_target = false;
-  auto& lb = list_back->owner();
-  auto* layout = lb.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {170, 230};
-  layout->spacing = {16, 16};
-  auto* rl = lb.add_component<result::list>();
-  rl->item_template_ = ITEM_RESULT;
-  rl->transform_parent_ = engine::ref<engine::game_object>(&lb);
-  p->pet_list_ = engine::ref<result::list>(rl);
+  p->pet_list_ = engine::ref<ns_scene::result_list>(
+      ns_scene::make_result_grid(panel, {anchor_preset::stretch_all, {0, -60}, {-80, -330}, true}, ITEM_RESULT));
   auto* msg = ns_skin::text(panel, "close_msg", {anchor_preset::bottom_center, {0, 30}, {w - 80, 34}, true},
                             txt(maze_text::RESULT_CLOSE_MSG), 22.0f, ns_skin::muted);
   msg->raycast_target = false;
@@ -629,11 +533,19 @@ void build_reward(engine::game_object& root) {
 void register_maze_popup_templates(engine::runtime& rt) {
   auto& t = rt.templates();
   t.add(ITEM_RESULT, build_result_item);
-  t.add("prefab/ui/popup/dungeon_maze/result/dungeon_maze_result_p",
-        [](engine::game_object& r) { build_result(r, true); });
-  t.add("prefab/ui/popup/dungeon_maze/result/dungeon_maze_result_m",
-        [](engine::game_object& r) { build_result(r, false); });
-  t.add("prefab/ui/popup/dungeon_maze/reward/dungeon_maze_reward_trainer_battle", build_reward);
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  ns_popup::register_popup(
+      rt,
+      {I::DUNGEON_MAZE_RESULT_WIN, "prefab/ui/popup/dungeon_maze/result", "dungeon_maze_result_p",
+       "dungeon_maze_result_m", L::RESULT},
+      [](engine::game_object& r) { build_result(r, true); }, [](engine::game_object& r) { build_result(r, false); });
+  // Off the shown list: the back key leaves the reward choice alone.
+  ns_popup::register_popup(rt,
+                           {I::DUNGEON_MAZE_REWARD_TRAINER_BATTLE, "prefab/ui/popup/dungeon_maze/reward",
+                            "dungeon_maze_reward_trainer_battle", "dungeon_maze_reward_trainer_battle", L::POPUP_BTM,
+                            true, false},
+                           build_reward);
 }
 
 }  // namespace ns_dungeon_maze

@@ -15,7 +15,7 @@
 #include "engine/render/sprite.h"
 #include "game/core/custom_callback/custom_callback.h"
 #include "game/scenes/maze/dungeon_maze_enum.h"
-#include "game/scenes/core/result_close_lock.h"
+#include "game/scenes/core/result_rows.h"
 #include "game/ui/popup/popup.h"
 #include "game/units/unit/unit_result_data.h"
 
@@ -81,70 +81,41 @@ class obj_trainer_result : public engine::component {
 namespace result {
 
 // One surviving pet of the result.
-class item : public engine::component {
+class item : public ns_scene::result_row {
  public:
   static constexpr const char* TAG = "ns_dungeon_maze.result.item";
-  engine::ref<engine::game_object> obj_unit_;
-  engine::ref<engine::ui::text> txt_lv_;
-  engine::ref<ns_property::obj_property> obj_property_;
-  engine::ref<gauge> gauge_exp_;
   engine::ref<engine::game_object> game_obj_levelup_;
 
   void awake() override { init(); }
-  bool init();
-  bool set_info(const ns_unit::unit_play_result_data* in_entry);
+  bool init() override;
+  bool set_info(const ns_unit::unit_play_result_data* in_entry) override;
   void onClick();
-  bool set_unit(int in_pet_index, float in_scale_offset);
   bool set_lv(int in_lv);
   bool set_property(int in_property);
   bool set_exp(const ns_unit::unit_play_result_data& in_entry, const ns_unit::pet::pet_info& in_pet);
   bool set_levelup_visible(bool in_visible);
-  bool dispose_unit();
-  engine::game_object* get_game_obj() { return &owner(); }
-  int unit_index() const { return unit_index_; }
   const std::shared_ptr<ns_unit::pet::pet_info>& pet_info() const { return pet_info_; }
 
  private:
   bool did_init_ = false;
-  engine::ref<engine::game_object> unit_;
-  int unit_index_ = -1;
   std::shared_ptr<ns_unit::pet::pet_info> pet_info_;
-};
-
-class list : public engine::component {
- public:
-  static constexpr const char* TAG = "ns_dungeon_maze.result.list";
-  // The template path of one item, and where the items go.
-  std::string item_template_;
-  engine::ref<engine::game_object> transform_parent_;
-
-  void awake() override { init(); }
-  bool init();
-  bool make_list(const std::vector<ns_unit::unit_play_result_data>* in_result_list);
-  bool dispose_items();
-  const std::vector<engine::ref<item>>& items() const { return items_; }
-
- private:
-  bool did_init_ = false;
-  std::vector<engine::ref<item>> items_;
 };
 
 }  // namespace result
 
-class dungeon_maze_result_win : public ns_popup::popup {
+class dungeon_maze_result_win : public ns_scene::result_popup {
  public:
   static constexpr const char* TAG = "ns_dungeon_maze.result.dungeon_maze_result_win";
-  engine::ref<engine::ui::text> txt_result_;
   engine::ref<obj_trainer_result> obj_trainer_result_;
-  engine::ref<result::list> pet_list_;
-  engine::ref<engine::game_object> game_obj_close_msg_;
+  engine::ref<ns_scene::result_list> pet_list_;
 
   bool init() override;
   bool set_info(const obj_list& in_args) override;
   bool hide(bool in_use_tween, bool in_use_esc = false) override;
-  void update() override;
   dungeon_maze_enum::stage_type stage_type() const { return stage_type_; }
-  static std::string str_text_result(int in_result);
+  static std::string str_text_result(int in_result) {
+    return str_outcome(in_result, maze_text::CLEAR_ENG, maze_text::LOSE);
+  }
   // The survey offer, once, for a player who has come far enough.
   static bool check_show_survey();
   // The trainer level-up summary (common popup) when the trainer rose.
@@ -155,7 +126,6 @@ class dungeon_maze_result_win : public ns_popup::popup {
  private:
   dungeon_maze_enum::stage_type stage_type_ = dungeon_maze_enum::stage_type::NONE;
   std::shared_ptr<dungeon_maze_data_result> data_;
-  ns_scene::result_close_lock close_lock_;
   bool did_report_hide_ = false;
 };
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "game/scenes/core/result_close_lock.h"
+#include "game/scenes/core/result_rows.h"
 #include "game/ui/popup/popup.h"
 #include "game/units/unit/unit_result_data.h"
 
@@ -46,62 +46,29 @@ struct stage_text {
 namespace result {
 
 // One pet of the result.
-class item : public engine::component {
+class item : public ns_scene::result_row {
  public:
   static constexpr const char* TAG = "ns_stage.result.item";
-  engine::ref<engine::game_object> obj_unit_;
-  engine::ref<engine::ui::text> txt_lv_;
-  engine::ref<ns_property::obj_property> obj_property_;
-  engine::ref<gauge> gauge_exp_;
 
-  bool init();
+  bool init() override;
   // False for none or an entry without a pet record.
-  bool set_info(const ns_unit::unit_play_result_data* in_entry);
-  engine::game_object* get_game_obj() { return &owner(); }
-  bool dispose_unit();
-  int unit_index() const { return unit_index_; }
-  void set_unit_index(int v) { unit_index_ = v; }
-
- private:
-  bool set_unit(int in_pet_index, float in_scale_offset);
-  bool did_init_ = false;
-  engine::ref<engine::game_object> unit_;
-  int unit_index_ = -1;
-};
-
-class list : public engine::component {
- public:
-  static constexpr const char* TAG = "ns_stage.result.list";
-  // The template path of one row, and where the rows go.
-  std::string item_template_;
-  engine::ref<engine::game_object> transform_parent_;
-
-  bool init();
-  // The rows of the entries, in order; the old rows go first.
-  bool make_list(const std::vector<ns_unit::unit_play_result_data>* in_results);
-  const std::vector<engine::ref<item>>& items() const { return items_; }
+  bool set_info(const ns_unit::unit_play_result_data* in_entry) override;
 
  private:
   bool did_init_ = false;
-  std::vector<engine::ref<item>> items_;
 };
 
-class stage_result : public ns_popup::popup {
+class stage_result : public ns_scene::result_popup {
  public:
   static constexpr const char* TAG = "ns_stage.result.stage_result";
-  engine::ref<engine::ui::text> txt_result_;
-  engine::ref<list> list_;
-  engine::ref<engine::game_object> game_obj_close_msg_;
+  engine::ref<ns_scene::result_list> list_;
 
   bool init() override;
   bool set_info(const obj_list& in_args) override;
-  bool hide(bool in_use_tween, bool in_use_esc = false) override;
-  void update() override;
   // The outcome's text: WIN and LOSE in the player's language, "DRAW" as it stands.
-  static std::string str_text_result(int in_result);
-
- private:
-  ns_scene::result_close_lock close_lock_;
+  static std::string str_text_result(int in_result) {
+    return str_outcome(in_result, stage_text::WIN, stage_text::LOSE);
+  }
 };
 
 }  // namespace result

@@ -137,26 +137,13 @@ void btn_list_select_language::onClick() {
   event_select.raise(this);
 }
 
-bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  u().set_visible_obj(prefab_item_.get(), false);
-  items_.clear();
-  return true;
-}
-
 bool list::make_items() {
-  init();
-  auto* parent = transform_parent_.get();
-  if (!prefab_item_.get() || !parent || prefab_path_.empty()) return false;
-  destroy_rows(rt(), items_);
+  if (!clear_rows()) return false;
   for (int c = static_cast<int>(chat_enum::channel::ENG); c <= static_cast<int>(chat_enum::channel::VIETNAM); ++c) {
-    auto* row = make_row(rt(), prefab_path_, parent, prefab_item_.get(), items_.size());
+    auto* row = add_row();
     if (!row) continue;
-    row->init();
     row->set_info(static_cast<chat_enum::channel>(c));
     row->event_select.add(this, &list::onItemSelect);
-    items_.emplace_back(row);
   }
   return true;
 }
@@ -316,19 +303,14 @@ void list_block_user::onUnblockClick() {
 namespace block_manage {
 
 bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  u().set_visible_obj(prefab_item_.get(), false);
+  if (!row_list::init()) return false;
   u().set_visible_obj(game_obj_empty_.get(), false);
-  items_.clear();
   return true;
 }
 
 bool list::make_items() {
   init();
-  auto* parent = transform_parent_.get();
-  if (!prefab_item_.get() || !parent || prefab_path_.empty()) return false;
-  destroy_rows(rt(), items_);
+  if (!clear_rows()) return false;
   u().set_visible_obj(game_obj_empty_.get(), true);
   auto& blocks = chat_block_info_mgr::instance();
   const std::vector<std::string> uids = blocks.index_list();
@@ -337,12 +319,10 @@ bool list::make_items() {
     if (uid.empty()) continue;
     const chat_block_ptr entry = blocks.get_item(uid);
     if (!entry) continue;
-    auto* row = make_row(rt(), prefab_path_, parent, prefab_item_.get(), items_.size());
+    auto* row = add_row();
     if (!row) continue;
-    row->init();
     row->set_info(entry);
     row->set_name(entry->name());
-    items_.emplace_back(row);
   }
   u().set_visible_obj(game_obj_empty_.get(), false);
   return true;

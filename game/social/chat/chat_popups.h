@@ -13,6 +13,7 @@
 #include "game/core/event/event.h"
 #include "game/social/chat/chat_block.h"
 #include "game/social/chat/chat_info.h"
+#include "game/social/list_rows.h"
 #include "game/ui/dropdown/selectors.h"
 #include "game/ui/popup/popup.h"
 
@@ -93,23 +94,14 @@ class btn_list_select_language : public engine::component {
   bool did_init_ = false;
 };
 
-class list : public engine::component {
+class list : public ns_social::row_list<list_channel> {
  public:
   static constexpr const char* TAG = "ns_chat.channel_select.list";
-  engine::ref<list_channel> prefab_item_;
-  std::string prefab_path_;
-  engine::ref<engine::game_object> transform_parent_;
 
-  bool init();
   // One row for each channel, ENG to VIETNAM.
   bool make_items();
   void onItemSelect(list_channel* in_row);
   static void onChannelChange(const obj_list& in_args);
-  const std::vector<engine::ref<list_channel>>& items() const { return items_; }
-
- private:
-  std::vector<engine::ref<list_channel>> items_;
-  bool did_init_ = false;
 };
 
 class chat_channel_select : public ns_popup::popup {
@@ -190,22 +182,14 @@ class list_block_user : public engine::component {
 
 namespace block_manage {
 
-class list : public engine::component {
+class list : public ns_social::row_list<list_block_user> {
  public:
   static constexpr const char* TAG = "ns_chat.block_manage.list";
-  engine::ref<list_block_user> prefab_item_;
-  std::string prefab_path_;
-  engine::ref<engine::game_object> transform_parent_;
   engine::ref<engine::game_object> game_obj_empty_;
 
   bool init();
   // False, with the empty line shown, when nobody is blocked.
   bool make_items();
-  const std::vector<engine::ref<list_block_user>>& items() const { return items_; }
-
- private:
-  std::vector<engine::ref<list_block_user>> items_;
-  bool did_init_ = false;
 };
 
 class chat_block_manage : public ns_popup::popup {

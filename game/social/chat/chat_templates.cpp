@@ -12,6 +12,7 @@
 #include "game/social/chat/chat_screens.h"
 #include "game/social/chat/chat_text.h"
 #include "game/ui/font/font_mgr.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/tab/tab.h"
 #include "game/ui/templates/popup_templates.h"
@@ -374,12 +375,21 @@ void register_chat_templates(engine::runtime& rt) {
   t.add(PATH_ROW_M, [](engine::game_object& root) { build_row(root, 620.0f); });
   t.add(PATH_CHANNEL_ROW, build_channel_row);
   t.add(PATH_BLOCK_ROW, build_block_row);
-  t.add("prefab/ui/popup/chat/chat_big_p", [r](engine::game_object& root) { build_big(*r, root, {900.0f, 660.0f, PATH_ROW_P}); });
-  t.add("prefab/ui/popup/chat/chat_big_m", [r](engine::game_object& root) { build_big(*r, root, {680.0f, 1100.0f, PATH_ROW_M}); });
-  t.add("prefab/ui/popup/chat/chat_channel_select", [r](engine::game_object& root) { build_channel_select(*r, root); });
-  t.add("prefab/ui/popup/chat/chat_report", build_report);
-  t.add("prefab/ui/popup/chat/chat_block_me", build_block_me);
-  t.add("prefab/ui/popup/chat/chat_block_manage", [r](engine::game_object& root) { build_block_manage(*r, root); });
+  // The chat popup, opened from the HUD's chat line, and the popups it leads to.
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  using ns_popup::register_popup;
+  constexpr const char* PATH = "prefab/ui/popup/chat";
+  register_popup(
+      rt, {I::CHAT_POPUP, PATH, "chat_big_p", "chat_big_m", L::POPUP},
+      [r](engine::game_object& root) { build_big(*r, root, {900.0f, 660.0f, PATH_ROW_P}); },
+      [r](engine::game_object& root) { build_big(*r, root, {680.0f, 1100.0f, PATH_ROW_M}); });
+  register_popup(rt, {I::CHAT_CHANNEL_SELECT, PATH, "chat_channel_select", "chat_channel_select", L::POPUP_TOP},
+                 [r](engine::game_object& root) { build_channel_select(*r, root); });
+  register_popup(rt, {I::CHAT_REPORT, PATH, "chat_report", "chat_report", L::POPUP_TOP}, build_report);
+  register_popup(rt, {I::CHAT_BLOCK_ME, PATH, "chat_block_me", "chat_block_me", L::POPUP_TOP}, build_block_me);
+  register_popup(rt, {I::CHAT_BLOCK_MANAGE, PATH, "chat_block_manage", "chat_block_manage", L::POPUP_TOP},
+                 [r](engine::game_object& root) { build_block_manage(*r, root); });
 }
 
 }  // namespace ns_chat

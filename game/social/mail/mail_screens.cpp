@@ -311,33 +311,17 @@ void part_mail::onStateRefresh(int in_no) {
 
 namespace mail_record {
 
-bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  items_.clear();
-  u().set_visible_obj(prefab_item_.get(), false);
-  return true;
-}
-
 bool list::make_items() {
-  init();
-  auto* parent = transform_parent_.get();
-  if (!prefab_item_.get() || !parent || prefab_path_.empty()) return false;
-  ns_social::destroy_rows(rt(), items_);
+  if (!clear_rows()) return false;
   // One row under the other from the top, each the template's size.
   const float x = ns_social::row_width(prefab_item_.get()) / 2;
-  for (const auto& m : message_box_record_info_mgr::instance().items()) {
-    auto* row = ns_social::make_row(rt(), prefab_path_, parent, prefab_item_.get(), items_.size(), 0.0f, x);
-    if (!row) continue;
-    row->init();
-    items_.emplace_back(row);
-    row->set_info(m);
-  }
+  for (const auto& m : message_box_record_info_mgr::instance().items())
+    if (auto* row = add_row(0.0f, x)) row->set_info(m);
   return true;
 }
 
 bool list::refresh() {
-  for (auto& r : items_)
+  for (auto& r : items())
     if (auto* row = r.get()) row->refresh();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "game/core/custom_callback/custom_callback.h"
+#include "game/social/list_rows.h"
 #include "game/social/mail/message_box_info.h"
 #include "game/ui/list_view/list_view_controller.h"
 #include "game/ui/popup/popup.h"
@@ -178,21 +179,11 @@ class part_mail : public part_list_abstract {
 
 namespace mail_record {
 
-class list : public engine::component {
+class list : public ns_social::row_list<list_mail_received> {
  public:
   static constexpr const char* TAG = "ns_message_box.mail_box.mail_record.list";
-  // The row template (hidden) and the path each row is made from.
-  engine::ref<list_mail_received> prefab_item_;
-  std::string prefab_path_;
-  engine::ref<engine::game_object> transform_parent_;
-  bool init();
   bool make_items();
   bool refresh();
-  const std::vector<engine::ref<list_mail_received>>& items() const { return items_; }
-
- private:
-  std::vector<engine::ref<list_mail_received>> items_;
-  bool did_init_ = false;
 };
 
 class part_mail_record : public part_list_abstract {

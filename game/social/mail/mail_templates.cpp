@@ -11,6 +11,7 @@
 #include "game/social/mail/mail_screens.h"
 #include "game/social/mail/mail_text.h"
 #include "game/ui/alarm/alarm.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -199,8 +200,14 @@ void register_mail_templates(engine::runtime& rt) {
   t.add(PATH_ROW, build_row);
   t.add(PATH_ROW_RECEIVED, build_row_received);
   engine::runtime* r = &rt;
-  t.add("prefab/ui/popup/mail/mail_box", [r](engine::game_object& root) { build_box(*r, root); });
-  t.add("prefab/ui/popup/mail/mail_detail", build_detail);
+  // No screen of the game has the mail button: the box and a mail open only
+  // where a screen places one.
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  constexpr const char* PATH = "prefab/ui/popup/mail";
+  ns_popup::register_popup(rt, {I::MAIL_BOX, PATH, "mail_box", "mail_box", L::POPUP},
+                           [r](engine::game_object& root) { build_box(*r, root); });
+  ns_popup::register_popup(rt, {I::MAIL_DETAIL, PATH, "mail_detail", "mail_detail", L::POPUP_TOP}, build_detail);
 }
 
 }  // namespace ns_message_box

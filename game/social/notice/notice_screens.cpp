@@ -137,28 +137,13 @@ void list_notice::onClick() {
 
 namespace manage {
 
-bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  u().set_visible_obj(prefab_item_.get(), false);
-  items_.clear();
-  return true;
-}
-
 bool list::make_items() {
-  init();
-  auto* parent = transform_parent_.get();
-  if (!prefab_item_.get() || !parent || prefab_path_.empty()) return false;
-  ns_social::destroy_rows(rt(), items_);
+  if (!clear_rows()) return false;
   auto& store = notice_game_info_mgr::instance();
   for (int type : store.index_list()) {
     const auto n = store.get_item(type);
     if (type < 0 || !n) continue;
-    auto* row = ns_social::make_row(rt(), prefab_path_, parent, prefab_item_.get(), items_.size(), 12.0f);
-    if (!row) continue;
-    row->init();
-    items_.emplace_back(row);
-    row->set_info(n);
+    if (auto* row = add_row(12.0f)) row->set_info(n);
   }
   return store.count() > 0;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "game/social/list_rows.h"
 #include "game/social/notice/notice_game.h"
 #include "game/ui/popup/popup.h"
 
@@ -58,21 +59,12 @@ class list_notice : public engine::component {
 
 namespace manage {
 
-class list : public engine::component {
+class list : public ns_social::row_list<list_notice> {
  public:
   static constexpr const char* TAG = "ns_notice_game.manage.list";
-  engine::ref<list_notice> prefab_item_;
-  std::string prefab_path_;
-  engine::ref<engine::game_object> transform_parent_;
 
-  bool init();
   // False when the store holds no notice.
   bool make_items();
-  const std::vector<engine::ref<list_notice>>& items() const { return items_; }
-
- private:
-  std::vector<engine::ref<list_notice>> items_;
-  bool did_init_ = false;
 };
 
 class notice_game_manage : public ns_popup::popup {

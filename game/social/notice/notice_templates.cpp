@@ -8,6 +8,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/social/notice/notice_screens.h"
 #include "game/social/notice/notice_text.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -99,8 +100,14 @@ void register_notice_templates(engine::runtime& rt) {
   auto& t = rt.templates();
   engine::runtime* r = &rt;
   t.add(PATH_LINE, build_line);
-  t.add("prefab/ui/popup/notice_game/notice_game_manage", [r](engine::game_object& root) { build_manage(*r, root); });
-  t.add("prefab/ui/popup/notice_game/notice_game_detail", build_detail);
+  // The notice board, opened by the options' notice button, and a notice.
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  constexpr const char* PATH = "prefab/ui/popup/notice_game";
+  ns_popup::register_popup(rt, {I::NOTICE_GAME_MANAGE, PATH, "notice_game_manage", "notice_game_manage", L::POPUP_COMMON},
+                           [r](engine::game_object& root) { build_manage(*r, root); });
+  ns_popup::register_popup(rt, {I::NOTICE_GAME_DETAIL, PATH, "notice_game_detail", "notice_game_detail", L::POPUP_COMMON},
+                           build_detail);
 }
 
 }  // namespace ns_notice_game

@@ -18,6 +18,7 @@
 #include "game/social/ranking/ranking_mgr.h"
 #include "game/social/ranking/ranking_text.h"
 #include "game/ui/list_view/list_view_scroller.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -337,8 +338,12 @@ void register_ranking_templates(engine::runtime& rt) {
   auto& t = rt.templates();
   t.add(LINE, [](engine::game_object& root) { build_list_line(root, LINE_W); });
   engine::runtime* r = &rt;
-  t.add("prefab/ui/popup/ranking/ranking_maze_p", [r](engine::game_object& root) { build_popup(*r, root, true); });
-  t.add("prefab/ui/popup/ranking/ranking_maze_m", [r](engine::game_object& root) { build_popup(*r, root, false); });
+  ns_popup::register_popup(
+      rt,
+      {ns_popup::popup_enum::index::RANKING_MAZE, "prefab/ui/popup/ranking", "ranking_maze_p", "ranking_maze_m",
+       ns_popup::popup_enum::layer::POPUP},
+      [r](engine::game_object& root) { build_popup(*r, root, true); },
+      [r](engine::game_object& root) { build_popup(*r, root, false); });
 }
 
 }  // namespace ns_ranking

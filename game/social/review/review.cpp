@@ -15,6 +15,7 @@
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/social/review/link_setting.h"
 #include "game/social/review/review_text.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
 #include "game/ui/skin/skin.h"
@@ -259,7 +260,10 @@ void build_survey_confirm(engine::game_object& root) {
 }  // namespace
 
 void register_review_templates(engine::runtime& rt) {
-  rt.templates().add("prefab/ui/popup/survey/survey_confirm", build_survey_confirm);
+  ns_popup::register_popup(rt,
+                           {ns_popup::popup_enum::index::SURVEY_CONFIRM, "prefab/ui/popup/survey", "survey_confirm",
+                            "survey_confirm", ns_popup::popup_enum::layer::POPUP},
+                           build_survey_confirm);
 }
 
 }  // namespace ns_social

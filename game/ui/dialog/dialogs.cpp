@@ -16,12 +16,9 @@ T arg(const obj_list& in_args, int in_index, T in_default) {
 
 }  // namespace
 
-// --- message dialog -------------------------------------------------------------------------------
+// --- the callbacks ---------------------------------------------------------------------------------
 
-bool common_popup::init() { return true; }
-
-bool common_popup::set_info(const obj_list& in_args) {
-  if (!in_args || in_args->size() < 8) return false;
+void callback_dialog::set_common_info(const obj_list& in_args) {
   auto& u = util_mgr::instance();
   did_callback_ = false;
   u.set_text(txt_title.get(), arg<std::string>(in_args, 0, ""));
@@ -30,8 +27,59 @@ bool common_popup::set_info(const obj_list& in_args) {
   obj_ok_ = arg<obj_list>(in_args, 3, nullptr);
   callback_cancel_ = arg<logic::enums::callback_with_obj>(in_args, 4, nullptr);
   obj_cancel_ = arg<obj_list>(in_args, 5, nullptr);
+}
+
+bool callback_dialog::do_callback_ok() {
+  if (!callback_ok_ || did_callback_) return false;
+  did_callback_ = true;
+  auto cb = callback_ok_;
+  cb(obj_ok_);
+  return true;
+}
+
+bool callback_dialog::do_callback_cancel() {
+  if (!callback_cancel_ || did_callback_) return false;
+  did_callback_ = true;
+  auto cb = callback_cancel_;
+  cb(obj_cancel_);
+  return true;
+}
+
+void callback_dialog::answer(bool in_ok) {
+  if (did_click() || !game_mgr::instance().btn_click(true)) return;
+  if (in_ok)
+    do_callback_ok();
+  else
+    do_callback_cancel();
+  hide(true);
+}
+
+void callback_dialog::update() {
+  if (!did_click() && util_input::instance().is_enter_click()) answer(true);
+}
+
+void callback_dialog::clear_callbacks() {
+  callback_ok_ = nullptr;
+  callback_cancel_ = nullptr;
+  obj_ok_ = nullptr;
+  obj_cancel_ = nullptr;
+}
+
+void callback_dialog::dispose() {
+  popup::dispose();
+  clear_callbacks();
+}
+
+// --- message dialog -------------------------------------------------------------------------------
+
+bool common_popup::init() { return true; }
+
+bool common_popup::set_info(const obj_list& in_args) {
+  if (!in_args || in_args->size() < 8) return false;
+  set_common_info(in_args);
   set_is_hide_using_back_btn(arg<bool>(in_args, 6, true));
   const bool use_close = arg<bool>(in_args, 7, false);
+  auto& u = util_mgr::instance();
   auto& lm = lang_mgr::instance();
   if (!is_one_btn()) {
     u.set_visible_obj(btn_no.get(), true);
@@ -48,41 +96,6 @@ bool common_popup::set_info(const obj_list& in_args) {
   return true;
 }
 
-bool dialog_callbacks::do_callback_ok() {
-  if (!callback_ok_ || did_callback_) return false;
-  did_callback_ = true;
-  auto cb = callback_ok_;
-  cb(obj_ok_);
-  return true;
-}
-
-void dialog_callbacks::clear_callbacks() {
-  callback_ok_ = nullptr;
-  callback_cancel_ = nullptr;
-  obj_ok_ = nullptr;
-  obj_cancel_ = nullptr;
-}
-
-bool dialog_callbacks::do_callback_cancel() {
-  if (!callback_cancel_ || did_callback_) return false;
-  did_callback_ = true;
-  auto cb = callback_cancel_;
-  cb(obj_cancel_);
-  return true;
-}
-
-void common_popup::onYesClick() {
-  if (did_click() || !game_mgr::instance().btn_click(true)) return;
-  do_callback_ok();
-  hide(true);
-}
-
-void common_popup::onNoClick() {
-  if (did_click() || !game_mgr::instance().btn_click(true)) return;
-  do_callback_cancel();
-  hide(true);
-}
-
 void common_popup::onCloseClick() {
   if (did_click()) return;
   if (is_one_btn()) {
@@ -96,18 +109,9 @@ void common_popup::onCloseClick() {
   hide(true);
 }
 
-void common_popup::update() {
-  if (!did_click() && util_input::instance().is_enter_click()) onYesClick();
-}
-
 bool common_popup::hide_internal() {
   if (!did_callback_ && !callback_cancel_) do_callback_ok();
   return popup::hide_internal();
-}
-
-void common_popup::dispose() {
-  popup::dispose();
-  clear_callbacks();
 }
 
 // --- confirmation dialog --------------------------------------------------------------------------------
@@ -119,45 +123,17 @@ bool common_confirm_popup::init() {
 
 bool common_confirm_popup::set_info(const obj_list& in_args) {
   if (!in_args || in_args->size() < 8) return false;
-  auto& u = util_mgr::instance();
-  did_callback_ = false;
-  u.set_text(txt_title.get(), arg<std::string>(in_args, 0, ""));
-  u.set_text(txt_desc.get(), arg<std::string>(in_args, 1, ""));
-  callback_ok_ = arg<logic::enums::callback_with_obj>(in_args, 2, nullptr);
-  obj_ok_ = arg<obj_list>(in_args, 3, nullptr);
-  callback_cancel_ = arg<logic::enums::callback_with_obj>(in_args, 4, nullptr);
-  obj_cancel_ = arg<obj_list>(in_args, 5, nullptr);
+  set_common_info(in_args);
   const std::string btn = arg<std::string>(in_args, 6, "");
-  if (!btn.empty()) u.set_text(txt_btn_confirm.get(), btn);
+  if (!btn.empty()) util_mgr::instance().set_text(txt_btn_confirm.get(), btn);
   set_is_hide_using_back_btn(arg<bool>(in_args, 7, true));
   layout_refresh::dispatch_refresh();
   return true;
 }
 
-void common_confirm_popup::onConfirmClick() {
-  if (did_click() || !game_mgr::instance().btn_click(true)) return;
-  do_callback_ok();
-  hide(true);
-}
-
-void common_confirm_popup::onCloseClick() {
-  if (did_click() || !game_mgr::instance().btn_click(true)) return;
-  do_callback_cancel();
-  hide(true);
-}
-
-void common_confirm_popup::update() {
-  if (!did_click() && util_input::instance().is_enter_click()) onConfirmClick();
-}
-
 bool common_confirm_popup::hide_internal() {
   if (!did_callback_) do_callback_cancel();
   return popup::hide_internal();
-}
-
-void common_confirm_popup::dispose() {
-  popup::dispose();
-  clear_callbacks();
 }
 
 // --- exit confirmation ------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -216,7 +217,10 @@ void build(engine::game_object& root) {
 }  // namespace
 
 void register_lang_select_template(engine::runtime& in_rt) {
-  in_rt.templates().add(lang_select::PATH, build);
+  ns_popup::register_popup(in_rt,
+                           {ns_popup::popup_enum::index::LANG_SELECT, "prefab/ui/popup/lang_select", "lang_select",
+                            "lang_select", ns_popup::popup_enum::layer::POPUP_COMMON},
+                           build);
   in_rt.templates().add(lang_select::ITEM_PATH, build_item);
 }
 

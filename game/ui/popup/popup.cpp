@@ -1,6 +1,7 @@
 #include "game/ui/popup/popup.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/templates.h"
 #include "engine/render/renderer.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
@@ -25,113 +26,44 @@ const std::string& popup_info::filename() const { return is_pc_layout() ? filena
 
 // --- table ---------------------------------------------------------------------------
 
-void util_popup_info::init() {
-  using I = popup_enum::index;
-  using L = popup_enum::layer;
-  struct row {
-    I index;
-    const char *path, *pc, *mobile;
-    L layer;
-    bool real, showing;
-  };
-  static const row rows[] = {
-      {I::COMMON_POPUP, "prefab/ui/popup/common", "common_popup", "common_popup", L::POPUP_COMMON, true, true},
-      {I::COMMON_CONFIRM_POPUP, "prefab/ui/popup/common", "common_confirm_popup", "common_confirm_popup",
-       L::POPUP_COMMON, true, true},
-      {I::EXIT_CONFIRM, "prefab/ui/popup/session", "exit_confirm", "exit_confirm", L::NOTICE, true, true},
-      {I::SKILL_OVERVIEW, "prefab/ui/popup/skill", "skill_overview", "skill_overview", L::POPUP, true, true},
-      {I::TRAINER_SELECT, "prefab/ui/popup/trainer/select", "trainer_select", "trainer_select", L::POPUP, true, true},
-      {I::PET_SELECT, "prefab/ui/popup/pet/select_starting", "pet_select_starting_p", "pet_select_starting_m",
-       L::POPUP, true, true},
-      {I::PET_CHANGE, "prefab/ui/popup/pet/change", "pet_change_p", "pet_change_m", L::POPUP, true, true},
-      {I::PET_DISMISS_CAPTURE, "prefab/ui/popup/pet/dismiss_capture", "pet_dismiss_capture_p",
-       "pet_dismiss_capture_m", L::POPUP, true, true},
-      {I::PET_CAPTURE_SUCC, "prefab/ui/popup/pet/capture_succ", "pet_capture_succ", "pet_capture_succ", L::POPUP,
-       true, true},
-      {I::PET_REPLACE_STARTING, "prefab/ui/popup/pet/replace_starting", "pet_replace_starting_p",
-       "pet_replace_starting_p", L::POPUP, true, true},
-      {I::PET_OVERVIEW, "prefab/ui/popup/pet/overview", "pet_overview", "pet_overview", L::POPUP, true, true},
-      {I::PET_REBIRTH_SELECT, "prefab/ui/popup/pet/rebirth_select", "pet_rebirth_select_p", "pet_rebirth_select_m",
-       L::POPUP, true, true},
-      {I::STAGE_RESULT, "prefab/ui/popup/stage/result", "stage_result_p", "stage_result_p", L::RESULT, true, true},
-      {I::STAGE_RETRY, "prefab/ui/popup/stage/retry", "stage_retry_p", "stage_retry_p", L::POPUP_COMMON, true, false},
-      {I::PROPERTY_MATCHUP, "prefab/ui/popup/property/matchup", "property_matchup_p", "property_matchup_m", L::POPUP,
-       true, true},
-      {I::DUNGEON_MAZE_RESULT_WIN, "prefab/ui/popup/dungeon_maze/result", "dungeon_maze_result_p",
-       "dungeon_maze_result_m", L::RESULT, true, true},
-      {I::DUNGEON_MAZE_REWARD_TRAINER_BATTLE, "prefab/ui/popup/dungeon_maze/reward",
-       "dungeon_maze_reward_trainer_battle", "dungeon_maze_reward_trainer_battle", L::POPUP_BTM, true, false},
-      {I::NOTICE, "prefab/ui/popup/notice", "notice", "notice", L::NOTICE, false, false},
-      {I::NOTICE_REWARD, "prefab/ui/popup/notice", "notice_reward", "notice_reward", L::NOTICE, false, false},
-      {I::TOOLTIP, "prefab/ui/popup/notice", "tooltip", "tooltip", L::NOTICE, false, false},
-      {I::OPTION_MINI, "prefab/ui/popup/option", "option_mini", "option_mini", L::POPUP_COMMON, true, true},
-      {I::NICKNAME_MAKE, "prefab/ui/popup/session", "nickname_make", "nickname_make", L::POPUP_TOP, true, true},
-      {I::RANKING_MAZE, "prefab/ui/popup/ranking", "ranking_maze_p", "ranking_maze_m", L::POPUP, true, true},
-      {I::SURVEY_CONFIRM, "prefab/ui/popup/survey", "survey_confirm", "survey_confirm", L::POPUP, true, true},
-      // The mail box and a mail: no screen of the game has the mail button,
-      // so they open only where a screen places one.
-      {I::MAIL_BOX, "prefab/ui/popup/mail", "mail_box", "mail_box", L::POPUP, true, true},
-      {I::MAIL_DETAIL, "prefab/ui/popup/mail", "mail_detail", "mail_detail", L::POPUP_TOP, true, true},
-      // The mission screen, opened by the mission button where a screen
-      // places one.
-      {I::MISSION_MANAGE, "prefab/ui/popup/mission", "mission_manage_p", "mission_manage_m", L::POPUP, true, true},
-      // The announcement of an opened content, from the deferred popup queue,
-      // and the trophy pick.
-      {I::CONTENTS_UNLOCK, "prefab/ui/popup/unlock", "contents_unlock", "contents_unlock", L::POPUP_TOP, true, true},
-      {I::TROPHY_PICK, "prefab/ui/popup/trophy", "trophy_pick", "trophy_pick", L::POPUP, true, true},
-      // The chat popup, opened from the HUD's chat line, and the popups it
-      // leads to.
-      {I::CHAT_POPUP, "prefab/ui/popup/chat", "chat_big_p", "chat_big_m", L::POPUP, true, true},
-      {I::CHAT_CHANNEL_SELECT, "prefab/ui/popup/chat", "chat_channel_select", "chat_channel_select", L::POPUP_TOP, true,
-       true},
-      {I::CHAT_REPORT, "prefab/ui/popup/chat", "chat_report", "chat_report", L::POPUP_TOP, true, true},
-      {I::CHAT_BLOCK_ME, "prefab/ui/popup/chat", "chat_block_me", "chat_block_me", L::POPUP_TOP, true, true},
-      // The notice board, opened by the options' notice button.
-      {I::NOTICE_GAME_MANAGE, "prefab/ui/popup/notice_game", "notice_game_manage", "notice_game_manage",
-       L::POPUP_COMMON, true, true},
-      {I::NOTICE_GAME_DETAIL, "prefab/ui/popup/notice_game", "notice_game_detail", "notice_game_detail",
-       L::POPUP_COMMON, true, true},
-      {I::CHAT_BLOCK_MANAGE, "prefab/ui/popup/chat", "chat_block_manage", "chat_block_manage", L::POPUP_TOP, true,
-       true},
-      // A lost connection and a server exception put the game in its error
-      // state, where every click but these dialogs' is refused: they need a
-      // row, or the player is left with a frozen screen. They stay off the
-      // showing list, so the back key never closes them.
-      {I::DISCONNECT, "prefab/ui/popup/session", "disconnect_popup", "disconnect_popup", L::NOTICE, true, false},
-      {I::SERVER_EXCEPTION, "prefab/ui/popup/session", "server_exception_popup", "server_exception_popup", L::NOTICE,
-       true, false},
-      // The full options and the language list are opened by their buttons,
-      // and the session dialogs by the saved data and the connection: each
-      // needs a row to open at all, and joins the showing list so the back
-      // key closes it when it allows that.
-      {I::OPTION, "prefab/ui/popup/option", "option", "option", L::POPUP_COMMON, true, true},
-      {I::LANG_SELECT, "prefab/ui/popup/lang_select", "lang_select", "lang_select", L::POPUP_COMMON, true, true},
-      {I::UPDATE, "prefab/ui/popup/session", "update_popup", "update_popup", L::NOTICE, true, true},
-      {I::UPDATE_MINOR, "prefab/ui/popup/session", "update_minor_popup", "update_minor_popup", L::NOTICE, true, true},
-      {I::SERVER_LOAD_CONFIRM, "prefab/ui/popup/session", "server_load_confirm", "server_load_confirm", L::NOTICE, true,
-       true},
-      {I::SAVE_ING, "prefab/ui/popup/session", "save_ing", "save_ing", L::NOTICE, true, true},
-      // What a claimed mail, mission or ad paid, the detail of a reward tile
-      // or a currency, and the currencies held: the mail box opens, and its
-      // tiles and claims must show what they hold and pay. The result and the
-      // detail share the top layer, so a detail asked for from the result (or
-      // from a mail) stands over it.
-      {I::REWARD_TAKE_RESULT, "prefab/ui/popup/reward", "reward_take_result", "reward_take_result", L::POPUP_TOP,
-       true, true},
-      {I::REWARD_OVERVIEW, "prefab/ui/popup/reward", "reward_overview", "reward_overview", L::POPUP_TOP, true, true},
-      {I::GOODS_OVERVIEW, "prefab/ui/popup/goods", "goods_overview", "goods_overview", L::POPUP, true, true},
-  };
-  for (const row& r : rows) init_item(r.index, popup_info(r.path, r.pc, r.mobile, r.layer, r.real, r.showing));
+namespace {
+
+using table = data_struct<popup_enum::index, std::shared_ptr<popup_info>>;
+
+// Every row declared in this process.
+table& registered_rows() {
+  static table rows;
+  return rows;
 }
 
-bool util_popup_info::init_item(popup_enum::index in_index, popup_info in_info) {
-  if (in_info.path().empty() || in_info.filename_pc().empty() || in_info.filename_mobile().empty()) return false;
-  return items_.add(in_index, std::make_shared<popup_info>(std::move(in_info)));
+}  // namespace
+
+bool register_popup(engine::runtime& rt, const popup_row& in_row, popup_builder in_build_pc,
+                    popup_builder in_build_mobile) {
+  const int i = static_cast<int>(in_row.index);
+  if (i < 0 || i >= static_cast<int>(popup_enum::index::END)) return false;
+  if (!in_row.path || !in_row.filename_pc || !in_row.filename_mobile || !*in_row.path || !*in_row.filename_pc ||
+      !*in_row.filename_mobile || !in_build_pc)
+    return false;
+  const std::string path = in_row.path;
+  const std::string pc = in_row.filename_pc;
+  const std::string mobile = in_row.filename_mobile;
+  if (pc == mobile) {
+    rt.templates().add(path + "/" + pc, std::move(in_build_pc));
+  } else {
+    rt.templates().add(path + "/" + mobile, in_build_mobile ? std::move(in_build_mobile) : in_build_pc);
+    rt.templates().add(path + "/" + pc, std::move(in_build_pc));
+  }
+  registered_rows().add(in_row.index, std::make_shared<popup_info>(path, pc, mobile, in_row.layer, in_row.is_real_popup,
+                                                                   in_row.is_showing_index_list_add_enable));
+  return true;
 }
+
+const table& util_popup_info::items() const { return registered_rows(); }
 
 const popup_info* util_popup_info::get_item(popup_enum::index in_index) const {
   if (in_index == popup_enum::index::NONE) return nullptr;
-  return items_.get_item(in_index).get();
+  return registered_rows().get_item(in_index).get();
 }
 
 std::string util_popup_info::get_path(popup_enum::index in_index) const {

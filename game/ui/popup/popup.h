@@ -1,8 +1,11 @@
 // The popup base every dialog, toast and tooltip derives from, and the popup
 // table: where each popup's template lives, which layer it is shown on, and
-// how the manager treats it.
+// how the manager treats it. A popup declares its row where its module
+// registers its templates (register_popup); the table holds every row
+// registered so far.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,11 @@
 #include "game/core/obj_list.h"
 #include "game/core/enums/popup_enum.h"
 #include "game/ui/tween/tween_alpha.h"
+
+namespace engine {
+class game_object;
+class runtime;
+}  // namespace engine
 
 namespace ns_popup {
 
@@ -51,22 +59,42 @@ class popup_info {
 // interface's services).
 bool is_pc_layout();
 
+// A popup's row as its module declares it: the index, the template folder,
+// the landscape (PC) and portrait file names, the layer, whether it is a
+// real popup (hide_all and the back key count it) and whether it joins the
+// list of shown popups (the back key closes the front one of that list).
+struct popup_row {
+  popup_enum::index index = popup_enum::index::NONE;
+  const char* path = "";
+  const char* filename_pc = "";
+  const char* filename_mobile = "";
+  popup_enum::layer layer = popup_enum::layer::POPUP;
+  bool is_real_popup = true;
+  bool is_showing_index_list_add_enable = true;
+};
+
+using popup_builder = std::function<void(engine::game_object&)>;
+
+// Declares a popup: its row for the popup table and its templates with the
+// runtime, under "path/file" for each layout. A row whose two file names are
+// the same takes one template; without a portrait builder the landscape one
+// builds both files. A row with an index outside the table, an empty folder
+// or file name, or no builder is refused (false) and nothing is registered.
+// Declaring an index again replaces its row and its templates.
+bool register_popup(engine::runtime& rt, const popup_row& in_row, popup_builder in_build_pc,
+                    popup_builder in_build_mobile = nullptr);
+
+// The popup table: the rows declared so far, in the order they were first
+// declared.
 class util_popup_info {
  public:
-  util_popup_info() { init(); }
-
   const popup_info* get_item(popup_enum::index in_index) const;
   std::string get_path(popup_enum::index in_index) const;
   std::string get_filename(popup_enum::index in_index) const;
   popup_enum::layer get_layer(popup_enum::index in_index) const;
   bool is_real_popup(popup_enum::index in_index) const;
   bool is_showing_index_list_add_enable(popup_enum::index in_index) const;
-  const data_struct<popup_enum::index, std::shared_ptr<popup_info>>& items() const { return items_; }
-
- private:
-  void init();
-  bool init_item(popup_enum::index in_index, popup_info in_info);
-  data_struct<popup_enum::index, std::shared_ptr<popup_info>> items_;
+  const data_struct<popup_enum::index, std::shared_ptr<popup_info>>& items() const;
 };
 
 class popup : public engine::component, public engine::ui::pointer_click_handler {

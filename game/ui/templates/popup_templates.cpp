@@ -360,13 +360,22 @@ engine::ui::button* make_button(engine::game_object& in_parent, const std::strin
 }  // namespace skin
 
 void register_popup_templates(engine::runtime& rt) {
-  auto& t = rt.templates();
-  t.add("prefab/ui/popup/common/common_popup", build_common_popup_with_layout);
-  t.add("prefab/ui/popup/common/common_confirm_popup", build_common_confirm_popup);
-  t.add("prefab/ui/popup/session/exit_confirm", build_exit_confirm);
-  t.add("prefab/ui/popup/notice/notice", build_notice);
-  t.add("prefab/ui/popup/notice/notice_reward", build_notice_reward);
-  t.add("prefab/ui/popup/notice/tooltip", build_tooltip);
+  using I = ns_popup::popup_enum::index;
+  using L = ns_popup::popup_enum::layer;
+  using ns_popup::register_popup;
+  constexpr const char* COMMON = "prefab/ui/popup/common";
+  constexpr const char* NOTICE = "prefab/ui/popup/notice";
+  register_popup(rt, {I::COMMON_POPUP, COMMON, "common_popup", "common_popup", L::POPUP_COMMON},
+                 build_common_popup_with_layout);
+  register_popup(rt, {I::COMMON_CONFIRM_POPUP, COMMON, "common_confirm_popup", "common_confirm_popup", L::POPUP_COMMON},
+                 build_common_confirm_popup);
+  register_popup(rt, {I::EXIT_CONFIRM, "prefab/ui/popup/session", "exit_confirm", "exit_confirm", L::NOTICE},
+                 build_exit_confirm);
+  // Toasts and tooltips: not real popups, never on the shown list.
+  register_popup(rt, {I::NOTICE, NOTICE, "notice", "notice", L::NOTICE, false, false}, build_notice);
+  register_popup(rt, {I::NOTICE_REWARD, NOTICE, "notice_reward", "notice_reward", L::NOTICE, false, false},
+                 build_notice_reward);
+  register_popup(rt, {I::TOOLTIP, NOTICE, "tooltip", "tooltip", L::NOTICE, false, false}, build_tooltip);
 }
 
 }  // namespace ns_ui

@@ -13,6 +13,7 @@
 #include "game/economy/mission/manage/mission_manage.h"
 #include "game/economy/reward/reward_widgets.h"
 #include "game/ui/alarm/alarm.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
@@ -220,8 +221,13 @@ void register_mission_templates(engine::runtime& rt) {
   t.add(PATH_ROW_REPEAT, build_row<repeat::list_item_repeat>);
   t.add(PATH_ROW_ACHIEVEMENT, build_row<achievement::list_item_achievement>);
   engine::runtime* r = &rt;
-  t.add("prefab/ui/popup/mission/mission_manage_p", [r](engine::game_object& root) { build_popup(*r, root, true); });
-  t.add("prefab/ui/popup/mission/mission_manage_m", [r](engine::game_object& root) { build_popup(*r, root, false); });
+  // Opened by the mission button where a screen places one.
+  ns_popup::register_popup(
+      rt,
+      {ns_popup::popup_enum::index::MISSION_MANAGE, "prefab/ui/popup/mission", "mission_manage_p", "mission_manage_m",
+       ns_popup::popup_enum::layer::POPUP},
+      [r](engine::game_object& root) { build_popup(*r, root, true); },
+      [r](engine::game_object& root) { build_popup(*r, root, false); });
 }
 
 }  // namespace ns_mission::manage
