@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content/records_kept.h"
 #include "app/content/scene_stand_in.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -89,8 +90,14 @@ class pet_screens_sample_screen : public engine::component {
   int key_rebirth_ = -1;
 
   std::optional<app::scene_stand_in> scene_;
+  std::optional<app::records_kept> kept_;
 
   void start() override {
+    // The demo parties and picks are written to the player's own pets and
+    // parties; what they held is back when the screen goes.
+    kept_.emplace(std::vector<ns_save_data::save_data_interface*>{
+        &ns_unit::pet::pet_info_mgr_my::instance(), &ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance(),
+        &ns_unit::pet::pet_info_mgr_dungeon_maze_starting::instance(), &ns_party::party_info_mgr_my::instance()});
     // The screen stands as the battle scene with the battle's own team; the
     // start level and the revive are the maze's own answers.
     scene_.emplace(ns_scene::scene_enum::index::GAME_M);
@@ -123,6 +130,7 @@ class pet_screens_sample_screen : public engine::component {
     ns_party::party_mgr::instance().event_refresh.remove(this);
     ns_battle::battle_mgr::instance().dispose_team();
     scene_.reset();
+    kept_.reset();
   }
 
   void set_result(const std::string& in_str) {
