@@ -70,42 +70,60 @@ inline u32x4 shade(u32x4 src, u32x4 dst, const u16x16& mul, const u16x16& add) {
   }
 }
 
-// Blends `n` (1..4) texels onto dst; a group of four clear texels changes
-// nothing and is passed over. `solid`: the item's alpha is whole, so a group
-// of four opaque texels covers what is under it, which is then not read (the
-// same pixels: over an opaque texel the target's share is zero).
+// The first `n` (1..4) pixels at p as four lanes (the spare ones zero), and
+// back: a group cut short by the span's end touches no pixel past it.
+inline u32x4 load_lanes(const std::uint32_t* p, int n) {
+  u32x4 v;
+  if (n == 4) {
+    std::memcpy(&v, p, 16);
+    return v;
+  }
+  v = u32x4{p[0], 0, 0, 0};
+  if (n > 1) v[1] = p[1];
+  if (n > 2) v[2] = p[2];
+  return v;
+}
+inline void store_lanes(std::uint32_t* p, int n, u32x4 v) {
+  if (n == 4) {
+    std::memcpy(p, &v, 16);
+    return;
+  }
+  p[0] = v[0];
+  if (n > 1) p[1] = v[1];
+  if (n > 2) p[2] = v[2];
+}
+
+// Blends `n` (1..4) texels t0..t3 onto dst; a group of four clear texels
+// changes nothing and is passed over. `solid`: the item's alpha is whole, so
+// a group of four opaque texels covers what is under it, which is then not
+// read (the same pixels: over an opaque texel the target's share is zero).
 template <blend_op B, shading S>
-inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
-                bool solid) {
-  if (((tex[0] | tex[1] | tex[2] | tex[3]) >> 24) == 0) return;  // premultiplied: clear texels are 0
-  u32x4 s, d;
-  std::memcpy(&s, tex, 16);
+inline void put(std::uint32_t* dst, int n, std::uint32_t t0, std::uint32_t t1, std::uint32_t t2, std::uint32_t t3,
+                const u16x16& mul, const u16x16& add, bool solid) {
+  if (((t0 | t1 | t2 | t3) >> 24) == 0) return;  // premultiplied: clear texels are 0
   if constexpr (B == blend_op::over) {
-    if (n == 4 && solid && (tex[0] & tex[1] & tex[2] & tex[3]) >= 0xFF000000u) {
+    if (n == 4 && solid && (t0 & t1 & t2 & t3) >= 0xFF000000u) {
       if constexpr (S == shading::plain) {
-        std::memcpy(dst, tex, 16);
+        dst[0] = t0;
+        dst[1] = t1;
+        dst[2] = t2;
+        dst[3] = t3;
       } else {
-        u16x16 c = widen(s);
+        u16x16 c = widen(u32x4{t0, t1, t2, t3});
         if constexpr (S == shading::mul) c = div255(c * mul);
         if constexpr (S == shading::mul_add) c = div255(c * mul + alpha_lanes(c) * add);
-        d = narrow(c);
+        const u32x4 d = narrow(c);
         std::memcpy(dst, &d, 16);
       }
       return;
     }
   }
-  if (n == 4) {
-    std::memcpy(&d, dst, 16);
-    d = shade<B, S>(s, d, mul, add);
-    std::memcpy(dst, &d, 16);
-    return;
-  }
-  std::uint32_t tmp[4] = {0, 0, 0, 0};
-  std::memcpy(tmp, dst, static_cast<std::size_t>(n) * 4);
-  std::memcpy(&d, tmp, 16);
-  d = shade<B, S>(s, d, mul, add);
-  std::memcpy(tmp, &d, 16);
-  std::memcpy(dst, tmp, static_cast<std::size_t>(n) * 4);
+  store_lanes(dst, n, shade<B, S>(u32x4{t0, t1, t2, t3}, load_lanes(dst, n), mul, add));
+}
+template <blend_op B, shading S>
+inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
+                bool solid) {
+  put<B, S>(dst, n, tex[0], tex[1], tex[2], tex[3], mul, add, solid);
 }
 
 // Whether the item's colour keeps a texel's alpha whole.
@@ -253,10 +271,9 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     const std::uint32_t rows = static_cast<std::uint32_t>(stride);
     for (; i + 4 <= n; i += 4, col.next()) {
       const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
-      for (int k = 0; k < 4; ++k) tex[k] = px[at[k]];
       uu += 4 * du;
       vv += 4 * dv;
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+      put<B, S>(dst + i, 4, px[at[0]], px[at[1]], px[at[2]], px[at[3]], col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
@@ -603,6 +620,12 @@ struct span_setup {
   const affine* channels = nullptr;
   std::int64_t du, dv;
   std::int64_t umin, umax, vmin, vmax;
+  // The texel coordinates a pixel must reach for its texels to be any but
+  // clear ones (infinite where the lit rectangle meets the source's side:
+  // there, coordinates past the side are clamped onto lit texels), and
+  // whether any side is finite.
+  double lit_u0, lit_u1, lit_v0, lit_v1;
+  bool trim = false;
 
   span_setup(const target& in_t, const affine& in_m, const source& in_s, span_pair in_fns, filter f)
       : t(in_t), m(in_m), s(in_s), fns(in_fns), du(to_fixed(in_m.a)), dv(to_fixed(in_m.d)) {
@@ -612,6 +635,17 @@ struct span_setup {
     umin = vmin = -fringe;
     umax = (static_cast<std::int64_t>(in_s.w) << 16) - 1 + fringe;
     vmax = (static_cast<std::int64_t>(in_s.h) << 16) - 1 + fringe;
+    // A filtered pixel mixes the texels within one texel of its sample point.
+    const irect& l = in_s.lit;
+    const double reach = f == filter::nearest ? 0.0 : 1.0, far = 1.0e300;
+    lit_u0 = lit_u1 = lit_v0 = lit_v1 = 0.0;
+    if (l.w >= 0 && l.h >= 0) {
+      lit_u0 = l.x > 0 ? l.x - reach : -far;
+      lit_v0 = l.y > 0 ? l.y - reach : -far;
+      lit_u1 = l.x + l.w < in_s.w ? l.x + l.w + reach : far;
+      lit_v1 = l.y + l.h < in_s.h ? l.y + l.h + reach : far;
+      trim = lit_u0 > -far || lit_v0 > -far || lit_u1 < far || lit_v1 < far;
+    }
   }
   span_setup(const target& in_t, const affine& in_m, const source& in_s, colour_op op, blend_op blend, filter f)
       : span_setup(in_t, in_m, in_s, pick(blend, f, op), f) {
@@ -619,6 +653,43 @@ struct span_setup {
     colour.add = broadcast_pixel(op.add);
   }
 };
+
+// Narrows [x0, x1) to the pixels X whose texel coordinate along one axis,
+// k (X + 0.5) + r, can come within `slack` of [lo, hi) (a few more may stay).
+inline void narrow_axis(double k, double r, double lo, double hi, double slack, int& x0, int& x1) {
+  lo -= slack + r;
+  hi += slack - r;
+  if (k == 0.0) {
+    if (!(0.0 >= lo && 0.0 < hi)) x1 = x0;
+    return;
+  }
+  double first = lo / k - 0.5, end = hi / k - 0.5;
+  if (k < 0.0) std::swap(first, end);
+  constexpr double lim = 1.0e8;
+  const int a = static_cast<int>(std::floor(std::clamp(first, -lim, lim)));
+  const int b = static_cast<int>(std::floor(std::clamp(end, -lim, lim))) + 2;
+  x0 = std::max(x0, a);
+  x1 = std::min(x1, b);
+}
+
+// Narrows the row's pixels [x0, x1) (texels stepped from `anchor`) to those
+// that may meet texels which are not clear: the others would blend clear
+// texels, which leave the target as it is.
+inline void trim_to_lit(const span_setup& ss, double py, int anchor, int& x0, int& x1) {
+  const affine& m = ss.m;
+  const double ru = m.b * py + m.c, rv = m.e * py + m.f;
+  // Far off the source, coordinates are pulled in before they are stepped
+  // and would not follow the map: such rows are left whole.
+  constexpr double far = 16000.0;
+  const double pa = anchor + 0.5, pe = x1 - 0.5;
+  const double ua = m.a * pa + ru, ue = m.a * pe + ru, va = m.d * pa + rv, ve = m.d * pe + rv;
+  if (!(std::fabs(ua) < far && std::fabs(ue) < far && std::fabs(va) < far && std::fabs(ve) < far)) return;
+  // Each pixel's coordinates are stepped from the anchor's in 16.16 fixed
+  // point, each step rounded by at most half a unit.
+  const double slack = (x1 - anchor + 2) * (1.0 / 65536.0);
+  narrow_axis(m.a, ru, ss.lit_u0, ss.lit_u1, slack, x0, x1);
+  narrow_axis(m.d, rv, ss.lit_v0, ss.lit_v1, slack, x0, x1);
+}
 
 // How many rows ahead a span asks for the target pixels it will draw.
 constexpr int k_prefetch_rows = 2;
@@ -634,6 +705,10 @@ void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   x1 = std::min(x1, t.clip.x + t.clip.w);
   if (x1 <= x0) return;
   const double px = anchor + 0.5, py = y + 0.5;
+  if (ss.trim) {
+    trim_to_lit(ss, py, anchor, x0, x1);
+    if (x1 <= x0) return;
+  }
   const std::int64_t du = ss.du, dv = ss.dv;
   const std::int64_t skip = x0 - anchor;
   const std::int64_t u = to_fixed(m.a * px + m.b * py + m.c) + skip * du;
