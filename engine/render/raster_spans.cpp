@@ -626,6 +626,13 @@ struct span_setup {
   // whether any side is finite.
   double lit_u0, lit_u1, lit_v0, lit_v1;
   bool trim = false;
+  // Where a row's pixels that may meet lit texels begin and end, as lines
+  // X = at + step * (Y + 0.5), two for each axis (see cut_to_lit).
+  double first_at[2], first_step[2], end_at[2], end_step[2];
+
+  // Sets up the lines for a polygon at most `width` pixels wide whose
+  // corners are xs, ys; rows stay whole when it reaches far off the source.
+  void cut_to_lit(const double* xs, const double* ys, int n, double width);
 
   span_setup(const target& in_t, const affine& in_m, const source& in_s, span_pair in_fns, filter f)
       : t(in_t), m(in_m), s(in_s), fns(in_fns), du(to_fixed(in_m.a)), dv(to_fixed(in_m.d)) {
@@ -654,41 +661,69 @@ struct span_setup {
   }
 };
 
-// Narrows [x0, x1) to the pixels X whose texel coordinate along one axis,
-// k (X + 0.5) + r, can come within `slack` of [lo, hi) (a few more may stay).
-inline void narrow_axis(double k, double r, double lo, double hi, double slack, int& x0, int& x1) {
-  lo -= slack + r;
-  hi += slack - r;
-  if (k == 0.0) {
-    if (!(0.0 >= lo && 0.0 < hi)) x1 = x0;
+void span_setup::cut_to_lit(const double* xs, const double* ys, int n, double width) {
+  if (!trim) return;
+  if (!(width < 1.0e7)) {
+    trim = false;
     return;
   }
-  double first = lo / k - 0.5, end = hi / k - 0.5;
-  if (k < 0.0) std::swap(first, end);
-  constexpr double lim = 1.0e8;
-  const int a = static_cast<int>(std::floor(std::clamp(first, -lim, lim)));
-  const int b = static_cast<int>(std::floor(std::clamp(end, -lim, lim))) + 2;
-  x0 = std::max(x0, a);
-  x1 = std::min(x1, b);
+  // Far off the source, coordinates are pulled in before they are stepped
+  // and would not follow the map: such polygons are drawn whole (every
+  // point of a convex polygon maps within its corners' bounds).
+  constexpr double far = 16000.0;
+  for (int i = 0; i < n; ++i) {
+    const double u = m.a * xs[i] + m.b * ys[i] + m.c, v = m.d * xs[i] + m.e * ys[i] + m.f;
+    if (!(std::fabs(u) < far && std::fabs(v) < far)) {
+      trim = false;
+      return;
+    }
+  }
+  // Each pixel's coordinates are stepped from its row's anchor in 16.16
+  // fixed point, each step rounded by at most half a unit.
+  const double slack = (width + 4.0) * (1.0 / 65536.0);
+  const double ks[2] = {m.a, m.d}, bs[2] = {m.b, m.e}, cs[2] = {m.c, m.f};
+  const double los[2] = {lit_u0, lit_v0}, his[2] = {lit_u1, lit_v1};
+  constexpr double none = 1.0e9;
+  for (int k = 0; k < 2; ++k) {
+    first_at[k] = -none;
+    end_at[k] = none;
+    first_step[k] = end_step[k] = 0.0;
+    // Along a row the coordinate k (X + 0.5) + b (Y + 0.5) + c reaches lo
+    // and hi at X = (lo - c - b (Y + 0.5)) / k - 0.5 (and likewise for hi).
+    // A coordinate that does not change along rows is not cut.
+    if (!(std::fabs(ks[k]) > 1.0e-9)) continue;
+    const double step = -bs[k] / ks[k];
+    const double lo = los[k] - slack - cs[k], hi = his[k] + slack - cs[k];
+    const double at_lo = lo / ks[k] - 0.5, at_hi = hi / ks[k] - 0.5;
+    const bool up = ks[k] > 0.0;
+    if (los[k] > -1.0e299) {
+      (up ? first_at : end_at)[k] = at_lo;
+      (up ? first_step : end_step)[k] = step;
+    }
+    if (his[k] < 1.0e299) {
+      (up ? end_at : first_at)[k] = at_hi;
+      (up ? end_step : first_step)[k] = step;
+    }
+  }
 }
 
-// Narrows the row's pixels [x0, x1) (texels stepped from `anchor`) to those
-// that may meet texels which are not clear: the others would blend clear
-// texels, which leave the target as it is.
-inline void trim_to_lit(const span_setup& ss, double py, int anchor, int& x0, int& x1) {
-  const affine& m = ss.m;
-  const double ru = m.b * py + m.c, rv = m.e * py + m.f;
-  // Far off the source, coordinates are pulled in before they are stepped
-  // and would not follow the map: such rows are left whole.
-  constexpr double far = 16000.0;
-  const double pa = anchor + 0.5, pe = x1 - 0.5;
-  const double ua = m.a * pa + ru, ue = m.a * pe + ru, va = m.d * pa + rv, ve = m.d * pe + rv;
-  if (!(std::fabs(ua) < far && std::fabs(ue) < far && std::fabs(va) < far && std::fabs(ve) < far)) return;
-  // Each pixel's coordinates are stepped from the anchor's in 16.16 fixed
-  // point, each step rounded by at most half a unit.
-  const double slack = (x1 - anchor + 2) * (1.0 / 65536.0);
-  narrow_axis(m.a, ru, ss.lit_u0, ss.lit_u1, slack, x0, x1);
-  narrow_axis(m.d, rv, ss.lit_v0, ss.lit_v1, slack, x0, x1);
+// floor(v) for |v| < 2^30, without a library call.
+inline double fast_floor(double v) {
+  constexpr double offset = 1073741824.0;  // 2^30
+  return static_cast<double>(static_cast<std::int64_t>(v + offset)) - offset;
+}
+
+// Narrows the row's pixels [x0, x1) (at row centre py) to those that may
+// meet texels which are not clear (a few more may stay): the others would
+// blend clear texels, which leave the target as it is.
+inline void trim_to_lit(const span_setup& ss, double py, int& x0, int& x1) {
+  constexpr double lim = 1.0e8;
+  for (int k = 0; k < 2; ++k) {
+    const double a = std::clamp(ss.first_at[k] + ss.first_step[k] * py, -lim, lim);
+    const double b = std::clamp(ss.end_at[k] + ss.end_step[k] * py, -lim, lim);
+    x0 = std::max(x0, static_cast<int>(fast_floor(a)));
+    x1 = std::min(x1, static_cast<int>(fast_floor(b)) + 2);
+  }
 }
 
 // How many rows ahead a span asks for the target pixels it will draw.
@@ -698,7 +733,7 @@ constexpr int k_prefetch_rows = 2;
 // `anchor` (where the row's span starts, whatever clips it) and stepped from
 // there, so a pixel samples the same texel however the span is cut.
 template <bool Shaded>
-void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
+[[gnu::always_inline]] inline void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   const target& t = ss.t;
   const affine& m = ss.m;
   x0 = std::max(x0, t.clip.x);
@@ -706,7 +741,7 @@ void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   if (x1 <= x0) return;
   const double px = anchor + 0.5, py = y + 0.5;
   if (ss.trim) {
-    trim_to_lit(ss, py, anchor, x0, x1);
+    trim_to_lit(ss, py, x0, x1);
     if (x1 <= x0) return;
   }
   const std::int64_t du = ss.du, dv = ss.dv;
@@ -758,6 +793,12 @@ void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   } else {
     fn(dst, static_cast<int>(n), ss.s, rc, ss.colour);
   }
+}
+
+// How far apart the polygon's corners lie across.
+double width_of(const double* xs, int n) {
+  const auto [lo, hi] = std::minmax_element(xs, xs + n);
+  return *hi - *lo;
 }
 
 bool usable(const target& t, const source& s) {
@@ -869,7 +910,8 @@ void walk_rows(const target& t, const double* xs, const double* ys, int n, Row&&
 void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
                   colour_op op, blend_op blend, filter f) {
   if (!usable(t, s) || n < 3 || n > 4) return;
-  const span_setup ss(t, m, s, op, blend, f);
+  span_setup ss(t, m, s, op, blend, f);
+  ss.cut_to_lit(xs, ys, n, width_of(xs, n));
   walk_rows(t, xs, ys, n, [&](int y, int x0, int x1) { draw_row<false>(ss, y, x0, x0, x1); });
 }
 
@@ -894,6 +936,7 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
   span_setup ss(t, m, s, pick_shaded(blend, f), f);
   ss.channels = channels;
   ss.colour.flash = flash & 0xFFFFFFu;
+  ss.cut_to_lit(xs, ys, 3, width_of(xs, 3));
   walk_rows(t, xs, ys, 3, [&](int y, int x0, int x1) { draw_row<true>(ss, y, x0, x0, x1); });
 }
 
@@ -941,7 +984,10 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
                filter f) {
   if (!usable(t, s)) return;
   const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
-  const span_setup ss(t, m, s, op, blend, f);
+  span_setup ss(t, m, s, op, blend, f);
+  const double xs[4] = {double(r.x), double(r.x + r.w), double(r.x + r.w), double(r.x)};
+  const double ys[4] = {double(r.y), double(r.y), double(r.y + r.h), double(r.y + r.h)};
+  ss.cut_to_lit(xs, ys, 4, r.w);
   for (int y = y0; y < y1; ++y) draw_row<false>(ss, y, r.x, r.x, r.x + r.w);
 }
 
