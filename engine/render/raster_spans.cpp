@@ -70,42 +70,60 @@ inline u32x4 shade(u32x4 src, u32x4 dst, const u16x16& mul, const u16x16& add) {
   }
 }
 
-// Blends `n` (1..4) texels onto dst; a group of four clear texels changes
-// nothing and is passed over. `solid`: the item's alpha is whole, so a group
-// of four opaque texels covers what is under it, which is then not read (the
-// same pixels: over an opaque texel the target's share is zero).
+// The first `n` (1..4) pixels at p as four lanes (the spare ones zero), and
+// back: a group cut short by the span's end touches no pixel past it.
+inline u32x4 load_lanes(const std::uint32_t* p, int n) {
+  u32x4 v;
+  if (n == 4) {
+    std::memcpy(&v, p, 16);
+    return v;
+  }
+  v = u32x4{p[0], 0, 0, 0};
+  if (n > 1) v[1] = p[1];
+  if (n > 2) v[2] = p[2];
+  return v;
+}
+inline void store_lanes(std::uint32_t* p, int n, u32x4 v) {
+  if (n == 4) {
+    std::memcpy(p, &v, 16);
+    return;
+  }
+  p[0] = v[0];
+  if (n > 1) p[1] = v[1];
+  if (n > 2) p[2] = v[2];
+}
+
+// Blends `n` (1..4) texels t0..t3 onto dst; a group of four clear texels
+// changes nothing and is passed over. `solid`: the item's alpha is whole, so
+// a group of four opaque texels covers what is under it, which is then not
+// read (the same pixels: over an opaque texel the target's share is zero).
 template <blend_op B, shading S>
-inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
-                bool solid) {
-  if (((tex[0] | tex[1] | tex[2] | tex[3]) >> 24) == 0) return;  // premultiplied: clear texels are 0
-  u32x4 s, d;
-  std::memcpy(&s, tex, 16);
+inline void put(std::uint32_t* dst, int n, std::uint32_t t0, std::uint32_t t1, std::uint32_t t2, std::uint32_t t3,
+                const u16x16& mul, const u16x16& add, bool solid) {
+  if (((t0 | t1 | t2 | t3) >> 24) == 0) return;  // premultiplied: clear texels are 0
   if constexpr (B == blend_op::over) {
-    if (n == 4 && solid && (tex[0] & tex[1] & tex[2] & tex[3]) >= 0xFF000000u) {
+    if (n == 4 && solid && (t0 & t1 & t2 & t3) >= 0xFF000000u) {
       if constexpr (S == shading::plain) {
-        std::memcpy(dst, tex, 16);
+        dst[0] = t0;
+        dst[1] = t1;
+        dst[2] = t2;
+        dst[3] = t3;
       } else {
-        u16x16 c = widen(s);
+        u16x16 c = widen(u32x4{t0, t1, t2, t3});
         if constexpr (S == shading::mul) c = div255(c * mul);
         if constexpr (S == shading::mul_add) c = div255(c * mul + alpha_lanes(c) * add);
-        d = narrow(c);
+        const u32x4 d = narrow(c);
         std::memcpy(dst, &d, 16);
       }
       return;
     }
   }
-  if (n == 4) {
-    std::memcpy(&d, dst, 16);
-    d = shade<B, S>(s, d, mul, add);
-    std::memcpy(dst, &d, 16);
-    return;
-  }
-  std::uint32_t tmp[4] = {0, 0, 0, 0};
-  std::memcpy(tmp, dst, static_cast<std::size_t>(n) * 4);
-  std::memcpy(&d, tmp, 16);
-  d = shade<B, S>(s, d, mul, add);
-  std::memcpy(tmp, &d, 16);
-  std::memcpy(dst, tmp, static_cast<std::size_t>(n) * 4);
+  store_lanes(dst, n, shade<B, S>(u32x4{t0, t1, t2, t3}, load_lanes(dst, n), mul, add));
+}
+template <blend_op B, shading S>
+inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
+                bool solid) {
+  put<B, S>(dst, n, tex[0], tex[1], tex[2], tex[3], mul, add, solid);
 }
 
 // Whether the item's colour keeps a texel's alpha whole.
@@ -253,10 +271,9 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     const std::uint32_t rows = static_cast<std::uint32_t>(stride);
     for (; i + 4 <= n; i += 4, col.next()) {
       const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
-      for (int k = 0; k < 4; ++k) tex[k] = px[at[k]];
       uu += 4 * du;
       vv += 4 * dv;
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+      put<B, S>(dst + i, 4, px[at[0]], px[at[1]], px[at[2]], px[at[3]], col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
@@ -603,6 +620,19 @@ struct span_setup {
   const affine* channels = nullptr;
   std::int64_t du, dv;
   std::int64_t umin, umax, vmin, vmax;
+  // The texel coordinates a pixel must reach for its texels to be any but
+  // clear ones (infinite where the lit rectangle meets the source's side:
+  // there, coordinates past the side are clamped onto lit texels), and
+  // whether any side is finite.
+  double lit_u0, lit_u1, lit_v0, lit_v1;
+  bool trim = false;
+  // Where a row's pixels that may meet lit texels begin and end, as lines
+  // X = at + step * (Y + 0.5), two for each axis (see cut_to_lit).
+  double first_at[2], first_step[2], end_at[2], end_step[2];
+
+  // Sets up the lines for a polygon at most `width` pixels wide whose
+  // corners are xs, ys; rows stay whole when it reaches far off the source.
+  void cut_to_lit(const double* xs, const double* ys, int n, double width);
 
   span_setup(const target& in_t, const affine& in_m, const source& in_s, span_pair in_fns, filter f)
       : t(in_t), m(in_m), s(in_s), fns(in_fns), du(to_fixed(in_m.a)), dv(to_fixed(in_m.d)) {
@@ -612,6 +642,17 @@ struct span_setup {
     umin = vmin = -fringe;
     umax = (static_cast<std::int64_t>(in_s.w) << 16) - 1 + fringe;
     vmax = (static_cast<std::int64_t>(in_s.h) << 16) - 1 + fringe;
+    // A filtered pixel mixes the texels within one texel of its sample point.
+    const irect& l = in_s.lit;
+    const double reach = f == filter::nearest ? 0.0 : 1.0, far = 1.0e300;
+    lit_u0 = lit_u1 = lit_v0 = lit_v1 = 0.0;
+    if (l.w >= 0 && l.h >= 0) {
+      lit_u0 = l.x > 0 ? l.x - reach : -far;
+      lit_v0 = l.y > 0 ? l.y - reach : -far;
+      lit_u1 = l.x + l.w < in_s.w ? l.x + l.w + reach : far;
+      lit_v1 = l.y + l.h < in_s.h ? l.y + l.h + reach : far;
+      trim = lit_u0 > -far || lit_v0 > -far || lit_u1 < far || lit_v1 < far;
+    }
   }
   span_setup(const target& in_t, const affine& in_m, const source& in_s, colour_op op, blend_op blend, filter f)
       : span_setup(in_t, in_m, in_s, pick(blend, f, op), f) {
@@ -620,6 +661,71 @@ struct span_setup {
   }
 };
 
+void span_setup::cut_to_lit(const double* xs, const double* ys, int n, double width) {
+  if (!trim) return;
+  if (!(width < 1.0e7)) {
+    trim = false;
+    return;
+  }
+  // Far off the source, coordinates are pulled in before they are stepped
+  // and would not follow the map: such polygons are drawn whole (every
+  // point of a convex polygon maps within its corners' bounds).
+  constexpr double far = 16000.0;
+  for (int i = 0; i < n; ++i) {
+    const double u = m.a * xs[i] + m.b * ys[i] + m.c, v = m.d * xs[i] + m.e * ys[i] + m.f;
+    if (!(std::fabs(u) < far && std::fabs(v) < far)) {
+      trim = false;
+      return;
+    }
+  }
+  // Each pixel's coordinates are stepped from its row's anchor in 16.16
+  // fixed point, each step rounded by at most half a unit.
+  const double slack = (width + 4.0) * (1.0 / 65536.0);
+  const double ks[2] = {m.a, m.d}, bs[2] = {m.b, m.e}, cs[2] = {m.c, m.f};
+  const double los[2] = {lit_u0, lit_v0}, his[2] = {lit_u1, lit_v1};
+  constexpr double none = 1.0e9;
+  for (int k = 0; k < 2; ++k) {
+    first_at[k] = -none;
+    end_at[k] = none;
+    first_step[k] = end_step[k] = 0.0;
+    // Along a row the coordinate k (X + 0.5) + b (Y + 0.5) + c reaches lo
+    // and hi at X = (lo - c - b (Y + 0.5)) / k - 0.5 (and likewise for hi).
+    // A coordinate that does not change along rows is not cut.
+    if (!(std::fabs(ks[k]) > 1.0e-9)) continue;
+    const double step = -bs[k] / ks[k];
+    const double lo = los[k] - slack - cs[k], hi = his[k] + slack - cs[k];
+    const double at_lo = lo / ks[k] - 0.5, at_hi = hi / ks[k] - 0.5;
+    const bool up = ks[k] > 0.0;
+    if (los[k] > -1.0e299) {
+      (up ? first_at : end_at)[k] = at_lo;
+      (up ? first_step : end_step)[k] = step;
+    }
+    if (his[k] < 1.0e299) {
+      (up ? end_at : first_at)[k] = at_hi;
+      (up ? end_step : first_step)[k] = step;
+    }
+  }
+}
+
+// floor(v) for |v| < 2^30, without a library call.
+inline double fast_floor(double v) {
+  constexpr double offset = 1073741824.0;  // 2^30
+  return static_cast<double>(static_cast<std::int64_t>(v + offset)) - offset;
+}
+
+// Narrows the row's pixels [x0, x1) (at row centre py) to those that may
+// meet texels which are not clear (a few more may stay): the others would
+// blend clear texels, which leave the target as it is.
+inline void trim_to_lit(const span_setup& ss, double py, int& x0, int& x1) {
+  constexpr double lim = 1.0e8;
+  for (int k = 0; k < 2; ++k) {
+    const double a = std::clamp(ss.first_at[k] + ss.first_step[k] * py, -lim, lim);
+    const double b = std::clamp(ss.end_at[k] + ss.end_step[k] * py, -lim, lim);
+    x0 = std::max(x0, static_cast<int>(fast_floor(a)));
+    x1 = std::min(x1, static_cast<int>(fast_floor(b)) + 2);
+  }
+}
+
 // How many rows ahead a span asks for the target pixels it will draw.
 constexpr int k_prefetch_rows = 2;
 
@@ -627,13 +733,17 @@ constexpr int k_prefetch_rows = 2;
 // `anchor` (where the row's span starts, whatever clips it) and stepped from
 // there, so a pixel samples the same texel however the span is cut.
 template <bool Shaded>
-void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
+[[gnu::always_inline]] inline void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   const target& t = ss.t;
   const affine& m = ss.m;
   x0 = std::max(x0, t.clip.x);
   x1 = std::min(x1, t.clip.x + t.clip.w);
   if (x1 <= x0) return;
   const double px = anchor + 0.5, py = y + 0.5;
+  if (ss.trim) {
+    trim_to_lit(ss, py, x0, x1);
+    if (x1 <= x0) return;
+  }
   const std::int64_t du = ss.du, dv = ss.dv;
   const std::int64_t skip = x0 - anchor;
   const std::int64_t u = to_fixed(m.a * px + m.b * py + m.c) + skip * du;
@@ -683,6 +793,12 @@ void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
   } else {
     fn(dst, static_cast<int>(n), ss.s, rc, ss.colour);
   }
+}
+
+// How far apart the polygon's corners lie across.
+double width_of(const double* xs, int n) {
+  const auto [lo, hi] = std::minmax_element(xs, xs + n);
+  return *hi - *lo;
 }
 
 bool usable(const target& t, const source& s) {
@@ -794,7 +910,8 @@ void walk_rows(const target& t, const double* xs, const double* ys, int n, Row&&
 void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
                   colour_op op, blend_op blend, filter f) {
   if (!usable(t, s) || n < 3 || n > 4) return;
-  const span_setup ss(t, m, s, op, blend, f);
+  span_setup ss(t, m, s, op, blend, f);
+  ss.cut_to_lit(xs, ys, n, width_of(xs, n));
   walk_rows(t, xs, ys, n, [&](int y, int x0, int x1) { draw_row<false>(ss, y, x0, x0, x1); });
 }
 
@@ -819,6 +936,7 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
   span_setup ss(t, m, s, pick_shaded(blend, f), f);
   ss.channels = channels;
   ss.colour.flash = flash & 0xFFFFFFu;
+  ss.cut_to_lit(xs, ys, 3, width_of(xs, 3));
   walk_rows(t, xs, ys, 3, [&](int y, int x0, int x1) { draw_row<true>(ss, y, x0, x0, x1); });
 }
 
@@ -866,7 +984,10 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
                filter f) {
   if (!usable(t, s)) return;
   const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
-  const span_setup ss(t, m, s, op, blend, f);
+  span_setup ss(t, m, s, op, blend, f);
+  const double xs[4] = {double(r.x), double(r.x + r.w), double(r.x + r.w), double(r.x)};
+  const double ys[4] = {double(r.y), double(r.y), double(r.y + r.h), double(r.y + r.h)};
+  ss.cut_to_lit(xs, ys, 4, r.w);
   for (int y = y0; y < y1; ++y) draw_row<false>(ss, y, r.x, r.x, r.x + r.w);
 }
 

@@ -20,10 +20,14 @@ namespace engine::raster {
 
 // Premultiplied ARGB texels: the source rectangle's first texel, its row
 // stride in texels and its size.
+// `lit`: a rectangle of the source holding every texel that is not clear
+// (those outside it are all zero), so that pixels which can only meet texels
+// outside it are passed over; a negative width when not known.
 struct source {
   const std::uint32_t* px = nullptr;
   int stride = 0;
   int w = 0, h = 0;
+  irect lit{0, 0, -1, -1};
 };
 
 // What a premultiplied texel s (alpha sa) becomes before it is blended:

@@ -155,14 +155,22 @@ const software_raster::region_info& software_raster::info_of(const texture& tex,
   auto at = [&](int x, int y) { return px[static_cast<std::size_t>(reg.y + y) * tw + reg.x + x]; };
   bool rows = true, cols = true;
   std::uint32_t alpha_and = 0xFF000000u;
+  int lx0 = reg.w, ly0 = reg.h, lx1 = 0, ly1 = 0;
   for (int y = 0; y < reg.h; ++y)
     for (int x = 0; x < reg.w; ++x) {
       const std::uint32_t p = at(x, y);
       alpha_and &= p;
       if (rows && p != at(0, y)) rows = false;
       if (cols && p != at(x, 0)) cols = false;
+      if ((p >> 24) != 0) {
+        lx0 = std::min(lx0, x);
+        lx1 = std::max(lx1, x + 1);
+        ly0 = std::min(ly0, y);
+        ly1 = std::max(ly1, y + 1);
+      }
     }
   r.opaque = alpha_and == 0xFF000000u;
+  r.lit = lx1 > lx0 ? irect{lx0, ly0, lx1 - lx0, ly1 - ly0} : irect{};
   r.rows_constant = rows;
   r.columns_constant = cols;
   r.uniform = rows && cols;
@@ -568,7 +576,7 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
   if (!q.axis_aligned || !colour.plain()) {
     // Turned or coloured: the span loops, which tint and flash on the way.
     const raster::target t = target_for(out);
-    const raster::source s{bits, tw, reg.w, reg.h};
+    const raster::source s{bits, tw, reg.w, reg.h, info.lit};
     const raster::affine m{b00, b01, c0, b10, b11, c1};
     const raster::blend_op blend = op == PIXMAN_OP_ADD ? raster::blend_op::add : raster::blend_op::over;
     if (q.axis_aligned) {

@@ -109,6 +109,7 @@ class software_raster {
     bool columns_constant = false;
     bool opaque = false;  // every texel's alpha is 255
     std::uint32_t colour = 0;  // straight ARGB when uniform
+    irect lit;                 // the texels that are not clear, within the region
     unsigned long long last_used = 0;
   };
   // A big scaled rectangle drawn the same way frame after frame (a

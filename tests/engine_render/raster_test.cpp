@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 
 #include "engine/render/raster_spans.h"
 #include "engine/render/screenshot.h"
@@ -587,5 +588,108 @@ TEST(Raster, APictureInsideALargerOneSamplesOnlyItsOwnTexels) {
       for (std::size_t k = 0; k < want.size(); ++k) differ += want[k] != got[k];
       EXPECT_EQ(differ, 0) << "stride " << a.stride << ", case " << i;
     }
+  }
+}
+
+TEST(Raster, PixelsMeetingOnlyClearTexelsArePassedOverWithoutChangingAny) {
+  // Random pictures with clear borders of random widths (none on some
+  // sides), drawn through random maps, clips, filters, blends and colours,
+  // as quads over the whole picture and as triangles: told where the lit
+  // texels lie, the loops must draw exactly what they draw when not told.
+  std::mt19937 rng(20260);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const raster::filter filters[] = {raster::filter::nearest, raster::filter::bilinear,
+                                    raster::filter::bilinear_clear_edges};
+  int trimmed = 0;
+  for (int round = 0; round < 1000; ++round) {
+    SCOPED_TRACE(round);
+    const int w = pick(2, 40), h = pick(2, 40);
+    const int bl = pick(0, 3), br = pick(0, 3), bt = pick(0, 3), bb = pick(0, 3);
+    const irect lit{std::min(bl, w - 1), std::min(bt, h - 1), std::max(1, w - bl - br), std::max(1, h - bt - bb)};
+    std::vector<std::uint32_t> tex(static_cast<std::size_t>(w) * h, 0u);
+    for (int y = lit.y; y < lit.y + lit.h; ++y)
+      for (int x = lit.x; x < lit.x + lit.w; ++x) {
+        const int a = pick(0, 3) == 0 ? 0 : pick(0, 1) == 0 ? 255 : pick(1, 254);
+        tex[static_cast<std::size_t>(y) * w + x] =
+            a == 0 ? 0u : argb(a, pick(0, a), pick(0, a), pick(0, a));
+      }
+    // Every lit side holds at least one texel that is not clear.
+    tex[static_cast<std::size_t>(lit.y) * w + lit.x] = argb(255, 1, 2, 3);
+    tex[static_cast<std::size_t>(lit.y + lit.h - 1) * w + lit.x + lit.w - 1] = argb(90, 4, 5, 6);
+    raster::source unknown{tex.data(), w, w, h};
+    raster::source told = unknown;
+    told.lit = lit;
+    constexpr int size = 96;
+    const irect clip{pick(0, 20), pick(0, 20), pick(40, 76), pick(40, 76)};
+    const double angle = pick(0, 4) == 0 ? pick(0, 3) * 1.5707963267948966 : uni(-3.2, 3.2);
+    const double scale = uni(0.3, 12.0), cx = uni(20.0, 76.0), cy = uni(20.0, 76.0);
+    const double c = std::cos(angle), s = std::sin(angle);
+    raster::affine m;
+    m.a = c / scale;
+    m.b = s / scale;
+    m.d = -s / scale;
+    m.e = c / scale;
+    m.c = w / 2.0 - (m.a * cx + m.b * cy);
+    m.f = h / 2.0 - (m.d * cx + m.e * cy);
+    const raster::filter f = filters[pick(0, 2)];
+    const raster::blend_op blend = pick(0, 2) == 0 ? raster::blend_op::add : raster::blend_op::over;
+    const int shade = pick(0, 2);
+    const raster::colour_op op = shade == 0   ? raster::colour_op{}
+                                 : shade == 1 ? raster::colour_op::of(200, 150, 255, 255)
+                                              : raster::colour_op::of(120, 220, 90, 170, 60, 0, 30);
+    // The picture's corners, half a texel out when its edges fade out.
+    const double grow = f == raster::filter::bilinear_clear_edges ? 0.5 : uni(-0.2, 0.2);
+    const double us[4] = {-grow, w + grow, w + grow, -grow}, vs[4] = {-grow, -grow, h + grow, h + grow};
+    double xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+      const double lx = (us[k] - w / 2.0) * scale, ly = (vs[k] - h / 2.0) * scale;
+      xs[k] = cx + c * lx - s * ly;
+      ys[k] = cy + s * lx + c * ly;
+    }
+    const std::uint32_t colours[3] = {argb(255, 255, 40, 0), argb(200, 0, 255, 90), argb(pick(0, 255), 30, 0, 255)};
+    const bool triangle = pick(0, 3) == 0;
+    auto draw = [&](const raster::source& src) {
+      std::vector<std::uint32_t> px(size * size);
+      for (std::size_t k = 0; k < px.size(); ++k) px[k] = argb(255, (k * 7) % 256, (k / 96 * 5) % 256, 60);
+      const raster::target t{px.data(), size, clip, 0, 0};
+      if (triangle) {
+        raster::fill_shaded_triangle(t, xs, ys, colours, 0x00FF2010u, m, src, blend, f);
+      } else {
+        raster::fill_polygon(t, xs, ys, 4, m, src, op, blend, f);
+      }
+      return px;
+    };
+    const std::vector<std::uint32_t> want = draw(unknown), got = draw(told);
+    int differ = 0;
+    for (std::size_t k = 0; k < want.size(); ++k) differ += want[k] != got[k];
+    EXPECT_EQ(differ, 0) << w << "x" << h << " lit " << lit.x << "," << lit.y << " " << lit.w << "x" << lit.h
+                         << " angle " << angle << " scale " << scale << " filter " << static_cast<int>(f);
+    trimmed += lit.w < w || lit.h < h;
+  }
+  EXPECT_GT(trimmed, 900);
+}
+
+TEST(Raster, TexelsOutsideTheLitRectangleAreNotVisited) {
+  // Told (wrongly) that only the middle texel of a bright picture is lit,
+  // the loops leave alone the pixels that could only meet the others.
+  std::vector<std::uint32_t> tex(9 * 9, argb(255, 255, 255, 255));
+  raster::source src{tex.data(), 9, 9, 9};
+  src.lit = {4, 4, 1, 1};
+  for (raster::filter f : {raster::filter::nearest, raster::filter::bilinear}) {
+    std::vector<std::uint32_t> px(40 * 40, 0u);
+    const raster::target t{px.data(), 40, irect{0, 0, 40, 40}, 0, 0};
+    // Four pixels a texel, turned a little.
+    raster::affine m;
+    m.a = 0.25 * std::cos(0.1);
+    m.b = 0.25 * std::sin(0.1);
+    m.d = -m.b;
+    m.e = m.a;
+    const double xs[4] = {0, 40, 40, 0}, ys[4] = {0, 0, 40, 40};
+    raster::fill_polygon(t, xs, ys, 4, m, src, raster::colour_op{}, raster::blend_op::over, f);
+    int drawn = 0;
+    for (std::uint32_t p : px) drawn += p != 0;
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, f == raster::filter::nearest ? 8 * 8 : 20 * 20);
   }
 }
