@@ -23,7 +23,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/seam/seam.h"
-#include "game/units/pet/battle_side_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -46,7 +46,7 @@ struct pet_screen_fixture : ui_fixture {
 
   static ns_team::team_abstract* team() { return ns_battle::battle_mgr::instance().team_my(); }
   // The player's battle side, which can be told to refuse a new member.
-  class side_answers final : public ns_unit::pet::battle_side_questions {
+  class side_answers final : public ns_unit::battle_side_questions {
    public:
     explicit side_answers(const bool& in_fail_add) : fail_add_(in_fail_add) {}
     bool has_battle_side(int) const override { return true; }
@@ -58,7 +58,7 @@ struct pet_screen_fixture : ui_fixture {
    private:
     const bool& fail_add_;
   };
-  std::optional<ns_seam::scoped_answer<ns_unit::pet::battle_side_questions>> sides;
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_side_questions>> sides;
   // The battle data of my battle team, in list order.
   static std::vector<ns_unit::unit_play_data*> play() { return ns_pet::battle_play_data(team_type::MY_TEAM); }
   static void clear_play() {
