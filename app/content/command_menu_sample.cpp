@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/content/sample_play.h"
-#include "app/content/scene_stand_in.h"
+#include "app/content/staged_sides.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -30,7 +29,7 @@
 #include "game/units/pet/pet_info.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_play_data.h"
 #include "game/units/unit/unit_play_points.h"
 
 namespace ns_scene_control::command {
@@ -46,8 +45,6 @@ using team_type = ns_team::team_enum::team_type;
 using E = ns_battle::battle_enum;
 using record_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
 
-// The stage battle (GAME): the scene type the pets' stats are made for.
-constexpr int SCENE_TYPE = 1;
 // Emberpup, a fire pet with three skills and its unique skill, against
 // Bloblet, a water pet.
 constexpr int PET_MY = 3;
@@ -57,8 +54,6 @@ constexpr int LV_LOW = 2;
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-using app::sample_play;
-
 // The staged battle and the screen's operations.
 class staged_battle : public engine::component {
  public:
@@ -67,32 +62,15 @@ class staged_battle : public engine::component {
   engine::ref<engine::ui::text> txt_result;
 
   void setup() {
-    saved_unit_hooks_ = ns_unit::unit_hooks::get();
-    mine_ = make_record(0, PET_MY, team_type::MY_TEAM, LV_HIGH);
-    wild_ = make_record(0, PET_WILD, team_type::ENEMY_TEAM, 7);
-    plays_[0] = std::make_unique<sample_play>(mine_);
-    plays_[1] = std::make_unique<sample_play>(wild_);
-    engine::ref<staged_battle> self(this);
-    ns_unit::unit_hooks h = saved_unit_hooks_;
-    h.find_play_data = [self](int t, int i) -> ns_unit::unit_play_view* {
-      auto* s = self.get();
-      if (!s || i != 0 || (t != 0 && t != 1)) return nullptr;
-      return s->plays_[static_cast<std::size_t>(t)].get();
-    };
-    h.get_alive_unit = [self](int t) -> ns_unit::unit* {
-      auto* s = self.get();
-      if (!s || (t != 0 && t != 1)) return nullptr;
-      return s->alive_[static_cast<std::size_t>(t)].get();
-    };
-    h.get_transform_parent = [self](int) -> engine::game_object* { return self ? self->field.get() : nullptr; };
-    h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
-      return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
-    };
-    ns_unit::unit_hooks::install(h);
-    // The staged battle plays in a stage battle scene.
-    scene_.emplace(ns_scene::scene_enum::index::GAME_M);
-    make_unit(team_type::MY_TEAM, *mine_);
-    make_unit(team_type::ENEMY_TEAM, *wild_);
+    // The staged battle plays in a stage battle scene, on the battle's own
+    // sides: the two pets are records of the game's stores in slot 0 of
+    // each side's party, each fighting for its side.
+    sides_.emplace(*field.get());
+    mine_ = sides_->add(team_type::MY_TEAM, PET_MY, LV_HIGH);
+    wild_ = sides_->add(team_type::ENEMY_TEAM, PET_WILD, 7);
+    if (!mine_ || !wild_) return;
+    sides_->fight(team_type::MY_TEAM, 0);
+    sides_->fight(team_type::ENEMY_TEAM, 0);
     auto& info = ns_battle::battle_info_mgr::instance();
     info.turn_count_total = 1;
     ns_battle::battle_event_mgr::instance().event_command_select.add(this, &staged_battle::on_command_select);
@@ -103,8 +81,7 @@ class staged_battle : public engine::component {
   void on_destroy() override {
     ns_battle::battle_event_mgr::instance().event_command_select.remove(this, &staged_battle::on_command_select);
     game_event_mgr::instance().event_touch_back_btn.remove(this, &staged_battle::onTouchBackBtn);
-    ns_unit::unit_hooks::install(saved_unit_hooks_);
-    scene_.reset();
+    sides_.reset();
     auto& info = ns_battle::battle_info_mgr::instance();
     info.set_skill_info_attack(nullptr);
     info.current_turn_team_type_attack = team_type::NONE;
@@ -130,19 +107,18 @@ class staged_battle : public engine::component {
     info.current_turn_team_type_attack = team_type::ENEMY_TEAM;
     info.current_turn_command = E::command_turn::DEFENSE;
     // The wild pet attacks with its first skill.
-    ns_skill::skill_info* s = wild_->get_skill(0);
+    ns_skill::skill_info* s = wild_ ? wild_->get_skill(0) : nullptr;
     info.set_skill_info_attack(s ? std::make_shared<ns_skill::skill_info>(*s) : nullptr);
     reopen();
   }
   void onMpLow() {
     if (!game_mgr::instance().btn_click(true)) return;
-    sample_play& p = *plays_[0];
-    if (p.mp() > 1) p.sub_mp(p.mp() - 1);
+    if (auto* p = my_play(); p && p->mp() > 1) p->sub_mp(p->mp() - 1);
     reopen();
   }
   void onMpFull() {
     if (!game_mgr::instance().btn_click(true)) return;
-    plays_[0]->refresh_full();
+    if (auto* p = my_play()) p->reset_stat(true);
     reopen();
   }
   void onLvLow() {
@@ -155,23 +131,8 @@ class staged_battle : public engine::component {
   }
 
  private:
-  static record_ptr make_record(int in_list_index, int in_pet_index, team_type in_team, int in_lv) {
-    auto r = std::make_shared<ns_unit::pet::pet_info>(in_list_index, in_pet_index, in_team, false);
-    r->reset_exp(in_lv);
-    r->add_skill_from_data(in_lv);
-    r->refresh_stat(SCENE_TYPE, true);
-    return r;
-  }
-
-  void make_unit(team_type in_team, const ns_unit::pet::pet_info& in_record) {
-    const std::size_t side = static_cast<std::size_t>(in_team);
-    ns_unit::pet::pet_list_abstract& list = in_team == team_type::MY_TEAM
-                                                ? static_cast<ns_unit::pet::pet_list_abstract&>(list_my_)
-                                                : static_cast<ns_unit::pet::pet_list_abstract&>(list_enemy_);
-    auto md = list.make_normal_data(&in_record);
-    ns_unit::unit* u = md ? list.make_item(md.get(), false, true) : nullptr;
-    alive_[side] = engine::ref<ns_unit::unit>(u);
-  }
+  // The battle state of the player's pet on its side.
+  ns_unit::unit_play_data* my_play() const { return sides_ && mine_ ? sides_->play(team_type::MY_TEAM, *mine_) : nullptr; }
 
   void set_attack() {
     auto& info = ns_battle::battle_info_mgr::instance();
@@ -182,9 +143,10 @@ class staged_battle : public engine::component {
   }
 
   void set_lv(int in_lv) {
+    if (!mine_) return;
     mine_->reset_exp(in_lv);
-    mine_->refresh_stat(SCENE_TYPE, true);
-    plays_[0]->refresh_full();
+    mine_->refresh_stat(app::staged_sides::SCENE_TYPE, true);
+    if (auto* p = my_play()) p->reset_stat(true);
     reopen();
   }
 
@@ -199,13 +161,14 @@ class staged_battle : public engine::component {
   void refresh_status() {
     auto& u = util_mgr::instance();
     const auto& info = ns_battle::battle_info_mgr::instance();
-    const sample_play& p = *plays_[0];
+    const ns_unit::unit_play_data* p = my_play();
+    if (!mine_ || !wild_ || !p) return;
     const std::string role = txt(info.current_turn_command == E::command_turn::ATTACK ? "COMMAND_SAMPLE_ROLE_ATTACK"
                                                                                         : "COMMAND_SAMPLE_ROLE_DEFEND");
     u.set_text(txt_status.get(),
                core_text::format(txt("COMMAND_SAMPLE_STATUS"),
-                                 {mine_->name(), std::to_string(mine_->lv()), std::to_string(p.mp()),
-                                  std::to_string(p.mp_max()), wild_->name(), role}));
+                                 {mine_->name(), std::to_string(mine_->lv()), std::to_string(p->mp()),
+                                  std::to_string(p->mp_max()), wild_->name(), role}));
   }
 
   void on_command_select(team_type in_team, E::command_type in_type, ns_skill::skill_info* in_skill) {
@@ -228,14 +191,9 @@ class staged_battle : public engine::component {
     ns_battle::battle_event_mgr::instance().dispatch_command_visible(false);
   }
 
-  ns_unit::unit_hooks saved_unit_hooks_;
-  std::optional<app::scene_stand_in> scene_;
+  std::optional<app::staged_sides> sides_;
   record_ptr mine_;
   record_ptr wild_;
-  std::array<std::unique_ptr<sample_play>, 2> plays_;
-  std::array<engine::ref<ns_unit::unit>, 2> alive_;
-  ns_unit::pet::pet_list_my list_my_;
-  ns_unit::pet::pet_list_enemy list_enemy_;
 };
 
 void build(engine::runtime& rt, lang_enum::lang_type in_lang) {

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/content/sample_play.h"
-#include "app/content/scene_stand_in.h"
+#include "app/content/staged_sides.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/input.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
 #include "game/battle/battle_event_mgr.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/property_view/property_templates.h"
 #include "game/battle/skill_view/skill_widgets.h"
@@ -32,14 +30,13 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/screen/screen_root.h"
 #include "game/ui/templates/popup_templates.h"
-#include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/stat/scene_query.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/unit_play_data.h"
 #include "game/units/unit/unit_play_points.h"
 #include "game/ui/screen/resolution.h"
 
@@ -55,26 +52,16 @@ namespace factory = engine::ui::factory;
 using team_type = ns_team::team_enum::team_type;
 using record_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
 
-constexpr int SCENE_TYPE = 1;  // the stage battle (GAME)
 const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};
 
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-// One party member's battle state in the staged battle; the widgets never
-// ask it for a choice of skills, so it offers none.
-class sample_play final : public app::sample_play {
- public:
-  using app::sample_play::sample_play;
-  std::unique_ptr<std::vector<ns_skill::skill_info*>> make_skill_enable_list(bool) const override { return nullptr; }
-};
-
-// The staged battle: records, battle states, the two fighting units, and
-// the answers the widgets ask of the battle (restored when the screen goes).
+// The staged battle on the battle's own sides: the records of both parties,
+// their battle states and the two fighting units, all the game's own.
 class sample_battle : public engine::component {
  public:
   std::vector<record_ptr> mine;
   std::vector<record_ptr> wild;
-  std::map<std::pair<int, int>, std::unique_ptr<sample_play>> plays;
   int wild_slot = 0;
   engine::ref<engine::game_object> field;
   engine::ref<engine::ui::text> bubble;
@@ -83,86 +70,26 @@ class sample_battle : public engine::component {
   engine::ref<ns_property::obj_property> enemy_type;
   engine::ref<ns_property::obj_advantage> matchup;
   engine::ref<engine::ui::text> matchup_caption;
-  std::unique_ptr<ns_unit::pet::pet_list_my> list_my = std::make_unique<ns_unit::pet::pet_list_my>();
-  std::unique_ptr<ns_unit::pet::pet_list_enemy> list_enemy = std::make_unique<ns_unit::pet::pet_list_enemy>();
-  std::map<int, engine::ref<ns_unit::unit>> alive;
 
   void setup() {
-    saved_unit_hooks_ = ns_unit::unit_hooks::get();
-    auto make = [](int in_list_index, int in_pet_index, team_type in_team, int in_lv) {
-      auto r = std::make_shared<ns_unit::pet::pet_info>(in_list_index, in_pet_index, in_team, false);
-      r->reset_exp(in_lv);
-      r->add_skill_from_data(in_lv);
-      r->refresh_stat(SCENE_TYPE, true);
-      return r;
-    };
-    mine = {make(0, 3, team_type::MY_TEAM, 9), make(1, 0, team_type::MY_TEAM, 6), make(2, 2, team_type::MY_TEAM, 4)};
-    wild = {make(0, 4, team_type::ENEMY_TEAM, 7), make(1, 1, team_type::ENEMY_TEAM, 7),
-            make(2, 5, team_type::ENEMY_TEAM, 7)};
+    // The staged battle plays in a stage battle scene: three pets a side in
+    // the sides' parties, the first of each fighting.
+    sides_.emplace(*field.get());
+    for (auto [pet, lv] : {std::pair{3, 9}, std::pair{0, 6}, std::pair{2, 4}})
+      if (auto r = sides_->add(team_type::MY_TEAM, pet, lv)) mine.push_back(r);
+    for (int pet : {4, 1, 5})
+      if (auto r = sides_->add(team_type::ENEMY_TEAM, pet, 7)) wild.push_back(r);
+    if (mine.empty() || wild.empty()) return;
     // Skill experience to show: the first skill at the top level, the
     // second part way into its level.
     auto& skills = ns_skill::skill_mgr::instance();
     if (auto* s = mine[0]->get_skill(0)) s->set_exp(skills.get_exp_need(skills.lv_max()));
     if (auto* s = mine[0]->get_skill(1)) s->set_exp(15);
-    for (const auto& r : mine) plays[{0, r->list_index()}] = std::make_unique<sample_play>(r);
-    for (const auto& r : wild) plays[{1, r->list_index()}] = std::make_unique<sample_play>(r);
-    party_before_ = ns_party::party_info_mgr::get_item(team_type::MY_TEAM, ns_party::scene_type::GAME);
-    if (party_before_) {
-      party_slots_before_ = std::make_unique<ns_party::party_info>(*party_before_);
-      party_before_->reset();
-      for (const auto& r : mine) party_before_->equip_set(r->list_index(), r->list_index());
-    }
-    // The wild side's party (never saved).
-    if (auto enemy = ns_party::party_info_mgr::get_item(team_type::ENEMY_TEAM, ns_party::scene_type::GAME)) {
-      enemy->reset();
-      for (const auto& r : wild) enemy->equip_set(r->list_index(), r->list_index());
-    }
-
-    engine::ref<sample_battle> self(this);
-    ns_unit::unit_hooks h = saved_unit_hooks_;
-    h.find_play_data = [self](int t, int i) -> ns_unit::unit_play_view* {
-      auto* s = self.get();
-      if (!s) return nullptr;
-      auto it = s->plays.find({t, i});
-      return it == s->plays.end() ? nullptr : it->second.get();
-    };
-    h.get_alive_unit = [self](int t) -> ns_unit::unit* {
-      auto* s = self.get();
-      if (!s) return nullptr;
-      auto it = s->alive.find(t);
-      return it == s->alive.end() ? nullptr : it->second.get();
-    };
-    h.get_transform_parent = [self](int) -> engine::game_object* { return self ? self->field.get() : nullptr; };
-    h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
-      return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
-    };
-    ns_unit::unit_hooks::install(h);
-    // The staged battle plays in a stage battle scene.
-    scene_.emplace(ns_scene::scene_enum::index::GAME_M);
-    party_.emplace(std::make_unique<sample_party>([self](team_type t, int slot) -> record_ptr {
-      auto* s = self.get();
-      if (!s || slot < 0) return nullptr;
-      const auto& side = t == team_type::MY_TEAM ? s->mine : s->wild;
-      return slot < static_cast<int>(side.size()) ? side[static_cast<std::size_t>(slot)] : nullptr;
-    }));
     auto& info = ns_battle::battle_info_mgr::instance();
-    info.set_current_party_slot(team_type::MY_TEAM, 0);
-    info.set_current_party_slot(team_type::ENEMY_TEAM, 0);
     info.current_turn_team_type_attack = team_type::MY_TEAM;
-    make_unit(team_type::MY_TEAM, *mine[0]);
-    make_unit(team_type::ENEMY_TEAM, *wild[0]);
+    sides_->fight(team_type::MY_TEAM, 0);
+    sides_->fight(team_type::ENEMY_TEAM, 0);
     ns_battle::battle_event_mgr::instance().event_talk_advice_show.add(this, &sample_battle::on_talk_advice);
-  }
-
-  void make_unit(team_type in_team, const ns_unit::pet::pet_info& in_record) {
-    ns_unit::pet::pet_list_abstract& list = in_team == team_type::MY_TEAM
-                                                ? static_cast<ns_unit::pet::pet_list_abstract&>(*list_my)
-                                                : static_cast<ns_unit::pet::pet_list_abstract&>(*list_enemy);
-    if (auto* old = alive[static_cast<int>(in_team)].get()) rt().destroy(&old->owner());
-    alive.erase(static_cast<int>(in_team));
-    auto md = list.make_normal_data(&in_record);
-    ns_unit::unit* u = md ? list.make_item(md.get(), false, true) : nullptr;
-    if (u) alive[static_cast<int>(in_team)] = engine::ref<ns_unit::unit>(u);
   }
 
   void on_talk_advice(const std::string& in_text) {
@@ -172,20 +99,15 @@ class sample_battle : public engine::component {
 
   void on_destroy() override {
     ns_battle::battle_event_mgr::instance().event_talk_advice_show.remove(this, &sample_battle::on_talk_advice);
-    ns_unit::unit_hooks::install(saved_unit_hooks_);
-    scene_.reset();
-    party_.reset();
-    if (party_before_ && party_slots_before_) party_before_->clone(party_slots_before_.get());
+    sides_.reset();
     auto& info = ns_battle::battle_info_mgr::instance();
-    info.set_current_party_slot(team_type::MY_TEAM, -1);
-    info.set_current_party_slot(team_type::ENEMY_TEAM, -1);
     info.set_skill_info_attack(nullptr);
     info.current_turn_team_type_attack = team_type::NONE;
   }
 
   // --- what the buttons do ---
   void use_skill() {
-    if (!game_mgr::instance().btn_click(true)) return;
+    if (!game_mgr::instance().btn_click(true) || mine.empty() || wild.empty()) return;
     // The next skill not yet seen this battle is used once.
     for (int slot = 0; slot < ns_unit::pet::pet_info::SKILL_MAX; ++slot) {
       ns_skill::skill_info* s = mine[0]->get_skill(slot);
@@ -198,7 +120,7 @@ class sample_battle : public engine::component {
   }
 
   void switch_attacker() {
-    if (!game_mgr::instance().btn_click(true)) return;
+    if (!game_mgr::instance().btn_click(true) || mine.empty() || wild.empty()) return;
     auto& info = ns_battle::battle_info_mgr::instance();
     if (info.current_turn_team_type_attack == team_type::MY_TEAM) {
       info.current_turn_team_type_attack = team_type::ENEMY_TEAM;
@@ -211,10 +133,10 @@ class sample_battle : public engine::component {
   }
 
   void faint() {
-    if (!game_mgr::instance().btn_click(true)) return;
+    if (!game_mgr::instance().btn_click(true) || mine.empty() || wild.empty()) return;
     // The last living member of the party who is not fighting faints.
     for (int i = static_cast<int>(mine.size()) - 1; i >= 1; --i) {
-      auto& p = plays[{0, mine[static_cast<std::size_t>(i)]->list_index()}];
+      auto* p = sides_->play(team_type::MY_TEAM, *mine[static_cast<std::size_t>(i)]);
       if (p && p->is_alive()) {
         p->set_hp(0);
         break;
@@ -224,10 +146,9 @@ class sample_battle : public engine::component {
   }
 
   void next_enemy() {
-    if (!game_mgr::instance().btn_click(true)) return;
+    if (!game_mgr::instance().btn_click(true) || mine.empty() || wild.empty()) return;
     wild_slot = (wild_slot + 1) % static_cast<int>(wild.size());
-    ns_battle::battle_info_mgr::instance().set_current_party_slot(team_type::ENEMY_TEAM, wild_slot);
-    make_unit(team_type::ENEMY_TEAM, *wild[static_cast<std::size_t>(wild_slot)]);
+    sides_->fight(team_type::ENEMY_TEAM, wild_slot);
     ns_battle::battle_event_mgr::instance().event_pet_select_succ.raise(
         team_type::ENEMY_TEAM, wild[static_cast<std::size_t>(wild_slot)]->pet_index());
     refresh_matchup();
@@ -250,20 +171,7 @@ class sample_battle : public engine::component {
   }
 
  private:
-  ns_unit::unit_hooks saved_unit_hooks_;
-  std::optional<app::scene_stand_in> scene_;
-  // The sample's two parties stand in for the battle's current parties.
-  class sample_party final : public ns_unit::pet::party_questions {
-   public:
-    explicit sample_party(std::function<record_ptr(team_type, int)> in_pets) : pets_(std::move(in_pets)) {}
-    record_ptr party_pet_info(team_type in_team, int in_slot) const override { return pets_(in_team, in_slot); }
-
-   private:
-    std::function<record_ptr(team_type, int)> pets_;
-  };
-  std::optional<ns_seam::scoped_answer<ns_unit::pet::party_questions>> party_;
-  std::shared_ptr<ns_party::party_info> party_before_;
-  std::unique_ptr<ns_party::party_info> party_slots_before_;
+  std::optional<app::staged_sides> sides_;
 };
 
 engine::ui::text* caption(engine::game_object& in_parent, const char* in_name, const placement& in_p,

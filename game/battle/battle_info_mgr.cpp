@@ -1,7 +1,6 @@
 #include "game/battle/battle_info_mgr.h"
 
 #include "game/battle/battle_event_mgr.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/battle/team/util_team.h"

@@ -2,7 +2,6 @@
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_event_mgr.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"

@@ -2,7 +2,6 @@
 
 #include "game/battle/ability/ability_mgr.h"
 #include "game/battle/battle_event_mgr.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/bullet/bullet_mgr.h"
@@ -21,12 +20,12 @@
 #include "game/ui/sound/sound_helper.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
-#include "game/units/pet/battle_side_questions.h"
 #include "game/units/skill/buff_row_questions.h"
 #include "game/units/skill/skill_data.h"
 #include "game/units/skill/skill_mgr.h"
+#include "game/units/unit/battle_field_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data_view.h"
@@ -40,11 +39,30 @@ class skill_buff_row_answers final : public ns_skill::buff_row_questions {
     return ns_buff::buff_mgr::instance().is_dps_attack(in_buff_index);
   }
 };
-// What the creature manager and the capture screens ask of the sides.
-class battle_side_answers final : public ns_unit::pet::battle_side_questions {
+// What the units, the creature manager and the capture screens ask of the
+// sides: the battle manager's teams.
+class battle_side_answers final : public ns_unit::battle_side_questions {
  public:
   using team_type = ns_team::team_enum::team_type;
   bool has_battle_side(int in_team) const override { return team_of(in_team) != nullptr; }
+  ns_unit::unit_play_view* find_play_data(int in_team, int in_list_index) const override {
+    auto* t = team_of(in_team);
+    return t ? t->get_unit_play_view(in_list_index) : nullptr;
+  }
+  ns_unit::unit* get_alive_unit(int in_team) const override {
+    auto* util = util_of(in_team);
+    ns_unit::unit* u = util ? util->get_alive_unit() : nullptr;
+    return u && !u->is_dead() ? u : nullptr;
+  }
+  ns_unit::unit* get_unit_using_id(int in_team, int in_id) const override {
+    auto* t = team_of(in_team);
+    return t ? t->get_unit(in_id) : nullptr;
+  }
+  void dispatch_unit_add(ns_unit::unit* in_unit) override { battle_event_mgr::instance().dispatch_unit_add(in_unit); }
+  // A unit's death clears its side's buff marks.
+  void reset_skill_obj_buff(int in_team) override {
+    ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team);
+  }
   bool add_play_data(int in_team, int in_list_index) override {
     auto* t = team_of(in_team);
     return t && t->add_unit_play_data(in_list_index) != nullptr;
@@ -68,10 +86,33 @@ class battle_side_answers final : public ns_unit::pet::battle_side_questions {
   }
   // A change of the creatures marks the team-wide buffs for their next refresh.
   void global_buff_need_refresh() override { ns_global_buff::global_buff_mgr::instance().set_need_refresh(true); }
+  bool refresh_global_buff_unit(int in_source_team, int in_scene_index, int in_team, int in_unit_type,
+                                int in_unit_index, ns_ability::ability_container* in_container,
+                                const std::vector<ns_unit::unit*>* in_target_unit_list) override {
+    return ns_global_buff::global_buff_ability_mgr::instance().refresh_unit(
+        in_source_team, in_scene_index, in_team, in_unit_type, in_unit_index, in_container, in_target_unit_list);
+  }
 
  private:
   static ns_team::team_abstract* team_of(int in_team) {
     return in_team >= 0 ? battle_mgr::instance().get_team(static_cast<team_type>(in_team)) : nullptr;
+  }
+  static ns_team::util_team_abstract* util_of(int in_team) {
+    return in_team >= 0 ? battle_mgr::instance().get_util_team(static_cast<team_type>(in_team)) : nullptr;
+  }
+};
+
+// Where the field places each side's units.
+class battle_field_answers final : public ns_unit::battle_field_questions {
+ public:
+  using team_type = ns_team::team_enum::team_type;
+  engine::game_object* get_transform_parent(int in_team) const override {
+    return battle_mgr::instance().get_transform_parent(static_cast<team_type>(in_team));
+  }
+  std::optional<engine::vec3> get_pos_base(int in_team) const override {
+    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
+    if (!util) return std::nullopt;
+    return util->pos_base();
   }
 };
 }  // namespace
@@ -84,7 +125,6 @@ void install_hooks() {
   });
   // Effects, damage numbers and capsules are made under the battle contents.
   ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
-  install_unit_rules();
   install_team_hooks();
   install_ability_rules();
   // Every unit display shows its buffs through a list of buff icons.
@@ -92,16 +132,9 @@ void install_hooks() {
 }
 
 void install_ability_rules() {
-  // The records below the battle read ability rows from the ability table
-  // and take team-wide buffs from the store.
+  // The records below the battle read ability rows from the ability table.
   ns_ability::ability_rows::set_source(
       [](int in_index) { return ns_ability::ability_mgr::instance().get_data(in_index); });
-  ns_unit::unit_hooks::get().refresh_global_buff_unit =
-      [](int in_source_team, int in_scene_index, int in_team, int in_unit_type, int in_unit_index,
-         ns_ability::ability_container* in_container, const std::vector<ns_unit::unit*>* in_target_unit_list) {
-        return ns_global_buff::global_buff_ability_mgr::instance().refresh_unit(
-            in_source_team, in_scene_index, in_team, in_unit_type, in_unit_index, in_container, in_target_unit_list);
-      };
   ns_skill::skill_mgr::set_team_rules(
       [](int in_ability_index, int in_team) {
         return ns_global_buff::global_buff_mgr::instance().get_team_buff_ratio_infinity(in_ability_index, in_team,
@@ -130,55 +163,8 @@ void install_ability_rules() {
   };
 }
 
-void install_unit_rules() {
-  // The units show damage and kill sounds through the battle; the battle
-  // sides install the play data and unit look-ups when they exist.
-  auto& h = ns_unit::unit_hooks::get();
-  // The damage number over the hurt creature, then the explosion of the hit.
-  h.show_damage = [](int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical, const std::string& in_text) {
-    if (!in_hurt) return;
-    ns_fx::fx_unit_adapter view(in_hurt);
-    auto& effects = ns_effect::effect_mgr::instance();
-    using damage_type = ns_effect::effect_mgr::damage_type;
-    effects.dispatch_make_damage_string(in_attack_unit_type, &view,
-                                        in_is_critical ? damage_type::CRITICAL : damage_type::NORMAL, in_text);
-    effects.show_explosion(&view);
-  };
-  // The kill sound, with the battle effects on.
-  h.play_kill_sound = [] {
-    if (battle_mgr::instance().is_effect_enable()) ns_sound::sound_helper::instance().play_effect_monster_kill();
-  };
-  // A unit's death clears its side's buff marks.
-  h.reset_skill_obj_buff = [](int in_team) { ns_skill_obj::skill_obj_mgr::instance().reset_skill_obj_buff(in_team); };
-}
-
 void install_team_hooks() {
   using team_type = ns_team::team_enum::team_type;
-  auto& h = ns_unit::unit_hooks::get();
-  // A party member's battle state and the side's units live on its side.
-  h.find_play_data = [](int in_team, int in_list_index) -> ns_unit::unit_play_view* {
-    auto* t = battle_mgr::instance().get_team(static_cast<team_type>(in_team));
-    return t ? t->get_unit_play_view(in_list_index) : nullptr;
-  };
-  h.get_alive_unit = [](int in_team) -> ns_unit::unit* {
-    if (in_team < 0) return nullptr;
-    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
-    ns_unit::unit* u = util ? util->get_alive_unit() : nullptr;
-    return u && !u->is_dead() ? u : nullptr;
-  };
-  h.get_unit_using_id = [](int in_team, int in_id) -> ns_unit::unit* {
-    auto* t = battle_mgr::instance().get_team(static_cast<team_type>(in_team));
-    return t ? t->get_unit(in_id) : nullptr;
-  };
-  h.get_transform_parent = [](int in_team) {
-    return battle_mgr::instance().get_transform_parent(static_cast<team_type>(in_team));
-  };
-  h.get_pos_base = [](int in_team) -> std::optional<engine::vec3> {
-    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
-    if (!util) return std::nullopt;
-    return util->pos_base();
-  };
-  h.dispatch_unit_add = [](ns_unit::unit* in_unit) { battle_event_mgr::instance().dispatch_unit_add(in_unit); };
   // A hurt unit is knocked back away from the point its side faces.
   ns_fx::fx_hooks::instance().pos_other_side = [](int in_team) -> std::optional<engine::vec2> {
     if (in_team < 0) return std::nullopt;
@@ -188,8 +174,9 @@ void install_team_hooks() {
     return engine::vec2{p.x, p.y};
   };
 
-  // The creature manager's questions about the battle sides.
-  ns_seam::answer<ns_unit::pet::battle_side_questions>(std::make_unique<battle_side_answers>());
+  // The units' and the creature manager's questions about the sides and the field.
+  ns_seam::answer<ns_unit::battle_side_questions>(std::make_unique<battle_side_answers>());
+  ns_seam::answer<ns_unit::battle_field_questions>(std::make_unique<battle_field_answers>());
 }
 
 }  // namespace ns_battle

@@ -2,6 +2,7 @@
 
 #include "game/core/hooks.h"
 #include "game/fx/camera/camera_mgr.h"
+#include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
 #include "game/ui/services/camera_questions.h"
 #include "game/core/seam/seam.h"
@@ -32,6 +33,17 @@ class unit_effect_answers final : public ns_unit::unit_effect_questions {
  public:
   bool camera_shake(float in_amount, float in_time, int in_vibrato, float in_delay) override {
     return ns_camera::camera_mgr::instance().shake(in_amount, in_time, in_vibrato, in_delay);
+  }
+  // The damage number over the hurt creature, then the explosion of the hit.
+  void show_damage(int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical,
+                   const std::string& in_text) override {
+    if (!in_hurt) return;
+    fx_unit_adapter view(in_hurt);
+    auto& effects = ns_effect::effect_mgr::instance();
+    using damage_type = ns_effect::effect_mgr::damage_type;
+    effects.dispatch_make_damage_string(in_attack_unit_type, &view,
+                                        in_is_critical ? damage_type::CRITICAL : damage_type::NORMAL, in_text);
+    effects.show_explosion(&view);
   }
   engine::game_object* make_effect_charge(engine::game_object* in_parent, int in_property) override {
     return ns_effect::effect_mgr::instance().make_effect_charge(in_parent, in_property);

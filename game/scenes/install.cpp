@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/battle/battle_hooks.h"
+#include "game/battle/stage_run_questions.h"
 #include "game/core/hooks.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
@@ -137,6 +137,16 @@ class quest_answers final : public ns_quest::quest_questions {
   }
 };
 
+// The stage mode's position, for the stage battle's enemy.
+class stage_run_answers final : public ns_battle::stage_run_questions {
+ public:
+  int current_stage() const override { return ns_stage::stage_info_mgr::instance().current_stage(); }
+  bool current_region_exists() const override {
+    auto& r = ns_stage::stage_info_mgr::instance();
+    return r.get_item(r.current_region()) != nullptr;
+  }
+};
+
 }  // namespace
 
 void install_answers() {
@@ -148,12 +158,7 @@ void install_answers() {
     return ns_tutorial::tutorial_mgr::instance().is_playing_anything();
   };
   // The stage battle's enemy reads the stage mode's position.
-  auto& battle = ns_battle::battle_hooks::instance();
-  battle.stage_current_stage = [] { return ns_stage::stage_info_mgr::instance().current_stage(); };
-  battle.stage_current_region_exists = [] {
-    auto& r = ns_stage::stage_info_mgr::instance();
-    return r.get_item(r.current_region()) != nullptr;
-  };
+  ns_seam::answer<ns_battle::stage_run_questions>(std::make_unique<stage_run_answers>());
   ns_seam::answer<ns_scene_control::battle_mode_questions>(std::make_unique<battle_mode_answers>());
   ns_seam::answer<ns_net_save::progress_questions>(std::make_unique<progress_answers>());
   ns_seam::answer<ns_quest::quest_questions>(std::make_unique<quest_answers>());

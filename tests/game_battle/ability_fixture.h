@@ -10,10 +10,12 @@
 #include "engine/core/resources.h"
 #include "game/battle/ability/local_data.h"
 #include "game/battle/hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/attack/attack_hooks.h"
-#include "game/units/unit/unit_hooks.h"
 #include "game/units/skill/skill_mgr.h"
 
 namespace ability_test {
@@ -56,10 +58,13 @@ struct tables : ::testing::Test {
     lang.add_item("TARGET_TYPE_SOLDIER_ENEMY", "Enemy pets", false);
     ns_ability::local_data::instance().reset_str();
     ns_battle::install_ability_rules();
+    // The battle's answers of its sides, the team-wide buff store's among them.
+    ns_battle::install_team_hooks();
   }
   void TearDown() override {
+    ns_seam::seam<ns_unit::battle_side_questions>::clear();
+    ns_seam::seam<ns_unit::battle_field_questions>::clear();
     ns_ability::ability_rows::set_source(nullptr);
-    ns_unit::unit_hooks::get().refresh_global_buff_unit = nullptr;
     ns_skill::skill_mgr::set_team_rules(nullptr, nullptr);
     ns_unit::attack_hooks::install({});
     ns_ability::local_data::instance().dispose();

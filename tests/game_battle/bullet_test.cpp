@@ -48,9 +48,8 @@ struct projectiles : unit_test::field {
   void SetUp() override {
     field::SetUp();
     // Start-up's battle answers, then this field's units again on top.
-    const ns_unit::unit_hooks units = ns_unit::unit_hooks::get();
     ns_startup::boot(*rt);
-    ns_unit::unit_hooks::install(units);
+    answer_again();
     scenes.answer_again();
     set_scene_type(1);  // the real-time GAME scene
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();

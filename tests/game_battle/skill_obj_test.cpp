@@ -34,11 +34,11 @@
 #include "game/units/skill/local_data.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_play_data_view.h"
 #include "tests/game_core/scene_stub.h"
+#include "tests/game_units/side_stub.h"
 
 namespace {
 
@@ -72,6 +72,7 @@ struct skill_obj_field : ::testing::Test {
   int make_complete = 0;
   bool battle_item_at_complete = false;
   std::optional<cm_test::scene_stub> scenes;  // the dungeon maze
+  std::optional<cm_test::side_stub> sides;    // the test's play data and fighters
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
@@ -98,22 +99,16 @@ struct skill_obj_field : ::testing::Test {
     contents->set_tag("contents");
     frames(1);
     ns_battle::battle_mgr::instance().refresh_transform();
-    ns_unit::unit_hooks::install({});
-    ns_battle::install_unit_rules();
-    auto& h = ns_unit::unit_hooks::get();
-    h.find_play_data = [this](int t, int i) -> ns_unit::unit_play_view* {
-      auto it = views.find(t);
-      return it != views.end() && i == 0 ? it->second.get() : nullptr;
-    };
-    h.get_alive_unit = [this](int t) -> ns_unit::unit* {
-      auto it = fighting.find(t);
-      return it == fighting.end() ? nullptr : it->second.get();
-    };
+    sides.emplace(
+        [this](int t, int i) -> ns_unit::unit_play_view* {
+          auto it = views.find(t);
+          return it != views.end() && i == 0 ? it->second.get() : nullptr;
+        },
+        [this](int t) -> ns_unit::unit* {
+          auto it = fighting.find(t);
+          return it == fighting.end() ? nullptr : it->second.get();
+        });
     scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
-    h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
-      if (t != 0 && t != 1) return std::nullopt;
-      return engine::vec3{t == 0 ? -4.0f : 4.0f, 0.0f, 0.0f};
-    };
     // The player's side stands left of the centre, the enemy right of it.
     place_side(team::MY_TEAM, {{-4.0f, 0.0f, 0.0f}, {-3.0f, 1.0f, 0.0f}});
     place_side(team::ENEMY_TEAM, {{4.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}});
@@ -140,7 +135,7 @@ struct skill_obj_field : ::testing::Test {
       c->event_item_make_complete.clear();
       c->event_item_request_complete.clear();
     }
-    ns_unit::unit_hooks::install({});
+    sides.reset();
     fighting.clear();
     ns_battle::battle_mgr::instance().reset_transform();
     rt.reset();
@@ -185,6 +180,8 @@ struct skill_obj_field : ::testing::Test {
     ASSERT_NE(u, nullptr) << "the battle sides exist in a battle scene";
     u->set_pos_unit_base(in_pos.pos_unit_base);
     u->set_pos_unit_base_skill(in_pos.pos_unit_base_skill);
+    // The side's base stands where its units stand.
+    u->set_pos_base(in_pos.pos_unit_base);
   }
   ns_unit::unit* unit_of(int t) { return fighting[t].get(); }
   std::shared_ptr<ns_skill::skill_info> skill(int in_index, int t = 0) {
@@ -295,7 +292,7 @@ TEST_F(skill_obj_field, buff_marks_follow_the_running_buffs) {
   EXPECT_FALSE(my()->remove_item_buff(6));
   EXPECT_EQ(my()->items_status().size(), 2u);
   // A unit's death clears its side's marks.
-  ns_unit::unit_hooks::get().reset_skill_obj_buff(0);
+  ns_seam::ask<ns_unit::battle_side_questions>().reset_skill_obj_buff(0);
   EXPECT_TRUE(my()->items_status().empty());
   my()->event_item_make_complete.remove(this);
 }

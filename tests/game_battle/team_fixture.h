@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "engine/core/runtime.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/units/rules/property/local_data.h"
@@ -110,7 +109,6 @@ struct maze_field : ::testing::Test {
     auto& mgr = ns_battle::battle_mgr::instance();
     mgr.dispose_team();
     mgr.reset_transform();
-    ns_battle::battle_hooks::instance().reset();
     core_hooks::instance().is_mode_horizontal = nullptr;
     ns_startup::install_hooks();
     ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().reset();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/units/rules/property/property_mgr.h"
+#include "game/battle/stage_run_questions.h"
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_make.h"
 #include "game/battle/team/util_team.h"
@@ -202,11 +203,18 @@ TEST_F(maze_makers, two_sides_are_made_for_every_stage_of_twelve_chapters) {
 TEST_F(maze_makers, the_stage_battle_fields_creature_0_and_the_game_scene_none) {
   auto& mgr = ns_battle::battle_mgr::instance();
   ASSERT_TRUE(mgr.init_team());
-  auto& b = ns_battle::battle_hooks::instance();
+  // The stage mode stands at the test's stage and region record.
   int battle_stage = 7;
   bool region = false;
-  b.stage_current_stage = [&] { return battle_stage; };
-  b.stage_current_region_exists = [&] { return region; };
+  struct stage_mode final : ns_battle::stage_run_questions {
+    stage_mode(const int& in_stage, const bool& in_region) : stage(in_stage), region(in_region) {}
+    int current_stage() const override { return stage; }
+    bool current_region_exists() const override { return region; }
+    const int& stage;
+    const bool& region;
+  };
+  ns_seam::scoped_answer<ns_battle::stage_run_questions> stage_answer(
+      std::make_unique<stage_mode>(battle_stage, region));
   scenes->set_type(ns_scene::scene_enum::type::GAME_CONTROL);  // the stage battle
   auto& store = ns_unit::pet::pet_info_mgr_enemy::instance();
   // stage, level ceil(stage / 2)

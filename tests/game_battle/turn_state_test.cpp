@@ -8,7 +8,6 @@
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_event_mgr.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
 #include "game/core/seam/seam.h"
@@ -50,7 +49,6 @@ struct turn_state : pet_test::tables {
     ev.event_capture_action_do.clear();
     ev.event_pet_select_succ.clear();
     battle_info_mgr::instance().reset_skill();
-    ns_battle::battle_hooks::instance().reset();
     auto& info = battle_info_mgr::instance();
     info.current_party_slot_my = -1;
     info.current_party_slot_enemy = -1;

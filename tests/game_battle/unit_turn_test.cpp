@@ -19,11 +19,11 @@
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/stat/unit_stat.h"
-#include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_points.h"
 #include "game/units/unit/util_hurt.h"
 #include "tests/game_core/scene_stub.h"
+#include "tests/game_units/side_stub.h"
 
 namespace {
 
@@ -60,6 +60,7 @@ struct roster_turn : ::testing::Test {
   std::map<int, std::unique_ptr<record_play>> plays;
   std::map<int, engine::ref<ns_unit::unit>> fighting;
   std::optional<cm_test::scene_stub> scenes;  // the dungeon maze
+  std::optional<cm_test::side_stub> sides;    // the test's play data and fighters
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
@@ -77,22 +78,20 @@ struct roster_turn : ::testing::Test {
     }
     game_random::seed(11);
     ns_unit::pet::register_pet_templates(rt->templates());
-    ns_unit::unit_hooks::install({});
-    ns_battle::install_unit_rules();
-    auto& h = ns_unit::unit_hooks::get();
-    h.find_play_data = [this](int t, int i) -> ns_unit::unit_play_view* {
-      auto it = plays.find(t);
-      return it != plays.end() && i == 0 ? it->second.get() : nullptr;
-    };
-    h.get_alive_unit = [this](int t) -> ns_unit::unit* {
-      auto it = fighting.find(t);
-      return it == fighting.end() ? nullptr : it->second.get();
-    };
+    sides.emplace(
+        [this](int t, int i) -> ns_unit::unit_play_view* {
+          auto it = plays.find(t);
+          return it != plays.end() && i == 0 ? it->second.get() : nullptr;
+        },
+        [this](int t) -> ns_unit::unit* {
+          auto it = fighting.find(t);
+          return it == fighting.end() ? nullptr : it->second.get();
+        });
     scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
   }
   void TearDown() override {
     scenes.reset();
-    ns_unit::unit_hooks::install({});
+    sides.reset();
     fighting.clear();
     rt.reset();
     plays.clear();

@@ -17,7 +17,6 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/hooks.h"
@@ -35,18 +34,18 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/units/pet/local_data.h"
 #include "game/units/pet/pet.h"
-#include "game/units/pet/battle_side_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
 #include "game/units/skill/local_data.h"
-#include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_data.h"
 #include "game/units/unit/unit_play_data_view.h"
 #include "game/units/unit/unit_result_data.h"
 #include "game/units/unit/util_hurt.h"
 #include "tests/game_core/scene_stub.h"
+#include "tests/game_units/side_stub.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ struct party_battle : ::testing::Test {
   int refreshes = 0;
   // Only the battle side's answers are the test's; the fighter of the moment
   // is the battle's own record.
-  class side_answers final : public ns_unit::pet::battle_side_questions {
+  class side_answers final : public ns_unit::battle_side_questions {
    public:
     explicit side_answers(party_battle& in_test) : test_(in_test) {}
     bool has_battle_side(int) const override { return true; }
@@ -90,7 +89,7 @@ struct party_battle : ::testing::Test {
    private:
     party_battle& test_;
   };
-  std::optional<ns_seam::scoped_answer<ns_unit::pet::battle_side_questions>> sides;
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_side_questions>> sides;
 
   void SetUp() override {
     data_dir = std::filesystem::temp_directory_path() /
@@ -126,8 +125,6 @@ struct party_battle : ::testing::Test {
   void TearDown() override {
     ns_party::party_mgr::instance().event_refresh.remove(this);
     sides.reset();
-    ns_unit::unit_hooks::install({});
-    ns_battle::install_unit_rules();
     ns_battle::battle_info_mgr::instance().set_current_party_slot(team::MY_TEAM, -1);
     ns_battle::battle_info_mgr::instance().set_current_party_slot(team::ENEMY_TEAM, -1);
     rt.reset();
@@ -231,15 +228,15 @@ TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_set
   }
 
   std::map<int, engine::ref<ns_unit::unit>> fighting;
-  auto& uh = ns_unit::unit_hooks::get();
-  uh.find_play_data = [&](int t, int li) -> ns_unit::unit_play_view* {
-    auto it = plays.find(t);
-    return it != plays.end() && it->second->list_index() == li ? views[t].get() : nullptr;
-  };
-  uh.get_alive_unit = [&](int t) -> ns_unit::unit* {
-    auto it = fighting.find(t);
-    return it == fighting.end() ? nullptr : it->second.get();
-  };
+  cm_test::side_stub fighters(
+      [&](int t, int li) -> ns_unit::unit_play_view* {
+        auto it = plays.find(t);
+        return it != plays.end() && it->second->list_index() == li ? views[t].get() : nullptr;
+      },
+      [&](int t) -> ns_unit::unit* {
+        auto it = fighting.find(t);
+        return it == fighting.end() ? nullptr : it->second.get();
+      });
   ns_unit::pet::pet_list_my list_my;
   ns_unit::pet::pet_list_enemy list_enemy;
   for (auto* list : std::initializer_list<ns_unit::pet::pet_list_abstract*>{&list_my, &list_enemy}) {

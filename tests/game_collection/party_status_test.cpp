@@ -6,10 +6,13 @@
 #include "tests/game_ui/ui_fixture.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 #include "game/collection/party/party_status.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_play_view.h"
 #include "tests/game_core/scene_stub.h"
 
@@ -48,14 +51,20 @@ struct party_status_fixture : ui_fixture {
   std::shared_ptr<ns_party::party_info> party;
   std::unique_ptr<ns_party::party_info> party_before;
 
+  // The battle sides hold the test's battle data of each pet.
+  struct side_answers final : ns_unit::battle_side_questions {
+    explicit side_answers(party_status_fixture& in_f) : f(in_f) {}
+    ns_unit::unit_play_view* find_play_data(int t, int i) const override {
+      auto it = f.plays.find({t, i});
+      return it == f.plays.end() ? nullptr : &it->second;
+    }
+    party_status_fixture& f;
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_side_questions>> sides;
+
   void SetUp() override {
     ui_fixture::SetUp();
-    ns_unit::unit_hooks h;
-    h.find_play_data = [this](int t, int i) -> ns_unit::unit_play_view* {
-      auto it = plays.find({t, i});
-      return it == plays.end() ? nullptr : &it->second;
-    };
-    ns_unit::unit_hooks::install(std::move(h));
+    sides.emplace(std::make_unique<side_answers>(*this));
     party = ns_party::party_info_mgr::get_item(team_type::MY_TEAM, ns_party::scene_type::GAME);
     ASSERT_TRUE(party);
     party_before = std::make_unique<ns_party::party_info>(*party);
@@ -64,7 +73,7 @@ struct party_status_fixture : ui_fixture {
   void TearDown() override {
     if (party && party_before) party->clone(party_before.get());
     ns_party::party_mgr::instance().event_refresh.remove(this);
-    ns_unit::unit_hooks::install({});
+    sides.reset();
     ui_fixture::TearDown();
   }
 

@@ -24,7 +24,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/seam/seam.h"
-#include "game/units/pet/battle_side_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -47,7 +47,7 @@ struct pet_screen_fixture : ui_fixture {
 
   static ns_team::team_abstract* team() { return ns_battle::battle_mgr::instance().team_my(); }
   // The player's battle side, which can be told to refuse a new member.
-  class side_answers final : public ns_unit::pet::battle_side_questions {
+  class side_answers final : public ns_unit::battle_side_questions {
    public:
     explicit side_answers(const bool& in_fail_add) : fail_add_(in_fail_add) {}
     bool has_battle_side(int) const override { return true; }
@@ -59,7 +59,7 @@ struct pet_screen_fixture : ui_fixture {
    private:
     const bool& fail_add_;
   };
-  std::optional<ns_seam::scoped_answer<ns_unit::pet::battle_side_questions>> sides;
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_side_questions>> sides;
   // No maze above: the start level follows the trainer, a revive is refused.
   std::optional<ns_seam::scoped_answer<ns_pet::maze_pet_questions>> maze;
   // The battle data of my battle team, in list order.

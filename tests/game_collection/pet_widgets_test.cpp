@@ -11,7 +11,6 @@
 #include "engine/motion/skeleton_renderer.h"
 
 #include "game/battle/battle_event_mgr.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/collection/pet_view/pet_picture.h"
 #include "game/core/hooks.h"
@@ -83,7 +82,6 @@ struct pet_widgets_fixture : ui_fixture {
 
   void TearDown() override {
     party.reset();
-    ns_battle::battle_hooks::instance().reset();
     auto& info = ns_battle::battle_info_mgr::instance();
     info.set_current_party_slot(team_type::MY_TEAM, -1);
     info.set_current_party_slot(team_type::ENEMY_TEAM, -1);

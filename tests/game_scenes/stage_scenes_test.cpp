@@ -12,7 +12,6 @@
 
 #include "engine/ui/factory.h"
 #include "engine/ui/text.h"
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"

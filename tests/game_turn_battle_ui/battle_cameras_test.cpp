@@ -12,7 +12,6 @@
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/turn_battle/ui/camera/battle_cameras.h"
-#include "game/units/unit/unit_hooks.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ struct cameras : ::testing::Test {
     clock = c.get();
     rt = std::make_unique<engine::runtime>(std::move(c));
     core_hooks::instance().is_mode_horizontal = [this] { return horizontal; };
-    ns_unit::unit_hooks::install({});
   }
   void TearDown() override {
     rt.reset();

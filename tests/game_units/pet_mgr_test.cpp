@@ -23,7 +23,7 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/startup/startup.h"
 #include "game/units/pet/party_questions.h"
-#include "game/units/pet/battle_side_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -35,6 +35,7 @@
 namespace {
 
 using namespace ns_unit::pet;
+using ns_unit::battle_side_questions;
 using team = ns_team::team_enum::team_type;
 using popup_index = ns_popup::popup_enum::index;
 constexpr int GAME = 1;

@@ -23,7 +23,8 @@
 #include "game/units/unit/unit_effect_questions.h"
 #include "game/units/unit/unit_play_points.h"
 #include "game/units/unit/unit_view.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/battle_field_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_play_view.h"
 #include "pet_tables_fixture.h"
@@ -101,8 +102,47 @@ struct field : pet_test::tables {
   std::vector<engine::ref<ns_unit::unit>> units;
   cm_test::scene_stub scenes{ns_scene::scene_enum::type::GAME_CONTROL};  // the stage battle
   void set_scene_type(int in_type) { scenes.set_type(static_cast<ns_scene::scene_enum::type>(in_type)); }
-  int kill_sounds = 0;
   std::vector<std::string> damage_texts;
+
+  // The battle sides: the fixture's play data, fighting units and units made.
+  struct side_answers final : ns_unit::battle_side_questions {
+    explicit side_answers(field& in_f) : f(in_f) {}
+    ns_unit::unit_play_view* find_play_data(int t, int i) const override {
+      auto it = f.plays.find({t, i});
+      return it == f.plays.end() ? nullptr : it->second.get();
+    }
+    ns_unit::unit* get_alive_unit(int t) const override {
+      auto it = f.alive.find(t);
+      return it == f.alive.end() ? nullptr : it->second.get();
+    }
+    ns_unit::unit* get_unit_using_id(int t, int id) const override {
+      for (auto& r : f.units)
+        if (auto* u = r.get(); u && u->team() == t && u->id() == id) return u;
+      return nullptr;
+    }
+    field& f;
+  };
+  // The field: the enemy's units under their own object, the sides two
+  // units either side of the centre.
+  struct field_answers final : ns_unit::battle_field_questions {
+    explicit field_answers(field& in_f) : f(in_f) {}
+    engine::game_object* get_transform_parent(int t) const override { return t == 1 ? f.scene_enemy : f.scene; }
+    std::optional<engine::vec3> get_pos_base(int t) const override {
+      if (t < 0) return std::nullopt;
+      return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
+    }
+    field& f;
+  };
+  // No camera or charge effect; the damage numbers are written down.
+  struct effect_answers final : ns_unit::unit_effect_questions {
+    explicit effect_answers(field& in_f) : f(in_f) {}
+    void show_damage(int, ns_unit::unit*, bool, const std::string& in_text) override {
+      f.damage_texts.push_back(in_text);
+    }
+    field& f;
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_side_questions>> sides;
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_field_questions>> field_places;
   std::optional<ns_seam::scoped_answer<ns_unit::unit_effect_questions>> no_effects;
 
   void SetUp() override {
@@ -125,34 +165,12 @@ struct field : pet_test::tables {
         root.add_component<recording_model_obj>();
       });
     }
-    ns_unit::unit_hooks h;
-    h.find_play_data = [this](int t, int i) -> ns_unit::unit_play_view* {
-      auto it = plays.find({t, i});
-      return it == plays.end() ? nullptr : it->second.get();
-    };
-    h.get_alive_unit = [this](int t) -> ns_unit::unit* {
-      auto it = alive.find(t);
-      return it == alive.end() ? nullptr : it->second.get();
-    };
-    h.get_unit_using_id = [this](int t, int id) -> ns_unit::unit* {
-      for (auto& r : units)
-        if (auto* u = r.get(); u && u->team() == t && u->id() == id) return u;
-      return nullptr;
-    };
-    h.get_transform_parent = [this](int t) { return t == 1 ? scene_enemy : scene; };
-    h.get_pos_base = [](int t) -> std::optional<engine::vec3> {
-      if (t < 0) return std::nullopt;
-      return engine::vec3{t == 0 ? -2.0f : 2.0f, 0.0f, 0.0f};
-    };
-    h.play_kill_sound = [this] { ++kill_sounds; };
-    h.show_damage = [this](int, ns_unit::unit*, bool, const std::string& t) { damage_texts.push_back(t); };
-    ns_unit::unit_hooks::install(std::move(h));
-    // No camera or charge effect unless a test gives one.
-    no_effects.emplace(std::make_unique<ns_unit::unit_effect_questions>());
+    answer_again();
   }
   void TearDown() override {
     no_effects.reset();
-    ns_unit::unit_hooks::install({});
+    field_places.reset();
+    sides.reset();
     units.clear();
     alive.clear();
     rt.reset();
@@ -161,6 +179,18 @@ struct field : pet_test::tables {
     ns_property::local_data::instance().dispose();
     ns_property::property_mgr::instance().reset();
     pet_test::tables::TearDown();
+  }
+
+  // The field's sides, places and effects answer (again, over the answers a
+  // start-up installed since); no camera or charge effect unless a test
+  // gives one.
+  void answer_again() {
+    no_effects.reset();
+    field_places.reset();
+    sides.reset();
+    sides.emplace(std::make_unique<side_answers>(*this));
+    field_places.emplace(std::make_unique<field_answers>(*this));
+    no_effects.emplace(std::make_unique<effect_answers>(*this));
   }
 
   play_data& play(int team, int list_index) {

@@ -7,6 +7,7 @@
 #include "game/units/skill/skill_enum.h"
 #include "game/units/unit/ability_container.h"
 #include "game/core/seam/seam.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_effect_questions.h"
 #include "game/units/unit/unit_mgr.h"
 #include "unit_fixture.h"
@@ -92,16 +93,25 @@ TEST_F(unit_presentation, skills_start_from_the_anchor_of_their_style) {
 }
 
 TEST_F(unit_presentation, team_wide_buffs_are_looked_up_in_both_stores) {
-  std::vector<int> sources;
-  ns_unit::unit_hooks::get().refresh_global_buff_unit = [&](int in_source, int in_scene, int in_team, int, int in_index,
-                                                          const ns_ability::ability_container*,
-                                                          const std::vector<unit*>*) {
-    EXPECT_EQ(in_scene, 20);
-    EXPECT_EQ(in_team, 0);
-    EXPECT_EQ(in_index, 4);
-    sources.push_back(in_source);
-    return true;
+  // The fixture's sides, with a team-wide buff store that writes down which
+  // source side it is asked for.
+  struct buff_store final : ns_unit::battle_side_questions {
+    std::vector<int> sources;
+    ns_unit::battle_side_questions* sides = nullptr;
+    ns_unit::unit_play_view* find_play_data(int t, int i) const override { return sides->find_play_data(t, i); }
+    bool refresh_global_buff_unit(int in_source, int in_scene, int in_team, int, int in_index,
+                                  ns_ability::ability_container*, const std::vector<unit*>*) override {
+      EXPECT_EQ(in_scene, 20);
+      EXPECT_EQ(in_team, 0);
+      EXPECT_EQ(in_index, 4);
+      sources.push_back(in_source);
+      return true;
+    }
   };
+  auto store = std::make_unique<buff_store>();
+  store->sides = &ns_seam::ask<ns_unit::battle_side_questions>();
+  const std::vector<int>& sources = store->sources;
+  ns_seam::scoped_answer<ns_unit::battle_side_questions> stores(std::move(store));
   auto& m = ns_unit::unit_mgr::instance();
   ns_ability::ability_container abilities;
   EXPECT_FALSE(m.refresh_global_buff_ability(nullptr, 0, ns_unit::unit_enum::unit_type::PET, 4, 20, nullptr));

@@ -9,6 +9,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/hooks.h"
 #include "game/fx/base/fx_unit_adapter.h"
+#include "game/ui/sound/sound_effect_mgr.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit_list.h"
@@ -114,13 +115,17 @@ TEST_F(units, refusals_change_nothing) {
 }
 
 TEST_F(units, a_killing_hit_credits_the_attacker_once_and_ends_in_dead) {
+  // The kill sound plays through the interface's effect player.
+  using effect = ns_sound::sound_enum::effect_type;
+  auto* player = rt->create_object("sound_effect_mgr")->add_component<ns_sound::sound_effect_mgr>();
+  ASSERT_TRUE(player->add_effect(effect::MONSTER_KILL, engine::sound_clip::from_memory("").asset));
   auto& p = play(1, 0);
   p.hp_ = 5;
   EXPECT_EQ(hit(5, cmd::SKILL, false), res::NORMAL);
   EXPECT_TRUE(b->is_dead());
   EXPECT_EQ(b->current_state_type(), static_cast<int>(st::DEAD_ANI));
   EXPECT_EQ(a->kill_count(), 1);
-  EXPECT_EQ(kill_sounds, 1);
+  EXPECT_EQ(player->effect_use_count(effect::MONSTER_KILL), 1);
   EXPECT_EQ(b->data()->dead_reason(), ns_unit::unit_enum::dead_reason::NORMAL);
   EXPECT_TRUE(b->data()->is_enable_dead_list());
   // A second hit on the fallen creature is refused: no second kill.
@@ -203,10 +208,17 @@ TEST_F(units, the_party_members_battle_state_carries_the_fight) {
   real.reset_hp(10, 10);
   real.reset_mp(5, 5);
   ns_unit::unit_play_data_view view(&real);
-  auto h = ns_unit::unit_hooks::get();
-  auto fallback = h.find_play_data;
-  h.find_play_data = [&](int t, int i) { return t == 1 && i == 0 ? &view : fallback(t, i); };
-  ns_unit::unit_hooks::install(std::move(h));
+  struct real_side final : ns_unit::battle_side_questions {
+    ns_unit::unit_play_view* view = nullptr;
+    ns_unit::battle_side_questions* fallback = nullptr;
+    ns_unit::unit_play_view* find_play_data(int t, int i) const override {
+      return t == 1 && i == 0 ? view : fallback->find_play_data(t, i);
+    }
+  };
+  auto side = std::make_unique<real_side>();
+  side->view = &view;
+  side->fallback = &ns_seam::ask<ns_unit::battle_side_questions>();
+  ns_seam::scoped_answer<ns_unit::battle_side_questions> real_answer(std::move(side));
   EXPECT_EQ(b->hp(), 10);
   EXPECT_EQ(hit(4, cmd::DEFENSE, false), res::NORMAL);
   EXPECT_EQ(real.hp(), 8);

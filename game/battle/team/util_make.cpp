@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/battle/battle_hooks.h"
+#include "game/battle/stage_run_questions.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/units/rules/property/property_mgr.h"
@@ -27,6 +27,8 @@
 #include "game/units/unit/unit_make_data.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_play_view.h"
+
+CM_DECLARE_SEAM(ns_battle::stage_run_questions)
 
 namespace ns_team {
 
@@ -185,9 +187,8 @@ bool util_make_reserved_enemy::make_dungeon_maze(team_abstract* in_team) {
 
 bool util_make_reserved_game::make(team_abstract* in_team) const {
   if (!in_team || !dynamic_cast<ns_unit::pet::pet_list_enemy*>(in_team->pet_list())) return false;
-  const auto& hooks = ns_battle::battle_hooks::instance();
   // The stage record's creatures are not fielded in the GAME scene.
-  return hooks.stage_current_region_exists && hooks.stage_current_region_exists();
+  return ns_seam::ask<ns_battle::stage_run_questions>().current_region_exists();
 }
 
 // --- the stage battle ---
@@ -223,8 +224,7 @@ bool util_make_reserved_game_control::make(team_abstract* in_team) const {
   if (!in_team) return false;
   auto* list = in_team->pet_list();
   if (!dynamic_cast<ns_unit::pet::pet_list_enemy*>(list)) return false;
-  const auto& hooks = ns_battle::battle_hooks::instance();
-  const int stage = hooks.stage_current_stage ? hooks.stage_current_stage() : 0;
+  const int stage = ns_seam::ask<ns_battle::stage_run_questions>().current_stage();
   const int lv = find_pet_lv(-1, stage);
   if (lv < 1) return false;
   const int lv_skill = find_skill_lv(lv);

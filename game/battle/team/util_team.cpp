@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "game/battle/battle_hooks.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"

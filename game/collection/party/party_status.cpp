@@ -11,7 +11,7 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/templates/popup_templates.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_play_view.h"
 
 namespace ns_party {
@@ -115,7 +115,8 @@ scene_type party_status_list::get_scene_type() const {
 party_status_list::status party_status_list::find_status(int in_pet_list_index) const {
   if (in_pet_list_index < 0) return status::EMPTY;
   // The side's battle data of that pet (the battle sides answer it).
-  const ns_unit::unit_play_view* play = ns_unit::unit_hooks::play_data(static_cast<int>(team_), in_pet_list_index);
+  const ns_unit::unit_play_view* play = 
+      ns_seam::ask<ns_unit::battle_side_questions>().play_data(static_cast<int>(team_), in_pet_list_index);
   if (!play) return status::EMPTY;
   return play->is_alive() ? status::NORMAL : status::DEAD;
 }

@@ -12,7 +12,7 @@
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/core/seam/seam.h"
-#include "game/units/pet/battle_side_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_stores.h"
@@ -95,7 +95,7 @@ bool replace_party_pet(int in_scene_type, const pet_info_ptr& in_release, const 
   if (in_scene_type == -1 || !in_release || !in_new) return false;
   if (in_new->list_index() < 0 || in_release->list_index() == in_new->list_index()) return false;
   auto& m = pet_mgr::instance();
-  auto& h = ns_seam::ask<ns_unit::pet::battle_side_questions>();
+  auto& h = ns_seam::ask<ns_unit::battle_side_questions>();
   const int team = static_cast<int>(team_type::MY_TEAM);
   auto& party = ns_party::party_info_mgr_my::instance();
   const int preset =

@@ -1,6 +1,7 @@
 #include "game/fx/base/fx_hooks.h"
 
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 
 namespace ns_fx {
 
@@ -14,9 +15,8 @@ engine::game_object* fx_hooks::contents() const { return transform_contents ? tr
 std::optional<engine::vec2> fx_hooks::other_side(int in_team) const {
   if (pos_other_side) return pos_other_side(in_team);
   // Without the sides' own record: the opponent's base position.
-  const auto& base = ns_unit::unit_hooks::get().get_pos_base;
-  if (!base || (in_team != 0 && in_team != 1)) return std::nullopt;
-  const auto p = base(in_team == 0 ? 1 : 0);
+  if (in_team != 0 && in_team != 1) return std::nullopt;
+  const auto p = ns_seam::ask<ns_unit::battle_field_questions>().get_pos_base(in_team == 0 ? 1 : 0);
   if (!p) return std::nullopt;
   return engine::vec2{p->x, p->y};
 }

@@ -7,7 +7,6 @@
 #include "game/units/attack/attack_hooks.h"
 #include "game/units/attack/unit_target_data.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/util_unit.h"

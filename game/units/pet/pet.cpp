@@ -8,7 +8,8 @@
 #include "game/units/skill/skill_enum.h"
 #include "game/core/seam/seam.h"
 #include "game/units/unit/unit_effect_questions.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
 
@@ -173,8 +174,8 @@ unit* pet_factory::make(const unit_make_data* in_make_data) {
   if (path.empty()) return set_fail_log("file path null"), nullptr;
   auto* rt = engine::runtime::current_or_null();
   if (!rt || !rt->templates().has(path)) return set_fail_log("no template at " + path), nullptr;
-  engine::game_object* parent = nullptr;
-  if (auto& f = unit_hooks::get().get_transform_parent) parent = f(static_cast<int>(in_make_data->team()));
+  engine::game_object* parent =
+      ns_seam::ask<battle_field_questions>().get_transform_parent(static_cast<int>(in_make_data->team()));
   std::string error;
   auto* obj = rt->instantiate(path, parent, &error);
   if (!obj) return set_fail_log("instantiate null"), nullptr;

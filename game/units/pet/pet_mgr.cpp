@@ -11,13 +11,12 @@
 #include "game/core/text/text_form.h"
 #include "game/core/seam/seam.h"
 #include "game/units/pet/party_questions.h"
-#include "game/units/pet/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_mgr.h"
 
 CM_DECLARE_SEAM(ns_unit::pet::party_questions)
-CM_DECLARE_SEAM(ns_unit::pet::battle_side_questions)
 
 namespace ns_unit::pet {
 

@@ -6,7 +6,8 @@
 #include "game/units/stat/unit_stat.h"
 
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_play_view.h"
 #include "game/units/unit/unit_states.h"
 
@@ -126,7 +127,7 @@ bool brain_abstract::add_attack_cooltime() {
 
 unit_play_view* brain_abstract::unit_play_data() const {
   if (!data_) return nullptr;
-  return unit_hooks::play_data(static_cast<int>(data_->team()), data_->unit_list_index());
+  return ns_seam::ask<battle_side_questions>().play_data(static_cast<int>(data_->team()), data_->unit_list_index());
 }
 
 unit_stat* brain_abstract::stat() const {

@@ -10,7 +10,8 @@
 #include "game/core/seam/seam.h"
 #include "game/units/unit/unit_effect_questions.h"
 #include "game/units/unit/unit_look_questions.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_make_data.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
@@ -172,7 +173,7 @@ bool unit::dead(bool in_is_direct, bool in_is_enable_dead_list, bool in_is_enabl
   if (in_is_enable_do_before_dead) util_ability_before_dead::instance().use_ability(this);
   brain_->dead(in_is_enable_dead_list, in_reason);
   set_hp_gauge_visible(false);
-  if (auto& f = unit_hooks::get().reset_skill_obj_buff) f(team());
+  ns_seam::ask<battle_side_questions>().reset_skill_obj_buff(team());
   return in_is_direct ? set_state_dead() : set_state_dead_ani();
 }
 
@@ -357,9 +358,8 @@ bool unit::set_target(unit* in_target) {
 unit* unit::target_unit() const {
   const int tid = target_id();
   if (tid < 0) return nullptr;
-  auto& f = unit_hooks::get().get_unit_using_id;
   const int opponent = team() == 0 ? 1 : 0;
-  return f ? f(opponent, tid) : nullptr;
+  return ns_seam::ask<battle_side_questions>().get_unit_using_id(opponent, tid);
 }
 
 bool unit::reset_effect() {

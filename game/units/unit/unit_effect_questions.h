@@ -1,15 +1,20 @@
 // What a unit asks of the effects above the units besides its looks: the
-// camera shake of a hit and the charge effect of a creature type (its sound
-// the unit plays through the interface itself). The effects answer them in
+// camera shake of a hit, the damage number over a hurt unit and the charge
+// effect of a creature type (its sound the unit plays through the interface
+// itself). The effects answer them in
 // ns_fx::install_hooks; unanswered, the shake is refused and no effect is
 // made.
 #pragma once
+
+#include <string>
 
 namespace engine {
 class game_object;
 }
 
 namespace ns_unit {
+
+class unit;
 
 class unit_effect_questions {
  public:
@@ -18,6 +23,10 @@ class unit_effect_questions {
   virtual bool camera_shake(float /*in_amount*/, float /*in_time*/, int /*in_vibrato*/, float /*in_delay*/) {
     return false;
   }
+  // The damage number over the hurt unit (the attacker's unit type, the
+  // critical flag, the text), then the explosion of the hit.
+  virtual void show_damage(int /*in_attack_unit_type*/, unit* /*in_hurt*/, bool /*in_is_critical*/,
+                           const std::string& /*in_text*/) {}
   // The charge effect of a creature type made under the parent, or null.
   virtual engine::game_object* make_effect_charge(engine::game_object* /*in_parent*/, int /*in_property*/) {
     return nullptr;

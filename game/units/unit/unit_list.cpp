@@ -5,7 +5,8 @@
 #include "engine/core/runtime.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_make_data.h"
 
 namespace ns_unit {
@@ -85,7 +86,7 @@ unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_
   unit* u = make_item_internal(in_make_data);
   if (!u) return nullptr;
   if (in_is_dispatch) {
-    if (auto& f = unit_hooks::get().dispatch_unit_add) f(u);
+    ns_seam::ask<battle_side_questions>().dispatch_unit_add(u);
   }
   set_instance_name(u);
   u->set_visible(true);

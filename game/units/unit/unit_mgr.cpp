@@ -6,7 +6,9 @@
 #include "engine/motion/tween.h"
 #include "game/units/ability/ability_container.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
+#include "game/units/unit/battle_side_questions.h"
 #include "game/units/unit/unit_play_view.h"
 #include "game/core/core_env.h"
 #include "game/core/text/text_form.h"
@@ -34,8 +36,7 @@ unit_mgr::unit_mgr()
       util_move_(std::make_unique<util_move>()) {}
 
 unit* unit_mgr::get_alive_unit(int in_team) const {
-  auto& f = unit_hooks::get().get_alive_unit;
-  return f ? f(in_team) : nullptr;
+  return ns_seam::ask<battle_side_questions>().get_alive_unit(in_team);
 }
 
 bool unit_mgr::is_hurt_enable(const unit* in_unit) const { return in_unit && in_unit->is_hurt_enable(); }
@@ -45,8 +46,7 @@ unit* unit_mgr::get_maker(const unit* in_unit) const {
   if (!in_unit || !in_unit->brain() || !in_unit->data()) return nullptr;
   const int maker = in_unit->data()->maker_id();
   if (maker < 0) return nullptr;
-  auto& f = unit_hooks::get().get_unit_using_id;
-  return f ? f(in_unit->team(), maker) : nullptr;
+  return ns_seam::ask<battle_side_questions>().get_unit_using_id(in_unit->team(), maker);
 }
 
 bool unit_mgr::has_buff(int in_team, int in_buff_index) const {
@@ -63,8 +63,7 @@ bool unit_mgr::ani_idle(int in_team) const {
 
 engine::game_object* unit_mgr::get_transform_parent(int in_team) const {
   if (in_team != 0 && in_team != 1) return nullptr;
-  auto& f = unit_hooks::get().get_transform_parent;
-  return f ? f(in_team) : nullptr;
+  return ns_seam::ask<battle_field_questions>().get_transform_parent(in_team);
 }
 
 engine::vec3 unit_mgr::find_skill_pos(const unit* in_unit, const ns_skill::skill_data* in_skill_data) {
@@ -92,11 +91,10 @@ bool unit_mgr::refresh_global_buff_ability(ns_ability::ability_container* in_con
                                            unit_enum::unit_type in_unit_type, int in_unit_index, int in_scene_index,
                                            const std::vector<unit*>* in_target_unit_list) const {
   if (!in_container) return false;
-  if (auto& f = unit_hooks::get().refresh_global_buff_unit) {
-    for (int source : {0, 1})
-      f(source, in_scene_index, in_team, static_cast<int>(in_unit_type), in_unit_index, in_container,
-        in_target_unit_list);
-  }
+  auto& sides = ns_seam::ask<battle_side_questions>();
+  for (int source : {0, 1})
+    sides.refresh_global_buff_unit(source, in_scene_index, in_team, static_cast<int>(in_unit_type), in_unit_index,
+                                   in_container, in_target_unit_list);
   return true;
 }
 
@@ -211,9 +209,7 @@ bool util_move::move_unit_parabola(unit* in_unit, engine::vec3 in_target, float 
 
 bool util_move::move_unit_base(unit* in_unit, float in_duration, float in_jump_pos, float in_delay) const {
   if (!in_unit) return false;
-  auto& f = unit_hooks::get().get_pos_base;
-  if (!f) return false;
-  const auto base = f(in_unit->team());
+  const auto base = ns_seam::ask<battle_field_questions>().get_pos_base(in_unit->team());
   if (!base) return false;
   const auto p = in_unit->transform().position();
   const float dx = p.x - base->x, dy = p.y - base->y, dz = p.z - base->z;

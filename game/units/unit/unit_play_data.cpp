@@ -15,7 +15,6 @@
 #include "game/units/stat/scene_query.h"
 #include "game/units/stat/stat_mgr.h"
 #include "game/units/unit/unit_enum.h"
-#include "game/units/unit/unit_hooks.h"
 
 namespace ns_unit {
 

@@ -1,7 +1,8 @@
 // What a unit reads and changes of its battle state (HP, MP, stats, kills,
 // usable skills). The battle side keeps that state for each party member;
-// the unit finds it again on every use through unit_hooks::find_play_data,
-// by its side and list index, and holds no pointer to it.
+// the unit finds it again on every use through the battle side seam
+// (battle_side_questions::play_data), by its side and list index, and holds
+// no pointer to it.
 #pragma once
 
 #include <memory>

@@ -5,7 +5,6 @@
 #include "game/units/pet/party_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
-#include "game/units/unit/unit_hooks.h"
 
 namespace ns_unit {
 

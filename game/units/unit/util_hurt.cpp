@@ -8,7 +8,9 @@
 #include "game/units/rules/battle_rules.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/ui/sound/sound_helper.h"
+#include "game/units/unit/unit_effect_questions.h"
 
 namespace ns_unit {
 
@@ -54,7 +56,7 @@ util_hurt::hurt_result util_hurt::hurt(unit* in_unit, unit* in_unit_from, int in
   hurt_effect(in_unit, damage, in_unit_from, in_is_critical);
   if (in_unit->is_dead()) {
     in_unit->dead(false, true, true, unit_enum::dead_reason::NORMAL);
-    if (auto& f = unit_hooks::get().play_kill_sound) f();
+    if (game_info_mgr::instance().is_effect_shown()) ns_sound::sound_helper::instance().play_effect_monster_kill();
     in_unit_from->do_kill_succ();
   } else {
     in_unit->do_after_hurt(in_unit_from);
@@ -85,10 +87,9 @@ util_hurt::hurt_result util_hurt::hurt(unit* in_unit, unit* in_unit_from, int in
 
 bool util_hurt::hurt_effect(unit* in_unit, int in_damage, unit* in_unit_from, bool in_is_critical) const {
   if (!in_unit) return false;
-  const auto& h = unit_hooks::get();
-  if (game_info_mgr::instance().is_damage_shown() && in_damage > 0 && h.show_damage) {
+  if (game_info_mgr::instance().is_damage_shown() && in_damage > 0) {
     const int type = in_unit_from && in_unit_from->data() ? in_unit_from->unit_type() : -1;
-    h.show_damage(type, in_unit, in_is_critical, std::to_string(in_damage));
+    ns_seam::ask<unit_effect_questions>().show_damage(type, in_unit, in_is_critical, std::to_string(in_damage));
   }
   return true;
 }

@@ -4,7 +4,8 @@
 #include "game/core/random/util_mgr_random.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_data.h"
-#include "game/units/unit/unit_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_side_questions.h"
 
 namespace ns_unit {
 
@@ -21,8 +22,7 @@ unit* util_unit::get_target_unit_using_target_id(const unit* in_unit, int in_tar
   if (!in_unit || in_target_id < 0) return nullptr;
   const int team = in_unit->team();
   if (team < 0) return nullptr;
-  auto& f = unit_hooks::get().get_unit_using_id;
-  return f ? f(team == 0 ? 1 : 0, in_target_id) : nullptr;
+  return ns_seam::ask<battle_side_questions>().get_unit_using_id(team == 0 ? 1 : 0, in_target_id);
 }
 
 bool util_unit::is_target_enable(const unit* in_unit, const unit* in_target) const {
