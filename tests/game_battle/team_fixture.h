@@ -31,6 +31,7 @@
 #include "game/units/stat/maze_run_questions.h"
 #include "game/core/seam/seam.h"
 #include "tests/game_core/scene_stub.h"
+#include "tests/support/game_runtime.h"
 
 namespace team_test {
 
@@ -54,14 +55,7 @@ struct maze_field : ::testing::Test {
   std::optional<ns_seam::scoped_answer<ns_unit::maze_run_questions>> stage_answer;
 
   void SetUp() override {
-    auto c = std::make_unique<engine::manual_clock>();
-    clock = c.get();
-    rt = std::make_unique<engine::runtime>(std::move(c));
-    rt->set_maximum_delta_time(1.0f);
-    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt);
+    rt = cm_test::make_game_runtime(clock, 0);
     for (local_json_data::local_data_base* t : std::initializer_list<local_json_data::local_data_base*>{
              &ns_unit::pet::local_data::instance(), &ns_unit::pet::local_data_lv::instance(),
              &ns_skill::local_data::instance(), &ns_skill::local_data_lv::instance(),

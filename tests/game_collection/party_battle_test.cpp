@@ -46,6 +46,7 @@
 #include "game/units/unit/util_hurt.h"
 #include "tests/game_core/scene_stub.h"
 #include "tests/game_units/side_stub.h"
+#include "tests/support/game_runtime.h"
 
 namespace {
 
@@ -98,14 +99,7 @@ struct party_battle : ::testing::Test {
     std::filesystem::remove_all(data_dir);
     std::filesystem::create_directories(data_dir);
     engine::storage::set_data_dir(data_dir);
-    auto c = std::make_unique<engine::manual_clock>();
-    clock = c.get();
-    rt = std::make_unique<engine::runtime>(std::move(c));
-    rt->set_maximum_delta_time(1.0f);
-    rt->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    ns_startup::boot(*rt);
+    rt = cm_test::make_game_runtime(clock, 0);
     for (local_json_data::local_data_base* t : std::initializer_list<local_json_data::local_data_base*>{
              &ns_unit::pet::local_data::instance(), &ns_unit::pet::local_data_lv::instance(),
              &ns_skill::local_data::instance(), &ns_skill::local_data_lv::instance(),

@@ -179,16 +179,24 @@ engine::game_object* make_tag(engine::game_object& in_parent, const std::string&
   return &t->owner();
 }
 
-void build_list_have_item(engine::game_object& root) {
+// The common row parts handed to a pet row, which a click on its background
+// selects.
+template <class Row>
+Row* build_pet_row(engine::game_object& root) {
   auto p = build_row_common(root, 96);
-  auto* it = root.add_component<list_have::item>();
-  clickable<list_have::item>(p.bg->owner(), it, &list_have::item::onClick);
+  auto* it = root.add_component<Row>();
+  clickable<Row>(p.bg->owner(), it, &Row::onClick);
   it->game_obj_select = engine::ref<engine::game_object>(&p.select->owner());
   it->obj_unit = engine::ref<engine::game_object>(p.unit);
   it->txt_lv = engine::ref<engine::ui::text>(p.lv);
   it->txt_hp = engine::ref<engine::ui::text>(p.hp);
   it->txt_mp = engine::ref<engine::ui::text>(p.mp);
   it->obj_property = engine::ref<property_badge>(p.property);
+  return it;
+}
+
+void build_list_have_item(engine::game_object& root) {
+  auto* it = build_pet_row<list_have::item>(root);
   it->game_obj_current = engine::ref<engine::game_object>(
       make_tag(root, "game_obj_current", "PET_IN_BATTLE", {0.36f, 0.55f, 0.85f, 1.0f}, -10));
   it->obj_advantage = engine::ref<ns_property::obj_advantage>(
@@ -206,15 +214,7 @@ void build_list_have_item(engine::game_object& root) {
 }
 
 void build_select_item(engine::game_object& root) {
-  auto p = build_row_common(root, 96);
-  auto* it = root.add_component<select_starting::pet_item>();
-  clickable<select_starting::pet_item>(p.bg->owner(), it, &select_starting::pet_item::onClick);
-  it->game_obj_select = engine::ref<engine::game_object>(&p.select->owner());
-  it->obj_unit = engine::ref<engine::game_object>(p.unit);
-  it->txt_lv = engine::ref<engine::ui::text>(p.lv);
-  it->txt_hp = engine::ref<engine::ui::text>(p.hp);
-  it->txt_mp = engine::ref<engine::ui::text>(p.mp);
-  it->obj_property = engine::ref<property_badge>(p.property);
+  auto* it = build_pet_row<select_starting::pet_item>(root);
   auto* cur = factory::make_rect(root, "game_obj_current", {anchor_preset::top_right, {0, 0}, {1, 1}, true});
   it->game_obj_current = engine::ref<engine::game_object>(&cur->owner());
   it->game_obj_selected = engine::ref<engine::game_object>(
