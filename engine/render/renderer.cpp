@@ -519,10 +519,9 @@ irect bounding_rect(const irect& a, const irect& b) {
 
 long long area_of(const irect& r) { return static_cast<long long>(r.w) * r.h; }
 
-// What one more rectangle to draw again costs, in pixels drawn, and the
-// share of the screen (num / den) from which the whole frame is drawn.
+// What one more rectangle to draw again costs, in pixels drawn (a pass over
+// the items it meets, and their set-up once more).
 constexpr long long k_rect_pixels = 64 * 64 * 4;
-constexpr long long k_full_frame_num = 1, k_full_frame_den = 2;
 
 // Every rectangle drawn again costs a pass over the items it meets besides
 // its pixels: two rectangles become their bounding box wherever the box
@@ -640,11 +639,12 @@ void renderer::find_damage(std::vector<irect>& out) const {
     open.insert(open.end(), started.begin(), started.end());
   }
   merge_damage(done);
-  long long area = 0;
-  for (const irect& r : done) area += static_cast<long long>(r.w) * r.h;
-  // Much of it changed: one pass over the whole screen costs less than
-  // drawing the items again in every rectangle.
-  if (area * k_full_frame_den >= static_cast<long long>(w) * h * k_full_frame_num) {
+  long long cost = 0;
+  for (const irect& r : done) cost += area_of(r) + k_rect_pixels;
+  // Drawing the rectangles costs their pixels and a pass each; the whole
+  // frame costs every pixel once (the background's copy included, which
+  // is most of what a busy battle writes). Whichever costs less is drawn.
+  if (cost >= static_cast<long long>(w) * h) {
     out.push_back(screen);
     return;
   }

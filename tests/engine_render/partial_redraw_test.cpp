@@ -1,7 +1,7 @@
 // How the headless renderer chooses what to draw again after a change: the
 // changed tiles become few rectangles (near ones joined into their box), a
-// change over much of the screen draws the whole frame, and a frame where
-// nothing changed draws nothing. The pixels always match a whole frame.
+// change whose rectangles cost as much as the whole screen draws the whole
+// frame, and a frame where nothing changed draws nothing. The pixels always match a whole frame.
 #include <gtest/gtest.h>
 
 #include "tests/engine_render/fixture.h"
@@ -47,23 +47,28 @@ std::vector<vec2> row_of_sprites(float y) {
 
 }  // namespace
 
-TEST(PartialRedraw, ChangesBecomeFewRectanglesAndTheWholeFrameAboveAShareOfTheScreen) {
+TEST(PartialRedraw, ChangesBecomeFewRectanglesAndTheWholeFrameWhereTheyCostAsMuch) {
   // A 512x256 screen of 64-pixel tiles; every sprite moves one pixel right.
   struct change_case {
     const char* name;
     std::vector<vec2> sprites;
     int rects;          // rectangles drawn again
     bool whole_screen;  // the whole frame was drawn
+    long long most_pixels = 512 * 256 / 2;  // drawn again at most, when not whole
   };
-  std::vector<vec2> three_rows = row_of_sprites(100.0f);
-  for (float y : {30.0f, -100.0f})
-    for (vec2 p : row_of_sprites(y)) three_rows.push_back(p);
+  std::vector<vec2> two_rows = row_of_sprites(100.0f);
+  for (vec2 p : row_of_sprites(30.0f)) two_rows.push_back(p);
+  std::vector<vec2> three_rows = two_rows;
+  for (vec2 p : row_of_sprites(-100.0f)) three_rows.push_back(p);
   const change_case cases[] = {
       {"one sprite", {{-100, 40}}, 1, false},
       // Three tiles apart on one row: their box costs less than two passes.
       {"two near sprites join", {{-100, 40}, {60, 40}}, 1, false},
       {"two far corners stay apart", {{-240, 110}, {240, -110}}, 2, false},
-      {"three rows of four draw the whole frame", three_rows, 1, true},
+      // Half the screen in one rectangle costs less than the whole frame.
+      {"two rows of eight draw only their half", two_rows, 1, false, 512 * 128},
+      // Three quarters in two rectangles cost as much as the whole frame.
+      {"three rows of eight draw the whole frame", three_rows, 1, true},
   };
   for (const change_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,7 +85,7 @@ TEST(PartialRedraw, ChangesBecomeFewRectanglesAndTheWholeFrameAboveAShareOfTheSc
     if (c.whole_screen) {
       EXPECT_EQ(st.redrawn_pixels, 512 * 256);
     } else {
-      EXPECT_LT(st.redrawn_pixels, 512 * 256 / 2);
+      EXPECT_LE(st.redrawn_pixels, c.most_pixels);
     }
     EXPECT_EQ(t.tracked.shot(), t.whole.shot());
   }
