@@ -12,7 +12,8 @@
 #include "game/battle/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/units/ability/ability_container.h"
-#include "game/units/attack/attack_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/attack/attack_questions.h"
 #include "game/units/unit/unit_hooks.h"
 #include "game/units/skill/skill_mgr.h"
 
@@ -61,7 +62,7 @@ struct tables : ::testing::Test {
     ns_ability::ability_rows::set_source(nullptr);
     ns_unit::unit_hooks::get().refresh_global_buff_unit = nullptr;
     ns_skill::skill_mgr::set_team_rules(nullptr, nullptr);
-    ns_unit::attack_hooks::install({});
+    ns_seam::seam<ns_unit::attack_questions>::clear();
     ns_ability::local_data::instance().dispose();
   }
 };

@@ -5,7 +5,8 @@
 #include "game/core/game_mgr.h"
 #include "game/core/numbers/util_math.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/fx/base/battle_field_questions.h"
 #include "game/fx/base/pool_helpers.h"
 #include "game/fx/effect/effect_mgr.h"
 
@@ -179,7 +180,7 @@ damage_effect_abstract* damage_effect_list::make_item(effect_enum::damage_effect
   engine::runtime& rt = this->rt();
   auto t = rt.templates().find(tpl->template_path_);
   if (!t) return nullptr;
-  engine::game_object* obj = rt.instantiate(*t, ns_fx::fx_hooks::instance().contents());
+  engine::game_object* obj = rt.instantiate(*t, ns_seam::ask<ns_fx::battle_field_questions>().transform_contents());
   if (!obj) return nullptr;
   auto* d = obj->get_component<damage_effect_abstract>();
   if (!d) {

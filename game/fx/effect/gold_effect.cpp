@@ -5,7 +5,8 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/fx/base/battle_field_questions.h"
 #include "game/fx/base/pool_helpers.h"
 #include "game/fx/effect/effect_mgr.h"
 
@@ -156,7 +157,7 @@ void gold_effect_list::onMake(engine::vec2 in_pos, engine::color in_color, const
 void gold_effect_list::onReset() { reset(); }
 
 bool gold_effect_list::show_item(engine::vec2 in_pos, engine::color in_color, const std::string& in_str) {
-  return show_item_internal(ns_fx::fx_hooks::instance().contents(), {in_pos.x, in_pos.y, 0.0f}, in_color, in_str);
+  return show_item_internal(ns_seam::ask<ns_fx::battle_field_questions>().transform_contents(), {in_pos.x, in_pos.y, 0.0f}, in_color, in_str);
 }
 
 bool gold_effect_list::show_item_internal(engine::game_object* in_parent, engine::vec3 in_pos, engine::color in_color,
@@ -205,7 +206,7 @@ gold_effect* gold_effect_list::make_item() {
   engine::runtime& rt = this->rt();
   auto t = rt.templates().find(tpl->template_path_);
   if (!t) return nullptr;
-  engine::game_object* obj = rt.instantiate(*t, ns_fx::fx_hooks::instance().contents());
+  engine::game_object* obj = rt.instantiate(*t, ns_seam::ask<ns_fx::battle_field_questions>().transform_contents());
   if (!obj) return nullptr;
   auto* g = obj->get_component<gold_effect>();
   if (!g) rt.destroy_immediate(obj);
