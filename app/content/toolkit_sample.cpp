@@ -17,7 +17,8 @@
 #include "game/core/timer/timer.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
+#include "game/core/records/save_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/ui/bg/bg.h"
@@ -97,8 +98,8 @@ void prepare(engine::runtime& rt, lang_enum::lang_type in_lang) {
   lang_mgr::instance().init_asset_using_resource(in_lang);
   // A bare capture saves nothing, so the footer gets a sample player; a
   // running game shows its own.
-  if (!core_hooks::instance().save_local && info.nickname().empty()) info.set_nickname(in_lang == lang_enum::lang_type::KR ? "캡슐조련사" : "CapsuleTamer");
-  if (!core_hooks::instance().save_local && info.uid().empty()) info.set_uid("2718281828459045");
+  if (!ns_seam::is_answered<ns_save_data::save_questions>() && info.nickname().empty()) info.set_nickname(in_lang == lang_enum::lang_type::KR ? "캡슐조련사" : "CapsuleTamer");
+  if (!ns_seam::is_answered<ns_save_data::save_questions>() && info.uid().empty()) info.set_uid("2718281828459045");
   if (!ns_loader::resource_loader::instance()) {
     engine::game_object* obj = rt.create_object("resource_loader");
     rt.dont_destroy_on_load(obj);

@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "bench/support/battle_contents.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/motion_sample.h"
 #include "engine/motion/skeleton_renderer.h"
@@ -19,7 +21,6 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/fx/base/fx_hooks.h"
 #include "game/fx/base/fx_unit.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/effect/damage_effect.h"
@@ -69,7 +70,7 @@ struct moment {
     cam->transform().set_position({0, 0, -10});
     cam->add_component<engine::camera>()->orthographic_size = 2.5f;
     engine::game_object* contents = rt->create_object("contents");
-    ns_fx::fx_hooks::instance().transform_contents = [c = engine::ref<engine::game_object>(contents)] { return c.get(); };
+    field.emplace(contents);
     engine::game_object* bg = rt->create_object("bg", contents);
     bg->transform().set_position({0, 0, 5});
     auto* bgr = bg->add_component<engine::sprite_renderer>();
@@ -99,7 +100,8 @@ struct moment {
     fx.dispatch_hit_effect_make(1, 2, {0.0f, -0.4f, 0.0f});
     for (int i = 0; i < 120; ++i) step();  // warm: every pool and text texture exists
   }
-  ~moment() { ns_fx::fx_hooks::instance().reset(); }
+  ~moment() { field.reset(); }
+  std::optional<cm_bench::battle_contents> field;
 
   void step() {
     if (!effects) {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/fx/base/fx_hooks.h"
+#include "bench/support/battle_contents.h"
 #include "game/fx/base/fx_unit.h"
 #include "game/fx/content/fx_content.h"
 #include "game/fx/effect/effect_mgr.h"
@@ -96,7 +97,7 @@ struct moment {
     cam->transform().set_position({0, 0, -10});
     cam->add_component<engine::camera>()->orthographic_size = h > w ? 3.6f * static_cast<float>(h) / w : 2.5f;
     engine::game_object* contents = rt->create_object("contents");
-    ns_fx::fx_hooks::instance().transform_contents = [c = engine::ref<engine::game_object>(contents)] { return c.get(); };
+    field.emplace(contents);
     engine::game_object* bg = rt->create_object("bg", contents);
     bg->transform().set_position({0, 0, 5});
     auto* bgr = bg->add_component<engine::sprite_renderer>();
@@ -151,7 +152,9 @@ struct moment {
     fx.dispatch_hit_effect_make(1, 2, {0.0f, -0.6f, 0.0f});
     for (int i = 0; i < 120; ++i) step();  // warm: every pool and text texture exists
   }
-  ~moment() { ns_fx::fx_hooks::instance().reset(); }
+  ~moment() { field.reset(); }
+
+  std::optional<battle_contents> field;
 
   // A battle waiting for the player's command: the creatures idle with
   // their bars shown, nothing is hit and nothing flies.

@@ -12,14 +12,17 @@
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
 #include "game/core/seam/seam.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/util_convert.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
+#include "game/ui/bg/trainer_anchor_questions.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/sound/sound_helper.h"
+#include "game/ui/widget/ability_text_questions.h"
 #include "game/units/ability/ability_container.h"
-#include "game/units/attack/attack_hooks.h"
+#include "game/units/attack/attack_questions.h"
 #include "game/units/skill/buff_row_questions.h"
 #include "game/units/skill/skill_data.h"
 #include "game/units/skill/skill_mgr.h"
@@ -114,17 +117,75 @@ class battle_field_answers final : public ns_unit::battle_field_questions {
     if (!util) return std::nullopt;
     return util->pos_base();
   }
+  // Effects, damage numbers and capsules are made under the battle contents.
+  engine::game_object* transform_contents() const override { return battle_mgr::instance().transform_contents(); }
+  // A hurt unit is knocked back away from the point its side faces.
+  std::optional<engine::vec2> pos_other_side(int in_team) const override {
+    if (in_team < 0) return std::nullopt;
+    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
+    if (!util) return std::nullopt;
+    const engine::vec3 p = util->pos_other_side();
+    return engine::vec2{p.x, p.y};
+  }
+};
+// The ability description's text of one record, as the ability rules write it.
+class ability_text_answers final : public ns_ability_ui::ability_text_questions {
+ public:
+  std::string str_ability(const obj& in_ability, const std::string& in_color,
+                          bool in_is_ratio_percent) const override {
+    const ns_ability::ability_stat_data* data = record_of(in_ability);
+    return data ? ns_ability::ability_mgr::instance().str_ability_using_data(data, in_color, in_is_ratio_percent)
+                : std::string();
+  }
+
+ private:
+  // A record is handed over as a pointer or a shared pointer.
+  static const ns_ability::ability_stat_data* record_of(const obj& in_ability) {
+    using ns_ability::ability_stat_data;
+    auto& conv = util_convert::instance();
+    if (auto* p = conv.convert_to_type<const ability_stat_data*>(in_ability, nullptr)) return p;
+    if (auto* p = conv.convert_to_type<ability_stat_data*>(in_ability, nullptr)) return p;
+    if (auto p = conv.convert_to_type<std::shared_ptr<const ability_stat_data>>(in_ability, nullptr)) return p.get();
+    return conv.convert_to_type<std::shared_ptr<ability_stat_data>>(in_ability, nullptr).get();
+  }
+};
+// The real-time attack hands its hit requests to the projectile manager.
+class attack_answers final : public ns_unit::attack_questions {
+ public:
+  bool make_bullet(std::shared_ptr<ns_bullet::bullet_obj_data> in_request, int in_delay_frame) override {
+    return ns_bullet::bullet_mgr::instance().make_bullet(std::move(in_request), in_delay_frame);
+  }
+  float calc_root_pos_y() const override { return battle_mgr::instance().calc_root_pos_y(); }
+  std::optional<std::vector<int>> bullet_unit_list(int in_index) const override {
+    // The pet table may load before the projectile tables: read them first.
+    auto& table = ns_bullet::local_bullet_unit_data::instance();
+    if (table.item_count() == 0) table.load_data(false);
+    const ns_bullet::bullet_unit_data* row = ns_bullet::bullet_mgr::instance().get_bullet_unit_data(in_index);
+    if (!row) return std::nullopt;
+    std::vector<int> out;
+    for (const auto& b : row->bullet_info_list) out.push_back(b.bullet_index());
+    return out;
+  }
+};
+// An animated background's trainer anchors are where the sides place their trainers.
+class trainer_anchor_answers final : public ns_bg::trainer_anchor_questions {
+ public:
+  void set_trainer_anchors(engine::node_transform* in_my, engine::node_transform* in_enemy) override {
+    auto& battle = battle_mgr::instance();
+    battle.set_transform_obj_trainer_my(in_my ? &in_my->owner() : nullptr);
+    battle.set_transform_obj_trainer_enemy(in_enemy ? &in_enemy->owner() : nullptr);
+  }
 };
 }  // namespace
 
 void install_hooks() {
   ns_seam::answer<ns_skill::buff_row_questions>(std::make_unique<skill_buff_row_answers>());
+  ns_seam::answer<ns_ability_ui::ability_text_questions>(std::make_unique<ability_text_answers>());
+  ns_seam::answer<ns_bg::trainer_anchor_questions>(std::make_unique<trainer_anchor_answers>());
   // A skill's buff type is its buff row's.
   ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
     return ns_buff::buff_mgr::instance().get_buff_type(in_buff_index);
   });
-  // Effects, damage numbers and capsules are made under the battle contents.
-  ns_fx::fx_hooks::instance().transform_contents = [] { return battle_mgr::instance().transform_contents(); };
   install_team_hooks();
   install_ability_rules();
   // Every unit display shows its buffs through a list of buff icons.
@@ -145,34 +206,11 @@ void install_ability_rules() {
         if (!t) return std::nullopt;
         return std::make_pair(t->unit_type, t->unit_index);
       });
-  // The real-time attack hands its hit requests to the projectile manager.
-  auto& a = ns_unit::attack_hooks::get();
-  a.make_bullet = [](std::shared_ptr<ns_bullet::bullet_obj_data> in_request, int in_delay_frame) {
-    return ns_bullet::bullet_mgr::instance().make_bullet(std::move(in_request), in_delay_frame);
-  };
-  a.calc_root_pos_y = [] { return battle_mgr::instance().calc_root_pos_y(); };
-  a.bullet_unit_list = [](int in_index) -> std::optional<std::vector<int>> {
-    // The pet table may load before the projectile tables: read them first.
-    auto& table = ns_bullet::local_bullet_unit_data::instance();
-    if (table.item_count() == 0) table.load_data(false);
-    const ns_bullet::bullet_unit_data* row = ns_bullet::bullet_mgr::instance().get_bullet_unit_data(in_index);
-    if (!row) return std::nullopt;
-    std::vector<int> out;
-    for (const auto& b : row->bullet_info_list) out.push_back(b.bullet_index());
-    return out;
-  };
+  ns_seam::answer<ns_unit::attack_questions>(std::make_unique<attack_answers>());
 }
 
 void install_team_hooks() {
   using team_type = ns_team::team_enum::team_type;
-  // A hurt unit is knocked back away from the point its side faces.
-  ns_fx::fx_hooks::instance().pos_other_side = [](int in_team) -> std::optional<engine::vec2> {
-    if (in_team < 0) return std::nullopt;
-    auto* util = battle_mgr::instance().get_util_team(static_cast<team_type>(in_team));
-    if (!util) return std::nullopt;
-    const engine::vec3 p = util->pos_other_side();
-    return engine::vec2{p.x, p.y};
-  };
 
   // The units' and the creature manager's questions about the sides and the field.
   ns_seam::answer<ns_unit::battle_side_questions>(std::make_unique<battle_side_answers>());

@@ -10,7 +10,8 @@
 #include "game/collection/trainer/trainer_info.h"
 #include "game/collection/trainer/trainer_mgr.h"
 #include "game/collection/trainer/trainer_select.h"
-#include "game/core/hooks.h"
+#include "game/collection/skin/skin_info_mgr.h"
+#include "game/core/player/player_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/units/pet/party_questions.h"
 
@@ -88,11 +89,21 @@ class party_answers final : public ns_unit::pet::party_questions {
   int trainer_lv(long long in_exp) const override { return ns_trainer::trainer_mgr::instance().get_lv(in_exp); }
 };
 
+// The player's trainer and skins: whether the player is new, and the skin
+// the basic information after login reports.
+class player_answers final : public ns_player::player_questions {
+ public:
+  int trainer_exp() const override { return ns_trainer::trainer_info_mgr_my::instance().exp(); }
+  int selected_skin_index() const override {
+    return static_cast<int>(ns_skin::skin_info_mgr::get_select_skin_index(ns_team::team_enum::team_type::MY_TEAM));
+  }
+};
+
 }  // namespace
 
 void install_hooks() {
-  core_hooks::instance().trainer_exp = [] { return ns_trainer::trainer_info_mgr_my::instance().exp(); };
   ns_seam::answer<ns_unit::pet::party_questions>(std::make_unique<party_answers>());
+  ns_seam::answer<ns_player::player_questions>(std::make_unique<player_answers>());
 }
 
 int register_trainer_templates(engine::runtime& rt) {

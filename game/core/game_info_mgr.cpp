@@ -10,7 +10,11 @@
 #include "game/core/chat/chat_questions.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/camera/camera_questions.h"
 #include "game/core/hooks.h"
+#include "game/core/interface/interface_questions.h"
+#include "game/core/network/session_questions.h"
+#include "game/core/player/player_questions.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/numbers/util_math.h"
 #include "game/core/records/util_serializer.h"
@@ -254,7 +258,7 @@ void game_info_mgr::set_is_pause(bool in_value) {
   if (in_value) {
     if (current_state_ == game_state::PAUSE) return;
     set_current_state(game_state::PAUSE);
-    hook_call(core_hooks::instance().camera_stop_shake);
+    ns_seam::ask<ns_camera::camera_questions>().stop_shake();
     refresh_time_scale();
   } else {
     if (is_error_ || current_state_ != game_state::PAUSE) return;
@@ -325,22 +329,21 @@ bool game_info_mgr::battle_end() {
 
 bool game_info_mgr::is_process_enable() const {
   if (is_error_) return false;
-  const auto& hooks = core_hooks::instance();
   if (ns_seam::ask<ns_scene::scene_questions>().is_changing()) return false;
   if (game_mgr::instance().did_quit()) return false;
-  if (hook_or(hooks.is_session_reset_ing, false)) return false;
+  if (ns_seam::ask<ns_network::session_questions>().is_session_reset_ing()) return false;
   return true;
 }
 
 bool game_info_mgr::is_scrolling() const {
-  return is_scrolling_ || hook_or(core_hooks::instance().is_list_scrolling, false);
+  return is_scrolling_ || ns_seam::ask<ns_interface::interface_questions>().is_list_scrolling();
 }
 
 bool game_info_mgr::is_full_menu_show() const {
-  return hook_or(core_hooks::instance().is_popup_layer_show, false, ns_popup::popup_enum::layer::POPUP_FULL);
+  return ns_seam::ask<ns_interface::interface_questions>().is_popup_layer_show(ns_popup::popup_enum::layer::POPUP_FULL);
 }
 
-bool game_info_mgr::is_tester() const { return hook_or(core_hooks::instance().is_master, false); }
+bool game_info_mgr::is_tester() const { return ns_seam::ask<ns_network::session_questions>().is_master(); }
 
 // --- identity ------------------------------------------------------------------------------------
 
@@ -385,7 +388,7 @@ std::string game_info_mgr::device_id() const {
   return rt ? rt->device().unique_id : std::string();
 }
 
-bool game_info_mgr::is_newbie() const { return hook_or(core_hooks::instance().trainer_exp, 0) <= 0; }
+bool game_info_mgr::is_newbie() const { return ns_seam::ask<ns_player::player_questions>().trainer_exp() <= 0; }
 
 bool game_info_mgr::check_exception_lang_type(bool in_is_force) {
   if (!in_is_force && lang_type_ != lang_enum::lang_type::NONE) return false;
@@ -396,7 +399,7 @@ bool game_info_mgr::check_exception_lang_type(bool in_is_force) {
 bool game_info_mgr::check_exception_chat_channel(bool in_is_force) {
   if (!in_is_force && chat_channel_ != ns_chat::chat_enum::channel::NONE) return false;
   set_chat_channel(
-      hook_or(core_hooks::instance().find_chat_channel_using_system, ns_chat::chat_enum::channel::NONE));
+      ns_seam::ask<ns_chat::chat_questions>().find_channel_using_system());
   return true;
 }
 
@@ -426,7 +429,7 @@ void game_info_mgr::set_use_effect(bool v) {
 }
 
 namespace {
-bool is_battle_asleep() { return hook_or(core_hooks::instance().is_battle_sleep_ing, false); }
+bool is_battle_asleep() { return ns_seam::ask<ns_interface::interface_questions>().is_battle_sleep_ing(); }
 }  // namespace
 
 bool game_info_mgr::is_effect_shown() const { return !is_battle_asleep() && use_effect_; }
@@ -477,7 +480,7 @@ void game_info_mgr::set_is_chat_hidden(bool v) {
   if (is_chat_hidden_ == v) return;
   is_chat_hidden_ = v;
   save();
-  hook_call(core_hooks::instance().dispatch_chat_hidden_refresh);
+  ns_seam::ask<ns_chat::chat_questions>().dispatch_hidden_refresh();
 }
 
 void game_info_mgr::set_did_survey(bool v) {

@@ -13,7 +13,12 @@
 #include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
+#include "game/core/camera/camera_questions.h"
+#include "game/core/chat/chat_questions.h"
 #include "game/core/hooks.h"
+#include "game/core/interface/interface_questions.h"
+#include "game/core/network/session_questions.h"
+#include "game/core/records/save_questions.h"
 #include "game/core/json/local_data_abstract.h"
 #include "game/core/json/local_data_registry.h"
 #include "game/core/lang/lang_mgr.h"
@@ -116,7 +121,7 @@ std::int64_t game_mgr::client_time() const {
 }
 
 bool game_mgr::use_server_time_offset() const {
-  return hook_or(core_hooks::instance().is_online, false, false) && use_server_time_offset_;
+  return ns_seam::ask<ns_network::session_questions>().is_online(false) && use_server_time_offset_;
 }
 
 std::int64_t game_mgr::current_time() const {
@@ -145,7 +150,7 @@ bool game_mgr::quit() {
   // Saves wait 0.1 s on the delay timer, which stands still while the game
   // is paused (as it is under the exit dialog): write them now, before
   // quitting turns local saving off.
-  hook_call(core_hooks::instance().save_local_pending);
+  ns_seam::ask<ns_save_data::save_questions>().save_local_pending();
   did_quit_ = true;
   if (engine::runtime* rt = rt_or_null()) rt->request_quit();
   return true;
@@ -157,17 +162,17 @@ bool game_mgr::relogin(bool in_need_reset, const std::string& in_uid_new) {
   info.set_is_error(false);
   // The login reads the records from disk again: what waits on its delayed
   // write goes first.
-  hook_call(hooks.save_local_pending);
+  ns_seam::ask<ns_save_data::save_questions>().save_local_pending();
   hook_call(hooks.reset_trophy_pick);
   info.battle_end();
-  hook_call(hooks.reset_session);
+  ns_seam::ask<ns_network::session_questions>().reset_session();
   if (auto* t = ns_timer::timer::instance()) t->reset();
-  hook_call(hooks.reset_chat);
+  ns_seam::ask<ns_chat::chat_questions>().reset_chat();
   // A time request whose answer never came must not block the next login.
   game_connect_mgr::instance().reset_time_get();
   if (in_need_reset) {
     reset_save_data(in_uid_new);
-    hook_call(hooks.reset_chat_ranking);
+    ns_seam::ask<ns_chat::chat_questions>().reset_chat_ranking();
     info.set_did_account_reset(true);
   }
   auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
@@ -193,14 +198,14 @@ bool game_mgr::enter_current_scene_again() {
   // A scene may read its records from disk again as it starts (the login
   // does): a change still waiting on its delayed write (a language chosen a
   // moment ago) is written first, or the read would bring back the old one.
-  hook_call(core_hooks::instance().save_local_pending);
+  ns_seam::ask<ns_save_data::save_questions>().save_local_pending();
   return rt->load_scene(rt->active_scene());
 }
 
 bool game_mgr::reset_save_data(const std::string& in_uid_new) {
   auto& info = game_info_mgr::instance();
   const lang_enum::lang_type lang = info.lang_type();
-  hook_call(core_hooks::instance().reset_all_saves);
+  ns_seam::ask<ns_save_data::save_questions>().reset_all_saves();
   info.set_lang_type(lang);
   if (!in_uid_new.empty()) info.set_uid(in_uid_new);
   return true;
@@ -234,8 +239,8 @@ bool game_mgr::refresh_framerate() {
 }
 
 bool game_mgr::reset_after_scene_init() {
-  hook_call(core_hooks::instance().reset_raycast);
-  hook_call(core_hooks::instance().camera_re_init);
+  ns_seam::ask<ns_scene::scene_questions>().reset_raycast();
+  ns_seam::ask<ns_camera::camera_questions>().re_init();
   game_event_mgr::instance().dipsatch_camera_refresh();
   return true;
 }
@@ -250,27 +255,29 @@ bool game_mgr::check_action_time() {
 // --- screens --------------------------------------------------------------------------------
 
 bool game_mgr::show_coming_soon_popup(const std::string& in_str_title) {
-  return hook_or(core_hooks::instance().show_common_popup, false, in_str_title,
-                 lang_mgr::instance().get_text(lang_enum::COMING_SOON));
+  return ns_seam::ask<ns_interface::interface_questions>().show_common_popup(
+      in_str_title, lang_mgr::instance().get_text(lang_enum::COMING_SOON));
 }
 
 bool game_mgr::show_not_enable_popup(const std::string& in_str_title) {
-  return hook_or(core_hooks::instance().show_common_popup, false, in_str_title,
-                 lang_mgr::instance().get_text(lang_enum::NOT_ENABLE_NOW));
+  return ns_seam::ask<ns_interface::interface_questions>().show_common_popup(
+      in_str_title, lang_mgr::instance().get_text(lang_enum::NOT_ENABLE_NOW));
 }
 
 bool game_mgr::show_sleep_mode() {
-  if (game_info_mgr::instance().is_error() || hook_or(core_hooks::instance().is_battle_sleep_ing, false)) return false;
-  return hook_or(core_hooks::instance().show_popup, false, ns_popup::popup_enum::index::SLEEP_MODE, nullptr);
+  auto& screens = ns_seam::ask<ns_interface::interface_questions>();
+  if (game_info_mgr::instance().is_error() || screens.is_battle_sleep_ing()) return false;
+  return screens.show_popup(ns_popup::popup_enum::index::SLEEP_MODE, nullptr);
 }
 
 bool game_mgr::hide_sleep_mode() {
-  return hook_or(core_hooks::instance().hide_popup, false, ns_popup::popup_enum::index::SLEEP_MODE, true, false);
+  return ns_seam::ask<ns_interface::interface_questions>().hide_popup(ns_popup::popup_enum::index::SLEEP_MODE, true,
+                                                                      false);
 }
 
 bool game_mgr::show_inquiry_popup(ns_popup::popup_enum::layer in_layer) {
-  return hook_or(core_hooks::instance().show_popup_using_params2, false, ns_popup::popup_enum::index::INQUIRY, in_layer,
-                 obj_arr{});
+  return ns_seam::ask<ns_interface::interface_questions>().show_popup_using_params2(
+      ns_popup::popup_enum::index::INQUIRY, in_layer, obj_arr{});
 }
 
 std::string game_mgr::mail_body(bool in_is_report, const std::string& in_to_uid) const {
@@ -285,7 +292,7 @@ std::string game_mgr::mail_body(bool in_is_report, const std::string& in_to_uid)
   body += "\nNickname : " + info.nickname();
   body += "\nUID : " + info.uid();
   body += "\nPlatform_id : " + info.platform_id();
-  body += "\nPlatform : " + hook_or(core_hooks::instance().str_current_platform_name, std::string());
+  body += "\nPlatform : " + ns_seam::ask<ns_network::session_questions>().str_current_platform_name();
   body += "\nVersion : " + conf::CLIENT_VERSION();
   if (in_is_report) body += "\nReport UID : " + in_to_uid;
   body += "\n" + rule;

@@ -22,57 +22,22 @@ struct core_hooks {
   // Every hook back to not installed.
   void clear() { *this = core_hooks(); }
 
-  // --- saved data -------------------------------------------------------------------
-  // A delayed (or, when direct, immediate) local save of one record.
-  std::function<bool(const std::string& in_save_id, ns_save_data::save_data_enum::type in_type, bool in_is_direct,
-                     bool in_is_force)>
-      save_local;
-  // Writes the records waiting for their delayed write now.
-  std::function<void()> save_local_pending;
-  // Every record back to its defaults.
-  std::function<void()> reset_all_saves;
-  // One second more of play time on the record of play.
-  std::function<void()> count_play_second;
+  // The saving questions are in records/save_questions.h.
 
-  // --- session, platform, settings ------------------------------------------------------
-  std::function<bool(bool in_is_redis)> is_online;
-  std::function<bool()> is_session_reset_ing;
-  std::function<void()> reset_session;
-  std::function<std::string()> str_db_index;
-  std::function<bool()> is_platform_mobile;
-  std::function<std::string()> str_current_platform_name;
+  // The session and platform questions are in network/session_questions.h.
+  // --- settings -----------------------------------------------------------------------------
   std::function<bool()> is_mode_horizontal;
-  // The player is a tester (a maintenance master).
-  std::function<bool()> is_master;
 
-  // --- scenes (the scene questions are in game/core/scene/scene_questions.h) --------------
-  // The pointer targets of the interface, forgotten after a scene is set up.
-  std::function<void()> reset_raycast;
+  // The scene questions are in scene/scene_questions.h.
 
-  // --- interface: popups, lists (the sounds: sound/sound_questions.h) ------------------------------------------------------
-  std::function<bool(const std::string& in_str_title, const std::string& in_str_desc)> show_common_popup;
-  std::function<bool(ns_popup::popup_enum::index in_index, obj_list in_args)> show_popup;
-  std::function<bool(ns_popup::popup_enum::index in_index, ns_popup::popup_enum::layer in_layer, obj_arr in_params)>
-      show_popup_using_params2;
-  std::function<bool(ns_popup::popup_enum::index in_index, bool in_use_tween, bool in_use_esc)> hide_popup;
-  std::function<bool(ns_popup::popup_enum::layer in_layer)> is_popup_layer_show;
-  // A list view is being dragged.
-  std::function<bool()> is_list_scrolling;
+  // The interface's questions are in interface/interface_questions.h.
 
   // --- battle, effects, collection, economy -------------------------------------------------
-  std::function<bool()> is_battle_sleep_ing;
-  std::function<void()> camera_stop_shake;
-  std::function<void()> camera_re_init;
-  // The trainer's experience (a newbie has none).
-  std::function<int()> trainer_exp;
   // The trophy pick and its animation are over (a relogin).
   std::function<void()> reset_trophy_pick;
 
   // --- social -------------------------------------------------------------------------------
-  std::function<void()> reset_chat;
-  std::function<void()> reset_chat_ranking;
-  std::function<ns_chat::chat_enum::channel()> find_chat_channel_using_system;
-  std::function<void()> dispatch_chat_hidden_refresh;
+  // The chat's questions are in chat/chat_questions.h.
   // Caches of texts in the current language (mail texts) are emptied.
   std::function<void()> reset_text_caches;
 };

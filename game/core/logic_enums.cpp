@@ -2,7 +2,8 @@
 
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_enum.h"
-#include "game/core/hooks.h"
+#include "game/core/network/session_questions.h"
+#include "game/core/seam/seam.h"
 
 namespace logic {
 
@@ -10,7 +11,7 @@ std::string enums::URL_KEL_VARN() { return URL_KEL_VESK_GOOGLE_PLAY_PC; }
 std::string enums::URL_KEL_VARN_GOOGLE_PLAY() { return URL_KEL_VESK_GOOGLE_PLAY_PC; }
 
 std::string enums::URL_NAVER_CAFE() {
-  return hook_or(core_hooks::instance().is_platform_mobile, false) ? URL_NAVER_CAFE_MOBILE : URL_NAVER_CAFE_PC;
+  return ns_seam::ask<ns_network::session_questions>().is_platform_mobile() ? URL_NAVER_CAFE_MOBILE : URL_NAVER_CAFE_PC;
 }
 
 std::string enums::URL_COMMUNITY() {

@@ -4,7 +4,8 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
+#include "game/core/records/save_questions.h"
+#include "game/core/seam/seam.h"
 
 void time_updater::awake() {
   if (instance_ && instance_.get() != this) {
@@ -39,7 +40,7 @@ void play_time_updater::on_enable() {
 engine::routine play_time_updater::count(engine::ref<play_time_updater> self) {
   co_await engine::wait_realtime(1.0);
   while (self && !game_info_mgr::instance().is_error()) {
-    hook_call(core_hooks::instance().count_play_second);
+    ns_seam::ask<ns_save_data::save_questions>().count_play_second();
     co_await engine::wait_realtime(1.0);
   }
 }

@@ -4,7 +4,7 @@
 
 #include "game/core/goods/goods_questions.h"
 #include "game/core/hooks.h"
-#include "game/core/network/game_connect_mgr.h"
+#include "game/core/network/game_connect_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/ui/services/ui_services.h"
 #include "game/economy/ad/ad_mgr.h"
@@ -69,31 +69,40 @@ class goods_answers final : public ns_goods::goods_questions {
   }
 };
 
-// What the periodic resets clear of the shop and ask of the purchase info.
-void install_reset_services() {
-  auto& s = game_connect_mgr::instance().services();
-  s.reset_shop_items = [](const std::string& in_category) {
+// What the periodic resets clear of the shop, the missions and the ads, and
+// ask of the purchase info.
+class reset_answers final : public ns_network::reset_questions {
+ public:
+  using daily_index = ns_mission::daily::index_t;
+  bool reset_shop_items(const std::string& in_category) override {
     using category = ns_shop::shop_enum::category;
     category c = category::NONE;
     if (in_category == "CN_SHOP") c = category::CN_SHOP;
     else if (in_category == "PVP_SHOP") c = category::PVP_SHOP;
     else if (in_category == "FISHING_EVENT") c = category::FISHING_EVENT;
     return c != category::NONE && ns_shop::shop_info_mgr::instance().reset_items(c);
-  };
-  s.purchase_info_get_after_delay = [] { return ns_iap::iap_connect_mgr::instance().purchase_info_get_after_delay(); };
-  s.purchase_info_get = [](bool in_is_force) { return ns_iap::iap_connect_mgr::instance().purchase_info_get(in_is_force); };
-  s.dispatch_refresh_shop = [](int in_index) { return ns_shop::shop_mgr::instance().dispatch_refresh(in_index); };
-  s.reset_ad_watch = [] { return ns_ad::ad_info_mgr::instance().reset_items(); };
-  s.dispatch_refresh_ad = [](int in_index) { return ns_ad::ad_mgr::instance().dispatch_refresh(in_index); };
+  }
+  bool purchase_info_get_after_delay() override {
+    return ns_iap::iap_connect_mgr::instance().purchase_info_get_after_delay();
+  }
+  bool purchase_info_get(bool in_is_force) override {
+    return ns_iap::iap_connect_mgr::instance().purchase_info_get(in_is_force);
+  }
+  bool dispatch_refresh_shop(int in_index) override { return ns_shop::shop_mgr::instance().dispatch_refresh(in_index); }
+  bool reset_ad_watch() override { return ns_ad::ad_info_mgr::instance().reset_items(); }
+  bool dispatch_refresh_ad(int in_index) override { return ns_ad::ad_mgr::instance().dispatch_refresh(in_index); }
   // The daily missions start the day over, and logging in is the first one.
-  using daily_index = ns_mission::daily::index_t;
-  s.reset_mission_daily = [] { return ns_mission::daily::mission_daily_info_mgr::instance().reset_items(); };
-  s.add_mission_daily_login = [] {
+  bool reset_mission_daily() override { return ns_mission::daily::mission_daily_info_mgr::instance().reset_items(); }
+  bool add_mission_daily_login() override {
     return ns_mission::daily::mission_daily_info_mgr::instance().add_value(daily_index::LOGIN, 1);
-  };
-  s.dispatch_refresh_mission_daily = [](int in_index) {
+  }
+  bool dispatch_refresh_mission_daily(int in_index) override {
     return ns_mission::daily::mission_daily_mgr::instance().dispatch_refresh(static_cast<daily_index>(in_index));
-  };
+  }
+};
+
+void install_reset_services() {
+  ns_seam::answer<ns_network::reset_questions>(std::make_unique<reset_answers>());
   // The popup queue holds while an ad is being watched.
   ns_ui::get_services().is_ad_playing = [] { return ns_ad::ad_watch_mgr::instance().is_playing(); };
 }

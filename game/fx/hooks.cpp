@@ -1,10 +1,11 @@
 #include "game/fx/hooks.h"
 
-#include "game/core/hooks.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
-#include "game/ui/services/camera_questions.h"
+#include "game/fx/particle/particle_item.h"
+#include "game/core/camera/camera_questions.h"
+#include "game/ui/services/popup_particle_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/fx/unit/unit_templates.h"
 #include "game/units/unit/unit_effect_questions.h"
@@ -12,18 +13,28 @@
 namespace ns_fx {
 
 namespace {
-class camera_answers final : public ns_ui::camera_questions {
+class camera_answers final : public ns_camera::camera_questions {
  public:
   void stop_tween() override { ns_camera::camera_mgr::instance().stop_tween(); }
+  void stop_shake() override { ns_camera::camera_mgr::instance().stop_shake(); }
+  void re_init() override { ns_camera::camera_mgr::instance().re_init(); }
+};
+// Every popup's particles draw on the popup's own layer.
+class popup_particle_answers final : public ns_ui::popup_particle_questions {
+ public:
+  void refresh_particle_layer(engine::game_object& in_popup, ns_popup::popup_enum::layer in_layer) override {
+    auto* setting = in_popup.get_component<ns_particle::particle_layer_setting>();
+    if (!setting) setting = in_popup.add_component<ns_particle::particle_layer_setting>();
+    setting->refresh(in_layer);
+  }
 };
 }  // namespace
 
 void install_hooks() {
-  auto& h = core_hooks::instance();
-  h.camera_stop_shake = [] { ns_camera::camera_mgr::instance().stop_shake(); };
-  h.camera_re_init = [] { ns_camera::camera_mgr::instance().re_init(); };
-  // A popup that opens stops the camera's moves.
-  ns_seam::answer<ns_ui::camera_questions>(std::make_unique<camera_answers>());
+  // A pause stops the shake, a new scene starts the camera afresh, and a
+  // popup that opens stops the camera's moves.
+  ns_seam::answer<ns_camera::camera_questions>(std::make_unique<camera_answers>());
+  ns_seam::answer<ns_ui::popup_particle_questions>(std::make_unique<popup_particle_answers>());
   install_unit_hooks();
   install_unit_view();
 }

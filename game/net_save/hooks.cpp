@@ -1,6 +1,11 @@
 #include "game/net_save/hooks.h"
 
+#include <memory>
+
 #include "game/core/hooks.h"
+#include "game/core/network/session_questions.h"
+#include "game/core/records/save_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/net_save/maintenance/maintenance_mgr.h"
 #include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/platform/platform_mgr.h"
@@ -24,33 +29,54 @@ void install_interface_answers() {
   };
 }
 
+// The core's stores save through the saved-data manager, while it runs.
+class save_answers final : public ns_save_data::save_questions {
+ public:
+  using save_data_mgr = ns_save_data::save_data_mgr;
+  bool save_local(const std::string& in_save_id, ns_save_data::save_data_enum::type in_type, bool in_is_direct,
+                  bool in_is_force) override {
+    auto* saves = save_data_mgr::instance();
+    return saves && saves->save_local(in_save_id, in_type, in_is_direct, in_is_force);
+  }
+  void save_local_pending() override {
+    if (auto* saves = save_data_mgr::instance()) saves->save_local_pending();
+  }
+  void reset_all_saves() override {
+    if (auto* saves = save_data_mgr::instance()) saves->reset_all();
+  }
+  bool save_auto() override {
+    auto* saves = save_data_mgr::instance();
+    return saves && saves->save_auto();
+  }
+  void count_play_second() override {
+    auto& record = ns_record::record_info_mgr::instance();
+    record.set_play_time(record.play_time() + 1);
+  }
+};
+
+// The session, the maintenance's tester flag and the platform services.
+class session_answers final : public ns_network::session_questions {
+ public:
+  using session = ns_network::session;
+  bool is_online(bool in_is_redis) const override { return session::instance().is_online(in_is_redis); }
+  bool is_session_reset_ing() const override { return session::instance().is_reset_ing(); }
+  void reset_session() override { session::instance().reset(); }
+  std::string str_db_index() const override { return session::instance().str_db_index(); }
+  bool is_master() const override { return ns_maintenance::maintenance_mgr::instance().is_master(); }
+  bool is_platform_mobile() const override { return ns_platform::platform_mgr::instance().is_mobile(); }
+  std::string str_current_platform_name() const override {
+    return ns_platform::platform_mgr::instance().str_current_platform_name();
+  }
+};
+
 }  // namespace
 
 void install_hooks() {
   install_interface_answers();
   auto& h = core_hooks::instance();
-  using ns_save_data::save_data_mgr;
-  h.save_local = [](const std::string& id, ns_save_data::save_data_enum::type type, bool is_direct, bool is_force) {
-    auto* saves = save_data_mgr::instance();
-    return saves && saves->save_local(id, type, is_direct, is_force);
-  };
-  h.save_local_pending = [] {
-    if (auto* saves = save_data_mgr::instance()) saves->save_local_pending();
-  };
-  h.reset_all_saves = [] {
-    if (auto* saves = save_data_mgr::instance()) saves->reset_all();
-  };
-  h.count_play_second = [] {
-    auto& record = ns_record::record_info_mgr::instance();
-    record.set_play_time(record.play_time() + 1);
-  };
+  ns_seam::answer<ns_save_data::save_questions>(std::make_unique<save_answers>());
 
-  h.is_online = [](bool in_is_redis) { return ns_network::session::instance().is_online(in_is_redis); };
-  h.is_session_reset_ing = [] { return ns_network::session::instance().is_reset_ing(); };
-  h.reset_session = [] { ns_network::session::instance().reset(); };
-  h.str_db_index = [] { return ns_network::session::instance().str_db_index(); };
-  h.is_platform_mobile = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
-  h.str_current_platform_name = [] { return ns_platform::platform_mgr::instance().str_current_platform_name(); };
+  ns_seam::answer<ns_network::session_questions>(std::make_unique<session_answers>());
   // A window taller than wide shows the phone layout on every device: the
   // field's places and camera sizes follow the screen's shape.
   h.is_mode_horizontal = [] {
@@ -58,7 +84,6 @@ void install_hooks() {
     if (lib_resolution_checker::resolution_setting::screen_size(w, h) && h > w) return false;
     return ns_setting::setting_info_mgr::instance().is_mode_horizontal();
   };
-  h.is_master = [] { return ns_maintenance::maintenance_mgr::instance().is_master(); };
 }
 
 }  // namespace ns_net_save

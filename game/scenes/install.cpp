@@ -16,6 +16,7 @@
 #include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/frame/scene_questions.h"
 #include "game/ui/services/ui_services.h"
+#include "game/ui/sleep_mode/sleep_stage_questions.h"
 
 namespace ns_scenes {
 
@@ -51,6 +52,11 @@ class scene_answers final : public ns_scene::scene_questions {
   bool is_changing() const override {
     const auto* m = scene_mgr::instance();
     return m && m->is_changing();
+  }
+  void reset_raycast() override { ns_raycast::ui_raycast_mgr::instance().reset(); }
+  bool is_pc() const override {
+    const auto* m = scene_mgr::instance();
+    return m && m->is_pc();
   }
   bool change_scene(index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
                     bool in_is_init_load_time, bool in_use_loading) override {
@@ -113,6 +119,12 @@ class battle_mode_answers final : public ns_scene_control::battle_mode_questions
   bool show_stage_retry() override { return ns_stage::stage_mgr::instance().show_retry(); }
 };
 
+// The sleep screen's stage line shows the stage record's region.
+class sleep_stage_answers final : public ns_sleep_mode::sleep_stage_questions {
+ public:
+  int current_region() const override { return ns_stage::stage_info_mgr::instance().current_region(); }
+};
+
 // The saved data asks whether the player is still new; the stage mode knows.
 class progress_answers final : public ns_net_save::progress_questions {
  public:
@@ -152,7 +164,6 @@ class stage_run_answers final : public ns_battle::stage_run_questions {
 void install_answers() {
   ns_seam::answer<ns_scene::scene_questions>(std::make_unique<scene_answers>());
   ns_seam::answer<ns_scene::scene_frame_questions>(std::make_unique<scene_frame_answers>());
-  core_hooks::instance().reset_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
   // The deferred popups wait while a tutorial plays.
   ns_ui::get_services().is_tutorial_playing = [] {
     return ns_tutorial::tutorial_mgr::instance().is_playing_anything();
@@ -161,6 +172,7 @@ void install_answers() {
   ns_seam::answer<ns_battle::stage_run_questions>(std::make_unique<stage_run_answers>());
   ns_seam::answer<ns_scene_control::battle_mode_questions>(std::make_unique<battle_mode_answers>());
   ns_seam::answer<ns_net_save::progress_questions>(std::make_unique<progress_answers>());
+  ns_seam::answer<ns_sleep_mode::sleep_stage_questions>(std::make_unique<sleep_stage_answers>());
   ns_seam::answer<ns_quest::quest_questions>(std::make_unique<quest_answers>());
   ns_input_checker::install_back_key_stack();
 }

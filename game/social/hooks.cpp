@@ -14,10 +14,6 @@ namespace ns_social {
 
 void install_hooks() {
   auto& h = core_hooks::instance();
-  h.reset_chat = [] { ns_chat::chat_info_mgr::instance().reset(); };
-  h.reset_chat_ranking = [] { ns_chat::chat_ranking_info_mgr::instance().reset(); };
-  h.find_chat_channel_using_system = [] { return ns_chat::chat_mgr::instance().find_channel_using_system(); };
-  h.dispatch_chat_hidden_refresh = [] { ns_chat::chat_mgr::instance().dispatch_hidden_refresh(); };
   h.reset_text_caches = [] { ns_message_box::message_box_text_info_mgr::instance().reset(); };
 }
 

@@ -15,6 +15,7 @@
 #include "game/social/notice/notice_game.h"
 #include "game/scenes/stage/scene_game_social_questions.h"
 #include "game/social/chat/chat_block.h"
+#include "game/social/chat/chat_info.h"
 #include "game/social/chat/chat_mgr.h"
 #include "game/social/chat/chat_screens.h"
 #include "game/social/mail/event_connect_mgr.h"
@@ -80,6 +81,12 @@ class chat_answers final : public ns_chat::chat_questions {
     ns_chat::chat_spam_prevention_time_mgr::instance().reset();
     return true;
   }
+  void dispatch_hidden_refresh() override { ns_chat::chat_mgr::instance().dispatch_hidden_refresh(); }
+  ns_chat::chat_enum::channel find_channel_using_system() const override {
+    return ns_chat::chat_mgr::instance().find_channel_using_system();
+  }
+  void reset_chat() override { ns_chat::chat_info_mgr::instance().reset(); }
+  void reset_chat_ranking() override { ns_chat::chat_ranking_info_mgr::instance().reset(); }
 };
 
 class scene_game_social_answers final : public ns_scene_game::scene_game_social_questions {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/hooks.h"
+#include "game/core/interface/interface_questions.h"
 #include "game/core/scene_helpers/loading_indicator.h"
 #include "game/core/seam/seam.h"
 #include "game/core/sound/sound_questions.h"
@@ -33,27 +33,32 @@ class sound_answers final : public ns_sound::sound_questions {
     if (auto* eff = ns_sound::sound_effect_mgr::instance()) eff->set_volume(in_volume);
   }
 };
+// The core's dialogs, the sleep screen and the lists.
+class interface_answers final : public ns_interface::interface_questions {
+ public:
+  using popup_mgr = ns_popup::popup_mgr;
+  bool show_common_popup(const std::string& in_str_title, const std::string& in_str_desc) override {
+    return popup_mgr::instance().show_common_popup(in_str_title, in_str_desc);
+  }
+  bool show_popup(index in_index, obj_list in_args) override {
+    return popup_mgr::instance().show(in_index, std::move(in_args));
+  }
+  bool show_popup_using_params2(index in_index, layer in_layer, obj_arr in_params) override {
+    return popup_mgr::instance().show_using_params2(in_index, in_layer, std::move(in_params));
+  }
+  bool hide_popup(index in_index, bool in_use_tween, bool in_use_esc) override {
+    return popup_mgr::instance().hide(in_index, in_use_tween, in_use_esc);
+  }
+  bool is_popup_layer_show(layer in_layer) const override { return popup_mgr::instance().is_show(in_layer); }
+  bool is_battle_sleep_ing() const override { return ns_sleep_mode::is_shown(); }
+  bool is_list_scrolling() const override { return ListView::ListViewScroller::is_scrolling(); }
+};
 }  // namespace
 
 void install_hooks() {
   ns_seam::answer<ns_loader::loading_indicator>(std::make_unique<loading_indicator_answers>());
   ns_seam::answer<ns_sound::sound_questions>(std::make_unique<sound_answers>());
-  auto& h = core_hooks::instance();
-  using ns_popup::popup_enum;
-  using ns_popup::popup_mgr;
-  h.show_common_popup = [](const std::string& title, const std::string& desc) {
-    return popup_mgr::instance().show_common_popup(title, desc);
-  };
-  h.show_popup = [](popup_enum::index index, obj_list args) { return popup_mgr::instance().show(index, std::move(args)); };
-  h.show_popup_using_params2 = [](popup_enum::index index, popup_enum::layer layer, obj_arr params) {
-    return popup_mgr::instance().show_using_params2(index, layer, std::move(params));
-  };
-  h.hide_popup = [](popup_enum::index index, bool use_tween, bool use_esc) {
-    return popup_mgr::instance().hide(index, use_tween, use_esc);
-  };
-  h.is_popup_layer_show = [](popup_enum::layer layer) { return popup_mgr::instance().is_show(layer); };
-  h.is_list_scrolling = [] { return ListView::ListViewScroller::is_scrolling(); };
-  h.is_battle_sleep_ing = [] { return ns_sleep_mode::is_shown(); };
+  ns_seam::answer<ns_interface::interface_questions>(std::make_unique<interface_answers>());
 }
 
 }  // namespace ns_ui

@@ -15,7 +15,7 @@
 #include "game/units/unit/battle_side_questions.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/units/ability/ability_container.h"
-#include "game/units/attack/attack_hooks.h"
+#include "game/units/attack/attack_questions.h"
 #include "game/units/skill/skill_mgr.h"
 
 namespace ability_test {
@@ -66,7 +66,7 @@ struct tables : ::testing::Test {
     ns_seam::seam<ns_unit::battle_field_questions>::clear();
     ns_ability::ability_rows::set_source(nullptr);
     ns_skill::skill_mgr::set_team_rules(nullptr, nullptr);
-    ns_unit::attack_hooks::install({});
+    ns_seam::seam<ns_unit::attack_questions>::clear();
     ns_ability::local_data::instance().dispose();
   }
 };

@@ -13,7 +13,8 @@
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/battle/hooks.h"
 #include "game/startup/startup.h"
-#include "game/units/attack/attack_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/attack/attack_questions.h"
 #include "game/units/attack/unit_attack.h"
 #include "game/units/attack/unit_target_data.h"
 #include "game/units/unit/unit_mgr.h"
@@ -235,7 +236,7 @@ TEST(projectile_tables, a_unit_row_lists_its_kinds_in_order) {
   EXPECT_EQ(with->base_stat()->bullet_info_list()[0].bullet_index(), 3);
   EXPECT_TRUE(without->base_stat()->bullet_info_list().empty());
   ns_unit::pet::local_data::instance().dispose();
-  ns_unit::attack_hooks::install({});
+  ns_seam::seam<ns_unit::attack_questions>::clear();
   t.dispose();
 }
 

@@ -6,39 +6,83 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "game/core/network/game_connect_mgr.h"
+#include "game/core/network/game_connect_questions.h"
+#include "game/core/player/player_questions.h"
+#include "game/core/records/save_questions.h"
+#include "game/core/seam/seam.h"
 #include "core_fixture.h"
 
 namespace {
+using answer_fn = ns_network::game_channel_questions::answer_fn;
+using failure_fn = ns_network::game_channel_questions::failure_fn;
+using send_fn = std::function<bool(const std::string&, const engine::http_fields&, answer_fn, failure_fn, bool, bool)>;
+
 struct sent_packet {
   std::string name;
   engine::http_fields fields;
-  game_connect_services::answer_fn answer;
-  game_connect_services::failure_fn failure;
+  answer_fn answer;
+  failure_fn failure;
+};
+
+// The game channel, the resets, the saved data and the skin store as the
+// server clock sees them: each forwards to what the test gives it.
+struct fake_channel final : ns_network::game_channel_questions {
+  send_fn on_send;
+  bool send(const std::string& n, const engine::http_fields& f, answer_fn a, failure_fn fail, bool u,
+            bool r) override {
+    return on_send && on_send(n, f, std::move(a), std::move(fail), u, r);
+  }
+};
+struct fake_resets final : ns_network::reset_questions {
+  std::vector<std::string>* calls;
+  explicit fake_resets(std::vector<std::string>* in_calls) : calls(in_calls) {}
+  bool note(const std::string& in_what) {
+    calls->push_back(in_what);
+    return true;
+  }
+  bool reset_shop_items(const std::string& c) override { return note("shop:" + c); }
+  bool reset_mission_daily() override { return note("mission"); }
+  bool reset_ad_watch() override { return note("ad"); }
+};
+struct fake_saves final : ns_save_data::save_questions {
+  std::vector<std::string>* calls;
+  explicit fake_saves(std::vector<std::string>* in_calls) : calls(in_calls) {}
+  bool save_auto() override {
+    calls->push_back("save");
+    return true;
+  }
+};
+struct fake_skin final : ns_player::player_questions {
+  int selected_skin_index() const override { return 3; }
 };
 
 struct connect_fixture : core_fixture {
   std::vector<sent_packet> sent;
   std::vector<std::string> calls;
   game_connect_mgr& mgr = game_connect_mgr::instance();
+  fake_channel* channel = nullptr;
+  std::optional<ns_seam::scoped_answer<ns_network::game_channel_questions>> channel_answer;
+  std::optional<ns_seam::scoped_answer<ns_network::reset_questions>> resets_answer;
+  std::optional<ns_seam::scoped_answer<ns_save_data::save_questions>> saves_answer;
 
   void SetUp() override {
     core_fixture::SetUp();
     mgr.reset_time_get();
-    auto& s = mgr.services();
-    s = {};
-    s.send = [this](const std::string& n, const engine::http_fields& f, game_connect_services::answer_fn a,
-                    game_connect_services::failure_fn fail, bool, bool) {
+    auto c = std::make_unique<fake_channel>();
+    channel = c.get();
+    channel->on_send = [this](const std::string& n, const engine::http_fields& f, answer_fn a, failure_fn fail,
+                              bool, bool) {
       sent.push_back({n, f, std::move(a), std::move(fail)});
       return true;
     };
-    s.reset_shop_items = [this](const std::string& c) {
-      calls.push_back("shop:" + c);
-      return true;
-    };
-    s.reset_mission_daily = [this] { return note("mission"); };
-    s.reset_ad_watch = [this] { return note("ad"); };
-    s.save_auto = [this] { return note("save"); };
+    channel_answer.emplace(std::move(c));
+    resets_answer.emplace(std::make_unique<fake_resets>(&calls));
+    saves_answer.emplace(std::make_unique<fake_saves>(&calls));
     game_info_mgr::instance().set_uid("1234567890123456");
     for (auto* c : {static_cast<reset_cooltime_abstract*>(&reset_daily_cooltime_mgr::instance()),
                     static_cast<reset_cooltime_abstract*>(&reset_weekly_cooltime_mgr::instance())}) {
@@ -46,13 +90,11 @@ struct connect_fixture : core_fixture {
     }
   }
   void TearDown() override {
-    mgr.services() = {};
+    saves_answer.reset();
+    resets_answer.reset();
+    channel_answer.reset();
     mgr.reset_time_get();
     core_fixture::TearDown();
-  }
-  bool note(const char* what) {
-    calls.emplace_back(what);
-    return true;
   }
   std::string field(const sent_packet& p, const std::string& key) const {
     for (const auto& [k, v] : p.fields) {
@@ -112,17 +154,16 @@ TEST_F(connect_fixture, a_lost_time_answer_no_longer_blocks_later_requests) {
 
   // A channel that refuses the request leaves nothing waiting.
   mgr.reset_time_get();
-  mgr.services().send = [](auto&&...) { return false; };
+  channel->on_send = [](auto&&...) { return false; };
   EXPECT_FALSE(mgr.time_get(cb, nullptr));
   EXPECT_FALSE(mgr.is_time_get_pending());
 }
 
 TEST_F(connect_fixture, a_refused_second_request_leaves_the_first_answer_in_charge) {
   // Like the game channel: a second request of a name already queued is refused.
-  auto accept = mgr.services().send;
-  mgr.services().send = [this, accept](const std::string& n, const engine::http_fields& f,
-                                       game_connect_services::answer_fn a, game_connect_services::failure_fn fail,
-                                       bool u, bool r) {
+  auto accept = channel->on_send;
+  channel->on_send = [this, accept](const std::string& n, const engine::http_fields& f, answer_fn a, failure_fn fail,
+                                    bool u, bool r) {
     if (!sent.empty() && sent.back().name == n) return false;
     return accept(n, f, std::move(a), std::move(fail), u, r);
   };
@@ -172,7 +213,7 @@ TEST_F(connect_fixture, reset_answers_restart_countdowns_and_clear_on_the_bounda
 }
 
 TEST_F(connect_fixture, basic_information_requests) {
-  mgr.services().selected_skin_index = [] { return 3; };
+  ns_seam::scoped_answer<ns_player::player_questions> skin(std::make_unique<fake_skin>());
   ASSERT_TRUE(mgr.basic_info_after_login_get());
   EXPECT_EQ(sent.back().name, "basic_info_after_login_get_req");
   EXPECT_EQ(field(sent.back(), "pvp_enemy_uid"), "-1");

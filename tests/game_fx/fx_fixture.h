@@ -8,13 +8,15 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/runtime.h"
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/base/fx_unit.h"
 #include "game/fx/content/fx_content.h"
 
@@ -39,6 +41,16 @@ struct fx_fixture : ::testing::Test {
   engine::manual_clock* clock = nullptr;
   std::unique_ptr<engine::runtime> rt;
   engine::game_object* contents = nullptr;
+  // The battle as the effects see it: its contents, and no side positions
+  // unless a test gives the opponent's point.
+  struct battle_field final : ns_unit::battle_field_questions {
+    engine::game_object* contents = nullptr;
+    std::optional<engine::vec2> other_side;
+    engine::game_object* transform_contents() const override { return contents; }
+    std::optional<engine::vec2> pos_other_side(int) const override { return other_side; }
+  };
+  battle_field* field_answers = nullptr;
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_field_questions>> field;
   engine::game_object* lists = nullptr;
 
   void SetUp() override {
@@ -58,13 +70,13 @@ struct fx_fixture : ::testing::Test {
     game_random::seed(1234);
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();
     contents = rt->create_object("contents");
-    auto& hooks = ns_fx::fx_hooks::instance();
-    hooks.reset();
-    hooks.transform_contents = [this] { return contents; };
+    field_answers = new battle_field;
+    field_answers->contents = contents;
+    field.emplace(std::unique_ptr<ns_unit::battle_field_questions>(field_answers));
     if (make_lists()) lists = ns_fx::make_effect_lists(*rt, nullptr);
   }
   void TearDown() override {
-    ns_fx::fx_hooks::instance().reset();
+    field.reset();
     game_info_mgr::instance().init();
     rt.reset();
   }

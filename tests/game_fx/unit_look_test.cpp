@@ -3,9 +3,13 @@
 // follows the HP, and its skeletal controller plays the rig.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "engine/motion/skeleton_renderer.h"
 #include "game/core/scene_helpers/resource_loader.h"
 #include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/unit/gauges.h"
 #include "game/fx/unit/model_obj.h"
 #include "game/fx/unit/unit_model_controller_skeleton.h"
@@ -25,9 +29,18 @@ struct rigged_units : unit_test::field {
   ns_unit::pet::pet_list_enemy enemy;
   unit* a = nullptr;
   unit* b = nullptr;
+  // The battle as the effects see it: each side faces the other's base.
+  struct facing_sides final : ns_unit::battle_field_questions {
+    std::optional<engine::vec2> pos_other_side(int in_team) const override {
+      if (in_team != 0 && in_team != 1) return std::nullopt;
+      return engine::vec2{in_team == 0 ? 2.0f : -2.0f, 0.0f};
+    }
+  };
+  std::optional<ns_seam::scoped_answer<ns_unit::battle_field_questions>> sides;
 
   void SetUp() override {
     field::SetUp();
+    sides.emplace(std::make_unique<facing_sides>());
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();
     ns_fx::install_unit_view();
     ASSERT_GT(ns_fx::register_pet_templates(*rt), 0);
@@ -39,6 +52,7 @@ struct rigged_units : unit_test::field {
   }
   void TearDown() override {
     ns_seam::seam<ns_unit::unit_look_questions>::clear();
+    sides.reset();
     field::TearDown();
   }
   static float tint_fade(const ns_unit::model_obj* o) {

@@ -190,7 +190,7 @@ TEST_F(unit_view_fixture, knock_back_moves_the_unit_away_from_the_other_side) {
   rigged r = make_rigged({1.0f, 1.0f, 0.0f});
   ASSERT_TRUE(r.obj->init(r.root));
   EXPECT_FALSE(r.obj->knock_back_real(r.unit, 1.0f));  // no side positions
-  ns_fx::fx_hooks::instance().pos_other_side = [](int) { return std::optional<engine::vec2>(engine::vec2{4.0f, 5.0f}); };
+  field_answers->other_side = engine::vec2{4.0f, 5.0f};
   ASSERT_TRUE(r.obj->knock_back_real(r.unit, 2.0f));
   EXPECT_EQ(r.obj->current_move_state(), ns_unit::model_obj::move_state::KNOCK_BACK_REAL);
   seconds(0.5);

@@ -4,7 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/alarm/alarm.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/bg/bg.h"
+#include "game/ui/bg/trainer_anchor_questions.h"
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/setup/toolkit_install.h"
@@ -39,12 +41,19 @@ TEST_F(toolkit_fixture, backgrounds_load_by_index_in_both_orientations) {
 
 TEST_F(toolkit_fixture, a_new_animated_background_hands_its_anchors_over) {
   ns_ui::register_toolkit_content(*rt);
+  // The battle manager, as the background sees it.
+  struct anchors final : ns_bg::trainer_anchor_questions {
+    engine::node_transform** my;
+    int* handed;
+    anchors(engine::node_transform** in_my, int* in_handed) : my(in_my), handed(in_handed) {}
+    void set_trainer_anchors(engine::node_transform* in_my, engine::node_transform*) override {
+      *my = in_my;
+      ++*handed;
+    }
+  };
   engine::node_transform* my = nullptr;
   int handed = 0;
-  ns_ui::get_services().set_trainer_anchors = [&](engine::node_transform* in_my, engine::node_transform*) {
-    my = in_my;
-    ++handed;
-  };
+  ns_seam::scoped_answer<ns_bg::trainer_anchor_questions> battle(std::make_unique<anchors>(&my, &handed));
   engine::game_object* a = rt->instantiate("prefab/background/dungeon_maze/type_1");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(my, &a->find_child("trainer_my")->transform());

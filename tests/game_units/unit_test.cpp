@@ -7,7 +7,8 @@
 #include <set>
 
 #include "game/core/game_info_mgr.h"
-#include "game/core/hooks.h"
+#include "game/core/interface/interface_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/ui/sound/sound_effect_mgr.h"
 #include "game/units/pet/pet_info.h"
@@ -86,9 +87,13 @@ TEST_F(units, damage_numbers_follow_the_option_and_the_battle_sleep) {
   };
   const row rows[] = {{true, false, true}, {false, false, false}, {true, true, false}, {false, true, false}};
   bool asleep = false;
-  auto& sleep_hook = core_hooks::instance().is_battle_sleep_ing;
-  const auto installed = sleep_hook;
-  sleep_hook = [&] { return asleep; };
+  // The interface's sleep screen, open while asleep.
+  struct sleep_screen final : ns_interface::interface_questions {
+    const bool* asleep;
+    explicit sleep_screen(const bool* in_asleep) : asleep(in_asleep) {}
+    bool is_battle_sleep_ing() const override { return *asleep; }
+  };
+  ns_seam::scoped_answer<ns_interface::interface_questions> screens(std::make_unique<sleep_screen>(&asleep));
   for (const row& r : rows) {
     SCOPED_TRACE(testing::Message() << "option " << r.use_damage << " asleep " << r.asleep);
     game_info_mgr::instance().set_use_damage(r.use_damage);
@@ -98,7 +103,6 @@ TEST_F(units, damage_numbers_follow_the_option_and_the_battle_sleep) {
     EXPECT_EQ(hit(5, cmd::SKILL, false), res::NORMAL);  // the hit lands either way
     EXPECT_EQ(damage_texts.size(), r.shown ? 1u : 0u);
   }
-  sleep_hook = installed;
   game_info_mgr::instance().set_use_damage(true);
 }
 

@@ -6,6 +6,8 @@
 #include <mutex>
 
 #include "game/core/network/game_connect_mgr.h"
+#include "game/core/network/game_connect_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/network/util_network.h"
 #include "game/net_save/network/http_channel.h"
 #include "loopback_server.h"
@@ -235,8 +237,8 @@ TEST_F(channels, without_a_configured_address_nothing_is_sent_and_no_error_follo
   EXPECT_EQ(received("ranking_req"), 0);
   // The core's game-channel service fails at once too.
   bool failed = false;
-  EXPECT_FALSE(game_connect_mgr::instance().services().send("time_get_req", {}, nullptr,
-                                                           [&](const std::string&) { failed = true; }, true, true));
+  EXPECT_FALSE(ns_seam::ask<ns_network::game_channel_questions>().send(
+      "time_get_req", {}, nullptr, [&](const std::string&) { failed = true; }, true, true));
   EXPECT_TRUE(failed);
 }
 

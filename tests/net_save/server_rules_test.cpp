@@ -2,8 +2,13 @@
 // the maintenance state, the log stages and the notification record.
 #include "net_save_fixture.h"
 
+#include <memory>
+#include <optional>
+
 #include "game/core/boot.h"
 #include "game/core/network/game_connect_mgr.h"
+#include "game/core/network/game_connect_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/network/util_network.h"
 #include "game/net_save/encrypt/encrypt_mgr.h"
 #include "game/net_save/log/log_connect_mgr.h"
@@ -177,15 +182,22 @@ class answer_readers : public net_save_fixture {
  protected:
   void TearDown() override {
     ns_game::util_packet_retrieve::set_offline_time_receiver(nullptr);
-    game_connect_mgr::instance().services().reset_mission_daily = nullptr;
+    daily_resets.reset();
     net_save_fixture::TearDown();
   }
   ns_game::util_packet_retrieve readers;
+  // The missions as the daily reset sees them: counted.
+  struct counted_daily final : ns_network::reset_questions {
+    int* count;
+    explicit counted_daily(int* in_count) : count(in_count) {}
+    bool reset_mission_daily() override { return ++*count > 0; }
+  };
+  std::optional<ns_seam::scoped_answer<ns_network::reset_questions>> daily_resets;
 };
 
 TEST_F(answer_readers, a_daily_row_runs_the_daily_reset_and_the_index_stops_on_end) {
   int daily = 0;
-  game_connect_mgr::instance().services().reset_mission_daily = [&] { ++daily; return true; };
+  daily_resets.emplace(std::make_unique<counted_daily>(&daily));
   const std::vector<std::string> f = {"x", "1", "0", "3600", "end", "42", "end"};
   int i = 1;
   EXPECT_TRUE(readers.reset_daily_retrieve(f, i));
@@ -203,7 +215,7 @@ TEST_F(answer_readers, a_daily_row_runs_the_daily_reset_and_the_index_stops_on_e
 
 TEST_F(answer_readers, short_and_malformed_lists_hand_nothing_on) {
   int daily = 0;
-  game_connect_mgr::instance().services().reset_mission_daily = [&] { ++daily; return true; };
+  daily_resets.emplace(std::make_unique<counted_daily>(&daily));
   struct row {
     std::vector<std::string> fields;
     int index;

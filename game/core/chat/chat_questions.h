@@ -1,8 +1,12 @@
-// What the modules below the chat tell it: the player's chat channel
-// changed, and a scene change began (the chat line's poll pauses and the
-// send window starts afresh). The chat answers in its install; unanswered,
-// nobody hears.
+// What the modules below the chat ask and tell it: the player's chat channel
+// changed or the chat was hidden, a scene change began (the chat line's poll
+// pauses and the send window starts afresh), the channel of the system's
+// language, and a relogin or a deleted account (the chat and its ranks are
+// forgotten). The chat answers in its install; unanswered, nobody hears and
+// no channel is found.
 #pragma once
+
+#include "game/core/enums/chat_enum.h"
 
 namespace ns_chat {
 
@@ -14,6 +18,13 @@ class chat_questions {
   virtual bool dispatch_channel_set() { return false; }
   // A scene change resets the chat's per-scene state.
   virtual bool reset_for_scene_change() { return false; }
+  // The chat's hidden-refresh event after the game record's hidden flag changed.
+  virtual void dispatch_hidden_refresh() {}
+  // The channel of the system's language; NONE without one.
+  virtual chat_enum::channel find_channel_using_system() const { return chat_enum::channel::NONE; }
+  // The messages, and the senders' ranks, forgotten.
+  virtual void reset_chat() {}
+  virtual void reset_chat_ranking() {}
 };
 
 }  // namespace ns_chat

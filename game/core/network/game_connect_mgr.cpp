@@ -6,10 +6,13 @@
 #include "game/core/game_enum.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
+#include "game/core/network/session_questions.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/core/network/util_network.h"
+#include "game/core/player/player_questions.h"
+#include "game/core/records/save_questions.h"
+#include "game/core/seam/seam.h"
 
 // --- countdowns ------------------------------------------------------------------
 
@@ -52,8 +55,7 @@ void reset_cooltime_abstract::onComplete() {
   delays->start_using_sec(
       delay_id_, wait, true,
       [this](const obj_list&) {
-        const auto& check = game_connect_mgr::instance().services().check_exception;
-        if (check && check(check_type_)) onCheckPassed();
+        if (ns_seam::ask<ns_network::game_channel_questions>().check_exception(check_type_)) onCheckPassed();
       },
       nullptr, true);
 }
@@ -90,19 +92,19 @@ void game_connect_mgr::init() {
   time_get_obj_list_ = nullptr;
 }
 
-bool game_connect_mgr::send(const std::string& in_packet, const engine::http_fields& in_fields,
-                            game_connect_services::answer_fn in_on_answer, game_connect_services::failure_fn in_on_failure) {
-  if (!services_.send) return false;
+bool game_connect_mgr::send(const std::string& in_packet, const engine::http_fields& in_fields, answer_fn in_on_answer,
+                            failure_fn in_on_failure) {
   // A field with an empty value is left out of the form.
   engine::http_fields fields;
   for (const auto& f : in_fields) {
     if (!f.second.empty()) fields.push_back(f);
   }
-  return services_.send(in_packet, fields, std::move(in_on_answer), std::move(in_on_failure), true, true);
+  return ns_seam::ask<ns_network::game_channel_questions>().send(in_packet, fields, std::move(in_on_answer),
+                                                                 std::move(in_on_failure), true, true);
 }
 
 engine::http_fields game_connect_mgr::user_fields() const {
-  return {{"uid", game_info_mgr::instance().uid()}, {"db_idx", hook_or(core_hooks::instance().str_db_index, std::string())}};
+  return {{"uid", game_info_mgr::instance().uid()}, {"db_idx", ns_seam::ask<ns_network::session_questions>().str_db_index()}};
 }
 
 bool game_connect_mgr::time_get(logic::enums::callback_with_obj in_callback_ok, obj_list in_obj_list) {
@@ -111,7 +113,7 @@ bool game_connect_mgr::time_get(logic::enums::callback_with_obj in_callback_ok, 
   time_get_obj_list_ = std::move(in_obj_list);
   const std::uint64_t previous = time_get_request_;
   const std::uint64_t request = ++time_get_request_;
-  call(services_.send_basic_info);
+  ns_seam::ask<ns_network::game_channel_questions>().send_basic_info();
   game_mgr::instance().set_use_server_time_offset(false);
   const bool sent = send(
       "time_get_req", {}, [this, request](const str_arr& fields) { on_time_get(request, fields); },
@@ -147,7 +149,7 @@ void game_connect_mgr::reset_time_get() {
 }
 
 void game_connect_mgr::on_time_get(std::uint64_t in_request, const str_arr& in_fields) {
-  call(services_.receive_basic_info);
+  ns_seam::ask<ns_network::game_channel_questions>().receive_basic_info();
   // Every valid answer sets the clock; the waiting callback belongs only to
   // the request that stored it, so a late answer to a dropped request never
   // calls (or releases) a newer one.
@@ -216,18 +218,19 @@ bool game_connect_mgr::do_process_reset_daily_refresh(int in_state, int in_reset
   if (!game_info_mgr::instance().is_process_enable()) return false;
   countdown(0).start_timer(static_cast<float>(in_reset_remain_sec));
   if (in_state != 0) return false;
-  call(services_.reset_shop_items, std::string("PVP_SHOP"));
-  call(services_.reset_mission_daily);
-  call(services_.reset_ad_watch);
+  auto& resets = ns_seam::ask<ns_network::reset_questions>();
+  resets.reset_shop_items(std::string("PVP_SHOP"));
+  resets.reset_mission_daily();
+  resets.reset_ad_watch();
   game_info_mgr::instance().reset_daily();
-  call(services_.purchase_info_get_after_delay);
-  call(services_.reset_shop_items, std::string("FISHING_EVENT"));
-  call(services_.add_mission_daily_login);
-  call(services_.save_auto);
+  resets.purchase_info_get_after_delay();
+  resets.reset_shop_items(std::string("FISHING_EVENT"));
+  resets.add_mission_daily_login();
+  ns_seam::ask<ns_save_data::save_questions>().save_auto();
   send_complete("reset_daily_complete_req");
-  call(services_.dispatch_refresh_shop, -1);
-  call(services_.dispatch_refresh_ad, -1);
-  call(services_.dispatch_refresh_mission_daily, -1);
+  resets.dispatch_refresh_shop(-1);
+  resets.dispatch_refresh_ad(-1);
+  resets.dispatch_refresh_mission_daily(-1);
   return true;
 }
 
@@ -235,11 +238,12 @@ bool game_connect_mgr::do_process_reset_weekly_refresh(int in_state, int in_rese
   if (!game_info_mgr::instance().is_process_enable()) return false;
   countdown(1).start_timer(static_cast<float>(in_reset_remain_sec));
   if (in_state != 0) return false;
-  call(services_.reset_shop_items, std::string("CN_SHOP"));
-  call(services_.purchase_info_get, false);
-  call(services_.save_auto);
+  auto& resets = ns_seam::ask<ns_network::reset_questions>();
+  resets.reset_shop_items(std::string("CN_SHOP"));
+  resets.purchase_info_get(false);
+  ns_seam::ask<ns_save_data::save_questions>().save_auto();
   send_complete("reset_weekly_complete_req");
-  call(services_.dispatch_refresh_shop, -1);
+  resets.dispatch_refresh_shop(-1);
   return true;
 }
 
@@ -247,10 +251,11 @@ bool game_connect_mgr::do_process_reset_monthly_refresh(int in_state, int in_res
   if (!game_info_mgr::instance().is_process_enable()) return false;
   countdown(2).start_timer(static_cast<float>(in_reset_remain_sec));
   if (in_state != 0) return false;
-  call(services_.purchase_info_get, false);
-  call(services_.save_auto);
+  auto& resets = ns_seam::ask<ns_network::reset_questions>();
+  resets.purchase_info_get(false);
+  ns_seam::ask<ns_save_data::save_questions>().save_auto();
   send_complete("reset_monthly_complete_req");
-  call(services_.dispatch_refresh_shop, -1);
+  resets.dispatch_refresh_shop(-1);
   return true;
 }
 
@@ -263,7 +268,7 @@ bool game_connect_mgr::basic_info_get() {
 bool game_connect_mgr::basic_info_after_login_get() {
   engine::http_fields fields = user_fields();
   fields.emplace_back("pvp_enemy_uid", "-1");
-  const int skin = services_.selected_skin_index ? services_.selected_skin_index() : -1;
+  const int skin = ns_seam::ask<ns_player::player_questions>().selected_skin_index();
   fields.emplace_back("pvp_skin", std::to_string(skin));
   fields.emplace_back("lang_type", std::to_string(static_cast<int>(game_info_mgr::instance().lang_type())));
   return send("basic_info_after_login_get_req", fields, [](const str_arr&) {});

@@ -3,9 +3,9 @@
 // just passed.
 //
 // The packets travel over the game channel of the server connection, and a
-// reset clears counters of the shop, missions and ads. Those belong to other
-// parts of the game, which install them in game_connect_services; an
-// operation whose service is not installed is passed over.
+// reset clears counters of the shop, missions and ads. Those belong to the
+// modules above the core, which answer the questions of
+// game_connect_questions.h; a question nobody answers is passed over.
 //
 // A time request whose answer never comes no longer blocks later ones: the
 // waiting callback is dropped when the channel reports a failure, after a
@@ -22,34 +22,9 @@
 #include "engine/net/http_client.h"
 #include "game/core/event/event.h"
 #include "game/core/logic_enums.h"
+#include "game/core/network/game_connect_questions.h"
 #include "game/core/timer/timer_enum.h"
 #include "game/core/util_convert.h"
-
-struct game_connect_services {
-  using answer_fn = std::function<void(const str_arr& in_fields)>;
-  using failure_fn = std::function<void(const std::string& in_reason)>;
-  // Sends a packet on the game channel; false when the channel refuses it.
-  // The answer arrives as the split fields; on_failure when it never will.
-  std::function<bool(const std::string& in_packet, const engine::http_fields& in_fields, answer_fn in_on_answer,
-                     failure_fn in_on_failure, bool in_is_unique, bool in_is_resend_enable)>
-      send;
-  std::function<void()> send_basic_info;
-  std::function<void()> receive_basic_info;
-  // The server-exception check; true when the game may go on.
-  std::function<bool(const std::string& in_type)> check_exception;
-  // Shop rows of a category back to no purchases (saved).
-  std::function<bool(const std::string& in_category)> reset_shop_items;
-  std::function<bool()> reset_mission_daily;
-  std::function<bool()> reset_ad_watch;
-  std::function<bool()> add_mission_daily_login;
-  std::function<bool()> purchase_info_get_after_delay;
-  std::function<bool(bool in_is_force)> purchase_info_get;
-  std::function<bool()> save_auto;
-  std::function<bool(int in_index)> dispatch_refresh_shop;
-  std::function<bool(int in_index)> dispatch_refresh_ad;
-  std::function<bool(int in_index)> dispatch_refresh_mission_daily;
-  std::function<int()> selected_skin_index;
-};
 
 // A countdown on the typed timers, one timer type per countdown.
 class reset_cooltime_abstract {
@@ -130,9 +105,6 @@ class game_connect_mgr {
   static game_connect_mgr& instance();
   void init();
 
-  // Services of the other subsystems (installed at start-up; tests install fakes).
-  game_connect_services& services() { return services_; }
-
   // The server-time request; refused while an earlier one still waits.
   bool time_get(logic::enums::callback_with_obj in_callback_ok, obj_list in_obj_list);
   bool is_time_get_pending() const { return static_cast<bool>(time_get_callback_ok_); }
@@ -155,24 +127,14 @@ class game_connect_mgr {
 
  private:
   game_connect_mgr() { init(); }
-  bool send(const std::string& in_packet, const engine::http_fields& in_fields, game_connect_services::answer_fn in_on_answer,
-            game_connect_services::failure_fn in_on_failure = {});
+  using answer_fn = ns_network::game_channel_questions::answer_fn;
+  using failure_fn = ns_network::game_channel_questions::failure_fn;
+  bool send(const std::string& in_packet, const engine::http_fields& in_fields, answer_fn in_on_answer,
+            failure_fn in_on_failure = {});
   engine::http_fields user_fields() const;
   void on_time_get(std::uint64_t in_request, const str_arr& in_fields);
   void on_refresh_answer(int in_which, const str_arr& in_fields);
   bool send_complete(const char* in_packet);
-  template <class F, class... A>
-  bool call(const F& f, A&&... a) const {
-    if (!f) return false;
-    if constexpr (std::is_void_v<decltype(f(std::forward<A>(a)...))>) {
-      f(std::forward<A>(a)...);
-      return true;
-    } else {
-      return static_cast<bool>(f(std::forward<A>(a)...));
-    }
-  }
-
-  game_connect_services services_;
   logic::enums::callback_with_obj time_get_callback_ok_;
   obj_list time_get_obj_list_;
   std::uint64_t time_get_request_ = 0;

@@ -41,8 +41,10 @@
 #include "game/core/log_mgr.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/save_data_interface.h"
+#include "game/core/records/save_questions.h"
 #include "game/core/records/saved_record.h"
 #include "game/core/records/util_serializer.h"
+#include "game/core/seam/seam.h"
 
 // The name and version of a record, read from its RECORD_TYPE and
 // RECORD_VERSION.
@@ -121,8 +123,7 @@ class saved_store : public save_data_interface {
   // --- saving -------------------------------------------------------------------------------
   bool save(bool in_is_direct, bool in_is_force) override {
     if (!save_id_) return false;
-    return hook_or(core_hooks::instance().save_local, false, std::string(save_id_), save_type_, in_is_direct,
-                   in_is_force);
+    return ns_seam::ask<save_questions>().save_local(save_id_, save_type_, in_is_direct, in_is_force);
   }
   bool save() { return save(false, false); }
   std::string save_to_log() override { return {}; }

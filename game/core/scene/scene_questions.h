@@ -31,6 +31,8 @@ class scene_questions {
   // The player-facing name of a scene; empty for a scene without one.
   virtual std::string str_name(index /*in_index*/) const { return {}; }
   virtual bool is_changing() const { return false; }
+  // The PC variant of the scenes and popups is in use (the scene manager's platform).
+  virtual bool is_pc() const { return false; }
   // Starts the change to a scene; false when it is refused.
   virtual bool change_scene(index /*in_index*/, bool /*in_use_loading_scene*/, bool /*in_use_transition_tween*/,
                             bool /*in_is_init_load_time*/, bool /*in_use_loading*/) {
@@ -38,6 +40,8 @@ class scene_questions {
   }
   // The scene that the pass-through battle scene loads next.
   virtual void set_scene_index_reserved(index /*in_index*/) {}
+  // The pointer targets of the interface, forgotten after a scene is set up.
+  virtual void reset_raycast() {}
 
   // Read from the answers above, the same for every asker.
   type current_scene_type() const { return get_scene_type(scene_index_current()); }

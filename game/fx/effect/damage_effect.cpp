@@ -5,7 +5,8 @@
 #include "game/core/game_mgr.h"
 #include "game/core/numbers/util_math.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/base/pool_helpers.h"
 #include "game/fx/effect/effect_mgr.h"
 
@@ -169,7 +170,7 @@ damage_effect_abstract* damage_effect_list::get_template(effect_enum::damage_eff
 damage_effect_abstract* damage_effect_list::make_item(effect_enum::damage_effect_type in_type) {
   damage_effect_abstract* tpl = get_template(in_type);
   if (!tpl) return nullptr;
-  auto* d = ns_fx::instantiate_item<damage_effect_abstract>(rt(), tpl->template_path_, ns_fx::fx_hooks::instance().contents());
+  auto* d = ns_fx::instantiate_item<damage_effect_abstract>(rt(), tpl->template_path_, ns_seam::ask<ns_unit::battle_field_questions>().transform_contents());
   if (d) d->type_ = in_type;
   return d;
 }

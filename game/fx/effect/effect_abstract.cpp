@@ -4,7 +4,8 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/scene_helpers/layers.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/base/pool_helpers.h"
 #include "game/fx/effect/effect_mgr.h"
 
@@ -98,7 +99,7 @@ void effect_factory::onLoadComplete(const std::string& in_path, ns_loader::resou
   if (!in_item || !in_obj_list || in_obj_list->size() < 10) return;
   engine::runtime* rt = engine::runtime::current_or_null();
   if (!rt) return;
-  engine::game_object* obj = rt->instantiate(*in_item, ns_fx::fx_hooks::instance().contents());
+  engine::game_object* obj = rt->instantiate(*in_item, ns_seam::ask<ns_unit::battle_field_questions>().transform_contents());
   if (!obj) return;
   auto* item = obj->get_component<effect_abstract>();
   if (!item) {
@@ -129,7 +130,7 @@ bool effect_factory::set_pos(effect_abstract* in_item, anchor in_show_pos, float
   const engine::vec2 p =
       util_transform::instance().calc_pos(in_show_pos, in_center_x, in_center_y, in_width_half, in_height_half);
   engine::game_object& obj = in_item->owner();
-  engine::game_object* contents = ns_fx::fx_hooks::instance().contents();
+  engine::game_object* contents = ns_seam::ask<ns_unit::battle_field_questions>().transform_contents();
   if (obj.parent() != contents) obj.set_parent(contents, false);
   obj.transform().set_position({p.x, p.y, 0.0f});
   if (in_parent) obj.set_parent(in_parent, true);

@@ -5,7 +5,8 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/base/pool_helpers.h"
 #include "game/fx/effect/effect_mgr.h"
 
@@ -149,7 +150,7 @@ void gold_effect_list::onMake(engine::vec2 in_pos, engine::color in_color, const
 void gold_effect_list::onReset() { reset(); }
 
 bool gold_effect_list::show_item(engine::vec2 in_pos, engine::color in_color, const std::string& in_str) {
-  return show_item_internal(ns_fx::fx_hooks::instance().contents(), {in_pos.x, in_pos.y, 0.0f}, in_color, in_str);
+  return show_item_internal(ns_seam::ask<ns_unit::battle_field_questions>().transform_contents(), {in_pos.x, in_pos.y, 0.0f}, in_color, in_str);
 }
 
 bool gold_effect_list::show_item_internal(engine::game_object* in_parent, engine::vec3 in_pos, engine::color in_color,
@@ -178,7 +179,7 @@ void gold_effect_list::onItemDestroyed(gold_effect* in_item) { ns_fx::forget(ite
 gold_effect* gold_effect_list::make_item() {
   gold_effect* tpl = template_effect_.get();
   if (!tpl) return nullptr;
-  return ns_fx::instantiate_item<gold_effect>(rt(), tpl->template_path_, ns_fx::fx_hooks::instance().contents());
+  return ns_fx::instantiate_item<gold_effect>(rt(), tpl->template_path_, ns_seam::ask<ns_unit::battle_field_questions>().transform_contents());
 }
 
 gold_effect* gold_effect_list::pop_item() {

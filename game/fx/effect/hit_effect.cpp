@@ -6,7 +6,8 @@
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/base/fx_unit.h"
 #include "game/fx/base/pool_helpers.h"
 #include "game/fx/effect/effect_enum.h"
@@ -64,7 +65,7 @@ void hit_effect_factory::onLoadComplete(const std::string& in_path, ns_loader::r
   if (!in_item || !in_obj_list || in_obj_list->size() < 3) return;
   engine::runtime* rt = engine::runtime::current_or_null();
   if (!rt) return;
-  engine::game_object* obj = rt->instantiate(*in_item, ns_fx::fx_hooks::instance().contents());
+  engine::game_object* obj = rt->instantiate(*in_item, ns_seam::ask<ns_unit::battle_field_questions>().transform_contents());
   if (!obj) return;
   auto* item = obj->get_component<hit_effect>();
   if (!item) {

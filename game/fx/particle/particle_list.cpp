@@ -3,7 +3,8 @@
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/util_mgr.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/base/pool_helpers.h"
 #include "game/fx/particle/particle_mgr.h"
 
@@ -62,7 +63,7 @@ bool particle_factory::set_info(particle_item* in_item, float in_x, float in_y, 
                                 ns_fx::fx_unit* in_unit, engine::game_object* in_parent, bool in_use_parent) const {
   if (!in_item) return false;
   engine::game_object& obj = in_item->owner();
-  engine::game_object* contents = ns_fx::fx_hooks::instance().contents();
+  engine::game_object* contents = ns_seam::ask<ns_unit::battle_field_questions>().transform_contents();
   if (in_unit) {
     const lib_area::rect_center r = in_unit->fx_rect();
     float height = r.center_y() - r.height_half();

@@ -7,7 +7,8 @@
 #include "engine/core/runtime.h"
 #include "engine/motion/skeleton_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fx/base/fx_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/unit/battle_field_questions.h"
 #include "game/fx/unit/gauges.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_model.h"
@@ -185,7 +186,7 @@ bool model_obj::reset_twinkle_appear() {
 
 bool model_obj::knock_back_real(unit* in_unit, float in_offset) {
   if (!in_unit) return false;
-  const auto other = ns_fx::fx_hooks::instance().other_side(in_unit->team());
+  const auto other = ns_seam::ask<ns_unit::battle_field_questions>().pos_other_side(in_unit->team());
   if (!other) return false;
   engine::game_object* obj = &in_unit->owner();
   const engine::vec3 p = obj->transform().position();

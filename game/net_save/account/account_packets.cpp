@@ -6,6 +6,7 @@
 
 #include "engine/codec/crypto.h"
 #include "engine/core/log.h"
+#include "game/core/chat/chat_questions.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
@@ -276,9 +277,9 @@ void util_account::after_redis_removed() {
   info().set_is_error(false);
   lib_network::http_connect_mgr::instance().reset(false);
   game_mgr::instance().reset_save_data("");
-  const auto& core = core_hooks::instance();
-  if (core.reset_chat) core.reset_chat();
-  if (core.reset_chat_ranking) core.reset_chat_ranking();
+  auto& chat = ns_seam::ask<ns_chat::chat_questions>();
+  chat.reset_chat();
+  chat.reset_chat_ranking();
   ns_popup::popup_mgr::instance().show_common_popup(
       text("OPTION_DELETE"), text("ACCOUNT_DELETE_SUCC"), [](const obj_list&) { game_mgr::instance().quit(); },
       nullptr, nullptr, nullptr, false, false);

@@ -7,7 +7,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
+#include "game/net_save/platform/platform_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/core/logic_enums.h"
@@ -179,7 +179,7 @@ bool account_brief::refresh() {
   u.set_text(txt_nickname.get(), engine::ui::escape_rich_text(info().nickname()));
   const std::string platform = info().is_guest()
                                    ? txt("CONNECT_GUEST")
-                                   : hook_or(core_hooks::instance().str_current_platform_name, std::string());
+                                   : ns_platform::platform_mgr::instance().str_current_platform_name();
   u.set_text(txt_platform.get(), platform);
   return true;
 }

@@ -8,12 +8,9 @@
 #include <string>
 
 #include "game/core/custom_callback/custom_callback.h"
+#include "game/core/enums/platform_enum.h"
 
 namespace ns_platform {
-
-struct platform_enum {
-  enum class type : int { NONE = 0, PLAY_STORE = 1, APP_STORE = 2, ONE_STORE = 3, STEAM = 4, FACEBOOK = 5, END = 6 };
-};
 
 class type_abstract {
  public:

@@ -16,6 +16,7 @@
 #include "game/ui/notice/notice.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_info.h"
+#include "game/units/skill/skill_mgr.h"
 #include "game/units/stat/unit_stat.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
@@ -145,7 +146,8 @@ void state_turn_my::exit(state_owner* in_scene) {
         ns_skill::skill_info* skill = play->get_skill_info_using_order(slot);
         if (!skill || !skill->did_levelup()) continue;
         skill->reset_did_levelup();
-        ns_notice::notice_mgr::instance().show_notice_skill_levelup(skill->index(), skill->name());
+        ns_notice::notice_mgr::instance().show_notice_skill_levelup(
+            skill->index(), skill->name(), ns_skill::skill_mgr::instance().get_pic(skill->index()));
         break;
       }
     }

@@ -4,7 +4,8 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/scene_helpers/anim_helpers.h"
-#include "game/ui/services/ui_services.h"
+#include "game/core/seam/seam.h"
+#include "game/ui/bg/trainer_anchor_questions.h"
 
 namespace ns_bg {
 
@@ -91,8 +92,7 @@ bool bg_controller_ani::init() {
   if (!transform_obj_trainer_my_) log.log_error(TAG, "transform_obj_trainer_my is missing");
   if (!transform_obj_trainer_enemy_) log.log_error(TAG, "transform_obj_trainer_enemy is missing");
   refresh_speed();
-  auto& svc = ns_ui::get_services();
-  if (svc.set_trainer_anchors) svc.set_trainer_anchors(transform_obj_trainer_my_, transform_obj_trainer_enemy_);
+  ns_seam::ask<trainer_anchor_questions>().set_trainer_anchors(transform_obj_trainer_my_, transform_obj_trainer_enemy_);
   return true;
 }
 

@@ -14,7 +14,6 @@
 #include "game/core/util_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/services/ui_services.h"
 #include "game/ui/widget/widgets.h"
 
 namespace ns_notice {
@@ -323,17 +322,17 @@ bool notice_mgr::show_notice_reward(std::shared_ptr<notice_data> in_data) {
       nullptr, true);
 }
 
-bool notice_mgr::show_notice_skill_levelup(int in_skill_index, const std::string& in_skill_name) {
+bool notice_mgr::show_notice_skill_levelup(int in_skill_index, const std::string& in_skill_name,
+                                           std::shared_ptr<const engine::sprite> in_skill_pic) {
   if (in_skill_index < 0) return false;
   auto& lm = lang_mgr::instance();
   auto& u = util_mgr::instance();
   std::string title = lm.get_text("SKILL_LEVELUP_NOTI");
   const std::string name = u.str_color(in_skill_name, "#FFF999");
   if (auto p = title.find("{0}"); p != std::string::npos) title.replace(p, 3, name);
-  auto& s = ns_ui::get_services();
-  auto pic = s.skill_pic ? s.skill_pic(in_skill_index) : nullptr;
   return show_notice_reward(std::make_shared<notice_data>(title, lm.get_text("SKILL_LEVELUP_NOTI_DESC"),
-                                                          engine::color{1.0f, 1.0f, 1.0f, 1.0f}, pic, 1.5f, true,
+                                                          engine::color{1.0f, 1.0f, 1.0f, 1.0f},
+                                                          std::move(in_skill_pic), 1.5f, true,
                                                           false));
 }
 

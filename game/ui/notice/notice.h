@@ -134,8 +134,10 @@ class notice_mgr {
   bool show_notice_load_info_ing(bool in_is_show_block);
   bool noti_toggle_lock(bool in_is_lock);
   bool show_notice_reward(std::shared_ptr<notice_data> in_data);
-  // in_skill_index names the skill; in_skill_name is its shown name.
-  bool show_notice_skill_levelup(int in_skill_index, const std::string& in_skill_name);
+  // in_skill_index names the skill; in_skill_name is its shown name and
+  // in_skill_pic its picture (the skill manager's).
+  bool show_notice_skill_levelup(int in_skill_index, const std::string& in_skill_name,
+                                 std::shared_ptr<const engine::sprite> in_skill_pic);
   bool hide_notice();
   bool show_tooltip(engine::component* in_component, const std::string& in_str);
   bool show_tooltip(engine::game_object* in_game_obj, const std::string& in_str);

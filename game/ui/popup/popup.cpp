@@ -5,17 +5,19 @@
 #include "engine/render/renderer.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
 #include "game/ui/screen/resolution.h"
-#include "game/ui/services/ui_services.h"
 
 namespace ns_popup {
 
 bool is_pc_layout() {
-  auto& s = ns_ui::get_services();
-  if (s.is_pc) return s.is_pc();
+  // The scene manager's PC platform, or else a screen wider than tall (a
+  // sample or preview never sets the platform).
+  if (ns_seam::ask<ns_scene::scene_questions>().is_pc()) return true;
   engine::runtime* rt = engine::runtime::current_or_null();
   if (!rt) return false;
   if (auto* r = engine::renderer::find(*rt)) return r->width() > r->height();

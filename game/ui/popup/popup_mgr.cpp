@@ -13,8 +13,8 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/back_key_stack.h"
-#include "game/ui/services/camera_questions.h"
-#include "game/ui/services/ui_services.h"
+#include "game/core/camera/camera_questions.h"
+#include "game/ui/services/popup_particle_questions.h"
 
 CM_DECLARE_SEAM(ns_popup::back_key_stack)
 
@@ -100,7 +100,7 @@ void popup_mgr::on_show(const obj_list& in_obj_list) {
 
   loading_index_list_.push_back(index);
   loading_helper::instance().show_indicator();
-  ns_seam::ask<ns_ui::camera_questions>().stop_tween();
+  ns_seam::ask<ns_camera::camera_questions>().stop_tween();
 
   const std::string path = row->path() + "/" + row->filename();
   obj_list load_args = u.make_obj_list({index, obj(args), layer});
@@ -161,8 +161,7 @@ popup* popup_mgr::make_popup(popup_enum::index in_index, const engine::object_te
     return nullptr;
   }
   p->set_base_info(in_index, in_layer);
-  auto& s = ns_ui::get_services();
-  if (s.particle_layer_refresh) s.particle_layer_refresh(*o, static_cast<int>(in_layer));
+  ns_seam::ask<ns_ui::popup_particle_questions>().refresh_particle_layer(*o, in_layer);
   return p;
 }
 

@@ -2,5 +2,4 @@
 
 #include "game/core/seam/seam.h"
 
-CM_DECLARE_SEAM(ns_ui::camera_questions)
 CM_DECLARE_SEAM(ns_ui::camera_size_questions)

@@ -1,8 +1,5 @@
 // What the interface asks of the camera manager, which sits with the effects
-// above it.
-//
-// camera_questions: a popup that opens stops the camera's moves and shake;
-// the effects answer it in ns_fx::install_hooks. Unanswered, nothing moves.
+// above it, beyond the core's camera questions (game/core/camera/).
 //
 // camera_size_questions: the portrait camera exception's handshake with the
 // camera manager's fixed size (whether a size was set, and the default size
@@ -12,12 +9,6 @@
 #pragma once
 
 namespace ns_ui {
-
-class camera_questions {
- public:
-  virtual ~camera_questions() = default;
-  virtual void stop_tween() {}
-};
 
 class camera_size_questions {
  public:

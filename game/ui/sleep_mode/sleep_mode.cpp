@@ -16,7 +16,8 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/services/ui_services.h"
+#include "game/core/seam/seam.h"
+#include "game/ui/sleep_mode/sleep_stage_questions.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/sound/sound_bgm_mgr.h"
 
@@ -178,8 +179,7 @@ bool sleep_mode::set_battery_gauge(float in_ratio) {
 
 bool sleep_mode::set_stage() {
   if (!txt_stage) return false;
-  auto& svc = ns_ui::get_services();
-  const int region = svc.current_region ? svc.current_region() : 0;
+  const int region = ns_seam::ask<sleep_stage_questions>().current_region();
   return util_mgr::instance().set_text(txt_stage, util_mgr::instance().str_num(region), "");
 }
 

@@ -10,7 +10,9 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/util_mgr.h"
+#include "game/core/seam/seam.h"
 #include "game/ui/services/ui_services.h"
+#include "game/ui/widget/ability_text_questions.h"
 
 // --- click background --------------------------------------------------------------------
 
@@ -335,21 +337,20 @@ bool ability_desc::set_desc_current(const std::string& in_str) {
 bool ability_desc::set_info(const std::string& in_str_current) { return set_desc_current(in_str_current); }
 
 bool ability_desc::set_info(const obj& in_ability_current, bool in_is_ratio_percent) {
-  auto& s = ns_ui::get_services();
-  const std::string d = s.ability_text ? s.ability_text(in_ability_current, "#FFF999", in_is_ratio_percent) : "";
-  return set_desc_current(d);
+  return set_desc_current(
+      ns_seam::ask<ability_text_questions>().str_ability(in_ability_current, "#FFF999", in_is_ratio_percent));
 }
 
 bool ability_desc::set_info(const std::vector<obj>* in_ability_list_current, bool in_is_ratio_percent) {
   if (!in_ability_list_current || in_ability_list_current->empty() || !txt_current.get()) return false;
-  auto& s = ns_ui::get_services();
+  const auto& texts = ns_seam::ask<ability_text_questions>();
   std::string out;
   bool first = true;
   for (const obj& a : *in_ability_list_current) {
     if (a.is_empty()) continue;
     if (!first) out += "\n";
     first = false;
-    out += " " + (s.ability_text ? s.ability_text(a, "#FFF999", in_is_ratio_percent) : std::string());
+    out += " " + texts.str_ability(a, "#FFF999", in_is_ratio_percent);
   }
   return set_desc_current(out);
 }

@@ -4,23 +4,20 @@
 
 #include "game/core/convert/converters.h"
 #include "game/ui/sound/sound_helper.h"
-#include "game/units/attack/attack_hooks.h"
+#include "game/units/attack/attack_questions.h"
 #include "game/units/attack/unit_target_data.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/util_unit.h"
 
+CM_DECLARE_SEAM(ns_unit::attack_questions)
+
 namespace ns_unit {
 
 namespace {
 // The GAME scene's type (scene_enum::type GAME).
 }  // namespace
-
-attack_hooks& attack_hooks::get() {
-  static attack_hooks hooks;
-  return hooks;
-}
 
 bool unit_attack_normal::attack_ready() {
   if (!unit_ || unit_->is_dead()) return false;

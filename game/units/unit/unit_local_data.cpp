@@ -2,7 +2,8 @@
 
 #include "game/core/json/json_helper.h"
 #include "game/core/lang/lang_mgr.h"
-#include "game/units/attack/attack_hooks.h"
+#include "game/core/seam/seam.h"
+#include "game/units/attack/attack_questions.h"
 
 namespace ns_unit {
 
@@ -85,9 +86,7 @@ bool unit_local_data::set_base_stat(const unit_json_data* in_row) {
 
 bool unit_local_data::set_bullet_info(int in_bullet_unit_index) {
   if (in_bullet_unit_index < 0 || !base_stat_) return false;
-  const auto& source = attack_hooks::get().bullet_unit_list;
-  if (!source) return false;
-  const auto list = source(in_bullet_unit_index);
+  const auto list = ns_seam::ask<attack_questions>().bullet_unit_list(in_bullet_unit_index);
   if (!list || list->empty()) return false;
   for (int index : *list) base_stat_->push_bullet_info(index);
   return true;
