@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 
 #include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
@@ -151,7 +152,10 @@ contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) 
     // inside it are read.
     bool clipped = false;
     const engine::rect clip = engine::ui::rect_mask::clip_for(o, &clipped);
+    // Each colour of the text is read on its own: a word picked out in a
+    // pale colour must not hide behind the many strokes of the rest.
     std::vector<double> ratios;
+    std::map<std::uint32_t, std::vector<double>> ratios_by_colour;
     int strokes = 0;
     for (int j = 0; j < g.height(); ++j) {
       for (int i = 0; i < g.width(); ++i) {
@@ -175,16 +179,28 @@ contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) 
           const double a = line.col.a;
           bg = {line.col.r * a + bg.r * (1.0 - a), line.col.g * a + bg.g * (1.0 - a), line.col.b * a + bg.b * (1.0 - a)};
         }
-        ratios.push_back(contrast_ratio(fg.r, fg.g, fg.b, bg.r, bg.g, bg.b));
+        const double ratio = contrast_ratio(fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
+        ratios.push_back(ratio);
+        ratios_by_colour[stroke & 0xF0F0F0u].push_back(ratio);
       }
     }
     // Mostly hidden (clipped by a list, under another panel): not read here.
     if (strokes == 0 || ratios.size() < 8 || static_cast<double>(ratios.size()) < 0.3 * strokes) continue;
-    std::sort(ratios.begin(), ratios.end());
+    // The text reaches what 90 % of all its strokes meet and, for each of
+    // its colours, what 90 % of that colour's strokes meet, whichever is
+    // lower; a colour with a handful of strokes only (a stray edge pixel)
+    // does not count on its own.
+    const auto tenth = [](std::vector<double>& v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 10];
+    };
+    double reached = tenth(ratios);
+    for (auto& [colour, of_colour] : ratios_by_colour)
+      if (of_colour.size() >= 8) reached = std::min(reached, tenth(of_colour));
     contrast_finding f;
     f.path = driver::path_of(o);
     f.text = t->get_text();
-    f.ratio = ratios[ratios.size() / 10];
+    f.ratio = reached;
     const float px = t->used_font_size() * k;
     const bool bold = s.style == engine::ui::font_style::bold || s.style == engine::ui::font_style::bold_and_italic;
     f.large = px >= 24.0f || (bold && px >= 18.66f);
