@@ -1,53 +1,21 @@
 // Tolu's advice in the sample battle, played through the script driver as
 // a player plays it: the bubble left open through a won battle says nothing
 // of the old enemy once the next one has come in.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <memory>
-#include <sstream>
+#include <cstdint>
 #include <string>
 
-#include "app/content/content.h"
 #include "app/content/turn_battle_sample.h"
-#include "app/script/script_driver.h"
-#include "engine/core/runtime.h"
-#include "engine/render/input.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
-#include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
-#include "game/startup/startup.h"
-#include "game/ui/popup/popup_mgr.h"
+#include "tests/app_script/game_under_script.h"
 
 namespace {
 
-class advice_script : public ::testing::Test {
+class advice_script : public game_under_script {
  protected:
-  void SetUp() override {
-    auto c = std::make_unique<engine::manual_clock>();
-    clock_ = c.get();
-    rt_ = std::make_unique<engine::runtime>(std::move(c));
-    rt_->set_target_frame_rate(60);
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    game_info_mgr::instance().set_is_btn_click_enable(true);
-    engine::renderer_config cfg;
-    cfg.mode = engine::renderer_config::backend::surface;
-    engine::renderer::install(*rt_, cfg);
-    engine::input::install(*rt_).poll_sdl = false;
-    engine::ui::event_system::install(*rt_);
-    app::register_content(*rt_);
-    driver_ = std::make_unique<app::script::driver>(*rt_, *clock_, out_, err_);
-    ns_startup::start(*rt_, false);
-    rt_->set_target_frame_rate(60);
-  }
+  void SetUp() override { start_game(); }
   void TearDown() override {
-    game_info_mgr::instance().set_is_pause(false);
-    driver_.reset();
-    rt_.reset();
-    ns_popup::popup_mgr::instance().reset();
+    stop_game();
     ns_scene_sample::set_turn_battle_sample_setup({});
     game_random::set_global(nullptr);
   }
@@ -57,19 +25,6 @@ class advice_script : public ::testing::Test {
     ASSERT_TRUE(rt_->load_scene_now(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME));
     driver_->step();
   }
-  ::testing::AssertionResult play(const std::string& in_script) {
-    std::istringstream in(in_script);
-    if (driver_->run(in) != 0) return ::testing::AssertionFailure() << err_.str() << out_.str();
-    return ::testing::AssertionSuccess();
-  }
-  ::testing::AssertionResult play_file(const std::string& in_file) {
-    std::ifstream in(std::string(CM_TEST_SOURCE_DIR) + "/" + in_file);
-    if (!in) return ::testing::AssertionFailure() << "no script " << in_file;
-    std::stringstream s;
-    s << in.rdbuf();
-    return play(s.str());
-  }
-
   bool shown(const std::string& in_path) const {
     const engine::game_object* o = driver_->find(in_path);
     return o && o->active_in_hierarchy();
@@ -79,11 +34,6 @@ class advice_script : public ::testing::Test {
     const auto* t = o ? o->get_component<engine::ui::text>() : nullptr;
     return t ? t->get_text() : std::string();
   }
-
-  std::unique_ptr<engine::runtime> rt_;
-  engine::manual_clock* clock_ = nullptr;
-  std::ostringstream out_, err_;
-  std::unique_ptr<app::script::driver> driver_;
 };
 
 // One turn of the player: the first skill, the bubble left as it is.
@@ -97,11 +47,11 @@ wait_event "event":"command","team":0 60
 
 TEST_F(advice_script, the_bubble_left_open_says_nothing_of_the_old_enemy_once_the_next_one_comes_in) {
   enter({.stage = 21, .pet_index = -1, .player_lv = 14, .player_skill_lv = 3}, 2);
-  ASSERT_TRUE(play_file("advice_next_enemy.script"));
+  ASSERT_TRUE(play("advice_next_enemy.script"));
   // The player fights on with the first skill until the wild pet falls.
   bool won = false;
   for (int turn = 0; turn < 12 && !won; ++turn) {
-    ASSERT_TRUE(play(FIGHT_ON)) << "turn " << turn;
+    ASSERT_TRUE(play_text(FIGHT_ON)) << "turn " << turn;
     for (int f = 0; f < 3000; ++f) {
       driver_->step();
       if (shown("hud/result[1]/btn_next")) {
@@ -117,7 +67,7 @@ TEST_F(advice_script, the_bubble_left_open_says_nothing_of_the_old_enemy_once_th
   // What Tolu said last, of the enemy that fell.
   const std::string old_advice = text_at("hud/hud_control/hud_talk_advice/talk/txt_talk");
   ASSERT_FALSE(old_advice.empty());
-  ASSERT_TRUE(play(R"(press hud/result[1]/btn_next
+  ASSERT_TRUE(play_text(R"(press hud/result[1]/btn_next
 wait_event "name":"TURN_MY" 3000
 wait_event "event":"command_visible","visible":true 60
 wait 5
