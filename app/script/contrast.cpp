@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
@@ -76,6 +79,43 @@ struct screen_image {
 screen_image draw(engine::runtime& rt, engine::renderer& screen) {
   screen.render(rt);
   return {screen.width(), screen.height(), screen.read_pixels()};
+}
+
+// The text drawn alone in one plain colour, far from what is under its
+// strokes: does the screen show it at its strokes?
+bool shows_when_recoloured(engine::runtime& rt, engine::renderer& screen, engine::ui::text& in_text,
+                           const screen_image& in_under, const std::vector<std::pair<int, int>>& in_at) {
+  if (in_at.empty()) return false;
+  double lum = 0.0;
+  for (const auto& [x, y] : in_at) {
+    const rgb c = of_pixel(in_under.at(x, y));
+    lum += relative_luminance(c.r, c.g, c.b);
+  }
+  const bool dark_under = lum / static_cast<double>(in_at.size()) < 0.18;
+  const std::uint32_t probe = dark_under ? 0xFFFFFFu : 0x000000u;
+  const std::string kept_text = in_text.get_text();
+  const engine::color kept_colour = in_text.color();
+  std::string plain;
+  for (std::size_t i = 0; i < kept_text.size(); ++i) {
+    if (kept_text[i] == '<') {
+      const std::size_t end = kept_text.find('>', i);
+      if (end != std::string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    plain += kept_text[i];
+  }
+  in_text.set_text(plain);
+  in_text.set_color(dark_under ? engine::color::white() : engine::color::black());
+  const screen_image probed = draw(rt, screen);
+  in_text.set_text(kept_text);
+  in_text.set_color(kept_colour);
+  screen.render(rt);
+  std::size_t seen = 0;
+  for (const auto& [x, y] : in_at)
+    if (distance(probed.at(x, y), probe) < distance(probed.at(x, y), in_under.at(x, y))) ++seen;
+  return static_cast<double>(seen) >= 0.3 * static_cast<double>(in_at.size());
 }
 
 }  // namespace
@@ -151,7 +191,11 @@ contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) 
     // inside it are read.
     bool clipped = false;
     const engine::rect clip = engine::ui::rect_mask::clip_for(o, &clipped);
+    // Each colour of the text is read on its own: a word picked out in a
+    // pale colour must not hide behind the many strokes of the rest.
     std::vector<double> ratios;
+    std::map<std::uint32_t, std::vector<double>> ratios_by_colour;
+    std::vector<std::pair<int, int>> probe_at;
     int strokes = 0;
     for (int j = 0; j < g.height(); ++j) {
       for (int i = 0; i < g.width(); ++i) {
@@ -169,27 +213,46 @@ contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) 
         const std::uint32_t stroke = g.pixel(i, j), f = full.at(sx, sy), b = under.at(sx, sy);
         const int to_stroke = distance(f, stroke), to_under = distance(f, b);
         if (to_stroke > 24 && to_stroke > to_under) continue;
+        probe_at.push_back({sx, sy});
         const rgb fg = of_pixel(stroke);
         rgb bg = of_pixel(b);
         if (outlined) {
           const double a = line.col.a;
           bg = {line.col.r * a + bg.r * (1.0 - a), line.col.g * a + bg.g * (1.0 - a), line.col.b * a + bg.b * (1.0 - a)};
         }
-        ratios.push_back(contrast_ratio(fg.r, fg.g, fg.b, bg.r, bg.g, bg.b));
+        const double ratio = contrast_ratio(fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
+        ratios.push_back(ratio);
+        ratios_by_colour[stroke & 0xF0F0F0u].push_back(ratio);
       }
     }
     // Mostly hidden (clipped by a list, under another panel): not read here.
     if (strokes == 0 || ratios.size() < 8 || static_cast<double>(ratios.size()) < 0.3 * strokes) continue;
-    std::sort(ratios.begin(), ratios.end());
+    // The text reaches what 90 % of all its strokes meet and, for each of
+    // its colours, what 90 % of that colour's strokes meet, whichever is
+    // lower; a colour with a handful of strokes only (a stray edge pixel)
+    // does not count on its own.
+    const auto tenth = [](std::vector<double>& v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 10];
+    };
+    double reached = tenth(ratios);
+    for (auto& [colour, of_colour] : ratios_by_colour)
+      if (of_colour.size() >= 8) reached = std::min(reached, tenth(of_colour));
     contrast_finding f;
     f.path = driver::path_of(o);
     f.text = t->get_text();
-    f.ratio = ratios[ratios.size() / 10];
+    f.ratio = reached;
     const float px = t->used_font_size() * k;
     const bool bold = s.style == engine::ui::font_style::bold || s.style == engine::ui::font_style::bold_and_italic;
     f.large = px >= 24.0f || (bold && px >= 18.66f);
     f.needed = f.large ? 3.0 : 4.5;
     f.outlined = outlined;
+    // A text that seems not to stand out from what is under it may be
+    // hidden altogether under a layer drawn over it (a loading screen over
+    // a closing dialog) whose colour is close to the text's. Drawn once more
+    // in a colour far from what is under it: where the screen does not
+    // change, the text is not seen, and it is read once it is.
+    if (f.ratio + 1e-9 < f.needed && !shows_when_recoloured(rt, screen, *t, under, probe_at)) continue;
     ++report.measured;
     report.all.push_back(f);
     if (f.ratio + 1e-9 < f.needed) report.below.push_back(f);

@@ -6,9 +6,13 @@
 // the text laid out again without outline or shadow) are compared pixel by
 // pixel, what is drawn there against what is under it. A text with a solid
 // outline is read against its outline instead. The ratio a text reaches is
-// the one 90 % of its stroke pixels meet; it must be 4.5:1, or 3:1 for large
+// the one 90 % of its stroke pixels meet, and 90 % of the strokes of each of
+// its colours (a word picked out in another colour is read on its own); it
+// must be 4.5:1, or 3:1 for large
 // text (24 px, or 18.7 px bold). Not measured: texts fading in or out, texts
-// covered by a popup drawn over them, labels of buttons that are switched
+// covered by a popup or another layer drawn over them (a text below the
+// line is drawn once more in a far colour, and one the screen does not show
+// then is hidden, not hard to read), labels of buttons that are switched
 // off, and texts off the screen.
 #pragma once
 

@@ -11,21 +11,28 @@
 
 namespace app::script {
 
+drawing_hidden::drawing_hidden(engine::game_object& obj) {
+  for (auto* d : obj.get_components_in_children<engine::drawable>())
+    if (d->enabled()) shown_.push_back(d);
+  for (auto* g : obj.get_components_in_children<engine::ui::graphic>())
+    if (g->enabled()) shown_.push_back(g);
+  for (auto* c : shown_) c->set_enabled(false);
+}
+
+drawing_hidden::~drawing_hidden() {
+  for (auto* c : shown_) c->set_enabled(true);
+}
+
 drawn_box measure_drawn_box(engine::runtime& rt, engine::renderer& screen, engine::game_object& obj) {
   drawn_box out;
   screen.render(rt);
   const std::vector<std::uint32_t> with = screen.read_pixels();
-  // Only what draws is switched off, so no game logic under the object
-  // hears of it.
-  std::vector<engine::component*> shown;
-  for (auto* d : obj.get_components_in_children<engine::drawable>())
-    if (d->enabled()) shown.push_back(d);
-  for (auto* g : obj.get_components_in_children<engine::ui::graphic>())
-    if (g->enabled()) shown.push_back(g);
-  for (auto* c : shown) c->set_enabled(false);
-  screen.render(rt);
-  const std::vector<std::uint32_t> without = screen.read_pixels();
-  for (auto* c : shown) c->set_enabled(true);
+  std::vector<std::uint32_t> without;
+  {
+    const drawing_hidden hidden(obj);
+    screen.render(rt);
+    without = screen.read_pixels();
+  }
   screen.render(rt);
   out.screen_w = screen.width();
   out.screen_h = screen.height();

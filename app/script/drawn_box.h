@@ -4,10 +4,13 @@
 // wholly on the screen or is cut at its edge.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class runtime;
 class renderer;
 class game_object;
+class component;
 }  // namespace engine
 
 namespace app::script {
@@ -18,6 +21,19 @@ struct drawn_box {
   int screen_w = 0, screen_h = 0;
   // The box reaches an edge of the screen: what it draws may go on past it.
   bool at_edge() const { return any && (x0 <= 0 || y0 <= 0 || x1 >= screen_w || y1 >= screen_h); }
+};
+
+// While it lives, what the object and its children draw is switched off;
+// only what draws, so no game logic under the object hears of it.
+class drawing_hidden {
+ public:
+  explicit drawing_hidden(engine::game_object& obj);
+  ~drawing_hidden();
+  drawing_hidden(const drawing_hidden&) = delete;
+  drawing_hidden& operator=(const drawing_hidden&) = delete;
+
+ private:
+  std::vector<engine::component*> shown_;
 };
 
 // Draws the screen with and without the object (the screen shows the latest

@@ -661,13 +661,31 @@ bool driver::run_line(const std::string& raw, int line_number) {
     if (b.empty() || !extra.empty()) return fail("expect_apart needs two paths");
     engine::rect box[2];
     const std::string* paths[2] = {&a, &b};
+    engine::game_object* objs[2] = {find(a), find(b)};
     for (int i = 0; i < 2; ++i) {
-      engine::game_object* o = find(*paths[i]);
-      if (!o) return fail("no object at \"" + *paths[i] + "\"");
-      if (!o->active_in_hierarchy()) return fail("the object at \"" + *paths[i] + "\" is not active");
-      auto* r = engine::ui::rect_of(o);
-      if (!r) return fail("the object at \"" + *paths[i] + "\" has no rectangle");
-      box[i] = r->world_rect();
+      if (!objs[i]) return fail("no object at \"" + *paths[i] + "\"");
+      if (!objs[i]->active_in_hierarchy()) return fail("the object at \"" + *paths[i] + "\" is not active");
+    }
+    for (int i = 0; i < 2; ++i) {
+      engine::game_object* o = objs[i];
+      if (auto* r = engine::ui::rect_of(o)) {
+        box[i] = r->world_rect();
+        continue;
+      }
+      // Something of the world (a creature): the box of what it draws, with
+      // the other object out of the way so that nothing of it is hidden.
+      auto* screen = engine::renderer::find(rt_);
+      if (!screen) return fail("no screen");
+      drawn_box d;
+      {
+        const drawing_hidden other(*objs[1 - i]);
+        d = measure_drawn_box(rt_, *screen, *o);
+      }
+      // The screen shows everything again.
+      screen->render(rt_);
+      if (!d.any) return fail("\"" + *paths[i] + "\" shows nothing on the screen");
+      box[i] = engine::rect{static_cast<float>(d.x0), static_cast<float>(d.screen_h - d.y1), static_cast<float>(d.x1 - d.x0),
+                            static_cast<float>(d.y1 - d.y0)};
     }
     const bool apart = box[0].x_max() <= box[1].x || box[1].x_max() <= box[0].x || box[0].y_max() <= box[1].y ||
                        box[1].y_max() <= box[0].y;

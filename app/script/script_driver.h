@@ -38,7 +38,9 @@
 //                          text below the line and its ratio; `all` prints
 //                          every text measured
 //   expect PATH TEXT       the text at PATH reads TEXT (\n in TEXT is a line break)
-//   expect_apart A B       the rectangles of A and B do not overlap on the screen
+//   expect_apart A B       the rectangles of A and B do not overlap on the screen (for
+//                          an object of the world, the box of what it draws,
+//                          measured with the other object out of the way)
 //   expect_no_overlap [P]  no visible text or pressable button (under P) overlaps
 //                          another, besides what sits inside it (see overlap.h)
 //   expect_on_screen P...  each object (a figure of the field or a piece of the

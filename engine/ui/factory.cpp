@@ -10,13 +10,7 @@ namespace {
 game_object* make_object(game_object& parent, const std::string& name, const placement& p, rect_transform** out) {
   game_object* obj = parent.rt().create_object(name, &parent);
   rect_transform* rt = ensure_rect_transform(*obj);
-  vec2 amin, amax;
-  rect_transform::preset_anchors(p.anchors, amin, amax);
-  vec2 piv{0.5f, 0.5f};
-  if (p.pivot_on_anchor) {
-    piv = {amin.x == amax.x ? amin.x : 0.5f, amin.y == amax.y ? amin.y : 0.5f};
-  }
-  rt->set(amin, amax, piv, p.position, p.size);
+  apply(*rt, p);
   if (out) *out = rt;
   return obj;
 }
@@ -24,6 +18,16 @@ game_object* make_object(game_object& parent, const std::string& name, const pla
 placement fill() { return {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}; }
 
 }  // namespace
+
+void apply(rect_transform& r, const placement& p) {
+  vec2 amin, amax;
+  rect_transform::preset_anchors(p.anchors, amin, amax);
+  vec2 piv{0.5f, 0.5f};
+  if (p.pivot_on_anchor) {
+    piv = {amin.x == amax.x ? amin.x : 0.5f, amin.y == amax.y ? amin.y : 0.5f};
+  }
+  r.set(amin, amax, piv, p.position, p.size);
+}
 
 canvas* make_canvas(runtime& rt, const std::string& name, vec2 reference, float match, int sort_order) {
   game_object* obj = rt.create_object(name);

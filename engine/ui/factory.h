@@ -28,6 +28,9 @@ struct placement {
   bool pivot_on_anchor = true;
 };
 
+// Sets an element's anchors, pivot, position and size from a placement.
+void apply(rect_transform& r, const placement& p);
+
 // A root screen-overlay canvas scaled from a reference resolution.
 canvas* make_canvas(runtime& rt, const std::string& name, vec2 reference = {1280.0f, 720.0f}, float match = 0.5f,
                     int sort_order = 0);

@@ -35,13 +35,14 @@
 #include "game/ui/popup/popup_mgr.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_stores.h"
+#include "tests/app_script/game_under_script.h"
 
 namespace {
 
 using team_type = ns_team::team_enum::team_type;
 using scene_type = ns_scene::scene_enum::type;
 
-class stage_battle_script : public ::testing::Test {
+class stage_battle_script : public game_under_script {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -49,28 +50,10 @@ class stage_battle_script : public ::testing::Test {
     std::filesystem::remove_all(data_dir_);
     std::filesystem::create_directories(data_dir_);
     engine::storage::set_data_dir(data_dir_);
-    auto c = std::make_unique<engine::manual_clock>();
-    clock_ = c.get();
-    rt_ = std::make_unique<engine::runtime>(std::move(c));
-    rt_->set_target_frame_rate(60);
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    game_info_mgr::instance().set_is_btn_click_enable(true);
-    engine::renderer_config cfg;
-    cfg.mode = engine::renderer_config::backend::surface;
-    engine::renderer::install(*rt_, cfg);
-    engine::input::install(*rt_).poll_sdl = false;
-    engine::ui::event_system::install(*rt_);
-    app::register_content(*rt_);
-    driver_ = std::make_unique<app::script::driver>(*rt_, *clock_, out_, err_);
-    ns_startup::start(*rt_, false);
-    rt_->set_target_frame_rate(60);
+    start_game();
   }
   void TearDown() override {
-    game_info_mgr::instance().set_is_pause(false);
-    driver_.reset();
-    rt_.reset();
-    ns_popup::popup_mgr::instance().reset();
+    stop_game();
     ns_stage::stage_info_mgr::instance().init();
     game_random::set_global(nullptr);
     engine::storage::set_data_dir({});
@@ -99,20 +82,9 @@ class stage_battle_script : public ::testing::Test {
     ASSERT_TRUE(rt_->load_scene_now(ns_scene_game_control::SCENE_NAME_P));
     driver_->step();
   }
-  // A script of tests/app_script, or failing with what the driver printed.
-  ::testing::AssertionResult play(const std::string& in_file) {
-    std::ifstream in(std::string(CM_TEST_SOURCE_DIR) + "/" + in_file);
-    if (!in) return ::testing::AssertionFailure() << "no script " << in_file;
-    if (driver_->run(in) != 0) return ::testing::AssertionFailure() << in_file << ":\n" << err_.str() << out_.str();
-    return ::testing::AssertionSuccess();
-  }
   static int stage() { return ns_stage::stage_info_mgr::instance().current_stage(); }
 
   std::filesystem::path data_dir_;
-  std::unique_ptr<engine::runtime> rt_;
-  engine::manual_clock* clock_ = nullptr;
-  std::ostringstream out_, err_;
-  std::unique_ptr<app::script::driver> driver_;
 };
 
 TEST_F(stage_battle_script, a_win_shows_the_stage_result_and_moves_the_player_on) {

@@ -3,8 +3,11 @@
 // left; portrait (720x1280) puts the player's panel above the command menu
 // on the right and the enemy's under the top edge on the left, clear of the
 // creatures.
+#include <vector>
+
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -21,6 +24,8 @@
 #include "game/turn_battle/ui/hud.h"
 #include "game/turn_battle/ui/narration.h"
 #include "game/ui/skin/skin.h"
+#include "game/units/unit/unit.h"
+#include "game/units/unit/unit_mgr.h"
 
 namespace ns_scene_game_control {
 
@@ -128,12 +133,13 @@ ns_scene_control::hud_team_info* make_team_panel(engine::game_object& in_hud, te
 
 // A talk box: the speaker's portrait and name over the line.
 ns_scene_control::talk_panel* make_talk_panel(engine::game_object& in_parent, const char* in_name, const placement& in_p,
-                                              const char* in_portrait, const char* in_back = "panel_main") {
+                                              const char* in_portrait, const char* in_back = "panel_main",
+                                              float in_face = 140.0f) {
   engine::ui::image* back = ns_skin::panel(in_parent, in_name, in_p, in_back);
   engine::game_object& root = back->owner();
   auto* t = root.add_component<ns_scene_control::talk_panel>();
   engine::ui::image* face =
-      ns_skin::panel(root, "img_speaker", {anchor_preset::middle_left, {18, 0}, {140, 140}, true}, "frame_portrait");
+      ns_skin::panel(root, "img_speaker", {anchor_preset::middle_left, {18, 0}, {in_face, in_face}, true}, "frame_portrait");
   face->raycast_target = false;
   if (in_portrait) {
     if (auto s = ns_skin::sprite(in_portrait)) {
@@ -144,12 +150,14 @@ ns_scene_control::talk_panel* make_talk_panel(engine::game_object& in_parent, co
     }
   }
   if (!t->img_speaker) t->img_speaker = face;
-  t->txt_name = ns_skin::text(root, "txt_name", {anchor_preset::top_stretch, {80, -14}, {-200, 36}, true}, "", 26.0f,
-                              ns_skin::gold, text_anchor::middle_left);
+  // The name and the line start right of the portrait.
+  const float text_left = in_face + 40.0f;
+  t->txt_name = ns_skin::text(root, "txt_name", {anchor_preset::top_stretch, {text_left * 0.5f - 10.0f, -14}, {-text_left - 20.0f, 36}, true},
+                              "", 26.0f, ns_skin::gold, text_anchor::middle_left);
   // The speaker's gold name on the light box reads by its ink outline.
   t->txt_name->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
-  t->txt_talk = ns_skin::text(root, "txt_talk", {anchor_preset::stretch_all, {80, -22}, {-200, -64}, true}, "", 24.0f,
-                              ns_skin::ink, text_anchor::upper_left);
+  t->txt_talk = ns_skin::text(root, "txt_talk", {anchor_preset::stretch_all, {text_left * 0.5f - 10.0f, -22}, {-text_left - 20.0f, -64}, true},
+                              "", 24.0f, ns_skin::ink, text_anchor::upper_left);
   t->txt_talk->set_line_spacing(1.15f);
   root.set_active(false);
   return t;
@@ -253,16 +261,52 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
                                                                          : engine::vec2{0.0f, -192.0f}))
     chat->set_name("chat_brief");
 
-  // Tolu's advice bubble, dismissed by a click: in landscape between the
-  // chat line and the command menu; in portrait over the narration band and
-  // the chat line, since the field below is the creatures' (it says what
-  // the narration says, to a newcomer). Never over the command menu.
-  const placement adv_p = in_is_portrait ? placement{anchor_preset::top_center, {0, -250}, {680, 180}, true}
-                                         : placement{anchor_preset::top_center, {0, -232}, {760, 160}, true};
-  engine::game_object& adv_obj = factory::make_rect(root, "hud_talk_advice", adv_p)->owner();
+  // Tolu's advice bubble, dismissed by a click. It never covers the command
+  // menu, the narration shown or the enemy creature: it takes the first of
+  // its places clear of them. In landscape the band between the chat line
+  // and the command menu, else the side of the field the enemy does not
+  // stand on; in portrait the sky between the enemy creature and the
+  // player's panel, else the field's upper corners.
+  std::vector<placement> adv_places =
+      in_is_portrait ? std::vector<placement>{{anchor_preset::top_center, {0, -400}, {680, 170}, true},
+                                              {anchor_preset::top_center, {0, -614}, {680, 114}, true},
+                                              {anchor_preset::top_center, {0, -578}, {680, 150}, true}}
+                     : std::vector<placement>{{anchor_preset::top_center, {0, -232}, {760, 160}, true},
+                                              {anchor_preset::top_left, {20, -226}, {520, 164}, true},
+                                              {anchor_preset::top_right, {-20, -226}, {520, 164}, true}};
+  engine::game_object& adv_obj = factory::make_rect(root, "hud_talk_advice", adv_places.front())->owner();
   adv_obj.set_active(false);
   auto* advice = adv_obj.add_component<ns_scene_control::hud_talk_advice>();
-  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), "profile_trainer_12", "talk_bubble");
+  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), "profile_trainer_12", "talk_bubble",
+                                 in_is_portrait ? 96.0f : 140.0f);
+  // A long line shrinks to the bubble's room rather than losing its end.
+  advice->talk->txt_talk->set_best_fit(true, 16, 24);
+  advice->places = std::move(adv_places);
+  {
+    const engine::ref<engine::game_object> menu(in_command_root);
+    const engine::ref<ns_scene_control::obj_battle_desc_group> desc(group);
+    advice->keep_clear = [menu, desc] {
+      std::vector<engine::rect> boxes;
+      const auto add_rect = [&boxes](const engine::game_object* in_obj) {
+        if (!in_obj || !in_obj->active_in_hierarchy()) return;
+        if (const auto* r = engine::ui::rect_of(in_obj)) boxes.push_back(r->world_rect());
+      };
+      add_rect(menu.get());
+      if (desc)
+        for (const ns_scene_control::obj_battle_desc* d : {desc->desc_team_my, desc->desc_team_enemy, desc->desc_normal})
+          if (d) add_rect(&d->owner());
+      if (const ns_unit::unit* enemy =
+              ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::ENEMY_TEAM)))
+        if (auto b = ns_scene_control::drawn_screen_box(enemy->owner())) boxes.push_back(*b);
+      return boxes;
+    };
+    advice->rather_clear = [] {
+      std::vector<engine::rect> boxes;
+      if (const ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::MY_TEAM)))
+        if (auto b = ns_scene_control::drawn_screen_box(mine->owner())) boxes.push_back(*b);
+      return boxes;
+    };
+  }
   auto* adv_btn = adv_obj.add_component<engine::ui::button>();
   const engine::ref<ns_scene_control::hud_talk_advice> aref(advice);
   adv_btn->on_click.add_listener([aref] {

@@ -1,6 +1,14 @@
 #include "game/turn_battle/ui/narration.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/motion/particles.h"
+#include "engine/motion/skeleton.h"
+#include "engine/motion/skeleton_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_event_mgr.h"
@@ -314,7 +322,106 @@ bool hud_talk_advice::remove_event() {
 void hud_talk_advice::onTalkAdviceShow(const std::string& in_text) {
   if (in_text.empty()) return;
   owner().set_active(true);
-  if (!talk || !talk->set_info(in_text, text_of("CHARACTER_TOLU"), talk_ani_type::NORMAL)) owner().set_active(false);
+  if (!talk || !talk->set_info(in_text, text_of("CHARACTER_TOLU"), talk_ani_type::NORMAL)) {
+    owner().set_active(false);
+    return;
+  }
+  place();
+}
+
+bool hud_talk_advice::covers_any(const std::vector<engine::rect>& in_boxes) const {
+  const auto* r = engine::ui::rect_of(&owner());
+  if (!r) return false;
+  const engine::rect me = r->world_rect();
+  return std::any_of(in_boxes.begin(), in_boxes.end(), [&](const engine::rect& b) { return me.overlaps(b); });
+}
+
+bool hud_talk_advice::place() {
+  auto* r = engine::ui::rect_of(&owner());
+  if (!r || places.empty()) return false;
+  const std::vector<engine::rect> must = keep_clear ? keep_clear() : std::vector<engine::rect>{};
+  const std::vector<engine::rect> rather = rather_clear ? rather_clear() : std::vector<engine::rect>{};
+  const auto covered = [](const engine::rect& in_me, const std::vector<engine::rect>& in_boxes) {
+    float area = 0.0f;
+    for (const engine::rect& b : in_boxes) {
+      const float w = std::min(in_me.x_max(), b.x_max()) - std::max(in_me.x, b.x);
+      const float h = std::min(in_me.y_max(), b.y_max()) - std::max(in_me.y, b.y);
+      if (w > 0.0f && h > 0.0f) area += w * h;
+    }
+    return area;
+  };
+  // What must stay clear outweighs all the rest.
+  std::size_t best = 0;
+  float best_must = -1.0f, best_rather = 0.0f;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    engine::ui::factory::apply(*r, places[i]);
+    const engine::rect me = r->world_rect();
+    const float m = covered(me, must), o = covered(me, rather);
+    if (best_must < 0.0f || m < best_must || (m == best_must && o < best_rather)) {
+      best = i;
+      best_must = m;
+      best_rather = o;
+    }
+    if (m <= 0.0f && o <= 0.0f) break;
+  }
+  engine::ui::factory::apply(*r, places[best]);
+  return true;
+}
+
+void hud_talk_advice::late_update() {
+  if (!keep_clear || places.empty()) return;
+  if (covers_any(keep_clear())) place();
+}
+
+std::optional<engine::rect> drawn_screen_box(const engine::game_object& in_obj) {
+  engine::camera* cam = engine::camera::main(in_obj.rt());
+  if (!cam || !in_obj.active_in_hierarchy()) return std::nullopt;
+  std::optional<engine::rect> box;
+  const auto add = [&box](engine::vec2 p) {
+    if (!box) {
+      box = engine::rect{p.x, p.y, 0.0f, 0.0f};
+      return;
+    }
+    const float x0 = std::min(box->x, p.x), y0 = std::min(box->y, p.y);
+    const float x1 = std::max(box->x_max(), p.x), y1 = std::max(box->y_max(), p.y);
+    *box = engine::rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  const std::function<void(const engine::game_object&)> walk = [&](const engine::game_object& o) {
+    if (!o.active_in_hierarchy()) return;
+    if (auto* s = o.get_component<engine::sprite_renderer>(); s && s->enabled() && s->spr && s->tint.a > 0.0f) {
+      const engine::rect lb = s->local_bounds();
+      for (engine::vec2 c : {lb.min(), lb.max(), engine::vec2{lb.x, lb.y_max()}, engine::vec2{lb.x_max(), lb.y}}) {
+        const engine::vec2 w = o.transform().transform_point(c);
+        const engine::vec3 sp = cam->world_to_screen_point({w.x, w.y, 0.0f});
+        add({sp.x, sp.y});
+      }
+    }
+    if (auto* k = o.get_component<engine::skeleton_renderer>(); k && k->enabled() && k->get_skeleton()) {
+      std::vector<engine::skeleton::draw_batch> batches;
+      std::size_t count = 0;
+      k->get_skeleton()->build_draw_batches(batches, count);
+      for (std::size_t i = 0; i < count && i < batches.size(); ++i)
+        for (const engine::vertex& v : batches[i].verts) {
+          if (!(v.col.a > 0.0f)) continue;
+          const engine::vec2 w = o.transform().transform_point(v.pos);
+          const engine::vec3 sp = cam->world_to_screen_point({w.x, w.y, 0.0f});
+          add({sp.x, sp.y});
+        }
+    }
+    if (auto* ps = o.get_component<engine::particle_system>(); ps && ps->enabled())
+      for (const engine::particle& p : ps->particles()) {
+        const engine::vec2 c = ps->space == engine::simulation_space::world ? p.pos : o.transform().transform_point(p.pos);
+        const float half = p.start_size * 0.5f;
+        for (engine::vec2 d : {engine::vec2{-half, -half}, engine::vec2{half, half}}) {
+          const engine::vec3 sp = cam->world_to_screen_point({c.x + d.x, c.y + d.y, 0.0f});
+          add({sp.x, sp.y});
+        }
+      }
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+      if (const engine::game_object* c = o.child(i)) walk(*c);
+  };
+  walk(in_obj);
+  return box;
 }
 
 void hud_talk_advice::onClick() {

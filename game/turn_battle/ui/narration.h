@@ -4,10 +4,15 @@
 // leads on to the ranking. All of them only listen to the battle's events.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/ui/factory.h"
 #include "game/core/custom_callback/custom_callback.h"
 #include "game/core/enums/battle_enum.h"
 #include "game/core/enums/team_enum.h"
@@ -128,9 +133,29 @@ class hud_talk_advice : public ns_custom::callback::SceneObjectCustomCallback {
   void hide() { owner().set_active(false); }
   bool is_shown() const { return owner().active_self(); }
 
+  // Where the bubble may stand, best first (anchored placements in the
+  // HUD), and the screen boxes it must leave uncovered: the command menu,
+  // the narration shown, the enemy creature. It takes the first place that
+  // covers none of them, else the one covering least; while it is shown it
+  // moves when what it must leave uncovered comes under it.
+  // The player's creature is better left uncovered too, where a place
+  // allows it.
+  std::vector<engine::ui::factory::placement> places;
+  std::function<std::vector<engine::rect>()> keep_clear;
+  std::function<std::vector<engine::rect>()> rather_clear;
+  // Puts the bubble at its place now; false when it has no place to choose.
+  bool place();
+  void late_update() override;
+
  private:
+  bool covers_any(const std::vector<engine::rect>& in_boxes) const;
   bool did_init_ = false;
 };
+
+// The screen box (pixels, from the lower-left corner, like a layout
+// rectangle's world rectangle) of what the unit's sprites draw through the
+// main camera; none without a camera or a drawn sprite.
+std::optional<engine::rect> drawn_screen_box(const engine::game_object& in_obj);
 
 // The talk of a lost (or won) run, over the whole screen.
 class hud_talk : public ns_custom::callback::SceneObjectCustomCallback {

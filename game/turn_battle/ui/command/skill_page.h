@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/custom_callback/custom_callback.h"
+#include "game/core/palette/palette.h"
 #include "game/turn_battle/ui/command/command_data.h"
 #include "game/ui/tab/tab.h"
 
@@ -74,7 +75,8 @@ class item : public engine::component,
   static constexpr float TIME_PRESS_OVERVIEW = 0.2f;
   // The level at which the player's unique skills open.
   static constexpr int UNIQUE_OPEN_LV = 3;
-  static constexpr const char* COLOR_LOCK_LV = "#FFF999";
+  // The level picked out in the common popup's text, on its cream panel.
+  static constexpr const char* COLOR_LOCK_LV = ns_palette::HEX_VALUE;
 
   engine::ref<engine::game_object> game_obj_highlight;
   engine::ref<engine::ui::image> img_pic;
