@@ -10,6 +10,7 @@
 #include "game/core/util_mgr.h"
 #include "game/ui/skin/skin.h"
 #include "game/ui/templates/popup_templates.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
 #include "game/units/pet/pet_mgr.h"
 
@@ -95,20 +96,7 @@ bool result_list::dispose_items() {
 // --- template parts --------------------------------------------------------------------------------------------
 
 gauge* make_exp_gauge(engine::game_object& in_parent, const engine::ui::factory::placement& in_p) {
-  engine::ui::image* frame = ns_skin::panel(in_parent, "gauge_exp", in_p, "gauge_frame");
-  frame->raycast_target = false;
-  engine::ui::image* fill =
-      ns_skin::panel(frame->owner(), "fill", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true}, "gauge_fill_exp");
-  fill->set_type(engine::ui::image_type::filled);
-  fill->set_fill_method(engine::ui::fill_method::horizontal);
-  fill->raycast_target = false;
-  auto* t = ns_skin::text(frame->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "", 20.0f,
-                          engine::color::white());
-  t->raycast_target = false;
-  auto* g = frame->owner().add_component<gauge>();
-  g->img_gauge = engine::ref<engine::ui::image>(fill);
-  g->txt = engine::ref<engine::ui::text>(t);
-  return g;
+  return ns_ui::parts::make_gauge(in_parent, "gauge_exp", in_p);
 }
 
 void build_result_row(engine::game_object& in_back, result_row& in_row) {

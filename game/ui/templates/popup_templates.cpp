@@ -12,6 +12,7 @@
 #include "game/ui/dialog/dialogs.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup.h"
+#include "game/ui/skin/skin.h"
 #include "game/ui/widget/widgets.h"
 
 namespace ns_ui {
@@ -309,6 +310,22 @@ engine::game_object& make_parts_area(engine::game_object& in_panel, float in_w, 
 engine::ui::image* make_panel(engine::game_object& in_parent, const std::string& in_name,
                               const engine::ui::factory::placement& in_p, const char* in_sprite) {
   return ns_ui::make_panel(in_parent, in_name, in_p, in_sprite);
+}
+
+::gauge* make_gauge(engine::game_object& parent, const std::string& name, const placement& p) {
+  engine::ui::image* frame = ns_skin::panel(parent, name, p, "gauge_frame");
+  frame->raycast_target = false;
+  engine::ui::image* fill =
+      ns_skin::panel(frame->owner(), "fill", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true}, "gauge_fill_exp");
+  fill->set_type(engine::ui::image_type::filled);
+  fill->set_fill_method(engine::ui::fill_method::horizontal);
+  fill->raycast_target = false;
+  auto* t = ns_skin::text(frame->owner(), "txt", ns_skin::full(), "", 20.0f, engine::color::white());
+  t->raycast_target = false;
+  auto* g = frame->owner().add_component<::gauge>();
+  g->img_gauge = engine::ref<engine::ui::image>(fill);
+  g->txt = engine::ref<engine::ui::text>(t);
+  return g;
 }
 
 }  // namespace parts

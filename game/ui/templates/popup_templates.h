@@ -15,6 +15,8 @@
 namespace engine {
 class runtime;
 }
+class gauge;
+
 namespace ns_popup {
 class popup;
 }
@@ -60,6 +62,11 @@ engine::ui::text* make_label(engine::game_object& in_parent, const std::string& 
                              engine::ui::text_anchor in_align = engine::ui::text_anchor::middle_center);
 // The label of a skin button.
 engine::ui::text* label_of(engine::ui::button* in_button);
+
+// A horizontal gauge on the skin's frame: the experience fill and a white
+// "count/max" text over it.
+::gauge* make_gauge(engine::game_object& in_parent, const std::string& in_name,
+                    const engine::ui::factory::placement& in_p);
 // The round close button "btn_close" at the panel's top right.
 engine::ui::button* make_close_button(engine::game_object& in_panel);
 // A sliced skin panel.

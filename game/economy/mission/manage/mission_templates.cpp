@@ -58,19 +58,7 @@ ns_item::list_item* build_tile(engine::game_object& in_parent, engine::ui::text*
 
 // The gauge of a row: frame, fill and the "count/max" text.
 gauge* build_gauge(engine::game_object& in_parent, const factory::placement& in_p) {
-  engine::ui::image* frame = ns_skin::panel(in_parent, "progress_gauge", in_p, "gauge_frame");
-  frame->raycast_target = false;
-  engine::ui::image* fill =
-      ns_skin::panel(frame->owner(), "fill", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true}, "gauge_fill_exp");
-  fill->set_type(engine::ui::image_type::filled);
-  fill->set_fill_method(engine::ui::fill_method::horizontal);
-  fill->raycast_target = false;
-  auto* t = ns_skin::text(frame->owner(), "txt", ns_skin::full(), "", 20.0f, engine::color::white());
-  t->raycast_target = false;
-  auto* g = frame->owner().add_component<gauge>();
-  g->img_gauge = engine::ref<engine::ui::image>(fill);
-  g->txt = engine::ref<engine::ui::text>(t);
-  return g;
+  return ns_ui::parts::make_gauge(in_parent, "progress_gauge", in_p);
 }
 
 // The row shared by the three families; the family's row component is Row.
