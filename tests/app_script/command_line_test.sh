@@ -62,11 +62,15 @@ printf 'wait 3\n' | "$game" --script - --screenshot "$work/last.png" --data-dir 
 # says where and exits with 128 + the signal; the plain game quits normally.
 # (A shell starts background jobs with SIGINT ignored, and the game leaves
 # an ignored signal alone: `env --default-signal` gives them the default.)
+# The script dumps the screen first, so the signal is sent once the script
+# runs (a loaded machine can take longer than any fixed pause to boot).
 for sig in TERM INT; do
-  printf 'wait 216000\nwait 216000\n' >"$work/long.script"
+  printf 'dump\nwait 216000\nwait 216000\n' >"$work/long.script"
   env --default-signal=$sig "$game" --script "$work/long.script" --data-dir "$work/d" >"$work/out" 2>&1 &
   pid=$!
-  sleep 2
+  n=0
+  while ! grep -q '"frame"' "$work/out" 2>/dev/null && [ $n -lt 600 ]; do sleep 0.1; n=$((n + 1)); done
+  sleep 0.5
   kill -s $sig $pid
   n=0
   while kill -0 $pid 2>/dev/null && [ $n -lt 100 ]; do sleep 0.1; n=$((n + 1)); done
@@ -76,7 +80,7 @@ for sig in TERM INT; do
     wait $pid; status=$?
     want=143; [ $sig = INT ] && want=130
     [ $status -eq $want ]; check "a script run stopped by SIG$sig exits with $want (got $status)"
-    grep -q "stopped by SIG$sig at line 1" "$work/out"; check "the script run says SIG$sig stopped it at line 1"
+    grep -q "stopped by SIG$sig at line 2" "$work/out"; check "the script run says SIG$sig stopped it at line 2"
   fi
   env --default-signal=$sig "$game" --headless --data-dir "$work/d" >"$work/out" 2>&1 &
   pid=$!
