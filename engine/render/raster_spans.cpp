@@ -800,6 +800,79 @@ class anchor_steps {
   int x_ = 0, y_ = 0;
 };
 
+// trim_to_lit's four lines stepped from row to row in 32.32 fixed point.
+// Each is taken a little further out than the line (by more than the steps
+// and trim_to_lit's own double sums can err), so a row keeps every pixel
+// trim_to_lit keeps and perhaps one more, which meets clear texels only. A
+// line too steep or too far out for the steps is found as trim_to_lit
+// finds it.
+class lit_steps {
+ public:
+  lit_steps(const span_setup& ss, bool stepped) : ss_(ss), stepped_(stepped) {}
+  bool stepped() const { return stepped_; }
+
+  void trim(int y, int& x0, int& x1) {
+    const std::int64_t dy = seeded_ ? static_cast<std::int64_t>(y) - y_ : 0;
+    if (!seeded_ || dy < 0 || err_ + dy > k_err_cap) {
+      seed(y);
+    } else {
+      err_ += dy;
+      for (line* l : {&first_[0], &first_[1], &end_[0], &end_[1]}) l->at += l->step * dy;
+    }
+    y_ = y;
+    const double py = y + 0.5;
+    for (int k = 0; k < 2; ++k) {
+      const int a = first_[k].on ? static_cast<int>((first_[k].at - k_out) >> 32)
+                                 : floor_at(ss_.first_at[k], ss_.first_step[k], py);
+      const int b = end_[k].on ? static_cast<int>((end_[k].at + k_out) >> 32)
+                               : floor_at(ss_.end_at[k], ss_.end_step[k], py);
+      x0 = std::max(x0, a);
+      x1 = std::min(x1, b + 2);
+    }
+  }
+
+ private:
+  struct line {
+    std::int64_t at = 0, step = 0;
+    bool on = false;
+  };
+  static constexpr double k_unit = 4294967296.0;  // 2^32
+  // How far out a line is taken (2^-20 pixel), and how much stepping error
+  // (a unit a row at most) may build up before the lines are found afresh.
+  static constexpr std::int64_t k_out = std::int64_t{1} << 12;
+  static constexpr std::int64_t k_err_cap = std::int64_t{1} << 10;
+
+  static int floor_at(double at, double step, double py) {
+    constexpr double lim = 1.0e8;
+    return static_cast<int>(fast_floor(std::clamp(at + step * py, -lim, lim)));
+  }
+  static line start(double at, double step, double py) {
+    line l;
+    const double v = at + step * py;
+    if (!(std::fabs(v) < 1048576.0 && std::fabs(step) < 1048576.0)) return l;
+    l.at = static_cast<std::int64_t>(v * k_unit);
+    l.step = static_cast<std::int64_t>(step * k_unit);
+    l.on = true;
+    return l;
+  }
+  void seed(int y) {
+    const double py = y + 0.5;
+    for (int k = 0; k < 2; ++k) {
+      first_[k] = start(ss_.first_at[k], ss_.first_step[k], py);
+      end_[k] = start(ss_.end_at[k], ss_.end_step[k], py);
+    }
+    err_ = 0;
+    seeded_ = true;
+  }
+
+  const span_setup& ss_;
+  bool stepped_;
+  line first_[2], end_[2];
+  std::int64_t err_ = 0;
+  int y_ = 0;
+  bool seeded_ = false;
+};
+
 // How many rows ahead a span asks for the target pixels it will draw.
 constexpr int k_prefetch_rows = 2;
 
@@ -807,15 +880,19 @@ constexpr int k_prefetch_rows = 2;
 // `anchor` (where the row's span starts, whatever clips it) and stepped from
 // there, so a pixel samples the same texel however the span is cut.
 template <bool Shaded>
-[[gnu::always_inline]] inline void draw_row(const span_setup& ss, anchor_steps& at, int y, int anchor, int x0,
-                                            int x1) {
+[[gnu::always_inline]] inline void draw_row(const span_setup& ss, anchor_steps& at, lit_steps& lit, int y,
+                                            int anchor, int x0, int x1) {
   const target& t = ss.t;
   x0 = std::max(x0, t.clip.x);
   x1 = std::min(x1, t.clip.x + t.clip.w);
   if (x1 <= x0) return;
   const double px = anchor + 0.5, py = y + 0.5;
   if (ss.trim) {
-    trim_to_lit(ss, py, x0, x1);
+    if (lit.stepped()) {
+      lit.trim(y, x0, x1);
+    } else {
+      trim_to_lit(ss, py, x0, x1);
+    }
     if (x1 <= x0) return;
   }
   const std::int64_t du = ss.du, dv = ss.dv;
@@ -1032,7 +1109,8 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
   ss.cut_to_lit(xs, ys, n, width_of(xs, n));
   const bool stepped = rs == row_setup::stepped;
   anchor_steps at(m, t.clip, stepped);
-  walk_rows(t, xs, ys, n, stepped, [&](int y, int x0, int x1) { draw_row<false>(ss, at, y, x0, x0, x1); });
+  lit_steps lit(ss, stepped);
+  walk_rows(t, xs, ys, n, stepped, [&](int y, int x0, int x1) { draw_row<false>(ss, at, lit, y, x0, x0, x1); });
 }
 
 void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
@@ -1058,7 +1136,8 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
   ss.colour.flash = flash & 0xFFFFFFu;
   ss.cut_to_lit(xs, ys, 3, width_of(xs, 3));
   anchor_steps at(m, t.clip, true);
-  walk_rows(t, xs, ys, 3, true, [&](int y, int x0, int x1) { draw_row<true>(ss, at, y, x0, x0, x1); });
+  lit_steps lit(ss, true);
+  walk_rows(t, xs, ys, 3, true, [&](int y, int x0, int x1) { draw_row<true>(ss, at, lit, y, x0, x0, x1); });
 }
 
 namespace {
@@ -1110,7 +1189,8 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
   const double ys[4] = {double(r.y), double(r.y), double(r.y + r.h), double(r.y + r.h)};
   ss.cut_to_lit(xs, ys, 4, r.w);
   anchor_steps at(m, t.clip, true);
-  for (int y = y0; y < y1; ++y) draw_row<false>(ss, at, y, r.x, r.x, r.x + r.w);
+  lit_steps lit(ss, true);
+  for (int y = y0; y < y1; ++y) draw_row<false>(ss, at, lit, y, r.x, r.x, r.x + r.w);
 }
 
 }  // namespace engine::raster

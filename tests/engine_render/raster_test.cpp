@@ -702,7 +702,13 @@ TEST(Raster, SteppedRowsGiveThePixelsOfRowsFoundAfresh) {
   constexpr int w = 96, h = 80, tw = 13, th = 11;
   std::vector<std::uint32_t> tex(tw * th);
   for (int i = 0; i < tw * th; ++i) tex[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
-  raster::source src{tex.data(), tw, tw, th};
+  // The same picture with a clear frame around its lit middle.
+  std::vector<std::uint32_t> framed(tex);
+  const irect lit{2, 3, 8, 6};
+  for (int y = 0; y < th; ++y)
+    for (int x = 0; x < tw; ++x)
+      if (x < lit.x || y < lit.y || x >= lit.x + lit.w || y >= lit.y + lit.h) framed[y * tw + x] = 0;
+  const raster::source whole{tex.data(), tw, tw, th}, trimmed{framed.data(), tw, tw, th, lit};
   const double angles[] = {0.0, 45.0, 90.0, 135.0, 180.0, 270.0, -45.0, 30.0};
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> any(0.0, 1.0);
@@ -739,6 +745,7 @@ TEST(Raster, SteppedRowsGiveThePixelsOfRowsFoundAfresh) {
     const raster::target tf{fresh.data(), w, clip}, ts{stepped.data(), w, clip};
     const auto op = round % 2 ? raster::colour_op{} : raster::colour_op::of(200, 180, 255, 230, 40);
     const auto f = round % 9 == 4 ? raster::filter::bilinear : raster::filter::nearest;
+    const raster::source& src = round % 10 < 5 ? trimmed : whole;
     raster::fill_polygon(tf, xs, ys, n, m, src, op, raster::blend_op::over, f, raster::row_setup::per_row);
     raster::fill_polygon(ts, xs, ys, n, m, src, op, raster::blend_op::over, f, raster::row_setup::stepped);
     int first_off = -1;
