@@ -726,6 +726,153 @@ inline void trim_to_lit(const span_setup& ss, double py, int& x0, int& x1) {
   }
 }
 
+// The texel coordinates at each row's anchor pixel centre, in 16.16 fixed
+// point exactly as to_fixed rounds a*X + b*Y + c: stepped from the last
+// anchor in 32.32 fixed point, with a bound on how far the stepped value may
+// be from the rounded one; where that leaves the rounding in doubt (a value
+// close to halfway between two 16.16 steps) or the bound grows, the value is
+// found afresh.
+class anchor_steps {
+ public:
+  anchor_steps(const affine& m, const irect& clip, bool stepped) : m_(m) {
+    // Stepping is exact enough while every term stays well inside 2^20
+    // texels (the double sums then err by far less than one 2^-32 step).
+    const double reach_x = std::max(std::fabs(double(clip.x)), std::fabs(double(clip.x) + clip.w)) + 2.0;
+    const double reach_y = std::max(std::fabs(double(clip.y)), std::fabs(double(clip.y) + clip.h)) + 2.0;
+    const double lim = 1048576.0;
+    stepped_ = stepped && std::fabs(m.a) * reach_x + std::fabs(m.b) * reach_y + std::fabs(m.c) < lim &&
+               std::fabs(m.d) * reach_x + std::fabs(m.e) * reach_y + std::fabs(m.f) < lim;
+    if (stepped_) {
+      ka_ = std::llround(m.a * k_unit);
+      kb_ = std::llround(m.b * k_unit);
+      kd_ = std::llround(m.d * k_unit);
+      ke_ = std::llround(m.e * k_unit);
+    }
+  }
+
+  // u and v (16.16) at pixel centre (anchor + 0.5, y + 0.5).
+  void at(int anchor, int y, std::int64_t& u, std::int64_t& v) {
+    if (seeded_) {
+      const std::int64_t dx = anchor - x_, dy = y - y_;
+      uf_ += ka_ * dx + kb_ * dy;
+      vf_ += kd_ * dx + ke_ * dy;
+      // Each step's two products err by at most half a unit each.
+      err_ += (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+      x_ = anchor;
+      y_ = y;
+      if (err_ < k_err_cap && rounds(uf_, u) && rounds(vf_, v)) return;
+    }
+    const double px = anchor + 0.5, py = y + 0.5;
+    const double ud = m_.a * px + m_.b * py + m_.c, vd = m_.d * px + m_.e * py + m_.f;
+    u = to_fixed(ud);
+    v = to_fixed(vd);
+    if (!stepped_) return;
+    uf_ = std::llround(ud * k_unit);
+    vf_ = std::llround(vd * k_unit);
+    err_ = 4;
+    x_ = anchor;
+    y_ = y;
+    seeded_ = true;
+  }
+
+ private:
+  static constexpr double k_unit = 4294967296.0;  // 2^32
+  static constexpr std::int64_t k_err_cap = 1 << 12;
+  // to_fixed's sum rounds to 2^-12 of a 16.16 step (2^4 units here), and
+  // the double sum itself errs by a few units: kept clear of ties by more.
+  static constexpr std::int64_t k_doubt = 64;
+
+  // The 16.16 value of f (in 2^-32 units) rounded to nearest, when f is far
+  // enough from halfway for the rounding to be sure.
+  bool rounds(std::int64_t f, std::int64_t& out) const {
+    const std::int64_t h = f + (std::int64_t{1} << 15);
+    const std::int64_t frac = h & 0xFFFF;
+    const std::int64_t band = err_ + k_doubt;
+    if (frac < band || frac > 0xFFFF - band) return false;
+    out = h >> 16;
+    return true;
+  }
+
+  const affine& m_;
+  bool stepped_ = false, seeded_ = false;
+  std::int64_t ka_ = 0, kb_ = 0, kd_ = 0, ke_ = 0;
+  std::int64_t uf_ = 0, vf_ = 0, err_ = 0;
+  int x_ = 0, y_ = 0;
+};
+
+// trim_to_lit's four lines stepped from row to row in 32.32 fixed point.
+// Each is taken a little further out than the line (by more than the steps
+// and trim_to_lit's own double sums can err), so a row keeps every pixel
+// trim_to_lit keeps and perhaps one more, which meets clear texels only. A
+// line too steep or too far out for the steps is found as trim_to_lit
+// finds it.
+class lit_steps {
+ public:
+  lit_steps(const span_setup& ss, bool stepped) : ss_(ss), stepped_(stepped) {}
+  bool stepped() const { return stepped_; }
+
+  void trim(int y, int& x0, int& x1) {
+    const std::int64_t dy = seeded_ ? static_cast<std::int64_t>(y) - y_ : 0;
+    if (!seeded_ || dy < 0 || err_ + dy > k_err_cap) {
+      seed(y);
+    } else {
+      err_ += dy;
+      for (line* l : {&first_[0], &first_[1], &end_[0], &end_[1]}) l->at += l->step * dy;
+    }
+    y_ = y;
+    const double py = y + 0.5;
+    for (int k = 0; k < 2; ++k) {
+      const int a = first_[k].on ? static_cast<int>((first_[k].at - k_out) >> 32)
+                                 : floor_at(ss_.first_at[k], ss_.first_step[k], py);
+      const int b = end_[k].on ? static_cast<int>((end_[k].at + k_out) >> 32)
+                               : floor_at(ss_.end_at[k], ss_.end_step[k], py);
+      x0 = std::max(x0, a);
+      x1 = std::min(x1, b + 2);
+    }
+  }
+
+ private:
+  struct line {
+    std::int64_t at = 0, step = 0;
+    bool on = false;
+  };
+  static constexpr double k_unit = 4294967296.0;  // 2^32
+  // How far out a line is taken (2^-20 pixel), and how much stepping error
+  // (a unit a row at most) may build up before the lines are found afresh.
+  static constexpr std::int64_t k_out = std::int64_t{1} << 12;
+  static constexpr std::int64_t k_err_cap = std::int64_t{1} << 10;
+
+  static int floor_at(double at, double step, double py) {
+    constexpr double lim = 1.0e8;
+    return static_cast<int>(fast_floor(std::clamp(at + step * py, -lim, lim)));
+  }
+  static line start(double at, double step, double py) {
+    line l;
+    const double v = at + step * py;
+    if (!(std::fabs(v) < 1048576.0 && std::fabs(step) < 1048576.0)) return l;
+    l.at = static_cast<std::int64_t>(v * k_unit);
+    l.step = static_cast<std::int64_t>(step * k_unit);
+    l.on = true;
+    return l;
+  }
+  void seed(int y) {
+    const double py = y + 0.5;
+    for (int k = 0; k < 2; ++k) {
+      first_[k] = start(ss_.first_at[k], ss_.first_step[k], py);
+      end_[k] = start(ss_.end_at[k], ss_.end_step[k], py);
+    }
+    err_ = 0;
+    seeded_ = true;
+  }
+
+  const span_setup& ss_;
+  bool stepped_;
+  line first_[2], end_[2];
+  std::int64_t err_ = 0;
+  int y_ = 0;
+  bool seeded_ = false;
+};
+
 // How many rows ahead a span asks for the target pixels it will draw.
 constexpr int k_prefetch_rows = 2;
 
@@ -733,21 +880,27 @@ constexpr int k_prefetch_rows = 2;
 // `anchor` (where the row's span starts, whatever clips it) and stepped from
 // there, so a pixel samples the same texel however the span is cut.
 template <bool Shaded>
-[[gnu::always_inline]] inline void draw_row(const span_setup& ss, int y, int anchor, int x0, int x1) {
+[[gnu::always_inline]] inline void draw_row(const span_setup& ss, anchor_steps& at, lit_steps& lit, int y,
+                                            int anchor, int x0, int x1) {
   const target& t = ss.t;
-  const affine& m = ss.m;
   x0 = std::max(x0, t.clip.x);
   x1 = std::min(x1, t.clip.x + t.clip.w);
   if (x1 <= x0) return;
   const double px = anchor + 0.5, py = y + 0.5;
   if (ss.trim) {
-    trim_to_lit(ss, py, x0, x1);
+    if (lit.stepped()) {
+      lit.trim(y, x0, x1);
+    } else {
+      trim_to_lit(ss, py, x0, x1);
+    }
     if (x1 <= x0) return;
   }
   const std::int64_t du = ss.du, dv = ss.dv;
   const std::int64_t skip = x0 - anchor;
-  const std::int64_t u = to_fixed(m.a * px + m.b * py + m.c) + skip * du;
-  const std::int64_t v = to_fixed(m.d * px + m.e * py + m.f) + skip * dv;
+  std::int64_t u, v;
+  at.at(anchor, y, u, v);
+  u += skip * du;
+  v += skip * dv;
   span_colour shaded;
   if constexpr (Shaded) {
     // The channels at the first pixel drawn, stepped from the anchor as the
@@ -782,9 +935,11 @@ template <bool Shaded>
   // The rows below are drawn next, over nearly the same pixels: ask for
   // them now, so that the edge of the next span (whose target pixels are
   // read) does not wait for memory.
+  // Only the ends are asked for: the middle of a span is the one its
+  // neighbour row has just drawn or will stream through anyway.
   if (y + k_prefetch_rows < t.clip.y + t.clip.h) {
     const std::uint32_t* ahead = dst + static_cast<std::ptrdiff_t>(k_prefetch_rows) * t.stride;
-    for (std::int64_t k = 0; k < n; k += 16) __builtin_prefetch(ahead + k, 1);
+    __builtin_prefetch(ahead, 1);
     __builtin_prefetch(ahead + n - 1, 1);
   }
   const span_fn fn = inside ? ss.fns.inside : ss.fns.clamped;
@@ -839,7 +994,7 @@ namespace {
 // convex polygon of `n` (3 or 4) corners holds, within the target's clip
 // rows.
 template <class Row>
-void walk_rows(const target& t, const double* xs, const double* ys, int n, Row&& row) {
+void walk_rows(const target& t, const double* xs, const double* ys, int n, bool stepped, Row&& row) {
   // Winding: inside is to the left of every edge when the area is positive.
   double area = 0.0;
   for (int i = 0; i < n; ++i) {
@@ -885,6 +1040,51 @@ void walk_rows(const target& t, const double* xs, const double* ys, int n, Row&&
       right[n_right++] = {-eb / ea, -ec / ea};
     }
   }
+  // The edge crosses the row at x: a left edge owns the centres on it
+  // (x + 0.5 >= x_edge), a right edge does not (x + 0.5 < x_edge); either
+  // way the span ends at ceil(x_edge - 0.5).
+  auto bound = [](const slanted& e, double yc) {
+    return fast_ceil(std::clamp(e.slope * yc + e.at0, -1.0e8, 1.0e8) - 0.5);
+  };
+  // Each edge's x_edge - 0.5 stepped from row to row in 32.32 fixed point,
+  // while it stays small enough for the steps to err by far less than one
+  // unit a row; rows whose crossing lies too close to a pixel boundary for
+  // the stepped value to settle it are found afresh.
+  constexpr double unit = 4294967296.0;  // 2^32
+  constexpr std::int64_t frac_mask = (std::int64_t{1} << 32) - 1;
+  struct stepping {
+    std::int64_t at, step;
+    bool on;
+  };
+  stepping steps_left[4], steps_right[4];
+  const double yc0 = row0 + 0.5, yc1 = row1 - 0.5;
+  // Steps err by half a unit each, the first value by a few; fast_ceil
+  // itself settles values within 2^-23 (2^9 units) above a whole number
+  // onto it.
+  const std::int64_t doubt = static_cast<std::int64_t>(row1 - row0) + 1024;
+  auto start = [&](const slanted& e) {
+    stepping st{0, 0, false};
+    constexpr double lim = 1048576.0;  // 2^20
+    const double reach = std::fabs(e.slope) * std::max(std::fabs(yc0), std::fabs(yc1)) + std::fabs(e.at0);
+    if (!stepped || !(reach < lim)) return st;
+    st.at = std::llround((e.slope * yc0 + e.at0 - 0.5) * unit);
+    st.step = std::llround(e.slope * unit);
+    st.on = true;
+    return st;
+  };
+  for (int i = 0; i < n_left; ++i) steps_left[i] = start(left[i]);
+  for (int i = 0; i < n_right; ++i) steps_right[i] = start(right[i]);
+  // ceil of the edge's crossing on row y (at centre yc), from its steps
+  // when they settle it.
+  auto crossing = [&](const slanted& e, stepping& st, double yc) {
+    const std::int64_t f = st.at;
+    st.at += st.step;
+    if (st.on) {
+      const std::int64_t near_whole = (f + doubt) & frac_mask;
+      if (near_whole > 2 * doubt) return static_cast<double>((f + frac_mask) >> 32);
+    }
+    return bound(e, yc);
+  };
   for (int y = row0; y < row1; ++y) {
     const double yc = y + 0.5;
     bool empty = false;
@@ -892,15 +1092,10 @@ void walk_rows(const target& t, const double* xs, const double* ys, int n, Row&&
       const double b = flat[i].b * yc + flat[i].c;
       empty = empty || b < 0.0 || (b == 0.0 && !flat[i].owns_row);
     }
-    if (empty) continue;
-    // The edge crosses the row at x: a left edge owns the centres on it
-    // (x + 0.5 >= x_edge), a right edge does not (x + 0.5 < x_edge).
     double lo = -1.0e8, hi = 1.0e8;
-    for (int i = 0; i < n_left; ++i)
-      lo = std::max(lo, fast_ceil(std::clamp(left[i].slope * yc + left[i].at0, -1.0e8, 1.0e8) - 0.5));
-    for (int i = 0; i < n_right; ++i)
-      hi = std::min(hi, fast_ceil(std::clamp(right[i].slope * yc + right[i].at0, -1.0e8, 1.0e8) - 0.5));
-    if (hi <= lo) continue;
+    for (int i = 0; i < n_left; ++i) lo = std::max(lo, crossing(left[i], steps_left[i], yc));
+    for (int i = 0; i < n_right; ++i) hi = std::min(hi, crossing(right[i], steps_right[i], yc));
+    if (empty || hi <= lo) continue;
     row(y, static_cast<int>(lo), static_cast<int>(hi));
   }
 }
@@ -908,11 +1103,14 @@ void walk_rows(const target& t, const double* xs, const double* ys, int n, Row&&
 }  // namespace
 
 void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
-                  colour_op op, blend_op blend, filter f) {
+                  colour_op op, blend_op blend, filter f, row_setup rs) {
   if (!usable(t, s) || n < 3 || n > 4) return;
   span_setup ss(t, m, s, op, blend, f);
   ss.cut_to_lit(xs, ys, n, width_of(xs, n));
-  walk_rows(t, xs, ys, n, [&](int y, int x0, int x1) { draw_row<false>(ss, y, x0, x0, x1); });
+  const bool stepped = rs == row_setup::stepped;
+  anchor_steps at(m, t.clip, stepped);
+  lit_steps lit(ss, stepped);
+  walk_rows(t, xs, ys, n, stepped, [&](int y, int x0, int x1) { draw_row<false>(ss, at, lit, y, x0, x0, x1); });
 }
 
 void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
@@ -937,7 +1135,9 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
   ss.channels = channels;
   ss.colour.flash = flash & 0xFFFFFFu;
   ss.cut_to_lit(xs, ys, 3, width_of(xs, 3));
-  walk_rows(t, xs, ys, 3, [&](int y, int x0, int x1) { draw_row<true>(ss, y, x0, x0, x1); });
+  anchor_steps at(m, t.clip, true);
+  lit_steps lit(ss, true);
+  walk_rows(t, xs, ys, 3, true, [&](int y, int x0, int x1) { draw_row<true>(ss, at, lit, y, x0, x0, x1); });
 }
 
 namespace {
@@ -988,7 +1188,9 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
   const double xs[4] = {double(r.x), double(r.x + r.w), double(r.x + r.w), double(r.x)};
   const double ys[4] = {double(r.y), double(r.y), double(r.y + r.h), double(r.y + r.h)};
   ss.cut_to_lit(xs, ys, 4, r.w);
-  for (int y = y0; y < y1; ++y) draw_row<false>(ss, y, r.x, r.x, r.x + r.w);
+  anchor_steps at(m, t.clip, true);
+  lit_steps lit(ss, true);
+  for (int y = y0; y < y1; ++y) draw_row<false>(ss, at, lit, y, r.x, r.x, r.x + r.w);
 }
 
 }  // namespace engine::raster

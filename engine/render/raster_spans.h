@@ -66,9 +66,14 @@ struct target {
   int x0 = 0, y0 = 0;           // the pixel `px` points at (a window of a larger picture)
 };
 
+// How each row's span and first texel coordinates are found: stepped from
+// the row before (fast), or worked out afresh for every row (slower; the
+// stepped form gives the same pixels).
+enum class row_setup { stepped, per_row };
+
 // Fills the convex polygon of `n` (3 or 4) corners, in either winding.
 void fill_polygon(const target& t, const double* xs, const double* ys, int n, const affine& m, const source& s,
-                  colour_op op, blend_op blend, filter f);
+                  colour_op op, blend_op blend, filter f, row_setup rs = row_setup::stepped);
 
 // Fills a triangle shaded across its corners: `colours` holds each corner's
 // colour and alpha (straight, 0xAARRGGBB), taken linearly across the

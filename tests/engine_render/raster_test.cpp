@@ -693,3 +693,68 @@ TEST(Raster, TexelsOutsideTheLitRectangleAreNotVisited) {
     EXPECT_LT(drawn, f == raster::filter::nearest ? 8 * 8 : 20 * 20);
   }
 }
+
+TEST(Raster, SteppedRowsGiveThePixelsOfRowsFoundAfresh) {
+  // Polygons turned by any angle and by 45 and 90 degrees, with corners on
+  // whole and half pixels (where centres sit exactly on edges and texel
+  // coordinates exactly halfway), drawn both ways onto the same target:
+  // every pixel must match.
+  constexpr int w = 96, h = 80, tw = 13, th = 11;
+  std::vector<std::uint32_t> tex(tw * th);
+  for (int i = 0; i < tw * th; ++i) tex[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  // The same picture with a clear frame around its lit middle.
+  std::vector<std::uint32_t> framed(tex);
+  const irect lit{2, 3, 8, 6};
+  for (int y = 0; y < th; ++y)
+    for (int x = 0; x < tw; ++x)
+      if (x < lit.x || y < lit.y || x >= lit.x + lit.w || y >= lit.y + lit.h) framed[y * tw + x] = 0;
+  const raster::source whole{tex.data(), tw, tw, th}, trimmed{framed.data(), tw, tw, th, lit};
+  const double angles[] = {0.0, 45.0, 90.0, 135.0, 180.0, 270.0, -45.0, 30.0};
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  int drawn = 0;
+  for (int round = 0; round < 600; ++round) {
+    const double deg = round % 3 == 0 ? any(rng) * 360.0 : angles[round % 8];
+    const double rad = deg * 3.14159265358979323846 / 180.0;
+    // Snapped to whole or half pixels on most rounds.
+    const double snap = round % 4 == 1 ? 0.0 : round % 4 == 2 ? 1.0 : 2.0;
+    auto place = [&](double v) { return snap > 0.0 ? std::round(v * snap) / snap : v; };
+    const double cx = place(8.0 + any(rng) * 80.0), cy = place(8.0 + any(rng) * 64.0);
+    const double scale = round % 5 == 0 ? 1.0 : round % 5 == 1 ? 0.5 : 0.4 + any(rng) * 3.0;
+    const double hw = place(tw * scale / 2.0), hh = place(th * scale / 2.0);
+    const double c = std::cos(rad), s = std::sin(rad);
+    double xs[4], ys[4];
+    const double lx[4] = {-hw, hw, hw, -hw}, ly[4] = {-hh, -hh, hh, hh};
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = round % 8 == 1 || round % 8 == 2 ? place(cx + c * lx[k] - s * ly[k]) : cx + c * lx[k] - s * ly[k];
+      ys[k] = round % 8 == 1 || round % 8 == 2 ? place(cy + s * lx[k] + c * ly[k]) : cy + s * lx[k] + c * ly[k];
+    }
+    // Pixel -> texel: the inverse turn and scale, the picture's centre on
+    // the polygon's.
+    raster::affine m;
+    m.a = c / scale;
+    m.b = s / scale;
+    m.d = -s / scale;
+    m.e = c / scale;
+    m.c = tw / 2.0 - m.a * cx - m.b * cy;
+    m.f = th / 2.0 - m.d * cx - m.e * cy;
+    const int n = round % 7 == 0 ? 3 : 4;
+    std::vector<std::uint32_t> fresh(w * h, 0u), stepped(w * h, 0u);
+    const irect clip{round % 6 == 0 ? 5 : 0, round % 6 == 0 ? 7 : 0, round % 6 == 0 ? w - 12 : w,
+                     round % 6 == 0 ? h - 15 : h};
+    const raster::target tf{fresh.data(), w, clip}, ts{stepped.data(), w, clip};
+    const auto op = round % 2 ? raster::colour_op{} : raster::colour_op::of(200, 180, 255, 230, 40);
+    const auto f = round % 9 == 4 ? raster::filter::bilinear : raster::filter::nearest;
+    const raster::source& src = round % 10 < 5 ? trimmed : whole;
+    raster::fill_polygon(tf, xs, ys, n, m, src, op, raster::blend_op::over, f, raster::row_setup::per_row);
+    raster::fill_polygon(ts, xs, ys, n, m, src, op, raster::blend_op::over, f, raster::row_setup::stepped);
+    int first_off = -1;
+    for (int i = 0; i < w * h && first_off < 0; ++i)
+      if (fresh[i] != stepped[i]) first_off = i;
+    ASSERT_EQ(first_off, -1) << "round " << round << " angle " << deg << " pixel (" << first_off % w << ", "
+                             << first_off / w << ")";
+    drawn += std::count_if(fresh.begin(), fresh.end(), [](std::uint32_t p) { return p != 0; }) > 0;
+  }
+  // The cases drew something (the comparison is not between two blanks).
+  EXPECT_GT(drawn, 500);
+}
