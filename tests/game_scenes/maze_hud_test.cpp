@@ -3,7 +3,9 @@
 // view's border, and the boss warning of the effect list.
 #include "maze_fixture.h"
 
+#include "engine/ui/text.h"
 #include "game/core/event/game_event_mgr.h"
+#include "game/core/lang/lang_mgr.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/fx/unit/gauges.h"
 #include "game/turn_battle/ui/hud.h"
@@ -141,6 +143,31 @@ TEST_F(maze_hud_test, the_boss_warning_shows_once_and_leaves_after_three_seconds
   steps(32 + 8);
   EXPECT_EQ(list->game_obj_boss_appear(), nullptr);
   game_info_mgr::instance().set_is_pause(false);
+}
+
+TEST_F(maze_hud_test, the_boss_stage_and_no_other_opens_under_the_boss_warning) {
+  answer = nullptr;
+  struct stage_case {
+    int stage;
+    bool warned;
+  };
+  for (const stage_case c : {stage_case{10, true}, stage_case{5, false}, stage_case{2, false}}) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage));
+    new_run(c.stage, 7, 50, 5);
+    enter(24);
+    ASSERT_TRUE(play_until_trace({"\"name\":\"READY\""}, 32 * 60)) << tail();
+    auto* list = rt_->find_component<ns_scene_ingame::ui_effect_list>();
+    ASSERT_NE(list, nullptr);
+    engine::game_object* warning = list->game_obj_boss_appear();
+    EXPECT_EQ(warning != nullptr, c.warned);
+    if (!warning) continue;
+    // It reads in the player's language and leaves on its own.
+    auto* title = warning->find_child("band/txt_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->get_component<engine::ui::text>()->get_text(), lang_mgr::instance().get_text("BOSS_APPEAR_TITLE"));
+    EXPECT_TRUE(play_until_trace({"\"event\":\"boss_appear\",\"visible\":false"}, 32 * 5)) << tail();
+    EXPECT_EQ(list->game_obj_boss_appear(), nullptr);
+  }
 }
 
 }  // namespace

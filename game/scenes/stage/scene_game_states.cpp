@@ -185,8 +185,10 @@ void state_ready::enter(state_owner* in_scene) {
   did_next_state_ = false;
   loading_helper::instance().hide_when_ready(-1);
   ns_battle::battle_mgr::instance().set_battle_ready();
-  if (!ns_stage::stage_info_mgr::instance().is_current_boss_battle())
-    game_event_mgr::instance().dispatch_effect_boss_appear_visible(false, false);
+  // The boss stage opens under the boss warning; any other stage clears one
+  // still standing from before.
+  game_event_mgr::instance().dispatch_effect_boss_appear_visible(
+      ns_stage::stage_info_mgr::instance().is_current_boss_battle(), false);
   if (auto* enemy = ns_battle::battle_mgr::instance().team_enemy())
     for (int id : enemy->unit_id_list())
       if (auto* u = enemy->get_unit(id); u && !u->is_dead()) u->set_twinkle_appear();

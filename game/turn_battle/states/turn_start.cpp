@@ -8,10 +8,14 @@
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
 #include "game/battle/team/team.h"
+#include "game/battle/team/util_make.h"
 #include "game/core/delay_timer/delay_timer.h"
+#include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene/scene_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/ui/notice/notice.h"
 #include "game/units/pet/pet_mgr.h"
@@ -65,6 +69,10 @@ void state_ready::enter(state_owner* in_scene) {
   units.ani_idle(static_cast<int>(team_type::MY_TEAM));
   units.ani_idle(static_cast<int>(team_type::ENEMY_TEAM));
   ns_battle::battle_mgr::instance().set_battle_ready();
+  // The maze's boss stage opens under the boss warning.
+  if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_dungeon_maze() &&
+      ns_team::util_make_reserved_dungeon_maze().is_boss_battle())
+    game_event_mgr::instance().dispatch_effect_boss_appear_visible(true, false);
   ns_battle::battle_info_mgr::instance().do_turn_next(find_first_attacker(), -1.0f);
 }
 

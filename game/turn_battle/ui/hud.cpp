@@ -14,6 +14,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/text/util_mgr_format.h"
+#include "game/core/trace/event_trace.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/fx/unit/gauges.h"
 #include "game/turn_battle/ui/narration.h"
@@ -233,6 +234,7 @@ bool ui_effect_list::add_boss_appear() {
   engine::game_object* o = rt().instantiate(path_boss_appear_, transform_root_);
   if (!o) return false;
   game_obj_boss_appear_ = o;
+  ns_trace::emit("boss_appear", [] { return engine::json::ordered{{"visible", true}}; });
   return true;
 }
 
@@ -240,6 +242,7 @@ bool ui_effect_list::dispose_boss_appear() {
   if (!game_obj_boss_appear_) return false;
   rt().destroy(game_obj_boss_appear_.get());
   game_obj_boss_appear_.reset();
+  ns_trace::emit("boss_appear", [] { return engine::json::ordered{{"visible", false}}; });
   return true;
 }
 

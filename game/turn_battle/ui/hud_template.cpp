@@ -386,6 +386,8 @@ using engine::ui::text_anchor;
 std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
 void build_boss_appear(engine::game_object& in_root) {
+  // The warning fills the effect list, so the band spans the screen's width.
+  factory::apply(*engine::ui::ensure_rect_transform(in_root), ns_skin::full());
   auto* rect = factory::make_rect(in_root, "band", {anchor_preset::middle_stretch, {0, 0}, {0, 220}, true});
   engine::game_object& band = rect->owner();
   engine::ui::image* back = ns_skin::panel(band, "back", ns_skin::full(), "panel_dark");
