@@ -33,9 +33,11 @@ class server_session {
   game_test_server server_;
 };
 
-// Steps frames until the condition holds, at most a few real seconds.
+// Steps frames until the condition holds, at most 30 real seconds: the
+// loopback server answers on its own thread, which a loaded machine (a
+// sanitizer build beside other builds) can hold back for seconds.
 inline bool steps_until(const std::function<void()>& in_step, const std::function<bool()>& in_cond,
-                        double in_real_seconds = 5.0) {
+                        double in_real_seconds = 30.0) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(in_real_seconds);
   while (std::chrono::steady_clock::now() < end) {
     if (in_cond()) return true;

@@ -32,7 +32,7 @@ class social_fixture : public toolkit_fixture {
   }
   // Steps frames until the condition holds, at most a few real seconds (the
   // server answers on its own thread).
-  bool steps_until(const std::function<bool()>& in_cond, double in_real_seconds = 5.0) {
+  bool steps_until(const std::function<bool()>& in_cond, double in_real_seconds = 30.0) {
     return cm_test::steps_until([this] { step(); }, in_cond, in_real_seconds);
   }
   static ns_popup::popup_mgr& pm() { return ns_popup::popup_mgr::instance(); }

@@ -112,7 +112,7 @@ class net_save_fixture : public ::testing::Test {
   }
   // Steps frames (with a short real pause each) until the condition holds or
   // `real_seconds` of real time have passed; whether it held.
-  bool steps_until(const std::function<bool()>& cond, double real_seconds = 5.0, double dt = FRAME) {
+  bool steps_until(const std::function<bool()>& cond, double real_seconds = 30.0, double dt = FRAME) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
     while (std::chrono::steady_clock::now() < end) {
       if (cond()) return true;
