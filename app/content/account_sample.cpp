@@ -26,7 +26,6 @@
 #include "game/net_save/user/user_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/screen/screen_root.h"
-#include "game/ui/services/ui_services.h"
 #include "game/net_save/account_screens/account_templates.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/core/palette/palette.h"

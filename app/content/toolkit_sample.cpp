@@ -27,7 +27,6 @@
 #include "game/ui/skin/skin.h"
 #include "game/ui/text/text_widgets.h"
 #include "game/ui/setup/toolkit_install.h"
-#include "game/ui/services/ui_services.h"
 #include "game/core/palette/palette.h"
 
 namespace ns_ui_sample {

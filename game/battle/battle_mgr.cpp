@@ -8,7 +8,6 @@
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/fx/camera/camera_mgr.h"

@@ -11,7 +11,6 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/camera/camera_questions.h"
-#include "game/core/hooks.h"
 #include "game/core/interface/interface_questions.h"
 #include "game/core/network/session_questions.h"
 #include "game/core/player/player_questions.h"

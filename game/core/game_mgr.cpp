@@ -15,8 +15,9 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/camera/camera_questions.h"
 #include "game/core/chat/chat_questions.h"
-#include "game/core/hooks.h"
 #include "game/core/interface/interface_questions.h"
+#include "game/core/lang/text_cache_questions.h"
+#include "game/core/network/game_connect_questions.h"
 #include "game/core/network/session_questions.h"
 #include "game/core/records/save_questions.h"
 #include "game/core/json/local_data_abstract.h"
@@ -25,6 +26,7 @@
 #include "game/core/logic_enums.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/settings/layout_questions.h"
 #include "game/core/sound/sound_questions.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/network/game_connect_mgr.h"
@@ -158,12 +160,11 @@ bool game_mgr::quit() {
 
 bool game_mgr::relogin(bool in_need_reset, const std::string& in_uid_new) {
   auto& info = game_info_mgr::instance();
-  const auto& hooks = core_hooks::instance();
   info.set_is_error(false);
   // The login reads the records from disk again: what waits on its delayed
   // write goes first.
   ns_seam::ask<ns_save_data::save_questions>().save_local_pending();
-  hook_call(hooks.reset_trophy_pick);
+  ns_seam::ask<ns_network::reset_questions>().end_trophy_pick();
   info.battle_end();
   ns_seam::ask<ns_network::session_questions>().reset_session();
   if (auto* t = ns_timer::timer::instance()) t->reset();
@@ -213,7 +214,7 @@ bool game_mgr::reset_save_data(const std::string& in_uid_new) {
 
 bool game_mgr::reset_str() {
   local_json_data::local_data_registry::instance().reset_str_all();
-  hook_call(core_hooks::instance().reset_text_caches);
+  ns_seam::ask<ns_lang::text_cache_questions>().reset_text_caches();
   return true;
 }
 
@@ -352,7 +353,7 @@ std::string game_mgr::str_utc() const {
   return text;
 }
 
-bool game_mgr::is_mode_horizontal() const { return hook_or(core_hooks::instance().is_mode_horizontal, false); }
+bool game_mgr::is_mode_horizontal() const { return ns_seam::ask<ns_setting::layout_questions>().is_mode_horizontal(); }
 
 bool game_mgr::is_mobile() const {
   engine::runtime* rt = rt_or_null();

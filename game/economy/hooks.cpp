@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "game/core/goods/goods_questions.h"
-#include "game/core/hooks.h"
 #include "game/core/network/game_connect_questions.h"
 #include "game/core/seam/seam.h"
-#include "game/ui/services/ui_services.h"
+#include "game/ui/popup/reserve_holds.h"
+#include "game/ui/services/contents_unlock_questions.h"
 #include "game/economy/ad/ad_mgr.h"
 #include "game/economy/mission/achievement/achievement.h"
 #include "game/net_save/account/account_packets.h"
@@ -26,7 +26,6 @@
 #include "game/economy/trophy/trophy_pick_popup.h"
 #include "game/economy/unlock/contents_unlock_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
-#include "game/ui/services/ui_services.h"
 #include "game/core/util_convert.h"
 
 namespace ns_economy {
@@ -96,38 +95,42 @@ class reset_answers final : public ns_network::reset_questions {
   bool add_mission_daily_login() override {
     return ns_mission::daily::mission_daily_info_mgr::instance().add_value(daily_index::LOGIN, 1);
   }
+  // A relogin leaves no trophy pick playing.
+  void end_trophy_pick() override {
+    auto& trophies = ns_trophy::trophy_mgr::instance();
+    trophies.set_is_pick_ing(false);
+    trophies.set_is_pick_ani_ing(false);
+  }
   bool dispatch_refresh_mission_daily(int in_index) override {
     return ns_mission::daily::mission_daily_mgr::instance().dispatch_refresh(static_cast<daily_index>(in_index));
   }
 };
 
-void install_reset_services() {
-  ns_seam::answer<ns_network::reset_questions>(std::make_unique<reset_answers>());
-  // The popup queue holds while an ad is being watched.
-  ns_ui::get_services().is_ad_playing = [] { return ns_ad::ad_watch_mgr::instance().is_playing(); };
-}
+// The deferred popups wait while an ad is being watched or a trophy pick
+// plays.
+class reserve_hold_answers final : public ns_popup::reserve_holds {
+ public:
+  bool is_ad_playing() const override { return ns_ad::ad_watch_mgr::instance().is_playing(); }
+  bool is_trophy_pick_ani_ing() const override { return ns_trophy::trophy_mgr::instance().is_pick_ani_ing(); }
+};
+
+// The new-content badges hear of every unlock.
+class contents_unlock_answers final : public ns_ui::contents_unlock_questions {
+ public:
+  void join(const void* in_key, std::function<void()> in_on_unlock) override {
+    ns_contents_unlock::contents_unlock_mgr::instance().unlock_succ.add(in_key, std::move(in_on_unlock));
+  }
+  void leave(const void* in_key) override { ns_contents_unlock::contents_unlock_mgr::instance().unlock_succ.remove(in_key); }
+};
 
 }  // namespace
 
 void install_hooks() {
   ns_seam::answer<ns_network::account_progress_questions>(std::make_unique<account_progress_answers>());
-  core_hooks::instance().reset_trophy_pick = [] {
-    auto& trophies = ns_trophy::trophy_mgr::instance();
-    trophies.set_is_pick_ing(false);
-    trophies.set_is_pick_ani_ing(false);
-  };
-  auto& ui = ns_ui::get_services();
-  // The deferred popups wait while a trophy pick plays; the new-content
-  // badges hear of every unlock.
-  ui.is_trophy_pick_ani_ing = [] { return ns_trophy::trophy_mgr::instance().is_pick_ani_ing(); };
-  ui.contents_unlock_join = [](const void* in_key, std::function<void()> in_fn) {
-    ns_contents_unlock::contents_unlock_mgr::instance().unlock_succ.add(in_key, std::move(in_fn));
-  };
-  ui.contents_unlock_leave = [](const void* in_key) {
-    ns_contents_unlock::contents_unlock_mgr::instance().unlock_succ.remove(in_key);
-  };
+  ns_seam::answer<ns_popup::reserve_holds>(std::make_unique<reserve_hold_answers>());
+  ns_seam::answer<ns_ui::contents_unlock_questions>(std::make_unique<contents_unlock_answers>());
   ns_seam::answer<ns_goods::goods_questions>(std::make_unique<goods_answers>());
-  install_reset_services();
+  ns_seam::answer<ns_network::reset_questions>(std::make_unique<reset_answers>());
 }
 
 void install(engine::runtime& rt) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/core/hooks.h"
 #include "game/core/network/session_questions.h"
 #include "game/core/records/save_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/settings/layout_questions.h"
 #include "game/net_save/maintenance/maintenance_mgr.h"
 #include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/platform/platform_mgr.h"
@@ -15,19 +15,26 @@
 #include "game/net_save/setting/setting_info_mgr.h"
 #include "game/net_save/version/version_mgr.h"
 #include "game/ui/screen/resolution.h"
-#include "game/ui/services/ui_services.h"
 
 namespace ns_net_save {
 
 namespace {
 
-// What the interface's toolkit asks of the saved data.
-void install_interface_answers() {
-  // The orientation button stores the landscape setting the next start reads.
-  ns_ui::get_services().set_mode_horizontal = [](bool v) {
-    ns_setting::setting_info_mgr::instance().set_is_mode_horizontal(v);
-  };
-}
+// The layout the game shows, and the orientation button's choice stored for
+// the next start to read.
+class layout_answers final : public ns_setting::layout_questions {
+ public:
+  // A window taller than wide shows the phone layout on every device: the
+  // field's places and camera sizes follow the screen's shape.
+  bool is_mode_horizontal() const override {
+    int w = 0, h = 0;
+    if (lib_resolution_checker::resolution_setting::screen_size(w, h) && h > w) return false;
+    return ns_setting::setting_info_mgr::instance().is_mode_horizontal();
+  }
+  void set_mode_horizontal(bool in_is_horizontal) override {
+    ns_setting::setting_info_mgr::instance().set_is_mode_horizontal(in_is_horizontal);
+  }
+};
 
 // The core's stores save through the saved-data manager, while it runs.
 class save_answers final : public ns_save_data::save_questions {
@@ -72,18 +79,10 @@ class session_answers final : public ns_network::session_questions {
 }  // namespace
 
 void install_hooks() {
-  install_interface_answers();
-  auto& h = core_hooks::instance();
+  ns_seam::answer<ns_setting::layout_questions>(std::make_unique<layout_answers>());
   ns_seam::answer<ns_save_data::save_questions>(std::make_unique<save_answers>());
 
   ns_seam::answer<ns_network::session_questions>(std::make_unique<session_answers>());
-  // A window taller than wide shows the phone layout on every device: the
-  // field's places and camera sizes follow the screen's shape.
-  h.is_mode_horizontal = [] {
-    int w = 0, h = 0;
-    if (lib_resolution_checker::resolution_setting::screen_size(w, h) && h > w) return false;
-    return ns_setting::setting_info_mgr::instance().is_mode_horizontal();
-  };
 }
 
 }  // namespace ns_net_save

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/battle/stage_run_questions.h"
-#include "game/core/hooks.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/economy/quest/quest_questions.h"
@@ -15,7 +14,7 @@
 #include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/frame/scene_questions.h"
-#include "game/ui/services/ui_services.h"
+#include "game/ui/services/tutorial_questions.h"
 #include "game/ui/sleep_mode/sleep_stage_questions.h"
 
 namespace ns_scenes {
@@ -131,18 +130,23 @@ class progress_answers final : public ns_net_save::progress_questions {
   bool is_newbie() const override { return ns_stage::stage_mgr::instance().is_newbie(); }
 };
 
-// What the quest chain asks: the stage battle's boss, and the tutorials its
-// guide markers give way to.
+// What the quest chain asks: the stage battle's boss.
 class quest_answers final : public ns_quest::quest_questions {
  public:
   bool is_current_boss_battle() const override { return ns_stage::stage_info_mgr::instance().is_current_boss_battle(); }
-  bool is_tutorial_playing() const override { return ns_tutorial::tutorial_mgr::instance().is_playing_anything(); }
-  void join_tutorial(const void* in_key, std::function<void()> in_on_start, std::function<void()> in_on_end) override {
+};
+
+// The tutorials: the deferred popups wait while one plays, the quest guide
+// markers give way to them.
+class tutorial_answers final : public ns_ui::tutorial_questions {
+ public:
+  bool is_playing() const override { return ns_tutorial::tutorial_mgr::instance().is_playing_anything(); }
+  void join(const void* in_key, std::function<void()> in_on_start, std::function<void()> in_on_end) override {
     auto& tutorials = ns_tutorial::tutorial_mgr::instance();
     tutorials.event_start.add(in_key, [in_on_start](ns_tutorial::tutorial_enum::index) { in_on_start(); });
     tutorials.event_end.add(in_key, [in_on_end](ns_tutorial::tutorial_enum::index, bool) { in_on_end(); });
   }
-  void leave_tutorial(const void* in_key) override {
+  void leave(const void* in_key) override {
     auto& tutorials = ns_tutorial::tutorial_mgr::instance();
     tutorials.event_start.remove(in_key);
     tutorials.event_end.remove(in_key);
@@ -164,10 +168,7 @@ class stage_run_answers final : public ns_battle::stage_run_questions {
 void install_answers() {
   ns_seam::answer<ns_scene::scene_questions>(std::make_unique<scene_answers>());
   ns_seam::answer<ns_scene::scene_frame_questions>(std::make_unique<scene_frame_answers>());
-  // The deferred popups wait while a tutorial plays.
-  ns_ui::get_services().is_tutorial_playing = [] {
-    return ns_tutorial::tutorial_mgr::instance().is_playing_anything();
-  };
+  ns_seam::answer<ns_ui::tutorial_questions>(std::make_unique<tutorial_answers>());
   // The stage battle's enemy reads the stage mode's position.
   ns_seam::answer<ns_battle::stage_run_questions>(std::make_unique<stage_run_answers>());
   ns_seam::answer<ns_scene_control::battle_mode_questions>(std::make_unique<battle_mode_answers>());

@@ -1,20 +1,23 @@
 #include "game/social/hooks.h"
 
-#include "game/core/hooks.h"
-#include "game/social/chat/chat_info.h"
-#include "game/social/chat/chat_mgr.h"
-#include "game/core/util_convert.h"
-#include "game/net_save/network/server_setting.h"
+#include <memory>
+
+#include "game/core/lang/text_cache_questions.h"
+#include "game/core/seam/seam.h"
 #include "game/social/mail/message_box_text_info_mgr.h"
-#include "game/social/notice/notice_game.h"
-#include "game/ui/popup/popup_reserve_mgr.h"
-#include "game/ui/services/ui_services.h"
 
 namespace ns_social {
 
-void install_hooks() {
-  auto& h = core_hooks::instance();
-  h.reset_text_caches = [] { ns_message_box::message_box_text_info_mgr::instance().reset(); };
-}
+namespace {
+
+// The mail texts are read again in the new language.
+class text_cache_answers final : public ns_lang::text_cache_questions {
+ public:
+  void reset_text_caches() override { ns_message_box::message_box_text_info_mgr::instance().reset(); }
+};
+
+}  // namespace
+
+void install_hooks() { ns_seam::answer<ns_lang::text_cache_questions>(std::make_unique<text_cache_answers>()); }
 
 }  // namespace ns_social

@@ -21,7 +21,6 @@
 #include "game/collection/trainer/trainer_data.h"
 #include "game/collection/trainer/trainer_info.h"
 #include "game/core/game_info_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"
 #include "game/units/pet/local_data.h"
@@ -30,6 +29,7 @@
 #include "game/units/skill/local_data.h"
 #include "game/units/stat/maze_run_questions.h"
 #include "game/core/seam/seam.h"
+#include "tests/game_core/layout_stub.h"
 #include "tests/game_core/scene_stub.h"
 #include "tests/support/game_runtime.h"
 
@@ -46,6 +46,7 @@ struct maze_field : ::testing::Test {
   bool horizontal = false;
   // The current scene; a test may stand in another one.
   std::optional<cm_test::scene_stub> scenes;
+  std::optional<cm_test::layout_stub> layout;
   // The maze run's stage is the test's `stage`.
   struct chosen_stage final : ns_unit::maze_run_questions {
     explicit chosen_stage(const int& in_stage) : stage(in_stage) {}
@@ -71,7 +72,7 @@ struct maze_field : ::testing::Test {
     // The scene: the maze's battle at the chosen stage.
     scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
     stage_answer.emplace(std::make_unique<chosen_stage>(stage));
-    core_hooks::instance().is_mode_horizontal = [this] { return horizontal; };
+    layout.emplace(horizontal);
 
     // The field: each side's unit parent and trainer anchor.
     for (const char* tag : {"team_my", "team_enemy"}) rt->create_object(tag)->set_tag(tag);
@@ -103,7 +104,7 @@ struct maze_field : ::testing::Test {
     auto& mgr = ns_battle::battle_mgr::instance();
     mgr.dispose_team();
     mgr.reset_transform();
-    core_hooks::instance().is_mode_horizontal = nullptr;
+    layout.reset();
     ns_startup::install_hooks();
     ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().reset();
     ns_unit::pet::pet_info_mgr_dungeon_maze_enemy::instance().reset();

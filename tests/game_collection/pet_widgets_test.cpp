@@ -13,7 +13,6 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/collection/pet_view/pet_picture.h"
-#include "game/core/hooks.h"
 #include "game/core/seam/seam.h"
 #include "game/fx/unit/unit_templates.h"
 #include "game/fx/unit/unit_ui.h"

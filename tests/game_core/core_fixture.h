@@ -19,7 +19,6 @@
 #include "engine/media/storage.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
 #include "game/startup/startup.h"
 #include "game/ui/list_view/list_view_scroller.h"
 
@@ -66,7 +65,6 @@ class core_fixture : public ::testing::Test {
 
   void TearDown() override {
     rt_.reset();
-    core_hooks::instance().clear();
     engine::storage::set_data_dir({});
     std::filesystem::remove_all(data_dir_);
   }

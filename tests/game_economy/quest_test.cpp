@@ -14,7 +14,7 @@
 #include "game/economy/quest/quest_brief.h"
 #include "game/economy/quest/quest_guide.h"
 #include "game/economy/quest/quest_mgr.h"
-#include "game/economy/quest/quest_questions.h"
+#include "game/ui/services/tutorial_questions.h"
 #include "game/collection/equipment/equipment_data.h"
 #include "game/collection/equipment/equipment_info_mgr.h"
 #include "game/economy/trophy/trophy_info.h"
@@ -284,11 +284,11 @@ TEST_F(brief_fixture, the_brief_shows_the_quest_its_count_and_completion_and_tak
 }
 
 // The tutorials as the guide markers see them.
-struct tutorial_stub final : quest_questions {
+struct tutorial_stub final : ns_ui::tutorial_questions {
   bool playing = false;
   std::function<void()> on_start, on_end;
-  bool is_tutorial_playing() const override { return playing; }
-  void join_tutorial(const void*, std::function<void()> s, std::function<void()> e) override {
+  bool is_playing() const override { return playing; }
+  void join(const void*, std::function<void()> s, std::function<void()> e) override {
     on_start = std::move(s);
     on_end = std::move(e);
   }
@@ -297,7 +297,7 @@ struct tutorial_stub final : quest_questions {
 TEST_F(quest_fixture, a_guide_marker_shows_on_its_steps_moves_by_the_step_and_gives_way_to_a_tutorial) {
   auto stub_owned = std::make_unique<tutorial_stub>();
   auto* tutorials = stub_owned.get();
-  ns_seam::scoped_answer<quest_questions> answer(std::move(stub_owned));
+  ns_seam::scoped_answer<ns_ui::tutorial_questions> answer(std::move(stub_owned));
   const char* MARKER = "prefab/test/quest_marker";
   rt_->templates().add(MARKER, [](engine::game_object& root) { engine::ui::ensure_rect_transform(root); });
 

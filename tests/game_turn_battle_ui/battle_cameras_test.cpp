@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "game/battle/battle_event_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/scene_helpers/layers.h"
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/turn_battle/ui/camera/battle_cameras.h"
+#include "tests/game_core/layout_stub.h"
 
 namespace {
 
@@ -23,16 +24,17 @@ struct cameras : ::testing::Test {
   std::unique_ptr<engine::runtime> rt;
   engine::manual_clock* clock = nullptr;
   bool horizontal = true;
+  std::optional<cm_test::layout_stub> layout;
 
   void SetUp() override {
     auto c = std::make_unique<engine::manual_clock>();
     clock = c.get();
     rt = std::make_unique<engine::runtime>(std::move(c));
-    core_hooks::instance().is_mode_horizontal = [this] { return horizontal; };
+    layout.emplace(horizontal);
   }
   void TearDown() override {
     rt.reset();
-    core_hooks::instance().is_mode_horizontal = nullptr;
+    layout.reset();
   }
   void frame() {
     clock->advance(1.0 / 32.0);

@@ -6,7 +6,6 @@
 #include "engine/render/input_sdl.h"
 #include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"

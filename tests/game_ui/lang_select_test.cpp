@@ -9,7 +9,6 @@
 #include <string>
 
 #include "game/core/palette/palette.h"
-#include "game/core/hooks.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/lang_select/lang_select.h"
 #include "tests/game_core/scene_stub.h"

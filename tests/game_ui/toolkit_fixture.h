@@ -11,7 +11,6 @@
 #include "engine/ui/factory.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/ui/services/ui_services.h"
 
 struct toolkit_fixture : core_fixture {
   engine::runtime* rt = nullptr;
@@ -25,7 +24,6 @@ struct toolkit_fixture : core_fixture {
     auto& info = game_info_mgr::instance();
     info.set_is_dropdown_show(false);
     info.set_is_touch_continuity_ing(false);
-    ns_ui::get_services() = {};
     engine::game_object* loader = rt->create_object("resource_loader");
     rt->dont_destroy_on_load(loader);
     loader->add_component<ns_loader::resource_loader>();
@@ -34,7 +32,6 @@ struct toolkit_fixture : core_fixture {
     set_lang(lang_enum::lang_type::ENG);
   }
   void TearDown() override {
-    ns_ui::get_services() = {};
     core_fixture::TearDown();
   }
 

@@ -26,7 +26,6 @@
 #include "game/ui/list_view/list_view_scroller.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
-#include "game/ui/services/ui_services.h"
 
 class ui_fixture : public ::testing::Test {
  protected:
@@ -50,7 +49,6 @@ class ui_fixture : public ::testing::Test {
     info.set_is_error(false);
     info.set_is_btn_click_enable(true);
     ListView::ListViewScroller::set_is_scrolling(false);
-    ns_ui::get_services() = {};
     engine::renderer_config cfg;
     cfg.mode = engine::renderer_config::backend::surface;
     cfg.width = w;
@@ -69,12 +67,10 @@ class ui_fixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    ns_ui::get_services() = {};  // tests install hooks that capture their locals
     ns_popup::popup_mgr::instance().hide_all(false, false, ns_popup::popup_enum::index::NONE);
     game_info_mgr::instance().set_is_pause(false);
     rt_.reset();
     ns_popup::popup_mgr::instance().reset();
-    ns_ui::get_services() = {};
     engine::storage::set_data_dir({});
     std::filesystem::remove_all(data_dir_);
   }

@@ -17,7 +17,6 @@
 #include "engine/media/storage.h"
 #include "game/core/core_env.h"
 #include "game/core/game_info_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/seam/seam.h"
 #include "game/core/text/text_form.h"
 #include "game/net_save/save_data/save_data_mgr.h"

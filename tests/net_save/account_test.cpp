@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "game/core/event/game_event_mgr.h"
-#include "game/core/hooks.h"
 #include "game/net_save/account/account_packets.h"
 #include "game/net_save/log/log_connect_mgr.h"
 #include "game/net_save/platform/platform_mgr.h"

@@ -4,7 +4,6 @@
 
 #include "engine/codec/base64.h"
 #include "game/collection/equipment/equipment_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
 

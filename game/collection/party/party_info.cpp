@@ -4,7 +4,6 @@
 
 #include "game/collection/trainer/trainer_info.h"
 #include "game/core/delay_timer/delay_timer.h"
-#include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
 #include "game/core/scene/scene_questions.h"

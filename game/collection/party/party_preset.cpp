@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/delay_timer/delay_timer.h"
-#include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
 #include "game/core/scene/scene_questions.h"

@@ -8,7 +8,6 @@
 #include "game/collection/pet_view/pet_picture.h"
 #include "game/core/enums/scene_enum.h"
 #include "game/core/game_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/collection/skin/skin_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/util_serializer.h"
 

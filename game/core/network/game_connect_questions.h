@@ -8,7 +8,8 @@
 //
 // reset_questions: what a daily, weekly or monthly reset clears of the shop,
 // the missions and the ads, and the purchase info it asks for again; the
-// economy answers in its install. Unanswered, a reset clears nothing.
+// economy answers in its install. Unanswered, a reset clears nothing. A
+// relogin ends the trophy pick and its animation the same way.
 //
 // The player's selected skin, reported with the basic information after
 // login, is a question of ns_player::player_questions.
@@ -54,6 +55,8 @@ class reset_questions {
   virtual bool dispatch_refresh_shop(int /*in_index*/) { return false; }
   virtual bool dispatch_refresh_ad(int /*in_index*/) { return false; }
   virtual bool dispatch_refresh_mission_daily(int /*in_index*/) { return false; }
+  // The trophy pick and its animation are over (a relogin).
+  virtual void end_trophy_pick() {}
 };
 
 }  // namespace ns_network

@@ -37,7 +37,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/codec/base64.h"
-#include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/save_data_interface.h"

@@ -2,7 +2,6 @@
 #include "game/core/scene_helpers/sort_filter.h"
 
 #include "game/core/lang/lang_mgr.h"
-#include "game/core/hooks.h"
 #include "game/core/seam/seam.h"
 
 namespace ns_sort {

@@ -7,7 +7,7 @@
 #include "game/core/log_mgr.h"
 #include "game/core/seam/seam.h"
 #include "game/economy/quest/quest_mgr.h"
-#include "game/economy/quest/quest_questions.h"
+#include "game/ui/services/tutorial_questions.h"
 
 namespace ns_quest {
 
@@ -31,7 +31,7 @@ bool quest_obj::add_event() {
   q.refresh.add(this, &quest_obj::refresh);
   q.guide_refresh.add(this, &quest_obj::refresh);
   engine::ref<quest_obj> self(this);
-  ns_seam::ask<quest_questions>().join_tutorial(
+  ns_seam::ask<ns_ui::tutorial_questions>().join(
       this,
       [self] {
         if (auto* o = self.get()) o->on_tutorial_start();
@@ -47,7 +47,7 @@ bool quest_obj::remove_event() {
   auto& q = quest_mgr::instance();
   q.refresh.remove(this, &quest_obj::refresh);
   q.guide_refresh.remove(this, &quest_obj::refresh);
-  ns_seam::ask<quest_questions>().leave_tutorial(this);
+  ns_seam::ask<ns_ui::tutorial_questions>().leave(this);
   return true;
 }
 
@@ -68,7 +68,7 @@ bool quest_obj::refresh() {
   return false;
 }
 
-bool quest_obj::available() const { return available_ && !ns_seam::ask<quest_questions>().is_tutorial_playing(); }
+bool quest_obj::available() const { return available_ && !ns_seam::ask<ns_ui::tutorial_questions>().is_playing(); }
 
 void quest_obj::set_available(bool in_available) {
   available_ = in_available;

@@ -11,7 +11,6 @@
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
-#include "game/ui/services/ui_services.h"
 #include "game/ui/widget/widgets.h"
 
 // --- text buttons ------------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/font/font_mgr.h"
-#include "game/ui/services/ui_services.h"
 
 // --- gauge -----------------------------------------------------------------------------------------------
 

@@ -4,8 +4,11 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/seam/seam.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/popup/reserve_holds.h"
 #include "game/ui/popup/reserve_openers.h"
-#include "game/ui/services/ui_services.h"
+#include "game/ui/services/tutorial_questions.h"
+
+CM_DECLARE_SEAM(ns_popup::reserve_holds)
 
 namespace ns_popup {
 
@@ -43,13 +46,13 @@ void popup_reserve_mgr::on_timer() {
 }
 
 bool popup_reserve_mgr::is_process_enable(const reserve_data_abstract& in_head) const {
-  auto& s = ns_ui::get_services();
+  const auto& holds = ns_seam::ask<reserve_holds>();
   auto& pm = popup_mgr::instance();
   if (!game_info_mgr::instance().is_process_enable()) return false;
-  if (s.is_ad_playing && s.is_ad_playing()) return false;
-  if (s.is_trophy_pick_ani_ing && s.is_trophy_pick_ani_ing()) return false;
+  if (holds.is_ad_playing()) return false;
+  if (holds.is_trophy_pick_ani_ing()) return false;
   if (pm.is_show(popup_enum::layer::POPUP_REWARD)) return false;
-  if (s.is_tutorial_playing && s.is_tutorial_playing()) return false;
+  if (ns_seam::ask<ns_ui::tutorial_questions>().is_playing()) return false;
   if (in_head.need_check_popup_show() && pm.is_show_anything_except({})) return false;
   return true;
 }

@@ -12,9 +12,9 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/util_rect_transform.h"
+#include "game/core/settings/layout_questions.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/ui/services/ui_services.h"
 
 namespace lib_safe_area {
 
@@ -314,8 +314,7 @@ void btn_orientation::onClick() {
 }
 
 void btn_orientation::onChange(const obj_list& /*in_obj_list*/) {
-  auto& svc = ns_ui::get_services();
-  if (svc.set_mode_horizontal) svc.set_mode_horizontal(!game_mgr::instance().is_mode_horizontal());
+  ns_seam::ask<ns_setting::layout_questions>().set_mode_horizontal(!game_mgr::instance().is_mode_horizontal());
   auto& lm = lang_mgr::instance();
   engine::ref<btn_orientation> self(this);
   ns_popup::popup_mgr::instance().show_common_popup(

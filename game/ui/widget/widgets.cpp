@@ -11,7 +11,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/core/seam/seam.h"
-#include "game/ui/services/ui_services.h"
+#include "game/ui/services/contents_unlock_questions.h"
 #include "game/ui/widget/ability_text_questions.h"
 
 // --- click background --------------------------------------------------------------------
@@ -215,18 +215,16 @@ void new_obj::awake() {
 
 bool new_obj::add_event() {
   if (!SceneObjectCustomCallback::add_event()) return false;
-  auto& s = ns_ui::get_services();
   engine::ref<new_obj> self(this);
-  if (s.contents_unlock_join) s.contents_unlock_join(this, [self] {
-      if (auto* n = self.get()) n->onContentsUnlockSucc();
-    });
+  ns_seam::ask<ns_ui::contents_unlock_questions>().join(this, [self] {
+    if (auto* n = self.get()) n->onContentsUnlockSucc();
+  });
   return true;
 }
 
 bool new_obj::remove_event() {
   if (!SceneObjectCustomCallback::remove_event()) return false;
-  auto& s = ns_ui::get_services();
-  if (s.contents_unlock_leave) s.contents_unlock_leave(this);
+  ns_seam::ask<ns_ui::contents_unlock_questions>().leave(this);
   return true;
 }
 

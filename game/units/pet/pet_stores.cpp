@@ -1,7 +1,6 @@
 #include "game/units/pet/pet_stores.h"
 
 #include "game/core/log_mgr.h"
-#include "game/core/hooks.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/pet/pet_record_io.h"
 

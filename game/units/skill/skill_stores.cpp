@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "game/core/hooks.h"
 #include "game/core/log_mgr.h"
 #include "game/units/skill/local_data.h"
 
