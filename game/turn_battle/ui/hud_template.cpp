@@ -25,7 +25,6 @@
 #include "game/turn_battle/ui/narration.h"
 #include "game/ui/skin/skin.h"
 #include "game/units/unit/unit.h"
-#include "game/units/unit/unit_mgr.h"
 
 namespace ns_scene_game_control {
 
@@ -282,31 +281,8 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   // A long line shrinks to the bubble's room rather than losing its end.
   advice->talk->txt_talk->set_best_fit(true, 16, 24);
   advice->places = std::move(adv_places);
-  {
-    const engine::ref<engine::game_object> menu(in_command_root);
-    const engine::ref<ns_scene_control::obj_battle_desc_group> desc(group);
-    advice->keep_clear = [menu, desc] {
-      std::vector<engine::rect> boxes;
-      const auto add_rect = [&boxes](const engine::game_object* in_obj) {
-        if (!in_obj || !in_obj->active_in_hierarchy()) return;
-        if (const auto* r = engine::ui::rect_of(in_obj)) boxes.push_back(r->world_rect());
-      };
-      add_rect(menu.get());
-      if (desc)
-        for (const ns_scene_control::obj_battle_desc* d : {desc->desc_team_my, desc->desc_team_enemy, desc->desc_normal})
-          if (d) add_rect(&d->owner());
-      if (const ns_unit::unit* enemy =
-              ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::ENEMY_TEAM)))
-        if (auto b = ns_scene_control::drawn_screen_box(enemy->owner())) boxes.push_back(*b);
-      return boxes;
-    };
-    advice->rather_clear = [] {
-      std::vector<engine::rect> boxes;
-      if (const ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::MY_TEAM)))
-        if (auto b = ns_scene_control::drawn_screen_box(mine->owner())) boxes.push_back(*b);
-      return boxes;
-    };
-  }
+  advice->command_menu = engine::ref<engine::game_object>(in_command_root);
+  advice->narration = engine::ref<ns_scene_control::obj_battle_desc_group>(group);
   auto* adv_btn = adv_obj.add_component<engine::ui::button>();
   const engine::ref<ns_scene_control::hud_talk_advice> aref(advice);
   adv_btn->on_click.add_listener([aref] {

@@ -336,11 +336,33 @@ bool hud_talk_advice::covers_any(const std::vector<engine::rect>& in_boxes) cons
   return std::any_of(in_boxes.begin(), in_boxes.end(), [&](const engine::rect& b) { return me.overlaps(b); });
 }
 
+std::vector<engine::rect> hud_talk_advice::must_clear_boxes() const {
+  std::vector<engine::rect> boxes;
+  const auto add_rect = [&boxes](const engine::game_object* in_obj) {
+    if (!in_obj || !in_obj->active_in_hierarchy()) return;
+    if (const auto* r = engine::ui::rect_of(in_obj)) boxes.push_back(r->world_rect());
+  };
+  add_rect(command_menu.get());
+  if (const obj_battle_desc_group* desc = narration.get())
+    for (const obj_battle_desc* d : {desc->desc_team_my, desc->desc_team_enemy, desc->desc_normal})
+      if (d) add_rect(&d->owner());
+  if (const ns_unit::unit* enemy = alive_unit(team_type::ENEMY_TEAM))
+    if (auto b = drawn_screen_box(enemy->owner())) boxes.push_back(*b);
+  return boxes;
+}
+
+std::vector<engine::rect> hud_talk_advice::rather_clear_boxes() const {
+  std::vector<engine::rect> boxes;
+  if (const ns_unit::unit* mine = alive_unit(team_type::MY_TEAM))
+    if (auto b = drawn_screen_box(mine->owner())) boxes.push_back(*b);
+  return boxes;
+}
+
 bool hud_talk_advice::place() {
   auto* r = engine::ui::rect_of(&owner());
   if (!r || places.empty()) return false;
-  const std::vector<engine::rect> must = keep_clear ? keep_clear() : std::vector<engine::rect>{};
-  const std::vector<engine::rect> rather = rather_clear ? rather_clear() : std::vector<engine::rect>{};
+  const std::vector<engine::rect> must = must_clear_boxes();
+  const std::vector<engine::rect> rather = rather_clear_boxes();
   const auto covered = [](const engine::rect& in_me, const std::vector<engine::rect>& in_boxes) {
     float area = 0.0f;
     for (const engine::rect& b : in_boxes) {
@@ -369,8 +391,8 @@ bool hud_talk_advice::place() {
 }
 
 void hud_talk_advice::late_update() {
-  if (!keep_clear || places.empty()) return;
-  if (covers_any(keep_clear())) place();
+  if (places.empty()) return;
+  if (covers_any(must_clear_boxes())) place();
 }
 
 std::optional<engine::rect> drawn_screen_box(const engine::game_object& in_obj) {

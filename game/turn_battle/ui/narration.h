@@ -141,14 +141,18 @@ class hud_talk_advice : public ns_custom::callback::SceneObjectCustomCallback {
   // The player's creature is better left uncovered too, where a place
   // allows it.
   std::vector<engine::ui::factory::placement> places;
-  std::function<std::vector<engine::rect>()> keep_clear;
-  std::function<std::vector<engine::rect>()> rather_clear;
+  // The command menu and the narration boxes the bubble must leave clear.
+  engine::ref<engine::game_object> command_menu;
+  engine::ref<obj_battle_desc_group> narration;
   // Puts the bubble at its place now; false when it has no place to choose.
   bool place();
   void late_update() override;
 
  private:
   bool covers_any(const std::vector<engine::rect>& in_boxes) const;
+  // The screen boxes of what must stay uncovered, and of the player's creature.
+  std::vector<engine::rect> must_clear_boxes() const;
+  std::vector<engine::rect> rather_clear_boxes() const;
   bool did_init_ = false;
 };
 
