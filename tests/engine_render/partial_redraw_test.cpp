@@ -4,6 +4,9 @@
 // frame, and a frame where nothing changed draws nothing. The pixels always match a whole frame.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "tests/engine_render/fixture.h"
 
 using namespace rtest;
@@ -28,6 +31,16 @@ struct twin_scenes {
       auto* sr = s->add_sprite(solid(w, h, c), pos);
       (s == &tracked ? in_tracked : in_whole).push_back(sr);
     }
+  }
+  // A sprite of its own texture in each scene (`make` gives both the same
+  // texels).
+  void add_made(vec2 pos, const std::function<std::shared_ptr<texture>()>& make) {
+    for (scene* s : {&tracked, &whole}) (s == &tracked ? in_tracked : in_whole).push_back(s->add_sprite(make(), pos));
+  }
+  // `fn` applied to sprite i in both scenes.
+  void each(std::size_t i, const std::function<void(sprite_renderer&)>& fn) {
+    fn(*in_tracked[i]);
+    fn(*in_whole[i]);
   }
   void move(std::size_t i, vec2 pos) {
     for (auto* list : {&in_tracked, &in_whole}) (*list)[i]->transform().set_position({pos.x, pos.y, 0.0f});
@@ -112,4 +125,100 @@ TEST(PartialRedraw, OverlappingRectanglesEachRepaintTheirPixels) {
     EXPECT_EQ(t.tracked.ren->stats().redrawn_rects, 2);
     EXPECT_EQ(t.tracked.ren->stats().redrawn_pixels, (8 + 6) * 64 * 64);
   }
+}
+
+namespace {
+
+// w x h texels that change from texel to texel, of every alpha when
+// `translucent`, with a clear corner.
+std::vector<std::uint32_t> pattern(int w, int h, int seed, bool translucent) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int a = x + y < 2 ? 0 : translucent ? 40 + (x * 37 + y * 11 + seed) % 216 : 255;
+      px[static_cast<std::size_t>(y) * w + x] = argb(a, (x * 23 + seed) % 256, (y * 41 + seed * 3) % 256, (x * y + seed) % 256);
+    }
+  return px;
+}
+
+}  // namespace
+
+TEST(PartialRedraw, ARandomlyChangingSceneMatchesItsWholeFramesEveryFrame) {
+  // Sprites over and under each other, on a screen of 5x4 tiles, each frame
+  // a few of them changed at random: a nudge, a jump (often over a side of
+  // the screen), a turn, a scale, a tint or fade, a flash, a blend, a flip,
+  // a place in the drawing order, new texels, going and coming back. Every
+  // frame's pixels must be those the whole frame draws.
+  constexpr int w = 320, h = 256;
+  twin_scenes t(w, h);
+  std::mt19937 rng(20261229u);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto anywhere = [&] { return vec2{uniform(-w / 2.0f - 24.0f, w / 2.0f + 24.0f), uniform(-h / 2.0f - 24.0f, h / 2.0f + 24.0f)}; };
+  struct made {
+    int w, h;
+    bool translucent;
+    std::array<texture*, 2> tex;  // in the tracked scene, in the whole one
+  };
+  std::vector<made> sprites;
+  for (int i = 0; i < 28; ++i) {
+    made m{4 + pick(36), 4 + pick(30), pick(3) == 0, {}};
+    const bool linear = pick(4) == 0;
+    const std::vector<std::uint32_t> px = pattern(m.w, m.h, i, m.translucent);
+    int k = 0;
+    t.add_made(anywhere(), [&] {
+      auto tex = std::make_shared<texture>(m.w, m.h, px);
+      m.tex[static_cast<std::size_t>(k++)] = tex.get();
+      return tex;
+    });
+    if (linear)
+      for (texture* tex : m.tex) tex->set_linear_filter(true);
+    sprites.push_back(m);
+  }
+  long long redrawn = 0;
+  int partial_frames = 0;
+  t.frame();
+  for (int f = 0; f < 150; ++f) {
+    for (int changes = pick(5); changes > 0; --changes) {
+      const std::size_t i = static_cast<std::size_t>(pick(static_cast<int>(sprites.size())));
+      const int kind = pick(11);
+      const vec2 at = anywhere();
+      const vec2 nudge{static_cast<float>(pick(7) - 3), static_cast<float>(pick(7) - 3)};
+      const float turn = pick(3) == 0 ? 90.0f * static_cast<float>(pick(4)) : uniform(-180.0f, 180.0f);
+      const float scale = uniform(0.5f, 3.0f);
+      const color tint{uniform(0, 1), uniform(0, 1), uniform(0, 1), pick(3) == 0 ? uniform(0, 1) : 1.0f};
+      const color flash{uniform(0, 1), uniform(0, 1), uniform(0, 1), pick(2) == 0 ? 0.0f : uniform(0.1f, 0.8f)};
+      const float depth = uniform(-1.0f, 1.0f);
+      const int seed = pick(1000);
+      t.each(i, [&](sprite_renderer& sr) {
+        node_transform& tr = sr.transform();
+        const vec3 p = tr.position();
+        switch (kind) {
+          case 0: tr.set_position({p.x + nudge.x, p.y + nudge.y, p.z}); break;
+          case 1: tr.set_position({at.x, at.y, p.z}); break;
+          case 2: tr.set_rotation(turn); break;
+          case 3: tr.set_local_scale({scale, scale, 1.0f}); break;
+          case 4: sr.tint = tint; break;
+          case 5: sr.mat.strong_tint = flash; break;
+          case 6: sr.blend = sr.blend == blend_mode::normal ? blend_mode::additive : blend_mode::normal; break;
+          case 7: sr.flip_x = !sr.flip_x; break;
+          case 8: tr.set_position({p.x, p.y, depth}); break;
+          case 9: sr.owner().set_active(!sr.owner().active_self()); break;
+          default: break;
+        }
+      });
+      if (kind == 10)
+        for (texture* tex : sprites[i].tex)
+          tex->set_pixels(sprites[i].w, sprites[i].h, pattern(sprites[i].w, sprites[i].h, seed, sprites[i].translucent));
+    }
+    t.frame();
+    ASSERT_EQ(t.tracked.shot(), t.whole.shot()) << "frame " << f;
+    const long long drawn = t.tracked.ren->stats().redrawn_pixels;
+    redrawn += drawn;
+    if (drawn > 0 && drawn < w * h) ++partial_frames;
+  }
+  // Most frames drew only part of the screen, so the comparison saw the
+  // changed parts drawn over what the last frame left.
+  EXPECT_GT(partial_frames, 75);
+  EXPECT_LT(redrawn, 150LL * w * h / 2);
 }
