@@ -50,6 +50,12 @@ SDL_BlendMode sdl_blend(blend_mode b) {
 
 std::uint8_t to_u8(float c) { return static_cast<std::uint8_t>(std::lround(clamp01(c) * 255.0f)); }
 
+// True when a and b share a pixel (what intersect_rects(a, b) is not empty for).
+bool overlaps(const irect& a, const irect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+         b.y < a.y + a.h;
+}
+
 irect intersect_rects(const irect& a, const irect& b) {
   const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -474,7 +480,7 @@ void renderer::draw_screen(runtime& rt, const std::vector<camera*>& cams, const 
   raster_->clear_limit();
   for (std::size_t k = 0; k < n; ++k) stats_.items += static_cast<int>(passes_[k]->list.items().size());
   std::swap(last_frame_, this_frame_);
-  last_frame_valid_ = true;
+  last_frame_valid_ = damage_tracking_;
   last_frame_w_ = w;
   last_frame_h_ = h;
 }
@@ -503,7 +509,8 @@ void renderer::record_frame(std::size_t passes, bool screen_covered, std::uint32
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto& it = items[i];
       p.bounds[i] = it.clip.empty() ? irect{} : intersect_rects(item_bounds(p.list, it), screen);
-      if (p.bounds[i].empty()) continue;
+      // Drawing every frame whole, nothing is compared with the next frame.
+      if (p.bounds[i].empty() || !damage_tracking_) continue;
       this_frame_.push_back({item_hash(p.list, it, frames_drawn_), p.bounds[i]});
     }
   }
@@ -546,7 +553,63 @@ void merge_damage(std::vector<irect>& rects) {
 
 }  // namespace
 
-void renderer::find_damage(std::vector<irect>& out) const {
+namespace {
+
+// An entry's hash with its bounds mixed in (the hash is already well mixed).
+template <class Entry>
+std::uint64_t entry_key(const Entry& e) {
+  const std::uint64_t at = static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.bounds.x)) << 32 |
+                           static_cast<std::uint32_t>(e.bounds.y);
+  const std::uint64_t size = static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.bounds.w)) << 32 |
+                             static_cast<std::uint32_t>(e.bounds.h);
+  const std::uint64_t k = e.hash ^ at * 0x9E3779B97F4A7C15ull ^ size * 0xC2B2AE3D27D4EB4Full;
+  return k ^ k >> 29;
+}
+
+template <class Entry>
+bool same_entry(const Entry& a, const Entry& b) {
+  return a.hash == b.hash && a.bounds == b.bounds;
+}
+
+}  // namespace
+
+void renderer::entry_index::build(const std::vector<frame_entry>& v) {
+  entries = &v;
+  std::size_t cap = 16;
+  while (cap < v.size() * 2) cap *= 2;
+  slots.assign(cap, slot{});
+  next.assign(v.size(), -1);
+  // From the last entry back, so each chain runs forward.
+  for (std::size_t k = v.size(); k-- > 0;) {
+    const std::uint64_t key = entry_key(v[k]);
+    for (std::size_t at = key & (cap - 1);; at = (at + 1) & (cap - 1)) {
+      slot& s = slots[at];
+      if (s.first < 0) {
+        s = {key, static_cast<int>(k), static_cast<int>(k)};
+        break;
+      }
+      if (s.key == key && same_entry(v[static_cast<std::size_t>(s.first)], v[k])) {
+        next[k] = s.first;
+        s.first = s.cursor = static_cast<int>(k);
+        break;
+      }
+    }
+  }
+}
+
+long renderer::entry_index::next_after(const frame_entry& e, std::size_t after) {
+  const std::size_t mask = slots.size() - 1;
+  const std::uint64_t key = entry_key(e);
+  for (std::size_t at = key & mask;; at = (at + 1) & mask) {
+    slot& s = slots[at];
+    if (s.first < 0) return -1;
+    if (s.key != key || !same_entry((*entries)[static_cast<std::size_t>(s.first)], e)) continue;
+    while (s.cursor >= 0 && static_cast<std::size_t>(s.cursor) <= after) s.cursor = next[static_cast<std::size_t>(s.cursor)];
+    return s.cursor;
+  }
+}
+
+void renderer::find_damage(std::vector<irect>& out) {
   out.clear();
   const int w = surface_->w, h = surface_->h;
   const irect screen{0, 0, w, h};
@@ -572,18 +635,20 @@ void renderer::find_damage(std::vector<irect>& out) const {
   const auto& a = last_frame_;
   const auto& b = this_frame_;
   constexpr std::size_t k_look = 48;
+  last_index_.build(a);
+  this_index_.build(b);
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    if (a[i].hash == b[j].hash && a[i].bounds == b[j].bounds) {
+    if (same_entry(a[i], b[j])) {
       ++i;
       ++j;
       continue;
     }
-    std::size_t ka = i + 1, kb = j + 1;
-    const std::size_t end_a = std::min(a.size(), i + k_look), end_b = std::min(b.size(), j + k_look);
-    while (ka < end_a && !(a[ka].hash == b[j].hash && a[ka].bounds == b[j].bounds)) ++ka;
-    while (kb < end_b && !(b[kb].hash == a[i].hash && b[kb].bounds == a[i].bounds)) ++kb;
-    const bool found_a = ka < end_a, found_b = kb < end_b;
+    // The nearest copies, within k_look, of each side's entry in the other.
+    const long next_a = last_index_.next_after(b[j], i), next_b = this_index_.next_after(a[i], j);
+    const bool found_a = next_a >= 0 && static_cast<std::size_t>(next_a) < i + k_look;
+    const bool found_b = next_b >= 0 && static_cast<std::size_t>(next_b) < j + k_look;
+    const std::size_t ka = found_a ? static_cast<std::size_t>(next_a) : 0, kb = found_b ? static_cast<std::size_t>(next_b) : 0;
     if (found_a && (!found_b || ka - i <= kb - j)) {
       for (; i < ka; ++i) mark(a[i].bounds);  // gone from this frame
     } else if (found_b) {
@@ -659,7 +724,7 @@ void renderer::execute_raster(draw_list& list, const std::vector<irect>* bounds,
   for (std::size_t i = 0; i < items.size(); ++i) {
     const auto& it = items[i];
     if (it.clip.empty()) continue;
-    if (bounds && limit && intersect_rects((*bounds)[i], *limit).empty()) continue;
+    if (bounds && limit && !overlaps((*bounds)[i], *limit)) continue;
     // The rasterizer writes the surface directly: SDL's queued drawing
     // goes first.
     flush_sdl();

@@ -183,7 +183,7 @@ class renderer {
   void draw_screen(runtime& rt, const std::vector<camera*>& cams, const std::vector<drawable*>& world,
                    const std::vector<drawable*>& overlay);
   void record_frame(std::size_t passes, bool screen_covered, std::uint32_t screen_argb);
-  void find_damage(std::vector<irect>& out) const;
+  void find_damage(std::vector<irect>& out);
   void execute_raster(draw_list& list, const std::vector<irect>* bounds, const irect* limit);
   // `flash_pass`: the item's flash (its colour, added) instead of the item.
   bool copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex, bool flash_pass = false);
@@ -221,6 +221,24 @@ class renderer {
     irect bounds;
   };
   std::vector<frame_entry> last_frame_, this_frame_;
+  // Where each entry of one frame stands, by what it draws where: the
+  // positions of equal entries in ascending order, and for each the first
+  // one not yet passed (the search for what changed only moves forward).
+  struct entry_index {
+    struct slot {
+      std::uint64_t key = 0;
+      int first = -1;   // the first position of these entries; -1: free slot
+      int cursor = -1;  // the first position not yet passed
+    };
+    std::vector<slot> slots;
+    std::vector<int> next;  // the next position of an equal entry, or -1
+    const std::vector<frame_entry>* entries = nullptr;
+    void build(const std::vector<frame_entry>& v);
+    // The first position after `after` of an entry equal to `e`, or -1.
+    // `after` must not go back between calls for equal entries.
+    long next_after(const frame_entry& e, std::size_t after);
+  };
+  entry_index last_index_, this_index_;
   bool last_frame_valid_ = false;
   bool damage_tracking_ = true;
   int last_frame_w_ = 0, last_frame_h_ = 0;
