@@ -73,13 +73,14 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
       if (auto* s = c.ctrl->skeleton_animation()) s->time_scale = 0.0f;
   const unsigned long long composed_before = engine::pose_cache::composed_count();
   const unsigned long long drawn_before = m.renderer ? m.renderer->frames_drawn() : 0;
-  long long redrawn = 0, rects = 0;
+  long long redrawn = 0, rects = 0, changed = 0;
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     m.step();
     if (m.renderer) {
       redrawn += m.renderer->stats().redrawn_pixels;
       rects += m.renderer->stats().redrawn_rects;
+      changed += m.renderer->stats().changed_items;
     }
   }
   const double per_frame =
@@ -95,6 +96,9 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
     state.counters["redrawn"] = static_cast<double>(redrawn) / std::max<double>(1, state.iterations()) /
                                 (static_cast<double>(w) * h);
     state.counters["rects"] = static_cast<double>(rects) / std::max<double>(1, state.iterations());
+    // The draw items a frame that changed since the frame before (what the
+    // redrawn share must cover, whatever the rectangles).
+    state.counters["changed_items"] = static_cast<double>(changed) / std::max<double>(1, state.iterations());
     // Pictures of held poses made while timed, and those the creatures hold
     // at the end (made while timed or while the field settled).
     state.counters["poses_composed"] = static_cast<double>(engine::pose_cache::composed_count() - composed_before);

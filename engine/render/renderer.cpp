@@ -453,7 +453,7 @@ void renderer::draw_screen(runtime& rt, const std::vector<camera*>& cams, const 
   }
   const std::uint32_t screen_argb = argb_of(screen_clear);
   record_frame(n, screen_covered, screen_argb);
-  find_damage(damage_);
+  const int changed = find_damage(damage_);
 
   for (const irect& r : damage_) {
     raster_->set_limit(r);
@@ -478,7 +478,10 @@ void renderer::draw_screen(runtime& rt, const std::vector<camera*>& cams, const 
     }
   }
   raster_->clear_limit();
-  for (std::size_t k = 0; k < n; ++k) stats_.items += static_cast<int>(passes_[k]->list.items().size());
+  int items = 0;
+  for (std::size_t k = 0; k < n; ++k) items += static_cast<int>(passes_[k]->list.items().size());
+  stats_.items += items;
+  stats_.changed_items = changed >= 0 ? changed : items;
   std::swap(last_frame_, this_frame_);
   last_frame_valid_ = damage_tracking_;
   last_frame_w_ = w;
@@ -609,13 +612,13 @@ long renderer::entry_index::next_after(const frame_entry& e, std::size_t after) 
   }
 }
 
-void renderer::find_damage(std::vector<irect>& out) {
+int renderer::find_damage(std::vector<irect>& out) {
   out.clear();
   const int w = surface_->w, h = surface_->h;
   const irect screen{0, 0, w, h};
   if (!damage_tracking_ || !last_frame_valid_ || w != last_frame_w_ || h != last_frame_h_) {
     out.push_back(screen);
-    return;
+    return -1;
   }
   // Changed pixels are marked in tiles.
   constexpr int k_tile = 64;
@@ -638,6 +641,7 @@ void renderer::find_damage(std::vector<irect>& out) {
   last_index_.build(a);
   this_index_.build(b);
   std::size_t i = 0, j = 0;
+  int changed = 0;
   while (i < a.size() && j < b.size()) {
     if (same_entry(a[i], b[j])) {
       ++i;
@@ -652,15 +656,18 @@ void renderer::find_damage(std::vector<irect>& out) {
     if (found_a && (!found_b || ka - i <= kb - j)) {
       for (; i < ka; ++i) mark(a[i].bounds);  // gone from this frame
     } else if (found_b) {
+      changed += static_cast<int>(kb - j);
       for (; j < kb; ++j) mark(b[j].bounds);  // new in this frame
     } else {
+      ++changed;
       mark(a[i++].bounds);
       mark(b[j++].bounds);
     }
   }
   for (; i < a.size(); ++i) mark(a[i].bounds);
+  changed += static_cast<int>(b.size() - j);
   for (; j < b.size(); ++j) mark(b[j].bounds);
-  if (!any) return;  // nothing changed: the screen already shows this frame
+  if (!any) return changed;  // nothing changed: the screen already shows this frame
 
   // Rows of marked tiles become runs; runs with the same columns in
   // neighbouring rows join into one rectangle.
@@ -711,9 +718,10 @@ void renderer::find_damage(std::vector<irect>& out) {
   // is most of what a busy battle writes). Whichever costs less is drawn.
   if (cost >= static_cast<long long>(w) * h) {
     out.push_back(screen);
-    return;
+    return changed;
   }
   out = std::move(done);
+  return changed;
 }
 
 void renderer::execute_raster(draw_list& list, const std::vector<irect>* bounds, const irect* limit) {

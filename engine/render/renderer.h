@@ -78,6 +78,11 @@ struct render_stats {
   // last drawn frame; all of them when damage tracking is off).
   long long redrawn_pixels = 0;
   int redrawn_rects = 0;  // rectangles they were drawn in
+  // Headless: this frame's items that the last drawn frame did not draw the
+  // same way (new, moved or otherwise changed; a clear of a new colour
+  // counts as one); all of them when the frame is not compared with the
+  // last one (drawn whole).
+  int changed_items = 0;
 };
 
 class renderer {
@@ -183,7 +188,9 @@ class renderer {
   void draw_screen(runtime& rt, const std::vector<camera*>& cams, const std::vector<drawable*>& world,
                    const std::vector<drawable*>& overlay);
   void record_frame(std::size_t passes, bool screen_covered, std::uint32_t screen_argb);
-  void find_damage(std::vector<irect>& out);
+  // The rectangles to draw again; returns how many of this frame's items
+  // changed, or -1 when the frame is not compared with the last one.
+  int find_damage(std::vector<irect>& out);
   void execute_raster(draw_list& list, const std::vector<irect>* bounds, const irect* limit);
   // `flash_pass`: the item's flash (its colour, added) instead of the item.
   bool copy_quad(const draw_list& list, const draw_list::item& it, SDL_Texture* tex, bool flash_pass = false);

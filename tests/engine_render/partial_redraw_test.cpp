@@ -91,10 +91,14 @@ TEST(PartialRedraw, ChangesBecomeFewRectanglesAndTheWholeFrameWhereTheyCostAsMuc
     t.frame();
     EXPECT_EQ(t.tracked.ren->stats().redrawn_pixels, 0);
     EXPECT_EQ(t.tracked.ren->stats().redrawn_rects, 0);
+    EXPECT_EQ(t.tracked.ren->stats().changed_items, 0);
     for (std::size_t i = 0; i < c.sprites.size(); ++i) t.move(i, {c.sprites[i].x + 1.0f, c.sprites[i].y});
     t.frame();
     const auto& st = t.tracked.ren->stats();
     EXPECT_EQ(st.redrawn_rects, c.rects);
+    // Each moved sprite changed; a frame drawn whole counts every item.
+    EXPECT_EQ(st.changed_items, static_cast<int>(c.sprites.size()));
+    EXPECT_EQ(t.whole.ren->stats().changed_items, t.whole.ren->stats().items);
     if (c.whole_screen) {
       EXPECT_EQ(st.redrawn_pixels, 512 * 256);
     } else {
