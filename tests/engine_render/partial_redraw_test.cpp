@@ -151,8 +151,9 @@ TEST(PartialRedraw, ARandomlyChangingSceneMatchesItsWholeFramesEveryFrame) {
   // Sprites over and under each other, on a screen of 5x4 tiles, each frame
   // a few of them changed at random: a nudge, a jump (often over a side of
   // the screen), a turn, a scale, a tint or fade, a flash, a blend, a flip,
-  // a place in the drawing order, new texels, going and coming back. Every
-  // frame's pixels must be those the whole frame draws.
+  // a place in the drawing order, new texels, grey, darker or brighter,
+  // going and coming back. Every frame's pixels must be those the whole
+  // frame draws.
   constexpr int w = 320, h = 256;
   twin_scenes t(w, h);
   std::mt19937 rng(20261229u);
@@ -185,7 +186,7 @@ TEST(PartialRedraw, ARandomlyChangingSceneMatchesItsWholeFramesEveryFrame) {
   for (int f = 0; f < 150; ++f) {
     for (int changes = pick(5); changes > 0; --changes) {
       const std::size_t i = static_cast<std::size_t>(pick(static_cast<int>(sprites.size())));
-      const int kind = pick(11);
+      const int kind = pick(13);
       const vec2 at = anywhere();
       const vec2 nudge{static_cast<float>(pick(7) - 3), static_cast<float>(pick(7) - 3)};
       const float turn = pick(3) == 0 ? 90.0f * static_cast<float>(pick(4)) : uniform(-180.0f, 180.0f);
@@ -193,6 +194,7 @@ TEST(PartialRedraw, ARandomlyChangingSceneMatchesItsWholeFramesEveryFrame) {
       const color tint{uniform(0, 1), uniform(0, 1), uniform(0, 1), pick(3) == 0 ? uniform(0, 1) : 1.0f};
       const color flash{uniform(0, 1), uniform(0, 1), uniform(0, 1), pick(2) == 0 ? 0.0f : uniform(0.1f, 0.8f)};
       const float depth = uniform(-1.0f, 1.0f);
+      const float intensity = pick(2) == 0 ? 1.0f : uniform(0.4f, 1.8f);
       const int seed = pick(1000);
       t.each(i, [&](sprite_renderer& sr) {
         node_transform& tr = sr.transform();
@@ -208,6 +210,8 @@ TEST(PartialRedraw, ARandomlyChangingSceneMatchesItsWholeFramesEveryFrame) {
           case 7: sr.flip_x = !sr.flip_x; break;
           case 8: tr.set_position({p.x, p.y, depth}); break;
           case 9: sr.owner().set_active(!sr.owner().active_self()); break;
+          case 11: sr.mat.grey = !sr.mat.grey; break;
+          case 12: sr.mat.intensity = intensity; break;
           default: break;
         }
       });
