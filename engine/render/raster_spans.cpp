@@ -1094,7 +1094,8 @@ void draw_rows(const span_setup& ss, row_spans& rows, const anchor_steps& at, co
   const std::ptrdiff_t stride = t.stride;
   const std::int64_t du = ss.du, dv = ss.dv;
   const std::int64_t umin = ss.umin, umax = ss.umax, vmin = ss.vmin, vmax = ss.vmax;
-  const std::uint64_t u_range = static_cast<std::uint64_t>(umax - umin), v_range = static_cast<std::uint64_t>(vmax - vmin);
+  const std::uint64_t u_range = static_cast<std::uint64_t>(umax - umin);
+  const std::uint64_t v_range = static_cast<std::uint64_t>(vmax - vmin);
   const bool trim = ss.trim;
   row_coords rc{0,
                 0,

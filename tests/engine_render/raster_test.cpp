@@ -758,3 +758,73 @@ TEST(Raster, SteppedRowsGiveThePixelsOfRowsFoundAfresh) {
   // The cases drew something (the comparison is not between two blanks).
   EXPECT_GT(drawn, 500);
 }
+
+TEST(Raster, PolygonsMappedJustInsideTheSourceGiveThePixelsOfRowsTestedOneByOne) {
+  // The source is a window of a larger picture whose texels around it differ
+  // from its edge texels, so a row that read past the window's edge without
+  // clamping would show. Polygons are mapped onto the window shrunk by a
+  // hair on each side, with their far edges just past pixel centres (where a
+  // row's last texel coordinate comes closest to the edge), at any angle and
+  // at right angles and 45 degrees, with corners on whole and half pixels
+  // on some rounds; drawn with rows stepped and with every row set up and
+  // tested afresh, every pixel must match.
+  constexpr int w = 200, h = 200, tw = 17, th = 13, pad = 16, bw = tw + 2 * pad, bh = th + 2 * pad;
+  std::vector<std::uint32_t> backing(bw * bh);
+  for (int i = 0; i < bw * bh; ++i) backing[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  const raster::source window{backing.data() + pad * bw + pad, bw, tw, th};
+  // How far inside the window's edge the polygon's corners map (texels; on
+  // half the rounds any whole number of 16.16 units up to 48), and how far
+  // past a pixel centre its far edges lie (pixels).
+  const double shrinks[] = {0.0,           1.0 / 65536.0, 5.0 / 65536.0, 17.0 / 65536.0,
+                            24.0 / 65536.0, 40.0 / 65536.0, 1.0e-3,        0.3};
+  const double past[] = {1.0e-9, 1.0e-9, 1.0e-6, 1.0e-4, 0.01, 0.5};
+  const double angles[] = {0.0, 90.0, 180.0, 270.0, 45.0, 135.0};
+  const raster::filter filters[] = {raster::filter::nearest, raster::filter::bilinear,
+                                    raster::filter::bilinear_clear_edges};
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  auto pick = [&](int count) { return static_cast<int>(rng() % static_cast<unsigned>(count)); };
+  for (int round = 0; round < 3000; ++round) {
+    const double deg = pick(4) == 0 ? any(rng) * 360.0 : angles[pick(6)];
+    const double rad = deg * 3.14159265358979323846 / 180.0;
+    const double co = std::cos(rad), si = std::sin(rad);
+    // An upright rectangle of pw x ph pixels, its top left corner on a pixel
+    // centre or a pixel corner (or anywhere), turned about that corner.
+    const double pw = std::floor(2.0 + any(rng) * 88.0) + past[pick(6)];
+    const double ph = std::floor(2.0 + any(rng) * 70.0) + past[pick(6)];
+    const int place = pick(4);
+    const double snap = place < 2 ? 0.5 : place == 2 ? 0.0 : -1.0;
+    const double x0 = snap >= 0.0 ? std::floor(95.0 + any(rng) * 10.0) + snap : 95.0 + any(rng) * 10.0;
+    const double y0 = snap >= 0.0 ? std::floor(95.0 + any(rng) * 10.0) + snap : 95.0 + any(rng) * 10.0;
+    const double lx[4] = {0.0, pw, pw, 0.0}, ly[4] = {0.0, 0.0, ph, ph};
+    double xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = x0 + co * lx[k] - si * ly[k];
+      ys[k] = y0 + si * lx[k] + co * ly[k];
+    }
+    // Pixel -> texel: the rectangle onto [e, tw - e] x [e, th - e].
+    const double e = pick(2) ? shrinks[pick(8)] : pick(49) / 65536.0;
+    const double su = (tw - 2.0 * e) / pw, sv = (th - 2.0 * e) / ph;
+    raster::affine m;
+    m.a = co * su;
+    m.b = si * su;
+    m.c = e - m.a * x0 - m.b * y0;
+    m.d = -si * sv;
+    m.e = co * sv;
+    m.f = e - m.d * x0 - m.e * y0;
+    const int n = pick(6) == 0 ? 3 : 4;
+    const raster::filter f = pick(2) ? raster::filter::nearest : filters[pick(3)];
+    const bool narrow = pick(8) == 0;
+    const irect clip{narrow ? 60 : 0, 0, narrow ? 60 : w, h};
+    std::vector<std::uint32_t> fresh(w * h, 0x80402010u), stepped(w * h, 0x80402010u);
+    const raster::target tf{fresh.data(), w, clip}, ts{stepped.data(), w, clip};
+    const auto op = pick(2) ? raster::colour_op{} : raster::colour_op::of(200, 180, 255, 230, 40);
+    raster::fill_polygon(tf, xs, ys, n, m, window, op, raster::blend_op::over, f, raster::row_setup::per_row);
+    raster::fill_polygon(ts, xs, ys, n, m, window, op, raster::blend_op::over, f, raster::row_setup::stepped);
+    int first_off = -1;
+    for (int i = 0; i < w * h && first_off < 0; ++i)
+      if (fresh[i] != stepped[i]) first_off = i;
+    ASSERT_EQ(first_off, -1) << "round " << round << " angle " << deg << " shrink " << e << " pixel ("
+                             << first_off % w << ", " << first_off / w << ")";
+  }
+}
