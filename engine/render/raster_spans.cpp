@@ -556,9 +556,9 @@ struct span_setup;
 class row_spans;
 // Draws the rows of one polygon with the loops it was made for, called
 // directly (no call through a pointer per row).
-using polygon_fn = void (*)(const span_setup&, row_spans&, const double* xs, const double* ys, int n, bool stepped);
+using polygon_fn = void (*)(const span_setup&, const row_spans&, const double* xs, const double* ys, int n, bool stepped);
 template <span_fn Clamped, span_fn Inside, bool Shaded>
-void draw_polygon(const span_setup& ss, row_spans& rows, const double* xs, const double* ys, int n, bool stepped);
+void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n, bool stepped);
 
 // The loops for one blend, filter and shading: [clamped, inside], and the
 // polygon's row walk that calls them.
@@ -831,6 +831,8 @@ class lit_steps {
           !start(ss.end_at[k], ss.end_step[k], py, k_out + two, end_[k]))
         return;
     }
+    first_switch_ = order(first_, true, row0, row1);
+    end_switch_ = order(end_, false, row0, row1);
     y0_ = row0;
     stepped_ = true;
   }
@@ -842,10 +844,10 @@ class lit_steps {
       return;
     }
     const std::int64_t dy = y - y0_;
-    for (int k = 0; k < 2; ++k) {
-      x0 = std::max(x0, static_cast<int>((first_[k].at + first_[k].step * dy) >> 32));
-      x1 = std::min(x1, static_cast<int>((end_[k].at + end_[k].step * dy) >> 32));
-    }
+    const line& first = first_[y < first_switch_ ? 0 : 1];
+    const line& end = end_[y < end_switch_ ? 0 : 1];
+    x0 = std::max(x0, static_cast<int>((first.at + first.step * dy) >> 32));
+    x1 = std::min(x1, static_cast<int>((end.at + end.step * dy) >> 32));
   }
 
  private:
@@ -874,10 +876,24 @@ class lit_steps {
     return true;
   }
 
+  // Of a pair of lines only the larger (`larger`) or the smaller counts on
+  // a row: puts the one that counts on the first row first and returns the
+  // row from which the other counts. Where that row is a little off, the
+  // line taken reaches less far in, so the row keeps more pixels.
+  static int order(line* l, bool larger, int row0, int row1) {
+    if (larger ? l[1].at > l[0].at : l[1].at < l[0].at) std::swap(l[0], l[1]);
+    // l[0] - l[1] = (l[0].at - l[1].at) + ds * dy: overtaken when it turns.
+    const double ds = static_cast<double>(l[0].step - l[1].step);
+    if (larger ? !(ds < 0.0) : !(ds > 0.0)) return row1;
+    const double dy = static_cast<double>(l[0].at - l[1].at) / -ds;
+    if (!(dy < static_cast<double>(row1 - row0))) return row1;
+    return row0 + static_cast<int>(std::ceil(dy));
+  }
+
   const span_setup& ss_;
   bool stepped_ = false;
   line first_[2], end_[2];
-  int y0_ = 0;
+  int y0_ = 0, first_switch_ = 0, end_switch_ = 0;
 };
 
 // How many rows ahead a span asks for the target pixels it will draw.
@@ -990,14 +1006,19 @@ class row_spans {
         right_[n_right_++] = {-eb / ea, -ec / ea};
       }
     }
-    // Steps err by half a unit each, the first value by a few; fast_ceil
+    // Steps err by half a unit a row, the first value by a few; fast_ceil
     // itself settles values within 2^-23 (2^9 units) above a whole number
     // onto it.
     doubt_ = static_cast<std::int64_t>(row1_ - row0_) + 1024;
     const double yc0 = row0_ + 0.5, yc1 = row1_ - 0.5;
-    stepped_ = stepped;
-    for (int i = 0; i < n_left_; ++i) stepped_ = start(left_[i], yc0, yc1, stepped_);
-    for (int i = 0; i < n_right_; ++i) stepped_ = start(right_[i], yc0, yc1, stepped_);
+    bool steps = stepped && n_left_ <= 2 && n_right_ <= 2;
+    for (int i = 0; i < n_left_; ++i) steps = steps && start(left_[i], yc0, yc1);
+    for (int i = 0; i < n_right_; ++i) steps = steps && start(right_[i], yc0, yc1);
+    if (steps) {
+      sides_ = true;
+      bounding(left_, n_left_, true, lo_side_);
+      bounding(right_, n_right_, false, hi_side_);
+    }
   }
 
   // Rows [r.y, r.y + r.h) within the clip, each the span [r.x, r.x + r.w).
@@ -1008,20 +1029,23 @@ class row_spans {
   int end() const { return row1_; }
   bool empty() const { return row1_ <= row0_; }
 
-  // Row y's span; called for every row from first() to end() in turn.
-  [[gnu::always_inline]] bool span(int y, int& lo, int& hi) {
-    const double yc = y + 0.5;
+  // Row y's span (y from first() up to end()).
+  [[gnu::always_inline]] bool span(int y, int& lo, int& hi) const {
     bool empty = false;
-    for (int i = 0; i < n_flat_; ++i) {
-      const double b = flat_[i].b * yc + flat_[i].c;
-      empty = empty || b < 0.0 || (b == 0.0 && !flat_[i].owns_row);
+    if (n_flat_ > 0) {
+      const double yc = y + 0.5;
+      for (int i = 0; i < n_flat_; ++i) {
+        const double b = flat_[i].b * yc + flat_[i].c;
+        empty = empty || b < 0.0 || (b == 0.0 && !flat_[i].owns_row);
+      }
     }
-    lo = lo0_;
-    hi = hi0_;
-    if (stepped_) {
-      for (int i = 0; i < n_left_; ++i) lo = std::max(lo, stepped_crossing(left_[i], yc));
-      for (int i = 0; i < n_right_; ++i) hi = std::min(hi, stepped_crossing(right_[i], yc));
+    if (sides_) {
+      lo = std::max(lo0_, side_crossing<true>(lo_side_, y));
+      hi = std::min(hi0_, side_crossing<false>(hi_side_, y));
     } else {
+      lo = lo0_;
+      hi = hi0_;
+      const double yc = y + 0.5;
       for (int i = 0; i < n_left_; ++i) lo = std::max(lo, crossing(left_[i], yc));
       for (int i = 0; i < n_right_; ++i) hi = std::min(hi, crossing(right_[i], yc));
     }
@@ -1031,11 +1055,11 @@ class row_spans {
  private:
   static constexpr double k_unit = 4294967296.0;  // 2^32
   static constexpr std::int64_t k_frac = (std::int64_t{1} << 32) - 1;
-  // An edge crossing rows at x = slope * y + at0. Its x - 0.5 is stepped
-  // from row to row in 32.32 fixed point (`at`, `step`) while it stays small
-  // enough for the steps to err by far less than one unit a row; rows whose
-  // crossing lies too close to a pixel boundary for the stepped value to
-  // settle it are found afresh.
+  // An edge crossing rows at x = slope * y + at0. Its x - 0.5 on a row is
+  // found in 32.32 fixed point from its value on the first row (`at`) and
+  // its change a row (`step`) while it stays small enough for that to err by
+  // far less than one unit a row; rows whose crossing lies too close to a
+  // pixel boundary for that value to settle it are found afresh.
   struct slanted {
     double slope, at0;
     std::int64_t at = 0, step = 0;
@@ -1044,16 +1068,48 @@ class row_spans {
     double b, c;    // b * y + c: above zero inside
     bool owns_row;  // a horizontal edge with the polygon below it owns its row
   };
+  // The one or two edges that bound one side of the spans: the polygon is
+  // convex, so `e[0]` bounds the rows above `band0`, `e[1]` those from
+  // `band1` on, and only between (near the corner they share) are both
+  // found. Far enough from the corner the other edge's line lies outside by
+  // much more than either crossing can err, so it would not change the
+  // span.
+  struct side {
+    slanted e[2];
+    int band0, band1;
+  };
 
-  // Sets up the edge's steps: false when it cannot be stepped (and then no
-  // edge of the polygon is).
-  static bool start(slanted& e, double yc0, double yc1, bool stepped) {
+  bool start(slanted& e, double yc0, double yc1) const {
     constexpr double lim = 1048576.0;  // 2^20
     const double reach = std::fabs(e.slope) * std::max(std::fabs(yc0), std::fabs(yc1)) + std::fabs(e.at0);
-    if (!stepped || !(reach < lim)) return false;
+    if (!(reach < lim)) return false;
     e.at = std::llround((e.slope * yc0 + e.at0 - 0.5) * k_unit);
     e.step = std::llround(e.slope * k_unit);
     return true;
+  }
+
+  // Sorts a side's edges (lower bounds when `left`, upper ones otherwise).
+  void bounding(const slanted* edges, int n, bool left, side& sd) const {
+    sd.e[0] = sd.e[1] = edges[0];
+    sd.band0 = sd.band1 = row1_;
+    if (n < 2) return;
+    const slanted& p = edges[0];
+    const slanted& q = edges[1];
+    sd.e[1] = q;
+    sd.band0 = row0_;
+    const double ds = p.slope - q.slope;
+    // Where the lines meet; above it p - q = ds (y - meet) has the sign of -ds.
+    const double meet = (q.at0 - p.at0) / ds;
+    // Within `near` rows of it the lines are within 2^-20 pixel of each other.
+    const double near = 1.0 / (1048576.0 * std::fabs(ds)) + 1.0;
+    if (!(std::fabs(meet) < 1.0e7 && near < 1.0e7)) return;
+    const bool p_above = left ? ds < 0.0 : ds > 0.0;
+    sd.e[0] = p_above ? p : q;
+    sd.e[1] = p_above ? q : p;
+    const int from = static_cast<int>(std::floor(meet - near - 0.5)) - 1;
+    const int to = static_cast<int>(std::ceil(meet + near - 0.5)) + 1;
+    sd.band0 = std::clamp(from, row0_, row1_);
+    sd.band1 = std::clamp(to, sd.band0, row1_);
   }
 
   // The edge crosses the row at x: a left edge owns the centres on it
@@ -1062,12 +1118,18 @@ class row_spans {
   static int crossing(const slanted& e, double yc) {
     return static_cast<int>(fast_ceil(std::clamp(e.slope * yc + e.at0, -1.0e8, 1.0e8) - 0.5));
   }
-  [[gnu::always_inline]] int stepped_crossing(slanted& e, double yc) const {
-    const std::int64_t f = e.at;
-    e.at += e.step;
+  [[gnu::always_inline]] int stepped_crossing(const slanted& e, int y) const {
+    const std::int64_t f = e.at + e.step * (y - row0_);
     if (static_cast<std::uint64_t>((f + doubt_) & k_frac) > static_cast<std::uint64_t>(2 * doubt_))
       return static_cast<int>((f + k_frac) >> 32);
-    return crossing(e, yc);
+    return crossing(e, y + 0.5);
+  }
+  template <bool Left>
+  [[gnu::always_inline]] int side_crossing(const side& sd, int y) const {
+    if (y < sd.band0) return stepped_crossing(sd.e[0], y);
+    if (y >= sd.band1) return stepped_crossing(sd.e[1], y);
+    const int a = stepped_crossing(sd.e[0], y), b = stepped_crossing(sd.e[1], y);
+    return Left ? std::max(a, b) : std::min(a, b);
   }
 
   int row0_ = 0, row1_ = 0;
@@ -1076,7 +1138,8 @@ class row_spans {
   level flat_[4];
   int n_left_ = 0, n_right_ = 0, n_flat_ = 0;
   std::int64_t doubt_ = 0;
-  bool stepped_ = false;
+  bool sides_ = false;
+  side lo_side_{}, hi_side_{};
 };
 
 // Draws each row's pixels of the span the polygon holds, within the clip
@@ -1086,7 +1149,7 @@ class row_spans {
 // same texel however the span is cut. `AllInside`: every row's coordinates
 // are known to lie inside the source, so no row is tested.
 template <span_fn Clamped, span_fn Inside, bool Shaded, bool AllInside>
-void draw_rows(const span_setup& ss, row_spans& rows, const anchor_steps& at, const lit_steps& lit) {
+void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& at, const lit_steps& lit) {
   const target& t = ss.t;
   const source& s = ss.s;
   const int clip_x0 = t.clip.x, clip_x1 = t.clip.x + t.clip.w;
@@ -1177,7 +1240,7 @@ void draw_rows(const span_setup& ss, row_spans& rows, const anchor_steps& at, co
 }
 
 template <span_fn Clamped, span_fn Inside, bool Shaded>
-void draw_polygon(const span_setup& ss, row_spans& rows, const double* xs, const double* ys, int n, bool stepped) {
+void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n, bool stepped) {
   if (rows.empty()) return;
   const auto [x_lo, x_hi] = std::minmax_element(xs, xs + n);
   const anchor_steps at(ss.m, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
