@@ -828,3 +828,56 @@ TEST(Raster, PolygonsMappedJustInsideTheSourceGiveThePixelsOfRowsTestedOneByOne)
                              << first_off % w << ", " << first_off / w << ")";
   }
 }
+
+TEST(Raster, SpansBoundedByNearlyStraightCornersGiveThePixelsOfRowsFoundAfresh) {
+  // Quads with one corner on, or a hair off, the line through its two
+  // neighbours (so that two edges on one side of the spans nearly or exactly
+  // continue each other), at any angle, with corners on eighths of a pixel
+  // on some rounds: drawn with rows stepped and found afresh, every pixel
+  // must match.
+  constexpr int w = 120, h = 120, tw = 9, th = 7;
+  std::vector<std::uint32_t> tex(tw * th);
+  for (int i = 0; i < tw * th; ++i) tex[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  const raster::source src{tex.data(), tw, tw, th};
+  // How far the middle corner lies outside the line of its neighbours.
+  const double bends[] = {0.0, 1.0e-13, 1.0e-10, 1.0e-7, 1.0e-4, 0.02, 0.5};
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  for (int round = 0; round < 2000; ++round) {
+    const double rad = any(rng) * 6.283185307179586;
+    const double dx = std::cos(rad), dy = std::sin(rad);
+    const double len = 20.0 + any(rng) * 80.0, t = 0.1 + any(rng) * 0.8, across = 5.0 + any(rng) * 40.0;
+    const double bend = bends[round % 7];
+    const bool snap = round % 3 == 0;
+    auto at = [&](double along, double out) {
+      const double l = along - len / 2;
+      std::array<double, 2> p{60.0 + l * dx - out * dy, 60.0 + l * dy + out * dx};
+      if (snap) p = {std::round(p[0] * 8.0) / 8.0, std::round(p[1] * 8.0) / 8.0};
+      return p;
+    };
+    // A, P (bent outward), B, then C across from them.
+    const std::array<double, 2> c[4] = {at(0.0, 0.0), at(len * t, -bend), at(len, 0.0), at(len * t, across)};
+    double xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = c[k][0];
+      ys[k] = c[k][1];
+    }
+    raster::affine m;
+    m.a = tw / len * dx;
+    m.b = tw / len * dy;
+    m.c = 1.0 - m.a * xs[0] - m.b * ys[0];
+    m.d = -th / across * dy;
+    m.e = th / across * dx;
+    m.f = -m.d * xs[0] - m.e * ys[0];
+    std::vector<std::uint32_t> fresh(w * h, 0u), stepped(w * h, 0u);
+    const raster::target tf{fresh.data(), w, {0, 0, w, h}}, ts{stepped.data(), w, {0, 0, w, h}};
+    const auto f = round % 5 == 0 ? raster::filter::bilinear : raster::filter::nearest;
+    raster::fill_polygon(tf, xs, ys, 4, m, src, {}, raster::blend_op::over, f, raster::row_setup::per_row);
+    raster::fill_polygon(ts, xs, ys, 4, m, src, {}, raster::blend_op::over, f, raster::row_setup::stepped);
+    int first_off = -1;
+    for (int i = 0; i < w * h && first_off < 0; ++i)
+      if (fresh[i] != stepped[i]) first_off = i;
+    ASSERT_EQ(first_off, -1) << "round " << round << " bend " << bend << " pixel (" << first_off % w << ", "
+                             << first_off / w << ")";
+  }
+}
