@@ -902,22 +902,39 @@ constexpr int k_prefetch_rows = 2;
 // Whether every texel coordinate the polygon's rows step through lies
 // within the bounds the loops must keep to, so that no row needs testing.
 // A convex polygon's pixel centres map within the bounds of its corners'
-// coordinates; a row's stepped coordinates stray from the map by half a
-// 16.16 unit for the anchor's rounding and half a unit a pixel along the
-// row, and a centre found inside may lie a hair (under 2^-21 pixel) outside
-// an edge: the margin covers all three.
+// coordinates. Where rows are cut to the lit texels, a pixel kept reaches at
+// most one pixel's change of the coordinate (and the cut's slack) past the
+// lit rectangle on a side that is cut. A row's stepped coordinates stray
+// from the map by half a 16.16 unit for the anchor's rounding and half a
+// unit a pixel along the row, and a centre found inside may lie a hair
+// (under 2^-21 pixel) outside an edge: the margin covers all three.
 bool maps_inside(const span_setup& ss, const double* xs, const double* ys, int n, double width) {
   const affine& m = ss.m;
   if (!(width < 1.0e5)) return false;
+  double lo[2] = {1.0e300, 1.0e300}, hi[2] = {-1.0e300, -1.0e300};
+  for (int i = 0; i < n; ++i) {
+    const double c[2] = {m.a * xs[i] + m.b * ys[i] + m.c, m.d * xs[i] + m.e * ys[i] + m.f};
+    for (int k = 0; k < 2; ++k) {
+      lo[k] = std::min(lo[k], c[k]);
+      hi[k] = std::max(hi[k], c[k]);
+    }
+  }
+  if (ss.trim) {
+    // As cut_to_lit takes the lines, and a little more for the steps.
+    const double slack = (width + 4.0) * (1.0 / 65536.0) + 1.0e-6;
+    const double steps[2] = {std::fabs(m.a), std::fabs(m.d)};
+    const double lit_lo[2] = {ss.lit_u0, ss.lit_v0}, lit_hi[2] = {ss.lit_u1, ss.lit_v1};
+    for (int k = 0; k < 2; ++k) {
+      if (!(steps[k] > 1.0e-9)) continue;
+      const double past = slack + steps[k] * (1.0 + 1.0e-3);
+      if (lit_lo[k] > -1.0e299) lo[k] = std::max(lo[k], lit_lo[k] - past);
+      if (lit_hi[k] < 1.0e299) hi[k] = std::min(hi[k], lit_hi[k] + past);
+    }
+  }
   const double along = 16.0 + (width + 4.0) * 0.5;
   const double mu = along + std::fabs(m.a) * 0.0625, mv = along + std::fabs(m.d) * 0.0625;
-  const double u_lo = static_cast<double>(ss.umin) + mu, u_hi = static_cast<double>(ss.umax) - mu;
-  const double v_lo = static_cast<double>(ss.vmin) + mv, v_hi = static_cast<double>(ss.vmax) - mv;
-  for (int i = 0; i < n; ++i) {
-    const double u = (m.a * xs[i] + m.b * ys[i] + m.c) * k_one, v = (m.d * xs[i] + m.e * ys[i] + m.f) * k_one;
-    if (!(u >= u_lo && u <= u_hi && v >= v_lo && v <= v_hi)) return false;
-  }
-  return true;
+  return lo[0] * k_one >= static_cast<double>(ss.umin) + mu && hi[0] * k_one <= static_cast<double>(ss.umax) - mu &&
+         lo[1] * k_one >= static_cast<double>(ss.vmin) + mv && hi[1] * k_one <= static_cast<double>(ss.vmax) - mv;
 }
 
 // Coordinates far outside (a span that misses the source by a lot) are

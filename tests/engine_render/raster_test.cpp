@@ -762,7 +762,10 @@ TEST(Raster, SteppedRowsGiveThePixelsOfRowsFoundAfresh) {
 TEST(Raster, PolygonsMappedJustInsideTheSourceGiveThePixelsOfRowsTestedOneByOne) {
   // The source is a window of a larger picture whose texels around it differ
   // from its edge texels, so a row that read past the window's edge without
-  // clamping would show. Polygons are mapped onto the window shrunk by a
+  // clamping would show; on some rounds the window has a clear frame of 0 to
+  // 3 texels a side around its lit texels (rows are then cut to those, and
+  // a frame narrower than a pixel's step lets them reach the edge). Polygons
+  // are mapped onto the window shrunk by a
   // hair on each side, with their far edges just past pixel centres (where a
   // row's last texel coordinate comes closest to the edge), at any angle and
   // at right angles and 45 degrees, with corners on whole and half pixels
@@ -771,12 +774,14 @@ TEST(Raster, PolygonsMappedJustInsideTheSourceGiveThePixelsOfRowsTestedOneByOne)
   constexpr int w = 200, h = 200, tw = 17, th = 13, pad = 16, bw = tw + 2 * pad, bh = th + 2 * pad;
   std::vector<std::uint32_t> backing(bw * bh);
   for (int i = 0; i < bw * bh; ++i) backing[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
-  const raster::source window{backing.data() + pad * bw + pad, bw, tw, th};
+  std::vector<std::uint32_t> framed(backing);
   // How far inside the window's edge the polygon's corners map (texels; on
-  // half the rounds any whole number of 16.16 units up to 48), and how far
-  // past a pixel centre its far edges lie (pixels).
-  const double shrinks[] = {0.0,           1.0 / 65536.0, 5.0 / 65536.0, 17.0 / 65536.0,
-                            24.0 / 65536.0, 40.0 / 65536.0, 1.0e-3,        0.3};
+  // half the rounds any whole number of 16.16 units up to 48; outside it
+  // where negative), and how far past a pixel centre its far edges lie
+  // (pixels).
+  const double shrinks[] = {0.0,    1.0 / 65536.0,  5.0 / 65536.0, 17.0 / 65536.0, 24.0 / 65536.0,
+                            1.0e-3, 40.0 / 65536.0, 0.3,           -0.25,          -1.0,
+                            -3.0};
   const double past[] = {1.0e-9, 1.0e-9, 1.0e-6, 1.0e-4, 0.01, 0.5};
   const double angles[] = {0.0, 90.0, 180.0, 270.0, 45.0, 135.0};
   const raster::filter filters[] = {raster::filter::nearest, raster::filter::bilinear,
@@ -803,7 +808,7 @@ TEST(Raster, PolygonsMappedJustInsideTheSourceGiveThePixelsOfRowsTestedOneByOne)
       ys[k] = y0 + si * lx[k] + co * ly[k];
     }
     // Pixel -> texel: the rectangle onto [e, tw - e] x [e, th - e].
-    const double e = pick(2) ? shrinks[pick(8)] : pick(49) / 65536.0;
+    const double e = pick(2) ? shrinks[pick(11)] : pick(49) / 65536.0;
     const double su = (tw - 2.0 * e) / pw, sv = (th - 2.0 * e) / ph;
     raster::affine m;
     m.a = co * su;
@@ -819,6 +824,16 @@ TEST(Raster, PolygonsMappedJustInsideTheSourceGiveThePixelsOfRowsTestedOneByOne)
     std::vector<std::uint32_t> fresh(w * h, 0x80402010u), stepped(w * h, 0x80402010u);
     const raster::target tf{fresh.data(), w, clip}, ts{stepped.data(), w, clip};
     const auto op = pick(2) ? raster::colour_op{} : raster::colour_op::of(200, 180, 255, 230, 40);
+    raster::source window{backing.data() + pad * bw + pad, bw, tw, th};
+    if (pick(2)) {
+      const int l = pick(4), r = pick(4), top = pick(4), bottom = pick(4);
+      window.lit = {l, top, tw - l - r, th - top - bottom};
+      framed = backing;
+      for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x)
+          if (x < l || y < top || x >= tw - r || y >= th - bottom) framed[(pad + y) * bw + pad + x] = 0;
+      window.px = framed.data() + pad * bw + pad;
+    }
     raster::fill_polygon(tf, xs, ys, n, m, window, op, raster::blend_op::over, f, raster::row_setup::per_row);
     raster::fill_polygon(ts, xs, ys, n, m, window, op, raster::blend_op::over, f, raster::row_setup::stepped);
     int first_off = -1;
