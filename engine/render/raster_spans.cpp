@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 // The vector helpers below are internal (inlined), so the note that passing
 // wide vectors by value without AVX changes the calling convention does not
@@ -616,6 +617,15 @@ std::int64_t to_fixed(double v) {
   return static_cast<std::int64_t>(x) - static_cast<std::int64_t>(offset);
 }
 
+// llround(v) for |v| < 2^63, without a library call: the truncated value
+// and the part cut off are exact (from 2^52 on, v is whole).
+inline std::int64_t round_half_away(double v) {
+  std::int64_t r = static_cast<std::int64_t>(v);
+  const double cut = v - static_cast<double>(r);
+  r += cut >= 0.5 ? 1 : cut <= -0.5 ? -1 : 0;
+  return r;
+}
+
 // ceil(v) for |v| < 2^30, without a library call.
 inline double fast_ceil(double v) {
   constexpr double offset = 1073741824.0;  // 2^30
@@ -767,15 +777,16 @@ class anchor_steps {
     const double px = x0_ + 0.5, py = y0_ + 0.5;
     // Half a 16.16 step added once here, so that a value rounds by a shift.
     constexpr std::int64_t half = std::int64_t{1} << 15;
-    u0_ = std::llround((m.a * px + m.b * py + m.c) * k_unit) + half;
-    v0_ = std::llround((m.d * px + m.e * py + m.f) * k_unit) + half;
-    ka_ = std::llround(m.a * k_unit);
-    kb_ = std::llround(m.b * k_unit);
-    kd_ = std::llround(m.d * k_unit);
-    ke_ = std::llround(m.e * k_unit);
+    u0_ = round_half_away((m.a * px + m.b * py + m.c) * k_unit) + half;
+    v0_ = round_half_away((m.d * px + m.e * py + m.f) * k_unit) + half;
+    ka_ = round_half_away(m.a * k_unit);
+    kb_ = round_half_away(m.b * k_unit);
+    kd_ = round_half_away(m.d * k_unit);
+    ke_ = round_half_away(m.e * k_unit);
     // The seed errs by a few units; each pixel and row away adds half a unit.
     const std::int64_t away = static_cast<std::int64_t>(x_hi - x0_) + 2 + (row1 - row0);
     band_ = k_doubt + 4 + away / 2 + 1;
+    sure_ = static_cast<std::uint64_t>(0xFFFF - 2 * band_);
     stepped_ = band_ < k_band_cap;
   }
 
@@ -786,17 +797,14 @@ class anchor_steps {
       const std::int64_t hu = u0_ + ka_ * dx + kb_ * dy, hv = v0_ + kd_ * dx + ke_ * dy;
       // Sure of the rounding when the part below the 16.16 step lies in
       // [band, 0xFFFF - band], for both.
-      const std::uint64_t span = 0xFFFF - 2 * band_;
-      if (static_cast<std::uint64_t>((hu & 0xFFFF) - band_) <= span &&
-          static_cast<std::uint64_t>((hv & 0xFFFF) - band_) <= span) {
+      if (static_cast<std::uint64_t>((hu & 0xFFFF) - band_) <= sure_ &&
+          static_cast<std::uint64_t>((hv & 0xFFFF) - band_) <= sure_) {
         u = hu >> 16;
         v = hv >> 16;
         return;
       }
     }
-    const double px = anchor + 0.5, py = y + 0.5;
-    u = to_fixed(m_.a * px + m_.b * py + m_.c);
-    v = to_fixed(m_.d * px + m_.e * py + m_.f);
+    afresh(anchor, y, u, v);
   }
 
  private:
@@ -808,10 +816,17 @@ class anchor_steps {
   // values would be in doubt: such polygons find every one afresh.
   static constexpr std::int64_t k_band_cap = std::int64_t{1} << 12;
 
+  [[gnu::noinline]] void afresh(int anchor, int y, std::int64_t& u, std::int64_t& v) const {
+    const double px = anchor + 0.5, py = y + 0.5;
+    u = to_fixed(m_.a * px + m_.b * py + m_.c);
+    v = to_fixed(m_.d * px + m_.e * py + m_.f);
+  }
+
   const affine& m_;
   bool stepped_ = false;
   int x0_ = 0, y0_ = 0;
   std::int64_t u0_ = 0, v0_ = 0, ka_ = 0, kb_ = 0, kd_ = 0, ke_ = 0, band_ = 0;
+  std::uint64_t sure_ = 0;
 };
 
 // trim_to_lit's four lines in 32.32 fixed point, each found from its value
@@ -840,14 +855,16 @@ class lit_steps {
   // Narrows row y's pixels [x0, x1) as trim_to_lit does.
   [[gnu::always_inline]] void trim(int y, int& x0, int& x1) const {
     if (!stepped_) {
-      trim_to_lit(ss_, y + 0.5, x0, x1);
+      const std::pair<int, int> r = trim_afresh(y, x0, x1);
+      x0 = r.first;
+      x1 = r.second;
       return;
     }
     const std::int64_t dy = y - y0_;
-    const line& first = first_[y < first_switch_ ? 0 : 1];
-    const line& end = end_[y < end_switch_ ? 0 : 1];
-    x0 = std::max(x0, static_cast<int>((first.at + first.step * dy) >> 32));
-    x1 = std::min(x1, static_cast<int>((end.at + end.step * dy) >> 32));
+    const std::int64_t first = y < first_switch_ ? first_[0].at + first_[0].step * dy : first_[1].at + first_[1].step * dy;
+    const std::int64_t end = y < end_switch_ ? end_[0].at + end_[0].step * dy : end_[1].at + end_[1].step * dy;
+    x0 = std::max(x0, static_cast<int>(first >> 32));
+    x1 = std::min(x1, static_cast<int>(end >> 32));
   }
 
  private:
@@ -874,6 +891,11 @@ class lit_steps {
     l.at = static_cast<std::int64_t>(v * k_unit) + out;
     l.step = static_cast<std::int64_t>(step * k_unit);
     return true;
+  }
+
+  [[gnu::noinline]] std::pair<int, int> trim_afresh(int y, int x0, int x1) const {
+    trim_to_lit(ss_, y + 0.5, x0, x1);
+    return {x0, x1};
   }
 
   // Of a pair of lines only the larger (`larger`) or the smaller counts on
@@ -1027,6 +1049,7 @@ class row_spans {
     // itself settles values within 2^-23 (2^9 units) above a whole number
     // onto it.
     doubt_ = static_cast<std::int64_t>(row1_ - row0_) + 1024;
+    doubt2_ = static_cast<std::uint64_t>(2 * doubt_);
     const double yc0 = row0_ + 0.5, yc1 = row1_ - 0.5;
     bool steps = stepped && n_left_ <= 2 && n_right_ <= 2;
     for (int i = 0; i < n_left_; ++i) steps = steps && start(left_[i], yc0, yc1);
@@ -1100,8 +1123,8 @@ class row_spans {
     constexpr double lim = 1048576.0;  // 2^20
     const double reach = std::fabs(e.slope) * std::max(std::fabs(yc0), std::fabs(yc1)) + std::fabs(e.at0);
     if (!(reach < lim)) return false;
-    e.at = std::llround((e.slope * yc0 + e.at0 - 0.5) * k_unit);
-    e.step = std::llround(e.slope * k_unit);
+    e.at = round_half_away((e.slope * yc0 + e.at0 - 0.5) * k_unit);
+    e.step = round_half_away(e.slope * k_unit);
     return true;
   }
 
@@ -1137,10 +1160,10 @@ class row_spans {
   }
   [[gnu::always_inline]] int stepped_crossing(const slanted& e, int y) const {
     const std::int64_t f = e.at + e.step * (y - row0_);
-    if (static_cast<std::uint64_t>((f + doubt_) & k_frac) > static_cast<std::uint64_t>(2 * doubt_))
-      return static_cast<int>((f + k_frac) >> 32);
-    return crossing(e, y + 0.5);
+    if (static_cast<std::uint64_t>((f + doubt_) & k_frac) > doubt2_) return static_cast<int>((f + k_frac) >> 32);
+    return crossing_afresh(e, y);
   }
+  [[gnu::noinline]] static int crossing_afresh(const slanted& e, int y) { return crossing(e, y + 0.5); }
   template <bool Left>
   [[gnu::always_inline]] int side_crossing(const side& sd, int y) const {
     if (y < sd.band0) return stepped_crossing(sd.e[0], y);
@@ -1155,6 +1178,7 @@ class row_spans {
   level flat_[4];
   int n_left_ = 0, n_right_ = 0, n_flat_ = 0;
   std::int64_t doubt_ = 0;
+  std::uint64_t doubt2_ = 0;
   bool sides_ = false;
   side lo_side_{}, hi_side_{};
 };
