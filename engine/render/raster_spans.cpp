@@ -829,6 +829,37 @@ class anchor_steps {
   std::uint64_t sure_ = 0;
 };
 
+// A triangle's channels (shaded across its corners) at each row's anchor,
+// in 16.16 fixed point as to_fixed rounds them, found two at a time as the
+// texel coordinates are, and their steps along a row.
+class channel_steps {
+ public:
+  channel_steps(const affine* c, double x_lo, double x_hi, int row0, int row1, bool stepped)
+      : pairs_{{c[0].a, c[0].b, c[0].c, c[1].a, c[1].b, c[1].c}, {c[2].a, c[2].b, c[2].c, c[3].a, c[3].b, c[3].c}},
+        at_{anchor_steps(pairs_[0], x_lo, x_hi, row0, row1, stepped),
+            anchor_steps(pairs_[1], x_lo, x_hi, row0, row1, stepped)} {
+    for (int k = 0; k < 4; ++k) step_[k] = std::clamp<std::int64_t>(to_fixed(c[k].a), -(1 << 24), 1 << 24);
+  }
+  channel_steps(const channel_steps&) = delete;
+  channel_steps& operator=(const channel_steps&) = delete;
+
+  // The channels at the first pixel drawn, `skip` pixels on from the anchor.
+  [[gnu::always_inline]] void at(int anchor, int y, std::int64_t skip, span_colour& sc) const {
+    std::int64_t v[4];
+    at_[0].at(anchor, y, v[0], v[1]);
+    at_[1].at(anchor, y, v[2], v[3]);
+    for (int k = 0; k < 4; ++k) {
+      sc.step[k] = static_cast<std::int32_t>(step_[k]);
+      sc.at[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(v[k] + skip * step_[k], -(1 << 28), 1 << 28));
+    }
+  }
+
+ private:
+  affine pairs_[2];
+  anchor_steps at_[2];
+  std::int64_t step_[4];
+};
+
 // trim_to_lit's four lines in 32.32 fixed point, each found from its value
 // on the polygon's first row. Each is taken a little further out than the
 // line (by more than its rounding and trim_to_lit's own double sums can err
@@ -1190,7 +1221,8 @@ class row_spans {
 // same texel however the span is cut. `AllInside`: every row's coordinates
 // are known to lie inside the source, so no row is tested.
 template <span_fn Clamped, span_fn Inside, bool Shaded, bool AllInside>
-void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& at, const lit_steps& lit) {
+void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& at, const lit_steps& lit,
+               const channel_steps* channels) {
   const target& t = ss.t;
   const source& s = ss.s;
   const int clip_x0 = t.clip.x, clip_x1 = t.clip.x + t.clip.w;
@@ -1239,17 +1271,8 @@ void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& 
     }
     span_colour shaded;
     if constexpr (Shaded) {
-      // The channels at the first pixel drawn, stepped from the anchor as the
-      // texel coordinates are.
-      const double px = lo + 0.5, py = y + 0.5;
       shaded.flash = ss.colour.flash;
-      for (int k = 0; k < 4; ++k) {
-        const affine& c = ss.channels[k];
-        const std::int64_t step = std::clamp<std::int64_t>(to_fixed(c.a), -(1 << 24), 1 << 24);
-        const std::int64_t first = to_fixed(c.a * px + c.b * py + c.c) + skip * step;
-        shaded.step[k] = static_cast<std::int32_t>(step);
-        shaded.at[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(first, -(1 << 28), 1 << 28));
-      }
+      channels->at(lo, y, skip, shaded);
     }
     const span_colour& colour = Shaded ? shaded : ss.colour;
     if constexpr (AllInside) {
@@ -1286,10 +1309,18 @@ void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs,
   const auto [x_lo, x_hi] = std::minmax_element(xs, xs + n);
   const anchor_steps at(ss.m, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
   const lit_steps lit(ss, rows.first(), rows.end(), stepped);
-  if (stepped && maps_inside(ss, xs, ys, n, *x_hi - *x_lo)) {
-    draw_rows<Clamped, Inside, Shaded, true>(ss, rows, at, lit);
+  auto draw = [&](const channel_steps* channels) {
+    if (stepped && maps_inside(ss, xs, ys, n, *x_hi - *x_lo)) {
+      draw_rows<Clamped, Inside, Shaded, true>(ss, rows, at, lit, channels);
+    } else {
+      draw_rows<Clamped, Inside, Shaded, false>(ss, rows, at, lit, channels);
+    }
+  };
+  if constexpr (Shaded) {
+    const channel_steps channels(ss.channels, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
+    draw(&channels);
   } else {
-    draw_rows<Clamped, Inside, Shaded, false>(ss, rows, at, lit);
+    draw(nullptr);
   }
 }
 
@@ -1306,7 +1337,8 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
 }
 
 void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
-                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f) {
+                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f,
+                          row_setup rs) {
   if (!usable(t, s)) return;
   // Each channel (from the lowest byte up) as a map of the pixel through
   // the three corners.
@@ -1327,8 +1359,9 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
   ss.channels = channels;
   ss.colour.flash = flash & 0xFFFFFFu;
   ss.cut_to_lit(xs, ys, 3, width_of(xs, 3));
-  row_spans rows(t, xs, ys, 3, true);
-  ss.fns.draw(ss, rows, xs, ys, 3, true);
+  const bool stepped = rs == row_setup::stepped;
+  row_spans rows(t, xs, ys, 3, stepped);
+  ss.fns.draw(ss, rows, xs, ys, 3, stepped);
 }
 
 namespace {

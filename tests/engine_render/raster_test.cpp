@@ -896,3 +896,54 @@ TEST(Raster, SpansBoundedByNearlyStraightCornersGiveThePixelsOfRowsFoundAfresh) 
                              << first_off / w << ")";
   }
 }
+
+TEST(Raster, ShadedRowsSteppedGiveThePixelsOfRowsFoundAfresh) {
+  // Triangles shaded across their corners at any angle and size, their
+  // corners on whole or half pixels on some rounds, with any corner colours
+  // (some equal, so a channel is flat or steps exactly halfway), some
+  // clipped, drawn with each row's channels and texel coordinates stepped
+  // and found afresh: every pixel must match.
+  constexpr int w = 128, h = 128, tw = 11, th = 9;
+  std::vector<std::uint32_t> tex(tw * th);
+  for (int i = 0; i < tw * th; ++i) tex[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  const raster::source src{tex.data(), tw, tw, th};
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  auto pick = [&](int count) { return static_cast<int>(rng() % static_cast<unsigned>(count)); };
+  const std::uint32_t palette[] = {0xFFFFFFFFu, 0xFF000000u, 0x80FF4020u, 0x00000000u, 0xFF808080u, 0x7F7F7F7Fu};
+  for (int round = 0; round < 1500; ++round) {
+    double xs[3], ys[3];
+    const double snap = pick(3) == 0 ? 1.0 : pick(2) == 0 ? 2.0 : 0.0;
+    for (int k = 0; k < 3; ++k) {
+      xs[k] = any(rng) * w;
+      ys[k] = any(rng) * h;
+      if (snap > 0.0) {
+        xs[k] = std::round(xs[k] * snap) / snap;
+        ys[k] = std::round(ys[k] * snap) / snap;
+      }
+    }
+    std::uint32_t colours[3];
+    for (auto& c : colours) c = pick(2) ? palette[pick(6)] : static_cast<std::uint32_t>(rng());
+    const double rad = any(rng) * 6.283185307179586, scale = 0.1 + any(rng) * 2.0;
+    raster::affine m;
+    m.a = std::cos(rad) / scale;
+    m.b = std::sin(rad) / scale;
+    m.d = -std::sin(rad) / scale;
+    m.e = std::cos(rad) / scale;
+    m.c = any(rng) * tw - m.a * xs[0] - m.b * ys[0];
+    m.f = any(rng) * th - m.d * xs[0] - m.e * ys[0];
+    const std::uint32_t flash = pick(2) ? 0u : static_cast<std::uint32_t>(rng()) & 0xFFFFFFu;
+    const auto f = pick(3) == 0 ? raster::filter::bilinear : raster::filter::nearest;
+    std::vector<std::uint32_t> fresh(w * h, 0xFF204060u), stepped(w * h, 0xFF204060u);
+    const irect clip = pick(4) == 0 ? irect{30, 20, 60, 70} : irect{0, 0, w, h};
+    const raster::target tf{fresh.data(), w, clip}, ts{stepped.data(), w, clip};
+    raster::fill_shaded_triangle(tf, xs, ys, colours, flash, m, src, raster::blend_op::over, f,
+                                 raster::row_setup::per_row);
+    raster::fill_shaded_triangle(ts, xs, ys, colours, flash, m, src, raster::blend_op::over, f,
+                                 raster::row_setup::stepped);
+    int first_off = -1;
+    for (int i = 0; i < w * h && first_off < 0; ++i)
+      if (fresh[i] != stepped[i]) first_off = i;
+    ASSERT_EQ(first_off, -1) << "round " << round << " pixel (" << first_off % w << ", " << first_off / w << ")";
+  }
+}
