@@ -557,9 +557,11 @@ struct span_setup;
 class row_spans;
 // Draws the rows of one polygon with the loops it was made for, called
 // directly (no call through a pointer per row).
-using polygon_fn = void (*)(const span_setup&, const row_spans&, const double* xs, const double* ys, int n, bool stepped);
+using polygon_fn = void (*)(const span_setup&, const row_spans&, const double* xs, const double* ys, int n,
+                            bool stepped);
 template <span_fn Clamped, span_fn Inside, bool Shaded>
-void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n, bool stepped);
+void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n,
+                  bool stepped);
 
 // The loops for one blend, filter and shading: [clamped, inside], and the
 // polygon's row walk that calls them.
@@ -892,7 +894,8 @@ class lit_steps {
       return;
     }
     const std::int64_t dy = y - y0_;
-    const std::int64_t first = y < first_switch_ ? first_[0].at + first_[0].step * dy : first_[1].at + first_[1].step * dy;
+    const std::int64_t first =
+        y < first_switch_ ? first_[0].at + first_[0].step * dy : first_[1].at + first_[1].step * dy;
     const std::int64_t end = y < end_switch_ ? end_[0].at + end_[0].step * dy : end_[1].at + end_[1].step * dy;
     x0 = std::max(x0, static_cast<int>(first >> 32));
     x1 = std::min(x1, static_cast<int>(end >> 32));
@@ -1304,7 +1307,8 @@ void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& 
 }
 
 template <span_fn Clamped, span_fn Inside, bool Shaded>
-void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n, bool stepped) {
+void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n,
+                  bool stepped) {
   if (rows.empty()) return;
   const auto [x_lo, x_hi] = std::minmax_element(xs, xs + n);
   const anchor_steps at(ss.m, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
