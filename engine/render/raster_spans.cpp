@@ -1221,11 +1221,11 @@ class row_spans {
 // and, where the source tells its lit texels, cut to those that may meet
 // them. The texel coordinates are found at the row's anchor (where its span
 // starts, whatever clips it) and stepped from there, so a pixel samples the
-// same texel however the span is cut. `AllInside`: every row's coordinates
+// same texel however the span is cut. `all_inside`: every row's coordinates
 // are known to lie inside the source, so no row is tested.
-template <span_fn Clamped, span_fn Inside, bool Shaded, bool AllInside>
+template <span_fn Clamped, span_fn Inside, bool Shaded>
 void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& at, const lit_steps& lit,
-               const channel_steps* channels) {
+               const channel_steps* channels, bool all_inside) {
   const target& t = ss.t;
   const source& s = ss.s;
   const int clip_x0 = t.clip.x, clip_x1 = t.clip.x + t.clip.w;
@@ -1278,7 +1278,7 @@ void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& 
       channels->at(lo, y, skip, shaded);
     }
     const span_colour& colour = Shaded ? shaded : ss.colour;
-    if constexpr (AllInside) {
+    if (all_inside) {
       rc.u = static_cast<std::int32_t>(u);
       rc.v = static_cast<std::int32_t>(v);
       Inside(dst, n, s, rc, colour);
@@ -1313,18 +1313,12 @@ void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs,
   const auto [x_lo, x_hi] = std::minmax_element(xs, xs + n);
   const anchor_steps at(ss.m, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
   const lit_steps lit(ss, rows.first(), rows.end(), stepped);
-  auto draw = [&](const channel_steps* channels) {
-    if (stepped && maps_inside(ss, xs, ys, n, *x_hi - *x_lo)) {
-      draw_rows<Clamped, Inside, Shaded, true>(ss, rows, at, lit, channels);
-    } else {
-      draw_rows<Clamped, Inside, Shaded, false>(ss, rows, at, lit, channels);
-    }
-  };
+  const bool all_inside = stepped && maps_inside(ss, xs, ys, n, *x_hi - *x_lo);
   if constexpr (Shaded) {
     const channel_steps channels(ss.channels, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
-    draw(&channels);
+    draw_rows<Clamped, Inside, Shaded>(ss, rows, at, lit, &channels, all_inside);
   } else {
-    draw(nullptr);
+    draw_rows<Clamped, Inside, Shaded>(ss, rows, at, lit, nullptr, all_inside);
   }
 }
 
