@@ -775,8 +775,7 @@ class anchor_steps {
           std::fabs(m.d) * reach_x + std::fabs(m.e) * reach_y + std::fabs(m.f) < lim))
       return;
     x0_ = static_cast<int>(fast_floor(x_lo));
-    y0_ = row0;
-    const double px = x0_ + 0.5, py = y0_ + 0.5;
+    const double px = x0_ + 0.5, py = row0 + 0.5;
     // Half a 16.16 step added once here, so that a value rounds by a shift.
     constexpr std::int64_t half = std::int64_t{1} << 15;
     u0_ = round_half_away((m.a * px + m.b * py + m.c) * k_unit) + half;
@@ -792,10 +791,11 @@ class anchor_steps {
     stepped_ = band_ < k_band_cap;
   }
 
-  // u and v (16.16) at pixel centre (anchor + 0.5, y + 0.5).
-  [[gnu::always_inline]] void at(int anchor, int y, std::int64_t& u, std::int64_t& v) const {
+  // u and v (16.16) at pixel centre (anchor + 0.5, y + 0.5), `dy` rows
+  // below the first.
+  [[gnu::always_inline]] void at(int anchor, int y, std::int64_t dy, std::int64_t& u, std::int64_t& v) const {
     if (stepped_) {
-      const std::int64_t dx = anchor - x0_, dy = y - y0_;
+      const std::int64_t dx = anchor - x0_;
       const std::int64_t hu = u0_ + ka_ * dx + kb_ * dy, hv = v0_ + kd_ * dx + ke_ * dy;
       // Sure of the rounding when the part below the 16.16 step lies in
       // [band, 0xFFFF - band], for both.
@@ -826,7 +826,7 @@ class anchor_steps {
 
   const affine& m_;
   bool stepped_ = false;
-  int x0_ = 0, y0_ = 0;
+  int x0_ = 0;
   std::int64_t u0_ = 0, v0_ = 0, ka_ = 0, kb_ = 0, kd_ = 0, ke_ = 0, band_ = 0;
   std::uint64_t sure_ = 0;
 };
@@ -846,10 +846,10 @@ class channel_steps {
   channel_steps& operator=(const channel_steps&) = delete;
 
   // The channels at the first pixel drawn, `skip` pixels on from the anchor.
-  [[gnu::always_inline]] void at(int anchor, int y, std::int64_t skip, span_colour& sc) const {
+  [[gnu::always_inline]] void at(int anchor, int y, std::int64_t dy, std::int64_t skip, span_colour& sc) const {
     std::int64_t v[4];
-    at_[0].at(anchor, y, v[0], v[1]);
-    at_[1].at(anchor, y, v[2], v[3]);
+    at_[0].at(anchor, y, dy, v[0], v[1]);
+    at_[1].at(anchor, y, dy, v[2], v[3]);
     for (int k = 0; k < 4; ++k) {
       sc.step[k] = static_cast<std::int32_t>(step_[k]);
       sc.at[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(v[k] + skip * step_[k], -(1 << 28), 1 << 28));
@@ -881,19 +881,18 @@ class lit_steps {
     }
     first_switch_ = order(first_, true, row0, row1);
     end_switch_ = order(end_, false, row0, row1);
-    y0_ = row0;
     stepped_ = true;
   }
 
-  // Narrows row y's pixels [x0, x1) as trim_to_lit does.
-  [[gnu::always_inline]] void trim(int y, int& x0, int& x1) const {
+  // Narrows row y's pixels [x0, x1) as trim_to_lit does (`dy` rows below
+  // the first).
+  [[gnu::always_inline]] void trim(int y, std::int64_t dy, int& x0, int& x1) const {
     if (!stepped_) {
       const std::pair<int, int> r = trim_afresh(y, x0, x1);
       x0 = r.first;
       x1 = r.second;
       return;
     }
-    const std::int64_t dy = y - y0_;
     const std::int64_t first =
         y < first_switch_ ? first_[0].at + first_[0].step * dy : first_[1].at + first_[1].step * dy;
     const std::int64_t end = y < end_switch_ ? end_[0].at + end_[0].step * dy : end_[1].at + end_[1].step * dy;
@@ -949,7 +948,7 @@ class lit_steps {
   const span_setup& ss_;
   bool stepped_ = false;
   line first_[2], end_[2];
-  int y0_ = 0, first_switch_ = 0, end_switch_ = 0;
+  int first_switch_ = 0, end_switch_ = 0;
 };
 
 // How many rows ahead a span asks for the target pixels it will draw.
@@ -1103,8 +1102,8 @@ class row_spans {
   int end() const { return row1_; }
   bool empty() const { return row1_ <= row0_; }
 
-  // Row y's span (y from first() up to end()).
-  [[gnu::always_inline]] bool span(int y, int& lo, int& hi) const {
+  // Row y's span (y from first() up to end(), `dy` rows below the first).
+  [[gnu::always_inline]] bool span(int y, std::int64_t dy, int& lo, int& hi) const {
     bool empty = false;
     if (n_flat_ > 0) {
       const double yc = y + 0.5;
@@ -1114,8 +1113,9 @@ class row_spans {
       }
     }
     if (sides_) {
-      lo = std::max(lo0_, side_crossing<true>(lo_side_, y));
-      hi = std::min(hi0_, side_crossing<false>(hi_side_, y));
+      // (Stepped crossings lie well within lo0_ and hi0_.)
+      lo = side_crossing<true>(lo_side_, y, dy);
+      hi = side_crossing<false>(hi_side_, y, dy);
     } else {
       lo = lo0_;
       hi = hi0_;
@@ -1192,17 +1192,17 @@ class row_spans {
   static int crossing(const slanted& e, double yc) {
     return static_cast<int>(fast_ceil(std::clamp(e.slope * yc + e.at0, -1.0e8, 1.0e8) - 0.5));
   }
-  [[gnu::always_inline]] int stepped_crossing(const slanted& e, int y) const {
-    const std::int64_t f = e.at + e.step * (y - row0_);
+  [[gnu::always_inline]] int stepped_crossing(const slanted& e, int y, std::int64_t dy) const {
+    const std::int64_t f = e.at + e.step * dy;
     if (static_cast<std::uint64_t>((f + doubt_) & k_frac) > doubt2_) return static_cast<int>((f + k_frac) >> 32);
     return crossing_afresh(e, y);
   }
   [[gnu::noinline]] static int crossing_afresh(const slanted& e, int y) { return crossing(e, y + 0.5); }
   template <bool Left>
-  [[gnu::always_inline]] int side_crossing(const side& sd, int y) const {
-    if (y < sd.band0) return stepped_crossing(sd.e[0], y);
-    if (y >= sd.band1) return stepped_crossing(sd.e[1], y);
-    const int a = stepped_crossing(sd.e[0], y), b = stepped_crossing(sd.e[1], y);
+  [[gnu::always_inline]] int side_crossing(const side& sd, int y, std::int64_t dy) const {
+    if (y < sd.band0) return stepped_crossing(sd.e[0], y, dy);
+    if (y >= sd.band1) return stepped_crossing(sd.e[1], y, dy);
+    const int a = stepped_crossing(sd.e[0], y, dy), b = stepped_crossing(sd.e[1], y, dy);
     return Left ? std::max(a, b) : std::min(a, b);
   }
 
@@ -1247,16 +1247,17 @@ void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& 
                 false};
   std::uint32_t* line = t.px + static_cast<std::ptrdiff_t>(rows.first() - t.y0) * stride;
   for (int y = rows.first(); y < rows.end(); ++y, line += stride) {
+    const std::int64_t dy = y - rows.first();
     int lo, hi;
-    if (!rows.span(y, lo, hi)) continue;
+    if (!rows.span(y, dy, lo, hi)) continue;
     int x0 = std::max(lo, clip_x0), x1 = std::min(hi, clip_x1);
     if (x1 <= x0) continue;
     if (trim) {
-      lit.trim(y, x0, x1);
+      lit.trim(y, dy, x0, x1);
       if (x1 <= x0) continue;
     }
     std::int64_t u, v;
-    at.at(lo, y, u, v);
+    at.at(lo, y, dy, u, v);
     const std::int64_t skip = x0 - lo;
     u += skip * du;
     v += skip * dv;
@@ -1275,7 +1276,7 @@ void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& 
     span_colour shaded;
     if constexpr (Shaded) {
       shaded.flash = ss.colour.flash;
-      channels->at(lo, y, skip, shaded);
+      channels->at(lo, y, dy, skip, shaded);
     }
     const span_colour& colour = Shaded ? shaded : ss.colour;
     if (all_inside) {
