@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 // The vector helpers below are internal (inlined), so the note that passing
 // wide vectors by value without AVX changes the calling convention does not
@@ -551,21 +553,38 @@ void bilinear_span(std::uint32_t* dst, int n, const source& s, row_coords rc, co
 
 using span_fn = void (*)(std::uint32_t*, int, const source&, row_coords, const span_colour&);
 
-// The loops for one blend, filter and shading: [clamped, unclamped].
+struct span_setup;
+class row_spans;
+// Draws the rows of one polygon with the loops it was made for, called
+// directly (no call through a pointer per row).
+using polygon_fn = void (*)(const span_setup&, const row_spans&, const double* xs, const double* ys, int n,
+                            bool stepped);
+template <span_fn Clamped, span_fn Inside, bool Shaded>
+void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n,
+                  bool stepped);
+
+// The loops for one blend, filter and shading: [clamped, inside], and the
+// polygon's row walk that calls them.
 struct span_pair {
   span_fn clamped, inside;
+  polygon_fn draw;
 };
+
+template <span_fn Clamped, span_fn Inside, class Colour>
+span_pair pair_of() {
+  return {Clamped, Inside, &draw_polygon<Clamped, Inside, std::is_same_v<Colour, shaded_colour>>};
+}
 
 template <blend_op B, shading S, class Colour = flat_colour<S>>
 span_pair pair_for(filter f) {
   switch (f) {
     case filter::bilinear:
-      return {&bilinear_span<B, S, true, false, Colour>, &bilinear_span<B, S, false, false, Colour>};
+      return pair_of<&bilinear_span<B, S, true, false, Colour>, &bilinear_span<B, S, false, false, Colour>, Colour>();
     case filter::bilinear_clear_edges:
-      return {&bilinear_span<B, S, true, true, Colour>, &bilinear_span<B, S, false, true, Colour>};
+      return pair_of<&bilinear_span<B, S, true, true, Colour>, &bilinear_span<B, S, false, true, Colour>, Colour>();
     case filter::nearest: break;
   }
-  return {&nearest_span<B, S, true, Colour>, &nearest_span<B, S, false, Colour>};
+  return pair_of<&nearest_span<B, S, true, Colour>, &nearest_span<B, S, false, Colour>, Colour>();
 }
 
 template <blend_op B>
@@ -598,6 +617,15 @@ std::int64_t to_fixed(double v) {
   constexpr double offset = 1099511627776.0;  // 2^40
   const double x = std::clamp(v, -1.0e9, 1.0e9) * k_one + offset + 0.5;
   return static_cast<std::int64_t>(x) - static_cast<std::int64_t>(offset);
+}
+
+// llround(v) for |v| < 2^63, without a library call: the truncated value
+// and the part cut off are exact (from 2^52 on, v is whole).
+inline std::int64_t round_half_away(double v) {
+  std::int64_t r = static_cast<std::int64_t>(v);
+  const double cut = v - static_cast<double>(r);
+  r += cut >= 0.5 ? 1 : cut <= -0.5 ? -1 : 0;
+  return r;
 }
 
 // ceil(v) for |v| < 2^30, without a library call.
@@ -727,227 +755,247 @@ inline void trim_to_lit(const span_setup& ss, double py, int& x0, int& x1) {
 }
 
 // The texel coordinates at each row's anchor pixel centre, in 16.16 fixed
-// point exactly as to_fixed rounds a*X + b*Y + c: stepped from the last
-// anchor in 32.32 fixed point, with a bound on how far the stepped value may
-// be from the rounded one; where that leaves the rounding in doubt (a value
-// close to halfway between two 16.16 steps) or the bound grows, the value is
-// found afresh.
+// point exactly as to_fixed rounds a*X + b*Y + c. Within one polygon they
+// are worked out in 32.32 fixed point from one seed pixel: each pixel or row
+// away from it adds at most half a unit to the error of each product, so
+// the polygon's size bounds how far the value may be from the rounded one.
+// Where that leaves the rounding in doubt (a value close to halfway between
+// two 16.16 steps), the value is found afresh.
 class anchor_steps {
  public:
-  anchor_steps(const affine& m, const irect& clip, bool stepped) : m_(m) {
+  // For anchors within [x_lo - 1, x_hi + 1] on rows [row0, row1).
+  anchor_steps(const affine& m, double x_lo, double x_hi, int row0, int row1, bool stepped) : m_(m) {
+    if (!stepped || !(x_hi - x_lo < 1.0e6) || row1 - row0 > (1 << 20)) return;
     // Stepping is exact enough while every term stays well inside 2^20
     // texels (the double sums then err by far less than one 2^-32 step).
-    const double reach_x = std::max(std::fabs(double(clip.x)), std::fabs(double(clip.x) + clip.w)) + 2.0;
-    const double reach_y = std::max(std::fabs(double(clip.y)), std::fabs(double(clip.y) + clip.h)) + 2.0;
-    const double lim = 1048576.0;
-    stepped_ = stepped && std::fabs(m.a) * reach_x + std::fabs(m.b) * reach_y + std::fabs(m.c) < lim &&
-               std::fabs(m.d) * reach_x + std::fabs(m.e) * reach_y + std::fabs(m.f) < lim;
-    if (stepped_) {
-      ka_ = std::llround(m.a * k_unit);
-      kb_ = std::llround(m.b * k_unit);
-      kd_ = std::llround(m.d * k_unit);
-      ke_ = std::llround(m.e * k_unit);
-    }
+    const double reach_x = std::max(std::fabs(x_lo), std::fabs(x_hi)) + 2.0;
+    const double reach_y = std::max(std::fabs(double(row0)), std::fabs(double(row1))) + 2.0;
+    constexpr double lim = 1048576.0;
+    if (!(std::fabs(m.a) * reach_x + std::fabs(m.b) * reach_y + std::fabs(m.c) < lim &&
+          std::fabs(m.d) * reach_x + std::fabs(m.e) * reach_y + std::fabs(m.f) < lim))
+      return;
+    x0_ = static_cast<int>(fast_floor(x_lo));
+    const double px = x0_ + 0.5, py = row0 + 0.5;
+    // Half a 16.16 step added once here, so that a value rounds by a shift.
+    constexpr std::int64_t half = std::int64_t{1} << 15;
+    u0_ = round_half_away((m.a * px + m.b * py + m.c) * k_unit) + half;
+    v0_ = round_half_away((m.d * px + m.e * py + m.f) * k_unit) + half;
+    ka_ = round_half_away(m.a * k_unit);
+    kb_ = round_half_away(m.b * k_unit);
+    kd_ = round_half_away(m.d * k_unit);
+    ke_ = round_half_away(m.e * k_unit);
+    // The seed errs by a few units; each pixel and row away adds half a unit.
+    const std::int64_t away = static_cast<std::int64_t>(x_hi - x0_) + 2 + (row1 - row0);
+    band_ = k_doubt + 4 + away / 2 + 1;
+    sure_ = static_cast<std::uint64_t>(0xFFFF - 2 * band_);
+    stepped_ = band_ < k_band_cap;
   }
 
-  // u and v (16.16) at pixel centre (anchor + 0.5, y + 0.5).
-  void at(int anchor, int y, std::int64_t& u, std::int64_t& v) {
-    if (seeded_) {
-      const std::int64_t dx = anchor - x_, dy = y - y_;
-      uf_ += ka_ * dx + kb_ * dy;
-      vf_ += kd_ * dx + ke_ * dy;
-      // Each step's two products err by at most half a unit each.
-      err_ += (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
-      x_ = anchor;
-      y_ = y;
-      if (err_ < k_err_cap && rounds(uf_, u) && rounds(vf_, v)) return;
+  // u and v (16.16) at pixel centre (anchor + 0.5, y + 0.5), `dy` rows
+  // below the first.
+  [[gnu::always_inline]] void at(int anchor, int y, std::int64_t dy, std::int64_t& u, std::int64_t& v) const {
+    if (stepped_) {
+      const std::int64_t dx = anchor - x0_;
+      const std::int64_t hu = u0_ + ka_ * dx + kb_ * dy, hv = v0_ + kd_ * dx + ke_ * dy;
+      // Sure of the rounding when the part below the 16.16 step lies in
+      // [band, 0xFFFF - band], for both.
+      if (static_cast<std::uint64_t>((hu & 0xFFFF) - band_) <= sure_ &&
+          static_cast<std::uint64_t>((hv & 0xFFFF) - band_) <= sure_) {
+        u = hu >> 16;
+        v = hv >> 16;
+        return;
+      }
     }
-    const double px = anchor + 0.5, py = y + 0.5;
-    const double ud = m_.a * px + m_.b * py + m_.c, vd = m_.d * px + m_.e * py + m_.f;
-    u = to_fixed(ud);
-    v = to_fixed(vd);
-    if (!stepped_) return;
-    uf_ = std::llround(ud * k_unit);
-    vf_ = std::llround(vd * k_unit);
-    err_ = 4;
-    x_ = anchor;
-    y_ = y;
-    seeded_ = true;
+    afresh(anchor, y, u, v);
   }
 
  private:
   static constexpr double k_unit = 4294967296.0;  // 2^32
-  static constexpr std::int64_t k_err_cap = 1 << 12;
   // to_fixed's sum rounds to 2^-12 of a 16.16 step (2^4 units here), and
   // the double sum itself errs by a few units: kept clear of ties by more.
   static constexpr std::int64_t k_doubt = 64;
+  // Past this band (a polygon some thousands of pixels across) too many
+  // values would be in doubt: such polygons find every one afresh.
+  static constexpr std::int64_t k_band_cap = std::int64_t{1} << 12;
 
-  // The 16.16 value of f (in 2^-32 units) rounded to nearest, when f is far
-  // enough from halfway for the rounding to be sure.
-  bool rounds(std::int64_t f, std::int64_t& out) const {
-    const std::int64_t h = f + (std::int64_t{1} << 15);
-    const std::int64_t frac = h & 0xFFFF;
-    const std::int64_t band = err_ + k_doubt;
-    if (frac < band || frac > 0xFFFF - band) return false;
-    out = h >> 16;
-    return true;
+  [[gnu::noinline]] void afresh(int anchor, int y, std::int64_t& u, std::int64_t& v) const {
+    const double px = anchor + 0.5, py = y + 0.5;
+    u = to_fixed(m_.a * px + m_.b * py + m_.c);
+    v = to_fixed(m_.d * px + m_.e * py + m_.f);
   }
 
   const affine& m_;
-  bool stepped_ = false, seeded_ = false;
-  std::int64_t ka_ = 0, kb_ = 0, kd_ = 0, ke_ = 0;
-  std::int64_t uf_ = 0, vf_ = 0, err_ = 0;
-  int x_ = 0, y_ = 0;
+  bool stepped_ = false;
+  int x0_ = 0;
+  std::int64_t u0_ = 0, v0_ = 0, ka_ = 0, kb_ = 0, kd_ = 0, ke_ = 0, band_ = 0;
+  std::uint64_t sure_ = 0;
 };
 
-// trim_to_lit's four lines stepped from row to row in 32.32 fixed point.
-// Each is taken a little further out than the line (by more than the steps
-// and trim_to_lit's own double sums can err), so a row keeps every pixel
-// trim_to_lit keeps and perhaps one more, which meets clear texels only. A
-// line too steep or too far out for the steps is found as trim_to_lit
-// finds it.
+// A triangle's channels (shaded across its corners) at each row's anchor,
+// in 16.16 fixed point as to_fixed rounds them, found two at a time as the
+// texel coordinates are, and their steps along a row.
+class channel_steps {
+ public:
+  channel_steps(const affine* c, double x_lo, double x_hi, int row0, int row1, bool stepped)
+      : pairs_{{c[0].a, c[0].b, c[0].c, c[1].a, c[1].b, c[1].c}, {c[2].a, c[2].b, c[2].c, c[3].a, c[3].b, c[3].c}},
+        at_{anchor_steps(pairs_[0], x_lo, x_hi, row0, row1, stepped),
+            anchor_steps(pairs_[1], x_lo, x_hi, row0, row1, stepped)} {
+    for (int k = 0; k < 4; ++k) step_[k] = std::clamp<std::int64_t>(to_fixed(c[k].a), -(1 << 24), 1 << 24);
+  }
+  channel_steps(const channel_steps&) = delete;
+  channel_steps& operator=(const channel_steps&) = delete;
+
+  // The channels at the first pixel drawn, `skip` pixels on from the anchor.
+  [[gnu::always_inline]] void at(int anchor, int y, std::int64_t dy, std::int64_t skip, span_colour& sc) const {
+    std::int64_t v[4];
+    at_[0].at(anchor, y, dy, v[0], v[1]);
+    at_[1].at(anchor, y, dy, v[2], v[3]);
+    for (int k = 0; k < 4; ++k) {
+      sc.step[k] = static_cast<std::int32_t>(step_[k]);
+      sc.at[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(v[k] + skip * step_[k], -(1 << 28), 1 << 28));
+    }
+  }
+
+ private:
+  affine pairs_[2];
+  anchor_steps at_[2];
+  std::int64_t step_[4];
+};
+
+// trim_to_lit's four lines in 32.32 fixed point, each found from its value
+// on the polygon's first row. Each is taken a little further out than the
+// line (by more than its rounding and trim_to_lit's own double sums can err
+// over the polygon's rows), so a row keeps every pixel trim_to_lit keeps and
+// perhaps one more, which meets clear texels only. Polygons with a line too
+// steep or too far out, or too many rows, are trimmed by trim_to_lit.
 class lit_steps {
  public:
-  lit_steps(const span_setup& ss, bool stepped) : ss_(ss), stepped_(stepped) {}
-  bool stepped() const { return stepped_; }
-
-  void trim(int y, int& x0, int& x1) {
-    const std::int64_t dy = seeded_ ? static_cast<std::int64_t>(y) - y_ : 0;
-    if (!seeded_ || dy < 0 || err_ + dy > k_err_cap) {
-      seed(y);
-    } else {
-      err_ += dy;
-      for (line* l : {&first_[0], &first_[1], &end_[0], &end_[1]}) l->at += l->step * dy;
-    }
-    y_ = y;
-    const double py = y + 0.5;
+  lit_steps(const span_setup& ss, int row0, int row1, bool stepped) : ss_(ss) {
+    if (!ss.trim || !stepped || row1 - row0 > k_rows) return;
+    const double py = row0 + 0.5;
+    constexpr std::int64_t two = std::int64_t{2} << 32;
     for (int k = 0; k < 2; ++k) {
-      const int a = first_[k].on ? static_cast<int>((first_[k].at - k_out) >> 32)
-                                 : floor_at(ss_.first_at[k], ss_.first_step[k], py);
-      const int b = end_[k].on ? static_cast<int>((end_[k].at + k_out) >> 32)
-                               : floor_at(ss_.end_at[k], ss_.end_step[k], py);
-      x0 = std::max(x0, a);
-      x1 = std::min(x1, b + 2);
+      if (!start(ss.first_at[k], ss.first_step[k], py, -k_out, first_[k]) ||
+          !start(ss.end_at[k], ss.end_step[k], py, k_out + two, end_[k]))
+        return;
     }
+    first_switch_ = order(first_, true, row0, row1);
+    end_switch_ = order(end_, false, row0, row1);
+    stepped_ = true;
+  }
+
+  // Narrows row y's pixels [x0, x1) as trim_to_lit does (`dy` rows below
+  // the first).
+  [[gnu::always_inline]] void trim(int y, std::int64_t dy, int& x0, int& x1) const {
+    if (!stepped_) {
+      const std::pair<int, int> r = trim_afresh(y, x0, x1);
+      x0 = r.first;
+      x1 = r.second;
+      return;
+    }
+    const std::int64_t first =
+        y < first_switch_ ? first_[0].at + first_[0].step * dy : first_[1].at + first_[1].step * dy;
+    const std::int64_t end = y < end_switch_ ? end_[0].at + end_[0].step * dy : end_[1].at + end_[1].step * dy;
+    x0 = std::max(x0, static_cast<int>(first >> 32));
+    x1 = std::min(x1, static_cast<int>(end >> 32));
   }
 
  private:
   struct line {
     std::int64_t at = 0, step = 0;
-    bool on = false;
   };
   static constexpr double k_unit = 4294967296.0;  // 2^32
-  // How far out a line is taken (2^-20 pixel), and how much stepping error
-  // (a unit a row at most) may build up before the lines are found afresh.
+  // How far out a line is taken (2^-20 pixel), and over how many rows its
+  // error (under a unit a row) stays well inside that.
   static constexpr std::int64_t k_out = std::int64_t{1} << 12;
-  static constexpr std::int64_t k_err_cap = std::int64_t{1} << 10;
+  static constexpr int k_rows = 1 << 10;
 
-  static int floor_at(double at, double step, double py) {
+  // The line at + step * py (+ out): false when it cannot be stepped. A line
+  // that cuts nothing stays as far out as trim_to_lit takes it.
+  static bool start(double at, double step, double py, std::int64_t out, line& l) {
     constexpr double lim = 1.0e8;
-    return static_cast<int>(fast_floor(std::clamp(at + step * py, -lim, lim)));
-  }
-  static line start(double at, double step, double py) {
-    line l;
-    const double v = at + step * py;
-    if (!(std::fabs(v) < 1048576.0 && std::fabs(step) < 1048576.0)) return l;
-    l.at = static_cast<std::int64_t>(v * k_unit);
-    l.step = static_cast<std::int64_t>(step * k_unit);
-    l.on = true;
-    return l;
-  }
-  void seed(int y) {
-    const double py = y + 0.5;
-    for (int k = 0; k < 2; ++k) {
-      first_[k] = start(ss_.first_at[k], ss_.first_step[k], py);
-      end_[k] = start(ss_.end_at[k], ss_.end_step[k], py);
+    if (step == 0.0 && !(std::fabs(at) < lim)) {
+      l.at = (at < 0.0 ? -static_cast<std::int64_t>(lim) : static_cast<std::int64_t>(lim)) * (std::int64_t{1} << 32);
+      l.step = 0;
+      return true;
     }
-    err_ = 0;
-    seeded_ = true;
+    const double v = at + step * py;
+    if (!(std::fabs(v) < 1048576.0 && std::fabs(step) < 1048576.0)) return false;
+    l.at = static_cast<std::int64_t>(v * k_unit) + out;
+    l.step = static_cast<std::int64_t>(step * k_unit);
+    return true;
+  }
+
+  [[gnu::noinline]] std::pair<int, int> trim_afresh(int y, int x0, int x1) const {
+    trim_to_lit(ss_, y + 0.5, x0, x1);
+    return {x0, x1};
+  }
+
+  // Of a pair of lines only the larger (`larger`) or the smaller counts on
+  // a row: puts the one that counts on the first row first and returns the
+  // row from which the other counts. Where that row is a little off, the
+  // line taken reaches less far in, so the row keeps more pixels.
+  static int order(line* l, bool larger, int row0, int row1) {
+    if (larger ? l[1].at > l[0].at : l[1].at < l[0].at) std::swap(l[0], l[1]);
+    // l[0] - l[1] = (l[0].at - l[1].at) + ds * dy: overtaken when it turns.
+    const double ds = static_cast<double>(l[0].step - l[1].step);
+    if (larger ? !(ds < 0.0) : !(ds > 0.0)) return row1;
+    const double dy = static_cast<double>(l[0].at - l[1].at) / -ds;
+    if (!(dy < static_cast<double>(row1 - row0))) return row1;
+    return row0 + static_cast<int>(std::ceil(dy));
   }
 
   const span_setup& ss_;
-  bool stepped_;
+  bool stepped_ = false;
   line first_[2], end_[2];
-  std::int64_t err_ = 0;
-  int y_ = 0;
-  bool seeded_ = false;
+  int first_switch_ = 0, end_switch_ = 0;
 };
 
 // How many rows ahead a span asks for the target pixels it will draw.
 constexpr int k_prefetch_rows = 2;
 
-// One row's pixels [x0, x1) at row y. The texel coordinates are found at
-// `anchor` (where the row's span starts, whatever clips it) and stepped from
-// there, so a pixel samples the same texel however the span is cut.
-template <bool Shaded>
-[[gnu::always_inline]] inline void draw_row(const span_setup& ss, anchor_steps& at, lit_steps& lit, int y,
-                                            int anchor, int x0, int x1) {
-  const target& t = ss.t;
-  x0 = std::max(x0, t.clip.x);
-  x1 = std::min(x1, t.clip.x + t.clip.w);
-  if (x1 <= x0) return;
-  const double px = anchor + 0.5, py = y + 0.5;
+// Whether every texel coordinate the polygon's rows step through lies
+// within the bounds the loops must keep to, so that no row needs testing.
+// A convex polygon's pixel centres map within the bounds of its corners'
+// coordinates. Where rows are cut to the lit texels, a pixel kept reaches at
+// most one pixel's change of the coordinate (and the cut's slack) past the
+// lit rectangle on a side that is cut. A row's stepped coordinates stray
+// from the map by half a 16.16 unit for the anchor's rounding and half a
+// unit a pixel along the row, and a centre found inside may lie a hair
+// (under 2^-21 pixel) outside an edge: the margin covers all three.
+bool maps_inside(const span_setup& ss, const double* xs, const double* ys, int n, double width) {
+  const affine& m = ss.m;
+  if (!(width < 1.0e5)) return false;
+  double lo[2] = {1.0e300, 1.0e300}, hi[2] = {-1.0e300, -1.0e300};
+  for (int i = 0; i < n; ++i) {
+    const double c[2] = {m.a * xs[i] + m.b * ys[i] + m.c, m.d * xs[i] + m.e * ys[i] + m.f};
+    for (int k = 0; k < 2; ++k) {
+      lo[k] = std::min(lo[k], c[k]);
+      hi[k] = std::max(hi[k], c[k]);
+    }
+  }
   if (ss.trim) {
-    if (lit.stepped()) {
-      lit.trim(y, x0, x1);
-    } else {
-      trim_to_lit(ss, py, x0, x1);
-    }
-    if (x1 <= x0) return;
-  }
-  const std::int64_t du = ss.du, dv = ss.dv;
-  const std::int64_t skip = x0 - anchor;
-  std::int64_t u, v;
-  at.at(anchor, y, u, v);
-  u += skip * du;
-  v += skip * dv;
-  span_colour shaded;
-  if constexpr (Shaded) {
-    // The channels at the first pixel drawn, stepped from the anchor as the
-    // texel coordinates are.
-    shaded.flash = ss.colour.flash;
-    for (int k = 0; k < 4; ++k) {
-      const affine& c = ss.channels[k];
-      const std::int64_t step = std::clamp<std::int64_t>(to_fixed(c.a), -(1 << 24), 1 << 24);
-      const std::int64_t at = to_fixed(c.a * px + c.b * py + c.c) + skip * step;
-      shaded.step[k] = static_cast<std::int32_t>(step);
-      shaded.at[k] = static_cast<std::int32_t>(std::clamp<std::int64_t>(at, -(1 << 28), 1 << 28));
+    // As cut_to_lit takes the lines, and a little more for the steps.
+    const double slack = (width + 4.0) * (1.0 / 65536.0) + 1.0e-6;
+    const double steps[2] = {std::fabs(m.a), std::fabs(m.d)};
+    const double lit_lo[2] = {ss.lit_u0, ss.lit_v0}, lit_hi[2] = {ss.lit_u1, ss.lit_v1};
+    for (int k = 0; k < 2; ++k) {
+      if (!(steps[k] > 1.0e-9)) continue;
+      const double past = slack + steps[k] * (1.0 + 1.0e-3);
+      if (lit_lo[k] > -1.0e299) lo[k] = std::max(lo[k], lit_lo[k] - past);
+      if (lit_hi[k] < 1.0e299) hi[k] = std::min(hi[k], lit_hi[k] + past);
     }
   }
-  const std::int64_t umin = ss.umin, umax = ss.umax, vmin = ss.vmin, vmax = ss.vmax;
-  const std::int64_t n = x1 - x0;
-  const std::int64_t u_end = u + du * (n - 1), v_end = v + dv * (n - 1);
-  const bool inside = u >= umin && u <= umax && v >= vmin && v <= vmax && u_end >= umin && u_end <= umax &&
-                      v_end >= vmin && v_end <= vmax;
-  // Coordinates far outside (a span that misses the source by a lot) are
-  // pulled in before they are stepped in 32 bits.
-  auto narrow32 = [](std::int64_t c) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(c, -(1ll << 30), 1ll << 30)); };
-  const row_coords rc{narrow32(u),
-                      narrow32(v),
-                      narrow32(du),
-                      narrow32(dv),
-                      static_cast<std::int32_t>(umin),
-                      static_cast<std::int32_t>(umax),
-                      static_cast<std::int32_t>(vmin),
-                      static_cast<std::int32_t>(vmax),
-                      !inside};
-  std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
-  // The rows below are drawn next, over nearly the same pixels: ask for
-  // them now, so that the edge of the next span (whose target pixels are
-  // read) does not wait for memory.
-  // Only the ends are asked for: the middle of a span is the one its
-  // neighbour row has just drawn or will stream through anyway.
-  if (y + k_prefetch_rows < t.clip.y + t.clip.h) {
-    const std::uint32_t* ahead = dst + static_cast<std::ptrdiff_t>(k_prefetch_rows) * t.stride;
-    __builtin_prefetch(ahead, 1);
-    __builtin_prefetch(ahead + n - 1, 1);
-  }
-  const span_fn fn = inside ? ss.fns.inside : ss.fns.clamped;
-  if constexpr (Shaded) {
-    fn(dst, static_cast<int>(n), ss.s, rc, shaded);
-  } else {
-    fn(dst, static_cast<int>(n), ss.s, rc, ss.colour);
-  }
+  const double along = 16.0 + (width + 4.0) * 0.5;
+  const double mu = along + std::fabs(m.a) * 0.0625, mv = along + std::fabs(m.d) * 0.0625;
+  return lo[0] * k_one >= static_cast<double>(ss.umin) + mu && hi[0] * k_one <= static_cast<double>(ss.umax) - mu &&
+         lo[1] * k_one >= static_cast<double>(ss.vmin) + mv && hi[1] * k_one <= static_cast<double>(ss.vmax) - mv;
+}
+
+// Coordinates far outside (a span that misses the source by a lot) are
+// pulled in before they are stepped in 32 bits.
+inline std::int32_t narrow32(std::int64_t c) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(c, -(1ll << 30), 1ll << 30));
 }
 
 // How far apart the polygon's corners lie across.
@@ -990,113 +1038,288 @@ std::uint32_t apply(colour_op op, std::uint32_t p) {
 
 namespace {
 
-// Calls row(y, x0, x1) for each row of pixels [x0, x1) whose centres the
-// convex polygon of `n` (3 or 4) corners holds, within the target's clip
-// rows.
-template <class Row>
-void walk_rows(const target& t, const double* xs, const double* ys, int n, bool stepped, Row&& row) {
-  // Winding: inside is to the left of every edge when the area is positive.
-  double area = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    area += xs[i] * ys[j] - xs[j] * ys[i];
-  }
-  if (!(std::fabs(area) > 1e-9) || !std::isfinite(area)) return;
-  const double sign = area > 0.0 ? 1.0 : -1.0;
-  double y_lo = ys[0], y_hi = ys[0];
-  for (int i = 1; i < n; ++i) {
-    y_lo = std::min(y_lo, ys[i]);
-    y_hi = std::max(y_hi, ys[i]);
-  }
-  // Rows whose centres lie within the polygon's height.
-  const int row0 = std::max(t.clip.y, static_cast<int>(std::clamp(std::ceil(y_lo - 0.5), -1.0e7, 1.0e7)));
-  const int row1 =
-      std::min(t.clip.y + t.clip.h, static_cast<int>(std::clamp(std::floor(y_hi - 0.5) + 1.0, -1.0e7, 1.0e7)));
-  if (row1 <= row0) return;
-  // A point is inside when it lies left of every edge (for a positive
-  // area): sign * cross(edge, point - edge start) > 0, written per edge as
-  // A x + B y + C > 0.
-  // Each edge is sorted once into the left edges (which bound a row's span
-  // from the left), the right edges and the horizontal ones.
-  struct slanted {
-    double slope, at0;  // where the edge crosses a row: x = slope * y + at0
-  };
-  struct level {
-    double b, c;  // b * y + c: above zero inside
-    bool owns_row;  // a horizontal edge with the polygon below it owns its row
-  };
-  slanted left[4], right[4];
-  level flat[4];
-  int n_left = 0, n_right = 0, n_flat = 0;
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    const double dx = xs[j] - xs[i], dy = ys[j] - ys[i];
-    const double ea = -sign * dy, eb = sign * dx, ec = sign * (dy * xs[i] - dx * ys[i]);
-    if (ea == 0.0) {
-      flat[n_flat++] = {eb, ec, eb > 0.0};
-    } else if (ea > 0.0) {
-      left[n_left++] = {-eb / ea, -ec / ea};
-    } else {
-      right[n_right++] = {-eb / ea, -ec / ea};
+// The rows of pixels a convex polygon of `n` (3 or 4) corners covers within
+// the target's clip rows, and each row's span [lo, hi) of pixels whose
+// centres the polygon holds; or a rectangle's rows, every one the same span.
+class row_spans {
+ public:
+  row_spans(const target& t, const double* xs, const double* ys, int n, bool stepped) {
+    // Winding: inside is to the left of every edge when the area is positive.
+    double area = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      area += xs[i] * ys[j] - xs[j] * ys[i];
+    }
+    if (!(std::fabs(area) > 1e-9) || !std::isfinite(area)) return;
+    const double sign = area > 0.0 ? 1.0 : -1.0;
+    double y_lo = ys[0], y_hi = ys[0];
+    for (int i = 1; i < n; ++i) {
+      y_lo = std::min(y_lo, ys[i]);
+      y_hi = std::max(y_hi, ys[i]);
+    }
+    // Rows whose centres lie within the polygon's height.
+    row0_ = std::max(t.clip.y, static_cast<int>(std::clamp(std::ceil(y_lo - 0.5), -1.0e7, 1.0e7)));
+    row1_ = std::min(t.clip.y + t.clip.h, static_cast<int>(std::clamp(std::floor(y_hi - 0.5) + 1.0, -1.0e7, 1.0e7)));
+    if (row1_ <= row0_) return;
+    // A point is inside when it lies left of every edge (for a positive
+    // area): sign * cross(edge, point - edge start) > 0, written per edge as
+    // A x + B y + C > 0.
+    // Each edge is sorted once into the left edges (which bound a row's span
+    // from the left), the right edges and the horizontal ones.
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      const double dx = xs[j] - xs[i], dy = ys[j] - ys[i];
+      const double ea = -sign * dy, eb = sign * dx, ec = sign * (dy * xs[i] - dx * ys[i]);
+      if (ea == 0.0) {
+        flat_[n_flat_++] = {eb, ec, eb > 0.0};
+      } else if (ea > 0.0) {
+        left_[n_left_++] = {-eb / ea, -ec / ea};
+      } else {
+        right_[n_right_++] = {-eb / ea, -ec / ea};
+      }
+    }
+    // Steps err by half a unit a row, the first value by a few; fast_ceil
+    // itself settles values within 2^-23 (2^9 units) above a whole number
+    // onto it.
+    doubt_ = static_cast<std::int64_t>(row1_ - row0_) + 1024;
+    doubt2_ = static_cast<std::uint64_t>(2 * doubt_);
+    const double yc0 = row0_ + 0.5, yc1 = row1_ - 0.5;
+    bool steps = stepped && n_left_ <= 2 && n_right_ <= 2;
+    for (int i = 0; i < n_left_; ++i) steps = steps && start(left_[i], yc0, yc1);
+    for (int i = 0; i < n_right_; ++i) steps = steps && start(right_[i], yc0, yc1);
+    if (steps) {
+      sides_ = true;
+      bounding(left_, n_left_, true, lo_side_);
+      bounding(right_, n_right_, false, hi_side_);
     }
   }
+
+  // Rows [r.y, r.y + r.h) within the clip, each the span [r.x, r.x + r.w).
+  row_spans(const target& t, const irect& r)
+      : row0_(std::max(r.y, t.clip.y)), row1_(std::min(r.y + r.h, t.clip.y + t.clip.h)), lo0_(r.x), hi0_(r.x + r.w) {}
+
+  int first() const { return row0_; }
+  int end() const { return row1_; }
+  bool empty() const { return row1_ <= row0_; }
+
+  // Row y's span (y from first() up to end(), `dy` rows below the first).
+  [[gnu::always_inline]] bool span(int y, std::int64_t dy, int& lo, int& hi) const {
+    bool empty = false;
+    if (n_flat_ > 0) {
+      const double yc = y + 0.5;
+      for (int i = 0; i < n_flat_; ++i) {
+        const double b = flat_[i].b * yc + flat_[i].c;
+        empty = empty || b < 0.0 || (b == 0.0 && !flat_[i].owns_row);
+      }
+    }
+    if (sides_) {
+      // (Stepped crossings lie well within lo0_ and hi0_.)
+      lo = side_crossing<true>(lo_side_, y, dy);
+      hi = side_crossing<false>(hi_side_, y, dy);
+    } else {
+      lo = lo0_;
+      hi = hi0_;
+      const double yc = y + 0.5;
+      for (int i = 0; i < n_left_; ++i) lo = std::max(lo, crossing(left_[i], yc));
+      for (int i = 0; i < n_right_; ++i) hi = std::min(hi, crossing(right_[i], yc));
+    }
+    return !empty && lo < hi;
+  }
+
+ private:
+  static constexpr double k_unit = 4294967296.0;  // 2^32
+  static constexpr std::int64_t k_frac = (std::int64_t{1} << 32) - 1;
+  // An edge crossing rows at x = slope * y + at0. Its x - 0.5 on a row is
+  // found in 32.32 fixed point from its value on the first row (`at`) and
+  // its change a row (`step`) while it stays small enough for that to err by
+  // far less than one unit a row; rows whose crossing lies too close to a
+  // pixel boundary for that value to settle it are found afresh.
+  struct slanted {
+    double slope, at0;
+    std::int64_t at = 0, step = 0;
+  };
+  struct level {
+    double b, c;    // b * y + c: above zero inside
+    bool owns_row;  // a horizontal edge with the polygon below it owns its row
+  };
+  // The one or two edges that bound one side of the spans: the polygon is
+  // convex, so `e[0]` bounds the rows above `band0`, `e[1]` those from
+  // `band1` on, and only between (near the corner they share) are both
+  // found. Far enough from the corner the other edge's line lies outside by
+  // much more than either crossing can err, so it would not change the
+  // span.
+  struct side {
+    slanted e[2];
+    int band0, band1;
+  };
+
+  bool start(slanted& e, double yc0, double yc1) const {
+    constexpr double lim = 1048576.0;  // 2^20
+    const double reach = std::fabs(e.slope) * std::max(std::fabs(yc0), std::fabs(yc1)) + std::fabs(e.at0);
+    if (!(reach < lim)) return false;
+    e.at = round_half_away((e.slope * yc0 + e.at0 - 0.5) * k_unit);
+    e.step = round_half_away(e.slope * k_unit);
+    return true;
+  }
+
+  // Sorts a side's edges (lower bounds when `left`, upper ones otherwise).
+  void bounding(const slanted* edges, int n, bool left, side& sd) const {
+    sd.e[0] = sd.e[1] = edges[0];
+    sd.band0 = sd.band1 = row1_;
+    if (n < 2) return;
+    const slanted& p = edges[0];
+    const slanted& q = edges[1];
+    sd.e[1] = q;
+    sd.band0 = row0_;
+    const double ds = p.slope - q.slope;
+    // Where the lines meet; above it p - q = ds (y - meet) has the sign of -ds.
+    const double meet = (q.at0 - p.at0) / ds;
+    // Within `near` rows of it the lines are within 2^-20 pixel of each other.
+    const double near = 1.0 / (1048576.0 * std::fabs(ds)) + 1.0;
+    if (!(std::fabs(meet) < 1.0e7 && near < 1.0e7)) return;
+    const bool p_above = left ? ds < 0.0 : ds > 0.0;
+    sd.e[0] = p_above ? p : q;
+    sd.e[1] = p_above ? q : p;
+    const int from = static_cast<int>(std::floor(meet - near - 0.5)) - 1;
+    const int to = static_cast<int>(std::ceil(meet + near - 0.5)) + 1;
+    sd.band0 = std::clamp(from, row0_, row1_);
+    sd.band1 = std::clamp(to, sd.band0, row1_);
+  }
+
   // The edge crosses the row at x: a left edge owns the centres on it
   // (x + 0.5 >= x_edge), a right edge does not (x + 0.5 < x_edge); either
   // way the span ends at ceil(x_edge - 0.5).
-  auto bound = [](const slanted& e, double yc) {
-    return fast_ceil(std::clamp(e.slope * yc + e.at0, -1.0e8, 1.0e8) - 0.5);
-  };
-  // Each edge's x_edge - 0.5 stepped from row to row in 32.32 fixed point,
-  // while it stays small enough for the steps to err by far less than one
-  // unit a row; rows whose crossing lies too close to a pixel boundary for
-  // the stepped value to settle it are found afresh.
-  constexpr double unit = 4294967296.0;  // 2^32
-  constexpr std::int64_t frac_mask = (std::int64_t{1} << 32) - 1;
-  struct stepping {
-    std::int64_t at, step;
-    bool on;
-  };
-  stepping steps_left[4], steps_right[4];
-  const double yc0 = row0 + 0.5, yc1 = row1 - 0.5;
-  // Steps err by half a unit each, the first value by a few; fast_ceil
-  // itself settles values within 2^-23 (2^9 units) above a whole number
-  // onto it.
-  const std::int64_t doubt = static_cast<std::int64_t>(row1 - row0) + 1024;
-  auto start = [&](const slanted& e) {
-    stepping st{0, 0, false};
-    constexpr double lim = 1048576.0;  // 2^20
-    const double reach = std::fabs(e.slope) * std::max(std::fabs(yc0), std::fabs(yc1)) + std::fabs(e.at0);
-    if (!stepped || !(reach < lim)) return st;
-    st.at = std::llround((e.slope * yc0 + e.at0 - 0.5) * unit);
-    st.step = std::llround(e.slope * unit);
-    st.on = true;
-    return st;
-  };
-  for (int i = 0; i < n_left; ++i) steps_left[i] = start(left[i]);
-  for (int i = 0; i < n_right; ++i) steps_right[i] = start(right[i]);
-  // ceil of the edge's crossing on row y (at centre yc), from its steps
-  // when they settle it.
-  auto crossing = [&](const slanted& e, stepping& st, double yc) {
-    const std::int64_t f = st.at;
-    st.at += st.step;
-    if (st.on) {
-      const std::int64_t near_whole = (f + doubt) & frac_mask;
-      if (near_whole > 2 * doubt) return static_cast<double>((f + frac_mask) >> 32);
+  static int crossing(const slanted& e, double yc) {
+    return static_cast<int>(fast_ceil(std::clamp(e.slope * yc + e.at0, -1.0e8, 1.0e8) - 0.5));
+  }
+  [[gnu::always_inline]] int stepped_crossing(const slanted& e, int y, std::int64_t dy) const {
+    const std::int64_t f = e.at + e.step * dy;
+    if (static_cast<std::uint64_t>((f + doubt_) & k_frac) > doubt2_) return static_cast<int>((f + k_frac) >> 32);
+    return crossing_afresh(e, y);
+  }
+  [[gnu::noinline]] static int crossing_afresh(const slanted& e, int y) { return crossing(e, y + 0.5); }
+  template <bool Left>
+  [[gnu::always_inline]] int side_crossing(const side& sd, int y, std::int64_t dy) const {
+    if (y < sd.band0) return stepped_crossing(sd.e[0], y, dy);
+    if (y >= sd.band1) return stepped_crossing(sd.e[1], y, dy);
+    const int a = stepped_crossing(sd.e[0], y, dy), b = stepped_crossing(sd.e[1], y, dy);
+    return Left ? std::max(a, b) : std::min(a, b);
+  }
+
+  int row0_ = 0, row1_ = 0;
+  int lo0_ = -100000000, hi0_ = 100000000;
+  slanted left_[4], right_[4];
+  level flat_[4];
+  int n_left_ = 0, n_right_ = 0, n_flat_ = 0;
+  std::int64_t doubt_ = 0;
+  std::uint64_t doubt2_ = 0;
+  bool sides_ = false;
+  side lo_side_{}, hi_side_{};
+};
+
+// Draws each row's pixels of the span the polygon holds, within the clip
+// and, where the source tells its lit texels, cut to those that may meet
+// them. The texel coordinates are found at the row's anchor (where its span
+// starts, whatever clips it) and stepped from there, so a pixel samples the
+// same texel however the span is cut. `all_inside`: every row's coordinates
+// are known to lie inside the source, so no row is tested.
+template <span_fn Clamped, span_fn Inside, bool Shaded>
+void draw_rows(const span_setup& ss, const row_spans& rows, const anchor_steps& at, const lit_steps& lit,
+               const channel_steps* channels, bool all_inside) {
+  const target& t = ss.t;
+  const source& s = ss.s;
+  const int clip_x0 = t.clip.x, clip_x1 = t.clip.x + t.clip.w;
+  const int ahead_end = t.clip.y + t.clip.h - k_prefetch_rows;
+  const std::ptrdiff_t stride = t.stride;
+  const std::int64_t du = ss.du, dv = ss.dv;
+  const std::int64_t umin = ss.umin, umax = ss.umax, vmin = ss.vmin, vmax = ss.vmax;
+  const std::uint64_t u_range = static_cast<std::uint64_t>(umax - umin);
+  const std::uint64_t v_range = static_cast<std::uint64_t>(vmax - vmin);
+  const bool trim = ss.trim;
+  row_coords rc{0,
+                0,
+                narrow32(du),
+                narrow32(dv),
+                static_cast<std::int32_t>(umin),
+                static_cast<std::int32_t>(umax),
+                static_cast<std::int32_t>(vmin),
+                static_cast<std::int32_t>(vmax),
+                false};
+  std::uint32_t* line = t.px + static_cast<std::ptrdiff_t>(rows.first() - t.y0) * stride;
+  for (int y = rows.first(); y < rows.end(); ++y, line += stride) {
+    const std::int64_t dy = y - rows.first();
+    int lo, hi;
+    if (!rows.span(y, dy, lo, hi)) continue;
+    int x0 = std::max(lo, clip_x0), x1 = std::min(hi, clip_x1);
+    if (x1 <= x0) continue;
+    if (trim) {
+      lit.trim(y, dy, x0, x1);
+      if (x1 <= x0) continue;
     }
-    return bound(e, yc);
-  };
-  for (int y = row0; y < row1; ++y) {
-    const double yc = y + 0.5;
-    bool empty = false;
-    for (int i = 0; i < n_flat; ++i) {
-      const double b = flat[i].b * yc + flat[i].c;
-      empty = empty || b < 0.0 || (b == 0.0 && !flat[i].owns_row);
+    std::int64_t u, v;
+    at.at(lo, y, dy, u, v);
+    const std::int64_t skip = x0 - lo;
+    u += skip * du;
+    v += skip * dv;
+    const int n = x1 - x0;
+    std::uint32_t* dst = line + (x0 - t.x0);
+    // The rows below are drawn next, over nearly the same pixels: ask for
+    // them now, so that the edge of the next span (whose target pixels are
+    // read) does not wait for memory. Only the ends are asked for: the
+    // middle of a span is the one its neighbour row has just drawn or will
+    // stream through anyway.
+    if (y < ahead_end) {
+      const std::uint32_t* ahead = dst + k_prefetch_rows * stride;
+      __builtin_prefetch(ahead, 1);
+      __builtin_prefetch(ahead + n - 1, 1);
     }
-    double lo = -1.0e8, hi = 1.0e8;
-    for (int i = 0; i < n_left; ++i) lo = std::max(lo, crossing(left[i], steps_left[i], yc));
-    for (int i = 0; i < n_right; ++i) hi = std::min(hi, crossing(right[i], steps_right[i], yc));
-    if (empty || hi <= lo) continue;
-    row(y, static_cast<int>(lo), static_cast<int>(hi));
+    span_colour shaded;
+    if constexpr (Shaded) {
+      shaded.flash = ss.colour.flash;
+      channels->at(lo, y, dy, skip, shaded);
+    }
+    const span_colour& colour = Shaded ? shaded : ss.colour;
+    if (all_inside) {
+      rc.u = static_cast<std::int32_t>(u);
+      rc.v = static_cast<std::int32_t>(v);
+      Inside(dst, n, s, rc, colour);
+    } else {
+      // When the row's first and last coordinates lie inside the source,
+      // so do all between (each tested as unsigned: below the bound wraps
+      // past the range).
+      const std::int64_t u_end = u + du * (n - 1), v_end = v + dv * (n - 1);
+      const bool inside = static_cast<std::uint64_t>(u - umin) <= u_range &&
+                          static_cast<std::uint64_t>(u_end - umin) <= u_range &&
+                          static_cast<std::uint64_t>(v - vmin) <= v_range &&
+                          static_cast<std::uint64_t>(v_end - vmin) <= v_range;
+      if (inside) {
+        rc.u = static_cast<std::int32_t>(u);
+        rc.v = static_cast<std::int32_t>(v);
+        rc.clamp = false;
+        Inside(dst, n, s, rc, colour);
+      } else {
+        rc.u = narrow32(u);
+        rc.v = narrow32(v);
+        rc.clamp = true;
+        Clamped(dst, n, s, rc, colour);
+      }
+    }
+  }
+}
+
+template <span_fn Clamped, span_fn Inside, bool Shaded>
+void draw_polygon(const span_setup& ss, const row_spans& rows, const double* xs, const double* ys, int n,
+                  bool stepped) {
+  if (rows.empty()) return;
+  const auto [x_lo, x_hi] = std::minmax_element(xs, xs + n);
+  const anchor_steps at(ss.m, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
+  const lit_steps lit(ss, rows.first(), rows.end(), stepped);
+  const bool all_inside = stepped && maps_inside(ss, xs, ys, n, *x_hi - *x_lo);
+  if constexpr (Shaded) {
+    const channel_steps channels(ss.channels, *x_lo, *x_hi, rows.first(), rows.end(), stepped);
+    draw_rows<Clamped, Inside, Shaded>(ss, rows, at, lit, &channels, all_inside);
+  } else {
+    draw_rows<Clamped, Inside, Shaded>(ss, rows, at, lit, nullptr, all_inside);
   }
 }
 
@@ -1108,13 +1331,13 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
   span_setup ss(t, m, s, op, blend, f);
   ss.cut_to_lit(xs, ys, n, width_of(xs, n));
   const bool stepped = rs == row_setup::stepped;
-  anchor_steps at(m, t.clip, stepped);
-  lit_steps lit(ss, stepped);
-  walk_rows(t, xs, ys, n, stepped, [&](int y, int x0, int x1) { draw_row<false>(ss, at, lit, y, x0, x0, x1); });
+  row_spans rows(t, xs, ys, n, stepped);
+  ss.fns.draw(ss, rows, xs, ys, n, stepped);
 }
 
 void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
-                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f) {
+                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f,
+                          row_setup rs) {
   if (!usable(t, s)) return;
   // Each channel (from the lowest byte up) as a map of the pixel through
   // the three corners.
@@ -1135,9 +1358,9 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
   ss.channels = channels;
   ss.colour.flash = flash & 0xFFFFFFu;
   ss.cut_to_lit(xs, ys, 3, width_of(xs, 3));
-  anchor_steps at(m, t.clip, true);
-  lit_steps lit(ss, true);
-  walk_rows(t, xs, ys, 3, true, [&](int y, int x0, int x1) { draw_row<true>(ss, at, lit, y, x0, x0, x1); });
+  const bool stepped = rs == row_setup::stepped;
+  row_spans rows(t, xs, ys, 3, stepped);
+  ss.fns.draw(ss, rows, xs, ys, 3, stepped);
 }
 
 namespace {
@@ -1183,14 +1406,12 @@ void fill_table(const target& t, const irect& r, const int* cols, const int* row
 void fill_rect(const target& t, const irect& r, const affine& m, const source& s, colour_op op, blend_op blend,
                filter f) {
   if (!usable(t, s)) return;
-  const int y0 = std::max(r.y, t.clip.y), y1 = std::min(r.y + r.h, t.clip.y + t.clip.h);
   span_setup ss(t, m, s, op, blend, f);
   const double xs[4] = {double(r.x), double(r.x + r.w), double(r.x + r.w), double(r.x)};
   const double ys[4] = {double(r.y), double(r.y), double(r.y + r.h), double(r.y + r.h)};
   ss.cut_to_lit(xs, ys, 4, r.w);
-  anchor_steps at(m, t.clip, true);
-  lit_steps lit(ss, true);
-  for (int y = y0; y < y1; ++y) draw_row<false>(ss, at, lit, y, r.x, r.x, r.x + r.w);
+  row_spans rows(t, r);
+  ss.fns.draw(ss, rows, xs, ys, 4, true);
 }
 
 }  // namespace engine::raster

@@ -80,7 +80,8 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
 // triangle to each pixel's centre, where the texel is coloured as
 // colour_op::of(that colour, `flash`'s red, green and blue) colours it.
 void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
-                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f);
+                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f,
+                          row_setup rs = row_setup::stepped);
 
 // Blends texels of `s` onto the pixels of `r` through tables: pixel (x, y)
 // takes the texel cols[x - r.x] + rows[y - r.y] places after s.px, every

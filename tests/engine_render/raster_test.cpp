@@ -758,3 +758,192 @@ TEST(Raster, SteppedRowsGiveThePixelsOfRowsFoundAfresh) {
   // The cases drew something (the comparison is not between two blanks).
   EXPECT_GT(drawn, 500);
 }
+
+TEST(Raster, PolygonsMappedJustInsideTheSourceGiveThePixelsOfRowsTestedOneByOne) {
+  // The source is a window of a larger picture whose texels around it differ
+  // from its edge texels, so a row that read past the window's edge without
+  // clamping would show; on some rounds the window has a clear frame of 0 to
+  // 3 texels a side around its lit texels (rows are then cut to those, and
+  // a frame narrower than a pixel's step lets them reach the edge). Polygons
+  // are mapped onto the window shrunk by a
+  // hair on each side, with their far edges just past pixel centres (where a
+  // row's last texel coordinate comes closest to the edge), at any angle and
+  // at right angles and 45 degrees, with corners on whole and half pixels
+  // on some rounds; drawn with rows stepped and with every row set up and
+  // tested afresh, every pixel must match.
+  constexpr int w = 200, h = 200, tw = 17, th = 13, pad = 16, bw = tw + 2 * pad, bh = th + 2 * pad;
+  std::vector<std::uint32_t> backing(bw * bh);
+  for (int i = 0; i < bw * bh; ++i) backing[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  std::vector<std::uint32_t> framed(backing);
+  // How far inside the window's edge the polygon's corners map (texels; on
+  // half the rounds any whole number of 16.16 units up to 48; outside it
+  // where negative), and how far past a pixel centre its far edges lie
+  // (pixels).
+  const double shrinks[] = {0.0,    1.0 / 65536.0,  5.0 / 65536.0, 17.0 / 65536.0, 24.0 / 65536.0,
+                            1.0e-3, 40.0 / 65536.0, 0.3,           -0.25,          -1.0,
+                            -3.0};
+  const double past[] = {1.0e-9, 1.0e-9, 1.0e-6, 1.0e-4, 0.01, 0.5};
+  const double angles[] = {0.0, 90.0, 180.0, 270.0, 45.0, 135.0};
+  const raster::filter filters[] = {raster::filter::nearest, raster::filter::bilinear,
+                                    raster::filter::bilinear_clear_edges};
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  auto pick = [&](int count) { return static_cast<int>(rng() % static_cast<unsigned>(count)); };
+  for (int round = 0; round < 3000; ++round) {
+    const double deg = pick(4) == 0 ? any(rng) * 360.0 : angles[pick(6)];
+    const double rad = deg * 3.14159265358979323846 / 180.0;
+    const double co = std::cos(rad), si = std::sin(rad);
+    // An upright rectangle of pw x ph pixels, its top left corner on a pixel
+    // centre or a pixel corner (or anywhere), turned about that corner.
+    const double pw = std::floor(2.0 + any(rng) * 88.0) + past[pick(6)];
+    const double ph = std::floor(2.0 + any(rng) * 70.0) + past[pick(6)];
+    const int place = pick(4);
+    const double snap = place < 2 ? 0.5 : place == 2 ? 0.0 : -1.0;
+    const double x0 = snap >= 0.0 ? std::floor(95.0 + any(rng) * 10.0) + snap : 95.0 + any(rng) * 10.0;
+    const double y0 = snap >= 0.0 ? std::floor(95.0 + any(rng) * 10.0) + snap : 95.0 + any(rng) * 10.0;
+    const double lx[4] = {0.0, pw, pw, 0.0}, ly[4] = {0.0, 0.0, ph, ph};
+    double xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = x0 + co * lx[k] - si * ly[k];
+      ys[k] = y0 + si * lx[k] + co * ly[k];
+    }
+    // Pixel -> texel: the rectangle onto [e, tw - e] x [e, th - e].
+    const double e = pick(2) ? shrinks[pick(11)] : pick(49) / 65536.0;
+    const double su = (tw - 2.0 * e) / pw, sv = (th - 2.0 * e) / ph;
+    raster::affine m;
+    m.a = co * su;
+    m.b = si * su;
+    m.c = e - m.a * x0 - m.b * y0;
+    m.d = -si * sv;
+    m.e = co * sv;
+    m.f = e - m.d * x0 - m.e * y0;
+    const int n = pick(6) == 0 ? 3 : 4;
+    const raster::filter f = pick(2) ? raster::filter::nearest : filters[pick(3)];
+    const bool narrow = pick(8) == 0;
+    const irect clip{narrow ? 60 : 0, 0, narrow ? 60 : w, h};
+    std::vector<std::uint32_t> fresh(w * h, 0x80402010u), stepped(w * h, 0x80402010u);
+    const raster::target tf{fresh.data(), w, clip}, ts{stepped.data(), w, clip};
+    const auto op = pick(2) ? raster::colour_op{} : raster::colour_op::of(200, 180, 255, 230, 40);
+    raster::source window{backing.data() + pad * bw + pad, bw, tw, th};
+    if (pick(2)) {
+      const int l = pick(4), r = pick(4), top = pick(4), bottom = pick(4);
+      window.lit = {l, top, tw - l - r, th - top - bottom};
+      framed = backing;
+      for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x)
+          if (x < l || y < top || x >= tw - r || y >= th - bottom) framed[(pad + y) * bw + pad + x] = 0;
+      window.px = framed.data() + pad * bw + pad;
+    }
+    raster::fill_polygon(tf, xs, ys, n, m, window, op, raster::blend_op::over, f, raster::row_setup::per_row);
+    raster::fill_polygon(ts, xs, ys, n, m, window, op, raster::blend_op::over, f, raster::row_setup::stepped);
+    int first_off = -1;
+    for (int i = 0; i < w * h && first_off < 0; ++i)
+      if (fresh[i] != stepped[i]) first_off = i;
+    ASSERT_EQ(first_off, -1) << "round " << round << " angle " << deg << " shrink " << e << " pixel ("
+                             << first_off % w << ", " << first_off / w << ")";
+  }
+}
+
+TEST(Raster, SpansBoundedByNearlyStraightCornersGiveThePixelsOfRowsFoundAfresh) {
+  // Quads with one corner on, or a hair off, the line through its two
+  // neighbours (so that two edges on one side of the spans nearly or exactly
+  // continue each other), at any angle, with corners on eighths of a pixel
+  // on some rounds: drawn with rows stepped and found afresh, every pixel
+  // must match.
+  constexpr int w = 120, h = 120, tw = 9, th = 7;
+  std::vector<std::uint32_t> tex(tw * th);
+  for (int i = 0; i < tw * th; ++i) tex[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  const raster::source src{tex.data(), tw, tw, th};
+  // How far the middle corner lies outside the line of its neighbours.
+  const double bends[] = {0.0, 1.0e-13, 1.0e-10, 1.0e-7, 1.0e-4, 0.02, 0.5};
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  for (int round = 0; round < 2000; ++round) {
+    const double rad = any(rng) * 6.283185307179586;
+    const double dx = std::cos(rad), dy = std::sin(rad);
+    const double len = 20.0 + any(rng) * 80.0, t = 0.1 + any(rng) * 0.8, across = 5.0 + any(rng) * 40.0;
+    const double bend = bends[round % 7];
+    const bool snap = round % 3 == 0;
+    auto at = [&](double along, double out) {
+      const double l = along - len / 2;
+      std::array<double, 2> p{60.0 + l * dx - out * dy, 60.0 + l * dy + out * dx};
+      if (snap) p = {std::round(p[0] * 8.0) / 8.0, std::round(p[1] * 8.0) / 8.0};
+      return p;
+    };
+    // A, P (bent outward), B, then C across from them.
+    const std::array<double, 2> c[4] = {at(0.0, 0.0), at(len * t, -bend), at(len, 0.0), at(len * t, across)};
+    double xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = c[k][0];
+      ys[k] = c[k][1];
+    }
+    raster::affine m;
+    m.a = tw / len * dx;
+    m.b = tw / len * dy;
+    m.c = 1.0 - m.a * xs[0] - m.b * ys[0];
+    m.d = -th / across * dy;
+    m.e = th / across * dx;
+    m.f = -m.d * xs[0] - m.e * ys[0];
+    std::vector<std::uint32_t> fresh(w * h, 0u), stepped(w * h, 0u);
+    const raster::target tf{fresh.data(), w, {0, 0, w, h}}, ts{stepped.data(), w, {0, 0, w, h}};
+    const auto f = round % 5 == 0 ? raster::filter::bilinear : raster::filter::nearest;
+    raster::fill_polygon(tf, xs, ys, 4, m, src, {}, raster::blend_op::over, f, raster::row_setup::per_row);
+    raster::fill_polygon(ts, xs, ys, 4, m, src, {}, raster::blend_op::over, f, raster::row_setup::stepped);
+    int first_off = -1;
+    for (int i = 0; i < w * h && first_off < 0; ++i)
+      if (fresh[i] != stepped[i]) first_off = i;
+    ASSERT_EQ(first_off, -1) << "round " << round << " bend " << bend << " pixel (" << first_off % w << ", "
+                             << first_off / w << ")";
+  }
+}
+
+TEST(Raster, ShadedRowsSteppedGiveThePixelsOfRowsFoundAfresh) {
+  // Triangles shaded across their corners at any angle and size, their
+  // corners on whole or half pixels on some rounds, with any corner colours
+  // (some equal, so a channel is flat or steps exactly halfway), some
+  // clipped, drawn with each row's channels and texel coordinates stepped
+  // and found afresh: every pixel must match.
+  constexpr int w = 128, h = 128, tw = 11, th = 9;
+  std::vector<std::uint32_t> tex(tw * th);
+  for (int i = 0; i < tw * th; ++i) tex[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  const raster::source src{tex.data(), tw, tw, th};
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  auto pick = [&](int count) { return static_cast<int>(rng() % static_cast<unsigned>(count)); };
+  const std::uint32_t palette[] = {0xFFFFFFFFu, 0xFF000000u, 0x80FF4020u, 0x00000000u, 0xFF808080u, 0x7F7F7F7Fu};
+  for (int round = 0; round < 1500; ++round) {
+    double xs[3], ys[3];
+    const double snap = pick(3) == 0 ? 1.0 : pick(2) == 0 ? 2.0 : 0.0;
+    for (int k = 0; k < 3; ++k) {
+      xs[k] = any(rng) * w;
+      ys[k] = any(rng) * h;
+      if (snap > 0.0) {
+        xs[k] = std::round(xs[k] * snap) / snap;
+        ys[k] = std::round(ys[k] * snap) / snap;
+      }
+    }
+    std::uint32_t colours[3];
+    for (auto& c : colours) c = pick(2) ? palette[pick(6)] : static_cast<std::uint32_t>(rng());
+    const double rad = any(rng) * 6.283185307179586, scale = 0.1 + any(rng) * 2.0;
+    raster::affine m;
+    m.a = std::cos(rad) / scale;
+    m.b = std::sin(rad) / scale;
+    m.d = -std::sin(rad) / scale;
+    m.e = std::cos(rad) / scale;
+    m.c = any(rng) * tw - m.a * xs[0] - m.b * ys[0];
+    m.f = any(rng) * th - m.d * xs[0] - m.e * ys[0];
+    const std::uint32_t flash = pick(2) ? 0u : static_cast<std::uint32_t>(rng()) & 0xFFFFFFu;
+    const auto f = pick(3) == 0 ? raster::filter::bilinear : raster::filter::nearest;
+    std::vector<std::uint32_t> fresh(w * h, 0xFF204060u), stepped(w * h, 0xFF204060u);
+    const irect clip = pick(4) == 0 ? irect{30, 20, 60, 70} : irect{0, 0, w, h};
+    const raster::target tf{fresh.data(), w, clip}, ts{stepped.data(), w, clip};
+    raster::fill_shaded_triangle(tf, xs, ys, colours, flash, m, src, raster::blend_op::over, f,
+                                 raster::row_setup::per_row);
+    raster::fill_shaded_triangle(ts, xs, ys, colours, flash, m, src, raster::blend_op::over, f,
+                                 raster::row_setup::stepped);
+    int first_off = -1;
+    for (int i = 0; i < w * h && first_off < 0; ++i)
+      if (fresh[i] != stepped[i]) first_off = i;
+    ASSERT_EQ(first_off, -1) << "round " << round << " pixel (" << first_off % w << ", " << first_off / w << ")";
+  }
+}
