@@ -1,7 +1,6 @@
-#include "engine/render/raster_spans.h"
+#include "engine/render/raster_builds.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -10,7 +9,22 @@
 // concern them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-namespace engine::raster {
+// This file is built twice (see raster_builds.h): as it is, and once more
+// by raster_spans_avx2.cpp for x86-64 processors with AVX2, where each
+// 16-lane step is one instruction instead of two. Only this file's own code
+// is built for AVX2 (the library's inline functions stay portable, so the
+// linker cannot pick an AVX2 copy of one for the rest of the program), and
+// without FMA, so the double-precision set-up rounds as in the portable
+// build; the pixel arithmetic is integer: both give the same pixels.
+#if defined(CM_RASTER_AVX2_BUILD)
+#define CM_RASTER_BUILD avx2
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#else
+#define CM_RASTER_BUILD portable
+#endif
+
+namespace engine::raster::CM_RASTER_BUILD {
 
 namespace {
 
@@ -27,8 +41,16 @@ constexpr int k_alpha = 0;
 constexpr int k_alpha = 3;
 #endif
 
-inline u16x16 widen(u32x4 p) { return __builtin_convertvector(std::bit_cast<u8x16>(p), u16x16); }
-inline u32x4 narrow(u16x16 v) { return std::bit_cast<u32x4>(__builtin_convertvector(v, u8x16)); }
+// std::bit_cast for this file's own code: a library template taking wide
+// vectors would be one copy shared with the other build, whose way of
+// passing them differs.
+template <class To, class From>
+inline To bits(const From& v) {
+  return __builtin_bit_cast(To, v);
+}
+
+inline u16x16 widen(u32x4 p) { return __builtin_convertvector(bits<u8x16>(p), u16x16); }
+inline u32x4 narrow(u16x16 v) { return bits<u32x4>(__builtin_convertvector(v, u8x16)); }
 inline u16x16 alpha_lanes(u16x16 v) {
   constexpr int a = k_alpha;
   return __builtin_shufflevector(v, v, a, a, a, a, 4 + a, 4 + a, 4 + a, 4 + a, 8 + a, 8 + a, 8 + a, 8 + a, 12 + a,
@@ -42,11 +64,6 @@ inline u16x16 div255(u16x16 x) {
 inline u16x16 broadcast_pixel(std::uint32_t p) {
   const u32x4 v = {p, p, p, p};
   return widen(v);
-}
-
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
 }
 
 // How a texel is coloured: as it is, times a colour, or times a colour
@@ -147,8 +164,8 @@ inline u32x4 texel_offsets(u32x4 u, u32x4 v, std::uint32_t stride) {
   using i16x8 = short __attribute__((vector_size(16)));
   if (stride < 32768u) {
     const u32x4 pairs = u32x4{} + (stride << 16 | 1u);
-    return std::bit_cast<u32x4>(
-        __builtin_ia32_pmaddwd128(std::bit_cast<i16x8>(u | v << 16), std::bit_cast<i16x8>(pairs)));
+    return bits<u32x4>(
+        __builtin_ia32_pmaddwd128(bits<i16x8>(u | v << 16), bits<i16x8>(pairs)));
   }
 #endif
   return v * stride + u;
@@ -202,10 +219,10 @@ struct shaded_colour {
   void make() {
     u32x4 v[4];
     for (int k = 0; k < 4; ++k) {
-      i32x4 c = std::bit_cast<i32x4>(ch[k] + 0x8000) >> 16;
+      i32x4 c = bits<i32x4>(ch[k] + 0x8000) >> 16;
       c = c < 0 ? 0 : c;
       c = c > 255 ? 255 : c;
-      v[k] = std::bit_cast<u32x4>(c);
+      v[k] = bits<u32x4>(c);
     }
     const u32x4 a = v[3];
     u32x4 m = a << 24, f = u32x4{};
@@ -311,7 +328,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
 inline u16x16 weight_lanes(u32x4 v) {
   using u32x8 = std::uint32_t __attribute__((vector_size(32)));
   v |= v << 16;
-  return std::bit_cast<u16x16>(u32x8(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)));
+  return bits<u16x16>(u32x8(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)));
 }
 inline u16x16 weight_lanes(const std::uint32_t* w) {
   u32x4 v;
@@ -337,7 +354,7 @@ inline void texel_pairs(const std::uint32_t* const p[4], u32x4& left, u32x4& rig
   using u64x2 = std::uint64_t __attribute__((vector_size(16)));
   std::uint64_t q[4];
   for (int k = 0; k < 4; ++k) std::memcpy(&q[k], p[k], 8);
-  const u32x4 q01 = std::bit_cast<u32x4>(u64x2{q[0], q[1]}), q23 = std::bit_cast<u32x4>(u64x2{q[2], q[3]});
+  const u32x4 q01 = bits<u32x4>(u64x2{q[0], q[1]}), q23 = bits<u32x4>(u64x2{q[2], q[3]});
   left = __builtin_shufflevector(q01, q23, 0, 2, 4, 6);
   right = __builtin_shufflevector(q01, q23, 1, 3, 5, 7);
 }
@@ -397,20 +414,20 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
       put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
     };
     for (; i + 4 <= n; i += 4, col.next()) {
-      const i32x4 su = std::bit_cast<i32x4>(uu) - 0x8000;
+      const i32x4 su = bits<i32x4>(uu) - 0x8000;
       uu += 4 * du;
       const i32x4 x0 = su >> 16;
-      const u16x16 fx = weight_lanes(std::bit_cast<u32x4>((su >> 8) & 255));
+      const u16x16 fx = weight_lanes(bits<u32x4>((su >> 8) & 255));
       {
         // Away from the source's edges (most groups): no clamps, no edge
         // masks, and each texel comes with its right neighbour in one load.
         i32x4 y0{}, sv{};
         if constexpr (!Row) {
-          sv = std::bit_cast<i32x4>(vv) - 0x8000;
+          sv = bits<i32x4>(vv) - 0x8000;
           y0 = sv >> 16;
         }
-        const i32x4 away = std::bit_cast<i32x4>(std::bit_cast<u32x4>(x0) < pair_x) &
-                           (Row ? zero - 1 : std::bit_cast<i32x4>(std::bit_cast<u32x4>(y0) < pair_y));
+        const i32x4 away = bits<i32x4>(bits<u32x4>(x0) < pair_x) &
+                           (Row ? zero - 1 : bits<i32x4>(bits<u32x4>(y0) < pair_y));
         if ((away[0] & away[1] & away[2] & away[3]) != 0) {
           u32x4 a, b, c, d;
           u16x16 fy = row_fy;
@@ -423,13 +440,13 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
             }
           } else {
             vv += 4 * dv;
-            const u32x4 at = texel_offsets(std::bit_cast<u32x4>(x0), std::bit_cast<u32x4>(y0),
+            const u32x4 at = texel_offsets(bits<u32x4>(x0), bits<u32x4>(y0),
                                            static_cast<std::uint32_t>(stride));
             for (int k = 0; k < 4; ++k) {
               top[k] = s.px + at[k];
               bottom[k] = top[k] + stride;
             }
-            fy = weight_lanes(std::bit_cast<u32x4>((sv >> 8) & 255));
+            fy = weight_lanes(bits<u32x4>((sv >> 8) & 255));
           }
           texel_pairs(top, a, b);
           texel_pairs(bottom, c, d);
@@ -458,7 +475,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         in_y0 = zero + static_cast<std::int32_t>(row_in0);
         in_y1 = zero + static_cast<std::int32_t>(row_in1);
       } else {
-        const i32x4 sv = std::bit_cast<i32x4>(vv) - 0x8000;
+        const i32x4 sv = bits<i32x4>(vv) - 0x8000;
         vv += 4 * dv;
         const i32x4 y0 = sv >> 16;
         const i32x4 oa = (y0 < zero ? zero : y0) * stride;
@@ -470,7 +487,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
           c[k] = s.px[tc[k]];
           d[k] = s.px[td[k]];
         }
-        fy = weight_lanes(std::bit_cast<u32x4>((sv >> 8) & 255));
+        fy = weight_lanes(bits<u32x4>((sv >> 8) & 255));
         if constexpr (Clear) {
           in_y0 = y0 >= zero;
           in_y1 = y0 < ly;
@@ -478,11 +495,11 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
       }
       if constexpr (Clear) {
         // All ones where the neighbour is a texel of the source, else zero.
-        const u32x4 in_x0 = std::bit_cast<u32x4>(x0 >= zero), in_x1 = std::bit_cast<u32x4>(x0 < lx);
-        a &= in_x0 & std::bit_cast<u32x4>(in_y0);
-        b &= in_x1 & std::bit_cast<u32x4>(in_y0);
-        c &= in_x0 & std::bit_cast<u32x4>(in_y1);
-        d &= in_x1 & std::bit_cast<u32x4>(in_y1);
+        const u32x4 in_x0 = bits<u32x4>(x0 >= zero), in_x1 = bits<u32x4>(x0 < lx);
+        a &= in_x0 & bits<u32x4>(in_y0);
+        b &= in_x1 & bits<u32x4>(in_y0);
+        c &= in_x0 & bits<u32x4>(in_y1);
+        d &= in_x1 & bits<u32x4>(in_y1);
       }
       blend_group(a, b, c, d, fx, fy);
     }
@@ -962,32 +979,6 @@ bool usable(const target& t, const source& s) {
 
 }  // namespace
 
-colour_op colour_op::of(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, std::uint8_t fr,
-                        std::uint8_t fg, std::uint8_t fb) {
-  const std::uint32_t mr = div255(std::uint32_t{r} * a), mg = div255(std::uint32_t{g} * a),
-                      mb = div255(std::uint32_t{b} * a);
-  // The flash never takes a channel past the item's alpha: the result stays
-  // a valid premultiplied colour.
-  const std::uint32_t ar = std::min(div255(std::uint32_t{fr} * a), a - mr),
-                      ag = std::min(div255(std::uint32_t{fg} * a), a - mg),
-                      ab = std::min(div255(std::uint32_t{fb} * a), a - mb);
-  colour_op op;
-  op.mul = std::uint32_t{a} << 24 | mr << 16 | mg << 8 | mb;
-  op.add = ar << 16 | ag << 8 | ab;
-  return op;
-}
-
-std::uint32_t apply(colour_op op, std::uint32_t p) {
-  if (op.plain()) return p;
-  const std::uint32_t sa = p >> 24;
-  std::uint32_t out = 0;
-  for (int sh = 0; sh < 32; sh += 8) {
-    const std::uint32_t c = (p >> sh) & 255u, m = (op.mul >> sh) & 255u, a = (op.add >> sh) & 255u;
-    out |= div255(c * m + sa * a) << sh;
-  }
-  return out;
-}
-
 namespace {
 
 // Calls row(y, x0, x1) for each row of pixels [x0, x1) whose centres the
@@ -1193,4 +1184,11 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
   for (int y = y0; y < y1; ++y) draw_row<false>(ss, at, lit, y, r.x, r.x, r.x + r.w);
 }
 
-}  // namespace engine::raster
+const loop_set loops = {&fill_polygon, &fill_shaded_triangle, &fill_table, &fill_rect};
+
+}  // namespace engine::raster::CM_RASTER_BUILD
+
+#if defined(CM_RASTER_AVX2_BUILD)
+#pragma GCC pop_options
+#endif
+#undef CM_RASTER_BUILD
