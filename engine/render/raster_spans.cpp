@@ -16,6 +16,8 @@
 // linker cannot pick an AVX2 copy of one for the rest of the program), and
 // without FMA, so the double-precision set-up rounds as in the portable
 // build; the pixel arithmetic is integer: both give the same pixels.
+// (The target pragma does not set __AVX2__ and its kin in C++: the code
+// below asks for CM_RASTER_AVX2_BUILD instead.)
 #if defined(CM_RASTER_AVX2_BUILD)
 #define CM_RASTER_BUILD avx2
 #pragma GCC push_options
@@ -33,6 +35,9 @@ namespace {
 using u32x4 = std::uint32_t __attribute__((vector_size(16)));
 using u8x16 = std::uint8_t __attribute__((vector_size(16)));
 using u16x16 = std::uint16_t __attribute__((vector_size(32)));
+using i8x16 = char __attribute__((vector_size(16)));
+using i32x4 = std::int32_t __attribute__((vector_size(16)));
+using i64x2 = long long __attribute__((vector_size(16)));
 
 // Where a pixel's alpha byte sits in memory.
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -49,7 +54,15 @@ inline To bits(const From& v) {
   return __builtin_bit_cast(To, v);
 }
 
-inline u16x16 widen(u32x4 p) { return __builtin_convertvector(bits<u8x16>(p), u16x16); }
+inline u16x16 widen(u32x4 p) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  // (The generic conversion becomes two half-width ones and a join.)
+  return bits<u16x16>(__builtin_ia32_pmovzxbw256(bits<i8x16>(p)));
+#else
+  return __builtin_convertvector(bits<u8x16>(p), u16x16);
+#endif
+}
+// Each lane's low byte (every lane holds a channel, <= 255).
 inline u32x4 narrow(u16x16 v) { return bits<u32x4>(__builtin_convertvector(v, u8x16)); }
 inline u16x16 alpha_lanes(u16x16 v) {
   constexpr int a = k_alpha;
@@ -110,23 +123,35 @@ inline void store_lanes(std::uint32_t* p, int n, u32x4 v) {
   if (n > 2) p[2] = v[2];
 }
 
-// Blends `n` (1..4) texels t0..t3 onto dst; a group of four clear texels
-// changes nothing and is passed over. `solid`: the item's alpha is whole, so
-// a group of four opaque texels covers what is under it, which is then not
+// Whether the alpha of every lane is zero, and whether it is 255.
+inline bool all_clear(u32x4 t) {
+#if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
+  return __builtin_ia32_ptestz128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
+#else
+  return ((t[0] | t[1] | t[2] | t[3]) >> 24) == 0;
+#endif
+}
+inline bool all_opaque(u32x4 t) {
+#if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
+  return __builtin_ia32_ptestc128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
+#else
+  return (t[0] & t[1] & t[2] & t[3]) >= 0xFF000000u;
+#endif
+}
+
+// Blends `n` (1..4) texels onto dst; a group of four clear texels changes
+// nothing and is passed over. `solid`: the item's alpha is whole, so a
+// group of four opaque texels covers what is under it, which is then not
 // read (the same pixels: over an opaque texel the target's share is zero).
 template <blend_op B, shading S>
-inline void put(std::uint32_t* dst, int n, std::uint32_t t0, std::uint32_t t1, std::uint32_t t2, std::uint32_t t3,
-                const u16x16& mul, const u16x16& add, bool solid) {
-  if (((t0 | t1 | t2 | t3) >> 24) == 0) return;  // premultiplied: clear texels are 0
+inline void put(std::uint32_t* dst, int n, u32x4 tex, const u16x16& mul, const u16x16& add, bool solid) {
+  if (all_clear(tex)) return;  // premultiplied: clear texels are 0
   if constexpr (B == blend_op::over) {
-    if (n == 4 && solid && (t0 & t1 & t2 & t3) >= 0xFF000000u) {
+    if (n == 4 && solid && all_opaque(tex)) {
       if constexpr (S == shading::plain) {
-        dst[0] = t0;
-        dst[1] = t1;
-        dst[2] = t2;
-        dst[3] = t3;
+        std::memcpy(dst, &tex, 16);
       } else {
-        u16x16 c = widen(u32x4{t0, t1, t2, t3});
+        u16x16 c = widen(tex);
         if constexpr (S == shading::mul) c = div255(c * mul);
         if constexpr (S == shading::mul_add) c = div255(c * mul + alpha_lanes(c) * add);
         const u32x4 d = narrow(c);
@@ -135,12 +160,24 @@ inline void put(std::uint32_t* dst, int n, std::uint32_t t0, std::uint32_t t1, s
       return;
     }
   }
-  store_lanes(dst, n, shade<B, S>(u32x4{t0, t1, t2, t3}, load_lanes(dst, n), mul, add));
+  store_lanes(dst, n, shade<B, S>(tex, load_lanes(dst, n), mul, add));
 }
 template <blend_op B, shading S>
 inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
                 bool solid) {
-  put<B, S>(dst, n, tex[0], tex[1], tex[2], tex[3], mul, add, solid);
+  u32x4 t;
+  std::memcpy(&t, tex, 16);
+  put<B, S>(dst, n, t, mul, add, solid);
+}
+
+// The texels at four offsets from p (each inside the source).
+inline u32x4 texels_at(const std::uint32_t* p, u32x4 at) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  return bits<u32x4>(__builtin_ia32_gathersiv4si(i32x4{}, reinterpret_cast<const int*>(p), bits<i32x4>(at),
+                                                 i32x4{} - 1, 4));
+#else
+  return u32x4{p[at[0]], p[at[1]], p[at[2]], p[at[3]]};
+#endif
 }
 
 // Whether the item's colour keeps a texel's alpha whole.
@@ -152,8 +189,6 @@ inline bool solid_item(const u16x16& mul) {
     return mul[k_alpha] == 255;
   }
 }
-
-using i32x4 = std::int32_t __attribute__((vector_size(16)));
 
 // The offsets of four texels from the source's first one: row v[k] times
 // the stride plus column u[k]. Columns, rows and the stride below 32768 fit
@@ -261,6 +296,21 @@ inline std::int32_t step(std::int32_t& c, std::int32_t d, std::int32_t lo, std::
   return out;
 }
 
+// Four texels along a texel row, from 16.16 column u on, du apart; u moves
+// on past them.
+inline u32x4 row_texels(const std::uint32_t* row, std::int32_t& u, std::int32_t du) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  const std::uint32_t u0 = static_cast<std::uint32_t>(u), d = static_cast<std::uint32_t>(du);
+  const u32x4 at = (u0 + u32x4{0, 1, 2, 3} * d) >> 16;
+  u = static_cast<std::int32_t>(u0 + 4 * d);
+  return texels_at(row, at);
+#else
+  u32x4 t;
+  for (int k = 0; k < 4; ++k, u += du) t[k] = row[u >> 16];
+  return t;
+#endif
+}
+
 // Nearest texels of one row, four at a time; the last group (whose spare
 // lanes would step past the span) always clamps.
 template <blend_op B, shading S, bool Clamp, class Colour>
@@ -274,10 +324,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
   if (rc.dv == 0 && !Clamp) {
     // Along a texel row (unturned): one row of the source.
     const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
-    for (; i + 4 <= n; i += 4, col.next()) {
-      for (int k = 0; k < 4; ++k, u += rc.du) tex[k] = row[u >> 16];
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
-    }
+    for (; i + 4 <= n; i += 4, col.next()) put<B, S>(dst + i, 4, row_texels(row, u, rc.du), col.mul, col.add, col.solid);
   } else if (!Clamp) {
     // Turned: four texel coordinates and offsets at a time (every one of
     // them inside the source, so none is negative and none wraps).
@@ -290,7 +337,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
       const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
       uu += 4 * du;
       vv += 4 * dv;
-      put<B, S>(dst + i, 4, px[at[0]], px[at[1]], px[at[2]], px[at[3]], col.mul, col.add, col.solid);
+      put<B, S>(dst + i, 4, texels_at(px, at), col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
