@@ -123,31 +123,48 @@ inline void store_lanes(std::uint32_t* p, int n, u32x4 v) {
   if (n > 2) p[2] = v[2];
 }
 
-// Whether the alpha of every lane is zero, and whether it is 255.
+// Whether the alpha of every lane is zero, and whether it is 255. `Lanes`:
+// the texels were made in vector lanes (mixed, or gathered), where one test
+// of all four lanes is cheapest; else they were loaded one by one, and are
+// tested as they are, in scalar registers.
+template <bool Lanes>
 inline bool all_clear(u32x4 t) {
 #if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
-  return __builtin_ia32_ptestz128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
-#else
-  return ((t[0] | t[1] | t[2] | t[3]) >> 24) == 0;
+  if constexpr (Lanes) return __builtin_ia32_ptestz128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
+#elif defined(__SSE2__)
+  using f32x4 = float __attribute__((vector_size(16)));
+  if constexpr (Lanes) return __builtin_ia32_movmskps(bits<f32x4>((t & 0xFF000000u) == 0)) == 15;
 #endif
+  return ((t[0] | t[1] | t[2] | t[3]) >> 24) == 0;
 }
+template <bool Lanes>
 inline bool all_opaque(u32x4 t) {
 #if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
-  return __builtin_ia32_ptestc128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
-#else
-  return (t[0] & t[1] & t[2] & t[3]) >= 0xFF000000u;
+  if constexpr (Lanes) return __builtin_ia32_ptestc128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
+#elif defined(__SSE2__)
+  using f32x4 = float __attribute__((vector_size(16)));
+  if constexpr (Lanes) return __builtin_ia32_movmskps(bits<f32x4>(t >= 0xFF000000u)) == 15;
 #endif
+  return (t[0] & t[1] & t[2] & t[3]) >= 0xFF000000u;
 }
+
+// Whether the loops fetch a group's nearest texels in lanes (gathered).
+#if defined(CM_RASTER_AVX2_BUILD)
+constexpr bool k_gathered = true;
+#else
+constexpr bool k_gathered = false;
+#endif
 
 // Blends `n` (1..4) texels onto dst; a group of four clear texels changes
 // nothing and is passed over. `solid`: the item's alpha is whole, so a
 // group of four opaque texels covers what is under it, which is then not
 // read (the same pixels: over an opaque texel the target's share is zero).
-template <blend_op B, shading S>
+// `Lanes`: as all_clear takes it.
+template <blend_op B, shading S, bool Lanes = true>
 inline void put(std::uint32_t* dst, int n, u32x4 tex, const u16x16& mul, const u16x16& add, bool solid) {
-  if (all_clear(tex)) return;  // premultiplied: clear texels are 0
+  if (all_clear<Lanes>(tex)) return;  // premultiplied: clear texels are 0
   if constexpr (B == blend_op::over) {
-    if (n == 4 && solid && all_opaque(tex)) {
+    if (n == 4 && solid && all_opaque<Lanes>(tex)) {
       if constexpr (S == shading::plain) {
         std::memcpy(dst, &tex, 16);
       } else {
@@ -165,9 +182,7 @@ inline void put(std::uint32_t* dst, int n, u32x4 tex, const u16x16& mul, const u
 template <blend_op B, shading S>
 inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
                 bool solid) {
-  u32x4 t;
-  std::memcpy(&t, tex, 16);
-  put<B, S>(dst, n, t, mul, add, solid);
+  put<B, S, false>(dst, n, u32x4{tex[0], tex[1], tex[2], tex[3]}, mul, add, solid);
 }
 
 // The texels at four offsets from p (each inside the source).
@@ -324,7 +339,8 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
   if (rc.dv == 0 && !Clamp) {
     // Along a texel row (unturned): one row of the source.
     const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
-    for (; i + 4 <= n; i += 4, col.next()) put<B, S>(dst + i, 4, row_texels(row, u, rc.du), col.mul, col.add, col.solid);
+    for (; i + 4 <= n; i += 4, col.next())
+      put<B, S, k_gathered>(dst + i, 4, row_texels(row, u, rc.du), col.mul, col.add, col.solid);
   } else if (!Clamp) {
     // Turned: four texel coordinates and offsets at a time (every one of
     // them inside the source, so none is negative and none wraps).
@@ -337,7 +353,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
       const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
       uu += 4 * du;
       vv += 4 * dv;
-      put<B, S>(dst + i, 4, texels_at(px, at), col.mul, col.add, col.solid);
+      put<B, S, k_gathered>(dst + i, 4, texels_at(px, at), col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
@@ -394,16 +410,42 @@ inline u32x4 mix(u32x4 tl, u32x4 tr, u32x4 bl, u32x4 br, const u16x16& fx, const
   return narrow(lerp(lerp(widen(tl), widen(tr), fx), lerp(widen(bl), widen(br), fx), fy));
 }
 
-// Texels p[k] and p[k] + 1 of four places, as the left ones and the right
-// ones: a texel and its right neighbour are next to each other in memory,
-// so each pair is one load.
-inline void texel_pairs(const std::uint32_t* const p[4], u32x4& left, u32x4& right) {
+// The four texels around each of four sample points: at base[at[k]] and
+// its right neighbour (top left and top right), and the two `below`
+// texels further on (bottom left and bottom right). A texel and its right
+// neighbour are next to each other in memory, so each pair is one load
+// (four in one gather with AVX2).
+inline void texel_quads(const std::uint32_t* base, u32x4 at, std::ptrdiff_t below, u32x4& tl, u32x4& tr,
+                        u32x4& bl, u32x4& br) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  using i64x4 = long long __attribute__((vector_size(32)));
+  using u32x8 = std::uint32_t __attribute__((vector_size(32)));
+  auto pairs = [&](const std::uint32_t* from, u32x4& left, u32x4& right) {
+    const u32x8 q = bits<u32x8>(__builtin_ia32_gathersiv4di(i64x4{}, reinterpret_cast<const long long*>(from),
+                                                            bits<i32x4>(at), i64x4{} - 1, 4));
+    left = __builtin_shufflevector(q, q, 0, 2, 4, 6);
+    right = __builtin_shufflevector(q, q, 1, 3, 5, 7);
+  };
+  pairs(base, tl, tr);
+  pairs(base + below, bl, br);
+#else
   using u64x2 = std::uint64_t __attribute__((vector_size(16)));
-  std::uint64_t q[4];
-  for (int k = 0; k < 4; ++k) std::memcpy(&q[k], p[k], 8);
-  const u32x4 q01 = bits<u32x4>(u64x2{q[0], q[1]}), q23 = bits<u32x4>(u64x2{q[2], q[3]});
-  left = __builtin_shufflevector(q01, q23, 0, 2, 4, 6);
-  right = __builtin_shufflevector(q01, q23, 1, 3, 5, 7);
+  auto pairs = [](const std::uint32_t* const p[4], u32x4& left, u32x4& right) {
+    std::uint64_t q[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&q[k], p[k], 8);
+    const u32x4 q01 = bits<u32x4>(u64x2{q[0], q[1]}), q23 = bits<u32x4>(u64x2{q[2], q[3]});
+    left = __builtin_shufflevector(q01, q23, 0, 2, 4, 6);
+    right = __builtin_shufflevector(q01, q23, 1, 3, 5, 7);
+  };
+  const std::uint32_t* top[4];
+  const std::uint32_t* bottom[4];
+  for (int k = 0; k < 4; ++k) {
+    top[k] = base + at[k];
+    bottom[k] = top[k] + below;
+  }
+  pairs(top, tl, tr);
+  pairs(bottom, bl, br);
+#endif
 }
 
 // Bilinear: each pixel interpolates the four texels around its sample point
@@ -455,10 +497,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     auto blend_group = [&](u32x4 a, u32x4 b, u32x4 c, u32x4 d, const u16x16& fx, const u16x16& fy) {
       const u32x4 any = a | b | c | d;
       if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) return;
-      const u32x4 texel = mix(a, b, c, d, fx, fy);
-      std::uint32_t tex[4];
-      std::memcpy(tex, &texel, 16);
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+      put<B, S>(dst + i, 4, mix(a, b, c, d, fx, fy), col.mul, col.add, col.solid);
     };
     for (; i + 4 <= n; i += 4, col.next()) {
       const i32x4 su = bits<i32x4>(uu) - 0x8000;
@@ -478,25 +517,15 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         if ((away[0] & away[1] & away[2] & away[3]) != 0) {
           u32x4 a, b, c, d;
           u16x16 fy = row_fy;
-          const std::uint32_t* top[4];
-          const std::uint32_t* bottom[4];
           if constexpr (Row) {
-            for (int k = 0; k < 4; ++k) {
-              top[k] = row0 + x0[k];
-              bottom[k] = row1 + x0[k];
-            }
+            texel_quads(row0, bits<u32x4>(x0), row1 - row0, a, b, c, d);
           } else {
             vv += 4 * dv;
             const u32x4 at = texel_offsets(bits<u32x4>(x0), bits<u32x4>(y0),
                                            static_cast<std::uint32_t>(stride));
-            for (int k = 0; k < 4; ++k) {
-              top[k] = s.px + at[k];
-              bottom[k] = top[k] + stride;
-            }
+            texel_quads(s.px, at, stride, a, b, c, d);
             fy = weight_lanes(bits<u32x4>((sv >> 8) & 255));
           }
-          texel_pairs(top, a, b);
-          texel_pairs(bottom, c, d);
           if constexpr (Clear && Row) {
             a &= row_in0;
             b &= row_in0;
@@ -598,9 +627,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     std::memcpy(&c, bl, 16);
     std::memcpy(&d, br, 16);
     const u32x4 texel = mix(a, b, c, d, weight_lanes(wx), Row ? row_fy : weight_lanes(wy));
-    std::uint32_t tex[4];
-    std::memcpy(tex, &texel, 16);
-    put<B, S>(dst + i, std::min(4, n - i), tex, col.mul, col.add, col.solid);
+    put<B, S>(dst + i, std::min(4, n - i), texel, col.mul, col.add, col.solid);
   }
 }
 
@@ -1180,6 +1207,17 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
 
 namespace {
 
+// The texels row[cols[k]] of four columns.
+inline u32x4 table_texels(const std::uint32_t* row, const int* cols) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  u32x4 at;
+  std::memcpy(&at, cols, 16);
+  return texels_at(row, at);
+#else
+  return u32x4{row[cols[0]], row[cols[1]], row[cols[2]], row[cols[3]]};
+#endif
+}
+
 template <shading S>
 void table_rows(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op) {
   const int x0 = std::max(r.x, t.clip.x), x1 = std::min(r.x + r.w, t.clip.x + t.clip.w);
@@ -1195,8 +1233,7 @@ void table_rows(const target& t, const irect& r, const int* cols, const int* row
     std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-      for (int k = 0; k < 4; ++k) tex[k] = row[col[i + k]];
-      put<blend_op::over, S>(dst + i, 4, tex, mul, add, solid);
+      put<blend_op::over, S, k_gathered>(dst + i, 4, table_texels(row, col + i), mul, add, solid);
     }
     if (i < n) {
       for (int k = 0; k < 4; ++k) tex[k] = row[col[std::min(i + k, n - 1)]];
