@@ -124,9 +124,9 @@ inline void store_lanes(std::uint32_t* p, int n, u32x4 v) {
 }
 
 // Whether the alpha of every lane is zero, and whether it is 255. `Lanes`:
-// the texels were made in vector lanes (mixed, or gathered), where one test
-// of all four lanes is cheapest; else they were loaded one by one, and are
-// tested as they are, in scalar registers.
+// the texels were made in vector lanes (mixed), where one test of all four
+// lanes is cheapest; else they were loaded one by one, and are tested as
+// they are, in scalar registers.
 template <bool Lanes>
 inline bool all_clear(u32x4 t) {
 #if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
@@ -147,13 +147,6 @@ inline bool all_opaque(u32x4 t) {
 #endif
   return (t[0] & t[1] & t[2] & t[3]) >= 0xFF000000u;
 }
-
-// Whether the loops fetch a group's nearest texels in lanes (gathered).
-#if defined(CM_RASTER_AVX2_BUILD)
-constexpr bool k_gathered = true;
-#else
-constexpr bool k_gathered = false;
-#endif
 
 // Blends `n` (1..4) texels onto dst; a group of four clear texels changes
 // nothing and is passed over. `solid`: the item's alpha is whole, so a
@@ -185,15 +178,10 @@ inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x1
   put<B, S, false>(dst, n, u32x4{tex[0], tex[1], tex[2], tex[3]}, mul, add, solid);
 }
 
-// The texels at four offsets from p (each inside the source).
-inline u32x4 texels_at(const std::uint32_t* p, u32x4 at) {
-#if defined(CM_RASTER_AVX2_BUILD)
-  return bits<u32x4>(__builtin_ia32_gathersiv4si(i32x4{}, reinterpret_cast<const int*>(p), bits<i32x4>(at),
-                                                 i32x4{} - 1, 4));
-#else
-  return u32x4{p[at[0]], p[at[1]], p[at[2]], p[at[3]]};
-#endif
-}
+// The texels at four offsets from p (each inside the source). (AVX2's
+// gathers take fewer instructions but no less time than four loads, and
+// much more on processors whose gathers are slowed against data leaks.)
+inline u32x4 texels_at(const std::uint32_t* p, u32x4 at) { return u32x4{p[at[0]], p[at[1]], p[at[2]], p[at[3]]}; }
 
 // Whether the item's colour keeps a texel's alpha whole.
 template <shading S>
@@ -314,16 +302,9 @@ inline std::int32_t step(std::int32_t& c, std::int32_t d, std::int32_t lo, std::
 // Four texels along a texel row, from 16.16 column u on, du apart; u moves
 // on past them.
 inline u32x4 row_texels(const std::uint32_t* row, std::int32_t& u, std::int32_t du) {
-#if defined(CM_RASTER_AVX2_BUILD)
-  const std::uint32_t u0 = static_cast<std::uint32_t>(u), d = static_cast<std::uint32_t>(du);
-  const u32x4 at = (u0 + u32x4{0, 1, 2, 3} * d) >> 16;
-  u = static_cast<std::int32_t>(u0 + 4 * d);
-  return texels_at(row, at);
-#else
   u32x4 t;
   for (int k = 0; k < 4; ++k, u += du) t[k] = row[u >> 16];
   return t;
-#endif
 }
 
 // Nearest texels of one row, four at a time; the last group (whose spare
@@ -340,7 +321,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     // Along a texel row (unturned): one row of the source.
     const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
     for (; i + 4 <= n; i += 4, col.next())
-      put<B, S, k_gathered>(dst + i, 4, row_texels(row, u, rc.du), col.mul, col.add, col.solid);
+      put<B, S, false>(dst + i, 4, row_texels(row, u, rc.du), col.mul, col.add, col.solid);
   } else if (!Clamp) {
     // Turned: four texel coordinates and offsets at a time (every one of
     // them inside the source, so none is negative and none wraps).
@@ -353,7 +334,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
       const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
       uu += 4 * du;
       vv += 4 * dv;
-      put<B, S, k_gathered>(dst + i, 4, texels_at(px, at), col.mul, col.add, col.solid);
+      put<B, S, false>(dst + i, 4, texels_at(px, at), col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
@@ -413,22 +394,9 @@ inline u32x4 mix(u32x4 tl, u32x4 tr, u32x4 bl, u32x4 br, const u16x16& fx, const
 // The four texels around each of four sample points: at base[at[k]] and
 // its right neighbour (top left and top right), and the two `below`
 // texels further on (bottom left and bottom right). A texel and its right
-// neighbour are next to each other in memory, so each pair is one load
-// (four in one gather with AVX2).
+// neighbour are next to each other in memory, so each pair is one load.
 inline void texel_quads(const std::uint32_t* base, u32x4 at, std::ptrdiff_t below, u32x4& tl, u32x4& tr,
                         u32x4& bl, u32x4& br) {
-#if defined(CM_RASTER_AVX2_BUILD)
-  using i64x4 = long long __attribute__((vector_size(32)));
-  using u32x8 = std::uint32_t __attribute__((vector_size(32)));
-  auto pairs = [&](const std::uint32_t* from, u32x4& left, u32x4& right) {
-    const u32x8 q = bits<u32x8>(__builtin_ia32_gathersiv4di(i64x4{}, reinterpret_cast<const long long*>(from),
-                                                            bits<i32x4>(at), i64x4{} - 1, 4));
-    left = __builtin_shufflevector(q, q, 0, 2, 4, 6);
-    right = __builtin_shufflevector(q, q, 1, 3, 5, 7);
-  };
-  pairs(base, tl, tr);
-  pairs(base + below, bl, br);
-#else
   using u64x2 = std::uint64_t __attribute__((vector_size(16)));
   auto pairs = [](const std::uint32_t* const p[4], u32x4& left, u32x4& right) {
     std::uint64_t q[4];
@@ -445,7 +413,6 @@ inline void texel_quads(const std::uint32_t* base, u32x4 at, std::ptrdiff_t belo
   }
   pairs(top, tl, tr);
   pairs(bottom, bl, br);
-#endif
 }
 
 // Bilinear: each pixel interpolates the four texels around its sample point
@@ -1209,13 +1176,7 @@ namespace {
 
 // The texels row[cols[k]] of four columns.
 inline u32x4 table_texels(const std::uint32_t* row, const int* cols) {
-#if defined(CM_RASTER_AVX2_BUILD)
-  u32x4 at;
-  std::memcpy(&at, cols, 16);
-  return texels_at(row, at);
-#else
   return u32x4{row[cols[0]], row[cols[1]], row[cols[2]], row[cols[3]]};
-#endif
 }
 
 template <shading S>
@@ -1233,7 +1194,7 @@ void table_rows(const target& t, const irect& r, const int* cols, const int* row
     std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-      put<blend_op::over, S, k_gathered>(dst + i, 4, table_texels(row, col + i), mul, add, solid);
+      put<blend_op::over, S, false>(dst + i, 4, table_texels(row, col + i), mul, add, solid);
     }
     if (i < n) {
       for (int k = 0; k < 4; ++k) tex[k] = row[col[std::min(i + k, n - 1)]];
