@@ -233,51 +233,48 @@ struct flat_colour {
 };
 
 // Shaded across a triangle: each pixel's colour op made from its own
-// channels, as colour_op::of makes the op of a flat item.
+// channels, as colour_op::of makes the op of a flat item, in the lanes the
+// op is used in (channel c of pixel k at lane 4 k + c, as widen places a
+// pixel's bytes).
 struct shaded_colour {
-  u32x4 ch[4];     // each channel's value at the group's four pixels, 16.16
-  u32x4 step4[4];  // from one group to the next
-  u32x4 flash[3];
+  using u32x16 = std::uint32_t __attribute__((vector_size(64)));
+  using i32x16 = std::int32_t __attribute__((vector_size(64)));
+  u32x16 ch;     // each channel's value at the group's four pixels, 16.16
+  u32x16 step4;  // from one group to the next
+  u16x16 flash;  // the flash's channels (zero in the alpha lanes)
   u16x16 mul, add;
   bool solid = false;
   explicit shaded_colour(const span_colour& c) {
     for (int k = 0; k < 4; ++k) {
-      const u32x4 lane = {0, 1, 2, 3};
-      const std::uint32_t at = static_cast<std::uint32_t>(c.at[k]), st = static_cast<std::uint32_t>(c.step[k]);
-      ch[k] = at + lane * st;
-      step4[k] = u32x4{} + 4 * st;
+      for (int b = 0; b < 4; ++b) {
+        // The lane of the pixel's byte b (b = 0 the lowest: blue).
+        const int lane = 4 * k + (k_alpha == 3 ? b : 3 - b);
+        const std::uint32_t at = static_cast<std::uint32_t>(c.at[b]), st = static_cast<std::uint32_t>(c.step[b]);
+        ch[lane] = at + static_cast<std::uint32_t>(k) * st;
+        step4[lane] = 4 * st;
+        flash[lane] = static_cast<std::uint16_t>(b < 3 ? (c.flash >> (8 * b)) & 255u : 0u);
+      }
     }
-    for (int k = 0; k < 3; ++k) flash[k] = u32x4{} + ((c.flash >> (8 * k)) & 255u);
     make();
   }
-  static u32x4 div255v(u32x4 x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-  }
   void make() {
-    u32x4 v[4];
-    for (int k = 0; k < 4; ++k) {
-      i32x4 c = bits<i32x4>(ch[k] + 0x8000) >> 16;
-      c = c < 0 ? 0 : c;
-      c = c > 255 ? 255 : c;
-      v[k] = bits<u32x4>(c);
-    }
-    const u32x4 a = v[3];
-    u32x4 m = a << 24, f = u32x4{};
-    for (int k = 0; k < 3; ++k) {
-      const u32x4 mc = div255v(v[k] * a);
-      u32x4 fc = div255v(flash[k] * a);
-      const u32x4 room = a - mc;
-      fc = fc < room ? fc : room;
-      m |= mc << (8 * k);
-      f |= fc << (8 * k);
-    }
-    mul = widen(m);
-    add = widen(f);
-    solid = (a[0] & a[1] & a[2] & a[3]) == 255u;
+    // Each channel rounded to a whole step and held to [0, 255].
+    i32x16 v = bits<i32x16>(ch + 0x8000) >> 16;
+    v = v < 0 ? 0 : v;
+    v = v > 255 ? 255 : v;
+    const u16x16 c = __builtin_convertvector(v, u16x16);
+    const u16x16 a = alpha_lanes(c);
+    // The colour times the alpha (the alpha lanes times 255: the alpha).
+    u16x16 alpha_255{};
+    for (int k = 0; k < 4; ++k) alpha_255[4 * k + k_alpha] = 255;
+    mul = div255((c | alpha_255) * a);
+    // The flash never takes a channel past the alpha.
+    const u16x16 room = a - mul, f = div255(flash * a);
+    add = f < room ? f : room;
+    solid = (a[k_alpha] & a[4 + k_alpha] & a[8 + k_alpha] & a[12 + k_alpha]) == 255;
   }
   void next() {
-    for (int k = 0; k < 4; ++k) ch[k] += step4[k];
+    ch += step4;
     make();
   }
 };

@@ -641,6 +641,72 @@ TEST(Raster, TrianglesShadedAcrossTheirCornersKeepTheirPixels) {
   EXPECT_LT(edge_over, 200);
 }
 
+TEST(Raster, AShadedTriangleColoursEachPixelAsItsOwnColourOpWould) {
+  // Random triangles, filters and blends over random pictures. One colour
+  // at every corner: each pixel as the flat colour op of that colour and
+  // flash colours it. A colour of its own at each corner: drawn whole, each
+  // pixel as when it is the first of its row's span (the triangle drawn one
+  // column at a time), where the colour is found afresh, not stepped.
+  std::mt19937 rng(777);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  constexpr int size = 48, tw = 9, th = 7;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::uint32_t> tex(tw * th);
+    for (std::uint32_t& t : tex) {
+      const int a = pick(0, 2) == 0 ? 255 : pick(0, 255);
+      t = argb(a, pick(0, a), pick(0, a), pick(0, a));
+    }
+    const raster::source src{tex.data(), tw, tw, th};
+    double xs[3], ys[3];
+    for (int k = 0; k < 3; ++k) {
+      xs[k] = uni(-4.0, size + 4.0);
+      ys[k] = uni(-4.0, size + 4.0);
+    }
+    raster::affine m;
+    m.a = uni(-0.4, 0.4);
+    m.b = uni(-0.4, 0.4);
+    m.d = uni(-0.4, 0.4);
+    m.e = uni(-0.4, 0.4);
+    m.c = tw / 2.0 - (m.a + m.b) * size / 2.0;
+    m.f = th / 2.0 - (m.d + m.e) * size / 2.0;
+    const raster::filter f = pick(0, 1) ? raster::filter::nearest : raster::filter::bilinear;
+    const raster::blend_op blend = pick(0, 3) == 0 ? raster::blend_op::add : raster::blend_op::over;
+    const std::uint32_t flash = pick(0, 1) ? 0u : argb(0, pick(0, 255), pick(0, 255), pick(0, 255));
+    // Whole alphas often, and the one just short of whole.
+    auto colour = [&] {
+      const int kind = pick(0, 3), a = kind == 0 ? 255 : kind == 1 ? 254 : pick(0, 255);
+      return argb(a, pick(0, 255), pick(0, 255), pick(0, 255));
+    };
+    auto ground = [] {
+      std::vector<std::uint32_t> px(size * size);
+      for (std::size_t k = 0; k < px.size(); ++k) px[k] = argb(255, (k * 5) % 256, (k / size * 9) % 256, 90);
+      return px;
+    };
+    const irect whole{0, 0, size, size};
+    // One colour.
+    {
+      const std::uint32_t c = colour();
+      const std::uint32_t colours[3] = {c, c, c};
+      std::vector<std::uint32_t> shaded = ground(), flat = ground();
+      raster::fill_shaded_triangle({shaded.data(), size, whole}, xs, ys, colours, flash, m, src, blend, f);
+      const auto op = raster::colour_op::of(c >> 16 & 255, c >> 8 & 255, c & 255, c >> 24, flash >> 16 & 255,
+                                            flash >> 8 & 255, flash & 255);
+      raster::fill_polygon({flat.data(), size, whole}, xs, ys, 3, m, src, op, blend, f);
+      ASSERT_EQ(shaded, flat) << "colour " << std::hex << c << " flash " << flash;
+    }
+    // A colour at each corner.
+    const std::uint32_t colours[3] = {colour(), colour(), colour()};
+    std::vector<std::uint32_t> at_once = ground(), by_columns = ground();
+    raster::fill_shaded_triangle({at_once.data(), size, whole}, xs, ys, colours, flash, m, src, blend, f);
+    for (int x = 0; x < size; ++x)
+      raster::fill_shaded_triangle({by_columns.data(), size, irect{x, 0, 1, size}}, xs, ys, colours, flash, m, src,
+                                   blend, f);
+    ASSERT_EQ(at_once, by_columns);
+  }
+}
+
 TEST(Raster, APictureInsideALargerOneSamplesOnlyItsOwnTexels) {
   // The same 13x11 texels alone (their row stride their width) and inside
   // larger pictures (an atlas row of 40000 texels, wider than the 16-bit
