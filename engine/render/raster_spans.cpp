@@ -36,6 +36,7 @@ using u32x4 = std::uint32_t __attribute__((vector_size(16)));
 using u8x16 = std::uint8_t __attribute__((vector_size(16)));
 using u16x16 = std::uint16_t __attribute__((vector_size(32)));
 using i8x16 = char __attribute__((vector_size(16)));
+using i16x16 = std::int16_t __attribute__((vector_size(32)));
 using i32x4 = std::int32_t __attribute__((vector_size(16)));
 using i64x2 = long long __attribute__((vector_size(16)));
 
@@ -257,16 +258,48 @@ struct shaded_colour {
     }
     make();
   }
+  // Sixteen 32-bit lanes in 16-bit ones, for values inside the 16-bit
+  // range (where packing with saturation changes none).
+  static i16x16 pack(i32x16 v) {
+#if defined(CM_RASTER_AVX2_BUILD)
+    // (Packs each 128-bit half: the middle quarters swap places.)
+    using i32x8 = std::int32_t __attribute__((vector_size(32)));
+    const i32x8 lo = __builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7);
+    const i32x8 hi = __builtin_shufflevector(v, v, 8, 9, 10, 11, 12, 13, 14, 15);
+    const i16x16 p = __builtin_ia32_packssdw256(lo, hi);
+    return __builtin_shufflevector(p, p, 0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
+#elif defined(__SSE2__)
+    using i16x8 = short __attribute__((vector_size(16)));
+    const i32x4 v0 = __builtin_shufflevector(v, v, 0, 1, 2, 3), v1 = __builtin_shufflevector(v, v, 4, 5, 6, 7);
+    const i32x4 v2 = __builtin_shufflevector(v, v, 8, 9, 10, 11), v3 = __builtin_shufflevector(v, v, 12, 13, 14, 15);
+    const i16x8 lo = __builtin_ia32_packssdw128(v0, v1), hi = __builtin_ia32_packssdw128(v2, v3);
+    return __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+#else
+    return __builtin_convertvector(v, i16x16);
+#endif
+  }
   void make() {
-    // Each channel rounded to a whole step and held to [0, 255].
-    i32x16 v = bits<i32x16>(ch + 0x8000) >> 16;
-    v = v < 0 ? 0 : v;
-    v = v > 255 ? 255 : v;
-    const u16x16 c = __builtin_convertvector(v, u16x16);
+    // Each channel rounded to a whole step (inside [-2^15, 2^15)), with
+    // each pixel's alpha in all four of its lanes, held to [0, 255].
+    constexpr int k = k_alpha;
+    const i32x16 v = bits<i32x16>(ch + 0x8000) >> 16;
+    auto channel = [](i16x16 x) {
+      x = x < 0 ? 0 : x;
+      return bits<u16x16>(x > 255 ? 255 : x);
+    };
+    const u16x16 c = channel(pack(v));
+#if defined(CM_RASTER_AVX2_BUILD)
     const u16x16 a = alpha_lanes(c);
+#else
+    // (Shuffled before packing: SSE2 has no one step for alpha_lanes of the
+    // packed lanes here.)
+    const i32x16 va = __builtin_shufflevector(v, v, k, k, k, k, 4 + k, 4 + k, 4 + k, 4 + k, 8 + k, 8 + k, 8 + k,
+                                              8 + k, 12 + k, 12 + k, 12 + k, 12 + k);
+    const u16x16 a = channel(pack(va));
+#endif
     // The colour times the alpha (the alpha lanes times 255: the alpha).
     u16x16 alpha_255{};
-    for (int k = 0; k < 4; ++k) alpha_255[4 * k + k_alpha] = 255;
+    for (int p = 0; p < 4; ++p) alpha_255[4 * p + k] = 255;
     mul = div255((c | alpha_255) * a);
     // The flash never takes a channel past the alpha.
     const u16x16 room = a - mul, f = div255(flash * a);
