@@ -149,6 +149,18 @@ inline bool all_opaque(u32x4 t) {
   return (t[0] & t[1] & t[2] & t[3]) >= 0xFF000000u;
 }
 
+// Whether every lane of a mask (each all ones or zero) is set.
+inline bool all_set(i32x4 m) {
+#if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
+  return __builtin_ia32_ptestc128(bits<i64x2>(m), bits<i64x2>(i32x4{} - 1));
+#elif defined(__SSE2__)
+  using f32x4 = float __attribute__((vector_size(16)));
+  return __builtin_ia32_movmskps(bits<f32x4>(m)) == 15;
+#else
+  return (m[0] & m[1] & m[2] & m[3]) != 0;
+#endif
+}
+
 // Blends `n` (1..4) texels onto dst; a group of four clear texels changes
 // nothing and is passed over. `solid`: the item's alpha is whole, so a
 // group of four opaque texels covers what is under it, which is then not
@@ -493,7 +505,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     // Mixes one group's texels and blends them, unless all sixteen are clear.
     auto blend_group = [&](u32x4 a, u32x4 b, u32x4 c, u32x4 d, const u16x16& fx, const u16x16& fy) {
       const u32x4 any = a | b | c | d;
-      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) return;
+      if (all_clear<true>(any)) return;
       put<B, S>(dst + i, 4, mix(a, b, c, d, fx, fy), col.mul, col.add, col.solid);
     };
     for (; i + 4 <= n; i += 4, col.next()) {
@@ -511,7 +523,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         }
         const i32x4 away = bits<i32x4>(bits<u32x4>(x0) < pair_x) &
                            (Row ? zero - 1 : bits<i32x4>(bits<u32x4>(y0) < pair_y));
-        if ((away[0] & away[1] & away[2] & away[3]) != 0) {
+        if (all_set(away)) {
           u32x4 a, b, c, d;
           u16x16 fy = row_fy;
           if constexpr (Row) {

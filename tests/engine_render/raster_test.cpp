@@ -48,6 +48,31 @@ lambda_drawable* add_mesh(scene& s, std::shared_ptr<mesh_drawable> m) {
   return d;
 }
 
+// A w x h picture turned by `angle` and scaled by (sx, sy) about its
+// centre, which lands on pixel (cx, cy): the map from pixels to its texels,
+// and its corners `grow` texels out, in pixels.
+struct placed_picture {
+  raster::affine m;
+  double xs[4], ys[4];
+};
+placed_picture place_picture(int w, int h, double angle, double sx, double sy, double cx, double cy, double grow) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  placed_picture p;
+  p.m.a = c / sx;
+  p.m.b = s / sx;
+  p.m.d = -s / sy;
+  p.m.e = c / sy;
+  p.m.c = w / 2.0 - (p.m.a * cx + p.m.b * cy);
+  p.m.f = h / 2.0 - (p.m.d * cx + p.m.e * cy);
+  const double us[4] = {-grow, w + grow, w + grow, -grow}, vs[4] = {-grow, -grow, h + grow, h + grow};
+  for (int k = 0; k < 4; ++k) {
+    const double lx = (us[k] - w / 2.0) * sx, ly = (vs[k] - h / 2.0) * sy;
+    p.xs[k] = cx + c * lx - s * ly;
+    p.ys[k] = cy + s * lx + c * ly;
+  }
+  return p;
+}
+
 }  // namespace
 
 TEST(Raster, TurnedQuadsCoverThePixelsWhoseCentresTheyHold) {
@@ -458,14 +483,7 @@ TEST(Raster, BothBuildsOfTheLoopsDrawTheSamePixels) {
     const int kind = pick(0, 3);
     const double angle = kind == 0 ? 0.0 : kind == 1 ? pick(1, 3) * 1.5707963267948966 : uni(-3.2, 3.2);
     const double sx = uni(0.3, 6.0) * (pick(0, 4) == 0 ? -1.0 : 1.0), sy = uni(0.3, 6.0);
-    const double cx = uni(10.0, 70.0), cy = uni(10.0, 70.0), c = std::cos(angle), sn = std::sin(angle);
-    raster::affine m;
-    m.a = c / sx;
-    m.b = sn / sx;
-    m.d = -sn / sy;
-    m.e = c / sy;
-    m.c = w / 2.0 - (m.a * cx + m.b * cy);
-    m.f = h / 2.0 - (m.d * cx + m.e * cy);
+    const double cx = uni(10.0, 70.0), cy = uni(10.0, 70.0);
     const raster::filter f = filters[pick(0, 2)];
     const raster::blend_op blend = pick(0, 3) == 0 ? raster::blend_op::add : raster::blend_op::over;
     const int shade = pick(0, 3);
@@ -474,13 +492,10 @@ TEST(Raster, BothBuildsOfTheLoopsDrawTheSamePixels) {
                                  : shade == 2 ? raster::colour_op::of(90, 200, 120, 255, 70, 10, 0)
                                               : raster::colour_op::of(120, 220, 90, pick(0, 254), 60, 0, 30);
     const double grow = f == raster::filter::bilinear_clear_edges ? 0.5 : uni(-0.3, 0.3);
-    const double us[4] = {-grow, w + grow, w + grow, -grow}, vs[4] = {-grow, -grow, h + grow, h + grow};
-    double xs[4], ys[4];
-    for (int k = 0; k < 4; ++k) {
-      const double lx = (us[k] - w / 2.0) * sx, ly = (vs[k] - h / 2.0) * sy;
-      xs[k] = cx + c * lx - sn * ly;
-      ys[k] = cy + sn * lx + c * ly;
-    }
+    const placed_picture at = place_picture(w, h, angle, sx, sy, cx, cy, grow);
+    const raster::affine& m = at.m;
+    const double* xs = at.xs;
+    const double* ys = at.ys;
     const std::uint32_t colours[3] = {argb(255, 255, 40, 0), argb(pick(0, 255), 0, 255, 90),
                                       argb(pick(0, 255), 30, 0, 255)};
     const irect r{pick(-5, 40), pick(-5, 40), pick(1, 60), pick(1, 60)};
@@ -810,14 +825,6 @@ TEST(Raster, PixelsMeetingOnlyClearTexelsArePassedOverWithoutChangingAny) {
     const irect clip{pick(0, 20), pick(0, 20), pick(40, 76), pick(40, 76)};
     const double angle = pick(0, 4) == 0 ? pick(0, 3) * 1.5707963267948966 : uni(-3.2, 3.2);
     const double scale = uni(0.3, 12.0), cx = uni(20.0, 76.0), cy = uni(20.0, 76.0);
-    const double c = std::cos(angle), s = std::sin(angle);
-    raster::affine m;
-    m.a = c / scale;
-    m.b = s / scale;
-    m.d = -s / scale;
-    m.e = c / scale;
-    m.c = w / 2.0 - (m.a * cx + m.b * cy);
-    m.f = h / 2.0 - (m.d * cx + m.e * cy);
     const raster::filter f = filters[pick(0, 2)];
     const raster::blend_op blend = pick(0, 2) == 0 ? raster::blend_op::add : raster::blend_op::over;
     const int shade = pick(0, 2);
@@ -826,13 +833,10 @@ TEST(Raster, PixelsMeetingOnlyClearTexelsArePassedOverWithoutChangingAny) {
                                               : raster::colour_op::of(120, 220, 90, 170, 60, 0, 30);
     // The picture's corners, half a texel out when its edges fade out.
     const double grow = f == raster::filter::bilinear_clear_edges ? 0.5 : uni(-0.2, 0.2);
-    const double us[4] = {-grow, w + grow, w + grow, -grow}, vs[4] = {-grow, -grow, h + grow, h + grow};
-    double xs[4], ys[4];
-    for (int k = 0; k < 4; ++k) {
-      const double lx = (us[k] - w / 2.0) * scale, ly = (vs[k] - h / 2.0) * scale;
-      xs[k] = cx + c * lx - s * ly;
-      ys[k] = cy + s * lx + c * ly;
-    }
+    const placed_picture at = place_picture(w, h, angle, scale, scale, cx, cy, grow);
+    const raster::affine& m = at.m;
+    const double* xs = at.xs;
+    const double* ys = at.ys;
     const std::uint32_t colours[3] = {argb(255, 255, 40, 0), argb(200, 0, 255, 90), argb(pick(0, 255), 30, 0, 255)};
     const bool triangle = pick(0, 3) == 0;
     auto draw = [&](const raster::source& src) {
