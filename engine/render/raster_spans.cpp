@@ -209,9 +209,10 @@ inline bool solid_item(const u16x16& mul) {
 // The offsets of four texels from the source's first one: row v[k] times
 // the stride plus column u[k]. Columns, rows and the stride below 32768 fit
 // one 16-bit lane each, where SSE2 multiplies and adds a pair in one step;
-// otherwise (or without SSE2) the lanes are multiplied out.
+// otherwise (or without SSE2) the lanes are multiplied out. (With AVX2
+// they always are, in one step, and the stride is not tested.)
 inline u32x4 texel_offsets(u32x4 u, u32x4 v, std::uint32_t stride) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CM_RASTER_AVX2_BUILD)
   using i16x8 = short __attribute__((vector_size(16)));
   if (stride < 32768u) {
     const u32x4 pairs = u32x4{} + (stride << 16 | 1u);
