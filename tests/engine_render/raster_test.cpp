@@ -465,7 +465,9 @@ TEST(Raster, BothBuildsOfTheLoopsDrawTheSamePixels) {
   int drawn = 0;
   for (int round = 0; round < 400; ++round) {
     SCOPED_TRACE(round);
-    const int w = pick(1, 45), h = pick(1, 45), stride = w + (pick(0, 1) ? 0 : pick(1, 9));
+    // Some inside a row wider than 16-bit lanes hold.
+    const int w = pick(1, 45), h = pick(1, 45);
+    const int stride = pick(0, 19) == 0 ? pick(32768, 40000) : w + (pick(0, 1) ? 0 : pick(1, 9));
     std::vector<std::uint32_t> tex(static_cast<std::size_t>(stride) * h, argb(255, 255, 0, 255));
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w;) {
