@@ -273,7 +273,7 @@ struct shaded_colour {
   }
   // Sixteen 32-bit lanes in 16-bit ones, for values inside the 16-bit
   // range (where packing with saturation changes none).
-  static i16x16 pack(i32x16 v) {
+  static i16x16 pack(const i32x16& v) {
 #if defined(CM_RASTER_AVX2_BUILD)
     // (Packs each 128-bit half: the middle quarters swap places.)
     using i32x8 = std::int32_t __attribute__((vector_size(32)));
