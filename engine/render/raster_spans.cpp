@@ -494,8 +494,10 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     // four at a time, with the same arithmetic as one at a time below.
     const std::uint32_t du = static_cast<std::uint32_t>(rc.du), dv = static_cast<std::uint32_t>(rc.dv);
     const std::uint32_t u0 = static_cast<std::uint32_t>(u), v0 = static_cast<std::uint32_t>(v);
-    u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
-    u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
+    // Each pixel's sample point, half a texel back: the top left of the
+    // texels it mixes.
+    u32x4 uu = u32x4{u0, u0 + du, u0 + 2 * du, u0 + 3 * du} - 0x8000;
+    u32x4 vv = u32x4{v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv} - 0x8000;
     const i32x4 zero = {0, 0, 0, 0};
     const i32x4 lx = zero + last_x, ly = zero + last_y;
     const std::int32_t stride = s.stride;
@@ -510,7 +512,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
       put<B, S>(dst + i, 4, mix(a, b, c, d, fx, fy), col.mul, col.add, col.solid);
     };
     for (; i + 4 <= n; i += 4, col.next()) {
-      const i32x4 su = bits<i32x4>(uu) - 0x8000;
+      const i32x4 su = bits<i32x4>(uu);
       uu += 4 * du;
       const i32x4 x0 = su >> 16;
       const u16x16 fx = weight_lanes(bits<u32x4>((su >> 8) & 255));
@@ -519,7 +521,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         // masks, and each texel comes with its right neighbour in one load.
         i32x4 y0{}, sv{};
         if constexpr (!Row) {
-          sv = bits<i32x4>(vv) - 0x8000;
+          sv = bits<i32x4>(vv);
           y0 = sv >> 16;
         }
         const i32x4 away = bits<i32x4>(bits<u32x4>(x0) < pair_x) &
@@ -561,7 +563,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         in_y0 = zero + static_cast<std::int32_t>(row_in0);
         in_y1 = zero + static_cast<std::int32_t>(row_in1);
       } else {
-        const i32x4 sv = bits<i32x4>(vv) - 0x8000;
+        const i32x4 sv = bits<i32x4>(vv);
         vv += 4 * dv;
         const i32x4 y0 = sv >> 16;
         const i32x4 oa = (y0 < zero ? zero : y0) * stride;
