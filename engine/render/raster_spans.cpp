@@ -422,6 +422,22 @@ inline u16x16 weight_lanes(const std::uint32_t* w) {
   std::memcpy(&v, w, 16);
   return weight_lanes(v);
 }
+// The weights of four sample points in 16.16 fixed point (the bits below
+// the texel, from 1/256 up) as weight_lanes lays them out; with AVX2 one
+// byte shuffle picks them straight from the coordinates.
+inline u16x16 fraction_lanes(i32x4 c) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  using i8x32 = char __attribute__((vector_size(32)));
+  using i32x8 = std::int32_t __attribute__((vector_size(32)));
+  constexpr char z = -128;  // a zero byte
+  const i8x32 pick = {1,  z, 1,  z, 1,  z, 1,  z, 5,  z, 5,  z, 5,  z, 5,  z,
+                      9,  z, 9,  z, 9,  z, 9,  z, 13, z, 13, z, 13, z, 13, z};
+  const i32x8 both = __builtin_shufflevector(c, c, 0, 1, 2, 3, 0, 1, 2, 3);
+  return bits<u16x16>(__builtin_ia32_pshufb256(bits<i8x32>(both), pick));
+#else
+  return weight_lanes(bits<u32x4>((c >> 8) & 255));
+#endif
+}
 
 // (a (256 - w) + b w) >> 8 per lane, for channels a, b <= 255 and w <= 256,
 // with one multiply: a 256 + (b - a) w wraps in 16 bits on the way but ends
@@ -515,7 +531,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
       const i32x4 su = bits<i32x4>(uu);
       uu += 4 * du;
       const i32x4 x0 = su >> 16;
-      const u16x16 fx = weight_lanes(bits<u32x4>((su >> 8) & 255));
+      const u16x16 fx = fraction_lanes(su);
       {
         // Away from the source's edges (most groups): no clamps, no edge
         // masks, and each texel comes with its right neighbour in one load.
@@ -536,7 +552,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
             const u32x4 at = texel_offsets(bits<u32x4>(x0), bits<u32x4>(y0),
                                            static_cast<std::uint32_t>(stride));
             texel_quads(s.px, at, stride, a, b, c, d);
-            fy = weight_lanes(bits<u32x4>((sv >> 8) & 255));
+            fy = fraction_lanes(sv);
           }
           if constexpr (Clear && Row) {
             a &= row_in0;
@@ -575,7 +591,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
           c[k] = s.px[tc[k]];
           d[k] = s.px[td[k]];
         }
-        fy = weight_lanes(bits<u32x4>((sv >> 8) & 255));
+        fy = fraction_lanes(sv);
         if constexpr (Clear) {
           in_y0 = y0 >= zero;
           in_y1 = y0 < ly;
