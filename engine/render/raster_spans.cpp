@@ -317,7 +317,13 @@ struct shaded_colour {
     // The flash never takes a channel past the alpha.
     const u16x16 room = a - mul, f = div255(flash * a);
     add = f < room ? f : room;
+#if defined(CM_RASTER_AVX2_BUILD)
+    // (Every lane holds its pixel's alpha, at most 255.)
+    using i64x4 = long long __attribute__((vector_size(32)));
+    solid = __builtin_ia32_ptestc256(bits<i64x4>(a), bits<i64x4>(u16x16{} + 255));
+#else
     solid = (a[k_alpha] & a[4 + k_alpha] & a[8 + k_alpha] & a[12 + k_alpha]) == 255;
+#endif
   }
   void next() {
     ch += step4;
