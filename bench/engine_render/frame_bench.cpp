@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
+#include "engine/render/raster_spans.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -130,11 +131,27 @@ void BM_Sprites300RotatedText600(benchmark::State& s) { frame_bench(s, true, fal
 void BM_Sprites300RotatedLinearText600(benchmark::State& s) { frame_bench(s, true, true, 600); }
 // 300 turned meshes of two triangles shaded across their corners.
 void BM_ShadedTriangles300(benchmark::State& s) { frame_bench(s, true, false, 0, true); }
+// The same frames drawn by the portable build of the pixel loops (what
+// processors without AVX2 run).
+void with_portable_loops(benchmark::State& s, bool rotate, bool linear, int glyph_count, bool shaded = false) {
+  const raster::loop_build was = raster::loops_in_use();
+  raster::use_loops(raster::loop_build::portable);
+  frame_bench(s, rotate, linear, glyph_count, shaded);
+  raster::use_loops(was);
+}
+void BM_Sprites300PortableLoops(benchmark::State& s) { with_portable_loops(s, false, false, 0); }
+void BM_Sprites300RotatedPortableLoops(benchmark::State& s) { with_portable_loops(s, true, false, 0); }
+void BM_Sprites300RotatedLinearText600PortableLoops(benchmark::State& s) { with_portable_loops(s, true, true, 600); }
+void BM_ShadedTriangles300PortableLoops(benchmark::State& s) { with_portable_loops(s, true, false, 0, true); }
 BENCHMARK(BM_Sprites300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300Rotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300Text600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300RotatedText600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300RotatedLinearText600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadedTriangles300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites300PortableLoops)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites300RotatedPortableLoops)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites300RotatedLinearText600PortableLoops)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadedTriangles300PortableLoops)->Unit(benchmark::kMillisecond);
 
 }  // namespace

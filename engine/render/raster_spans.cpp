@@ -1,7 +1,6 @@
-#include "engine/render/raster_spans.h"
+#include "engine/render/raster_builds.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -12,7 +11,24 @@
 // concern them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-namespace engine::raster {
+// This file is built twice (see raster_builds.h): as it is, and once more
+// by raster_spans_avx2.cpp for x86-64 processors with AVX2, where each
+// 16-lane step is one instruction instead of two. Only this file's own code
+// is built for AVX2 (the library's inline functions stay portable, so the
+// linker cannot pick an AVX2 copy of one for the rest of the program), and
+// without FMA, so the double-precision set-up rounds as in the portable
+// build; the pixel arithmetic is integer: both give the same pixels.
+// (The target pragma does not set __AVX2__ and its kin in C++: the code
+// below asks for CM_RASTER_AVX2_BUILD instead.)
+#if defined(CM_RASTER_AVX2_BUILD)
+#define CM_RASTER_BUILD avx2
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#else
+#define CM_RASTER_BUILD portable
+#endif
+
+namespace engine::raster::CM_RASTER_BUILD {
 
 namespace {
 
@@ -21,6 +37,10 @@ namespace {
 using u32x4 = std::uint32_t __attribute__((vector_size(16)));
 using u8x16 = std::uint8_t __attribute__((vector_size(16)));
 using u16x16 = std::uint16_t __attribute__((vector_size(32)));
+using i8x16 = char __attribute__((vector_size(16)));
+using i16x16 = std::int16_t __attribute__((vector_size(32)));
+using i32x4 = std::int32_t __attribute__((vector_size(16)));
+using i64x2 = long long __attribute__((vector_size(16)));
 
 // Where a pixel's alpha byte sits in memory.
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -29,8 +49,24 @@ constexpr int k_alpha = 0;
 constexpr int k_alpha = 3;
 #endif
 
-inline u16x16 widen(u32x4 p) { return __builtin_convertvector(std::bit_cast<u8x16>(p), u16x16); }
-inline u32x4 narrow(u16x16 v) { return std::bit_cast<u32x4>(__builtin_convertvector(v, u8x16)); }
+// std::bit_cast for this file's own code: a library template taking wide
+// vectors would be one copy shared with the other build, whose way of
+// passing them differs.
+template <class To, class From>
+inline To bits(const From& v) {
+  return __builtin_bit_cast(To, v);
+}
+
+inline u16x16 widen(u32x4 p) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  // (The generic conversion becomes two half-width ones and a join.)
+  return bits<u16x16>(__builtin_ia32_pmovzxbw256(bits<i8x16>(p)));
+#else
+  return __builtin_convertvector(bits<u8x16>(p), u16x16);
+#endif
+}
+// Each lane's low byte (every lane holds a channel, <= 255).
+inline u32x4 narrow(u16x16 v) { return bits<u32x4>(__builtin_convertvector(v, u8x16)); }
 inline u16x16 alpha_lanes(u16x16 v) {
   constexpr int a = k_alpha;
   return __builtin_shufflevector(v, v, a, a, a, a, 4 + a, 4 + a, 4 + a, 4 + a, 8 + a, 8 + a, 8 + a, 8 + a, 12 + a,
@@ -44,11 +80,6 @@ inline u16x16 div255(u16x16 x) {
 inline u16x16 broadcast_pixel(std::uint32_t p) {
   const u32x4 v = {p, p, p, p};
   return widen(v);
-}
-
-inline std::uint32_t div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
 }
 
 // How a texel is coloured: as it is, times a colour, or times a colour
@@ -95,23 +126,57 @@ inline void store_lanes(std::uint32_t* p, int n, u32x4 v) {
   if (n > 2) p[2] = v[2];
 }
 
-// Blends `n` (1..4) texels t0..t3 onto dst; a group of four clear texels
-// changes nothing and is passed over. `solid`: the item's alpha is whole, so
-// a group of four opaque texels covers what is under it, which is then not
+// Whether the alpha of every lane is zero, and whether it is 255. `Lanes`:
+// the texels were made in vector lanes (mixed), where one test of all four
+// lanes is cheapest; else they were loaded one by one, and are tested as
+// they are, in scalar registers.
+template <bool Lanes>
+inline bool all_clear(u32x4 t) {
+#if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
+  if constexpr (Lanes) return __builtin_ia32_ptestz128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
+#elif defined(__SSE2__)
+  using f32x4 = float __attribute__((vector_size(16)));
+  if constexpr (Lanes) return __builtin_ia32_movmskps(bits<f32x4>((t & 0xFF000000u) == 0)) == 15;
+#endif
+  return ((t[0] | t[1] | t[2] | t[3]) >> 24) == 0;
+}
+template <bool Lanes>
+inline bool all_opaque(u32x4 t) {
+#if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
+  if constexpr (Lanes) return __builtin_ia32_ptestc128(bits<i64x2>(t), bits<i64x2>(u32x4{} + 0xFF000000u));
+#elif defined(__SSE2__)
+  using f32x4 = float __attribute__((vector_size(16)));
+  if constexpr (Lanes) return __builtin_ia32_movmskps(bits<f32x4>(t >= 0xFF000000u)) == 15;
+#endif
+  return (t[0] & t[1] & t[2] & t[3]) >= 0xFF000000u;
+}
+
+// Whether every lane of a mask (each all ones or zero) is set.
+inline bool all_set(i32x4 m) {
+#if defined(CM_RASTER_AVX2_BUILD) || defined(__SSE4_1__)
+  return __builtin_ia32_ptestc128(bits<i64x2>(m), bits<i64x2>(i32x4{} - 1));
+#elif defined(__SSE2__)
+  using f32x4 = float __attribute__((vector_size(16)));
+  return __builtin_ia32_movmskps(bits<f32x4>(m)) == 15;
+#else
+  return (m[0] & m[1] & m[2] & m[3]) != 0;
+#endif
+}
+
+// Blends `n` (1..4) texels onto dst; a group of four clear texels changes
+// nothing and is passed over. `solid`: the item's alpha is whole, so a
+// group of four opaque texels covers what is under it, which is then not
 // read (the same pixels: over an opaque texel the target's share is zero).
-template <blend_op B, shading S>
-inline void put(std::uint32_t* dst, int n, std::uint32_t t0, std::uint32_t t1, std::uint32_t t2, std::uint32_t t3,
-                const u16x16& mul, const u16x16& add, bool solid) {
-  if (((t0 | t1 | t2 | t3) >> 24) == 0) return;  // premultiplied: clear texels are 0
+// `Lanes`: as all_clear takes it.
+template <blend_op B, shading S, bool Lanes = true>
+inline void put(std::uint32_t* dst, int n, u32x4 tex, const u16x16& mul, const u16x16& add, bool solid) {
+  if (all_clear<Lanes>(tex)) return;  // premultiplied: clear texels are 0
   if constexpr (B == blend_op::over) {
-    if (n == 4 && solid && (t0 & t1 & t2 & t3) >= 0xFF000000u) {
+    if (n == 4 && solid && all_opaque<Lanes>(tex)) {
       if constexpr (S == shading::plain) {
-        dst[0] = t0;
-        dst[1] = t1;
-        dst[2] = t2;
-        dst[3] = t3;
+        std::memcpy(dst, &tex, 16);
       } else {
-        u16x16 c = widen(u32x4{t0, t1, t2, t3});
+        u16x16 c = widen(tex);
         if constexpr (S == shading::mul) c = div255(c * mul);
         if constexpr (S == shading::mul_add) c = div255(c * mul + alpha_lanes(c) * add);
         const u32x4 d = narrow(c);
@@ -120,13 +185,18 @@ inline void put(std::uint32_t* dst, int n, std::uint32_t t0, std::uint32_t t1, s
       return;
     }
   }
-  store_lanes(dst, n, shade<B, S>(u32x4{t0, t1, t2, t3}, load_lanes(dst, n), mul, add));
+  store_lanes(dst, n, shade<B, S>(tex, load_lanes(dst, n), mul, add));
 }
 template <blend_op B, shading S>
 inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x16& mul, const u16x16& add,
                 bool solid) {
-  put<B, S>(dst, n, tex[0], tex[1], tex[2], tex[3], mul, add, solid);
+  put<B, S, false>(dst, n, u32x4{tex[0], tex[1], tex[2], tex[3]}, mul, add, solid);
 }
+
+// The texels at four offsets from p (each inside the source). (AVX2's
+// gathers take fewer instructions but no less time than four loads, and
+// much more on processors whose gathers are slowed against data leaks.)
+inline u32x4 texels_at(const std::uint32_t* p, u32x4 at) { return u32x4{p[at[0]], p[at[1]], p[at[2]], p[at[3]]}; }
 
 // Whether the item's colour keeps a texel's alpha whole.
 template <shading S>
@@ -138,19 +208,18 @@ inline bool solid_item(const u16x16& mul) {
   }
 }
 
-using i32x4 = std::int32_t __attribute__((vector_size(16)));
-
 // The offsets of four texels from the source's first one: row v[k] times
 // the stride plus column u[k]. Columns, rows and the stride below 32768 fit
 // one 16-bit lane each, where SSE2 multiplies and adds a pair in one step;
-// otherwise (or without SSE2) the lanes are multiplied out.
+// otherwise (or without SSE2) the lanes are multiplied out. (With AVX2
+// they always are, in one step, and the stride is not tested.)
 inline u32x4 texel_offsets(u32x4 u, u32x4 v, std::uint32_t stride) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CM_RASTER_AVX2_BUILD)
   using i16x8 = short __attribute__((vector_size(16)));
   if (stride < 32768u) {
     const u32x4 pairs = u32x4{} + (stride << 16 | 1u);
-    return std::bit_cast<u32x4>(
-        __builtin_ia32_pmaddwd128(std::bit_cast<i16x8>(u | v << 16), std::bit_cast<i16x8>(pairs)));
+    return bits<u32x4>(
+        __builtin_ia32_pmaddwd128(bits<i16x8>(u | v << 16), bits<i16x8>(pairs)));
   }
 #endif
   return v * stride + u;
@@ -180,51 +249,86 @@ struct flat_colour {
 };
 
 // Shaded across a triangle: each pixel's colour op made from its own
-// channels, as colour_op::of makes the op of a flat item.
+// channels, as colour_op::of makes the op of a flat item, in the lanes the
+// op is used in (channel c of pixel k at lane 4 k + c, as widen places a
+// pixel's bytes).
 struct shaded_colour {
-  u32x4 ch[4];     // each channel's value at the group's four pixels, 16.16
-  u32x4 step4[4];  // from one group to the next
-  u32x4 flash[3];
+  using u32x16 = std::uint32_t __attribute__((vector_size(64)));
+  using i32x16 = std::int32_t __attribute__((vector_size(64)));
+  u32x16 ch;     // each channel's value at the group's four pixels, 16.16
+  u32x16 step4;  // from one group to the next
+  u16x16 flash;  // the flash's channels (zero in the alpha lanes)
   u16x16 mul, add;
   bool solid = false;
   explicit shaded_colour(const span_colour& c) {
     for (int k = 0; k < 4; ++k) {
-      const u32x4 lane = {0, 1, 2, 3};
-      const std::uint32_t at = static_cast<std::uint32_t>(c.at[k]), st = static_cast<std::uint32_t>(c.step[k]);
-      ch[k] = at + lane * st;
-      step4[k] = u32x4{} + 4 * st;
+      for (int b = 0; b < 4; ++b) {
+        // The lane of the pixel's byte b (b = 0 the lowest: blue).
+        const int lane = 4 * k + (k_alpha == 3 ? b : 3 - b);
+        const std::uint32_t at = static_cast<std::uint32_t>(c.at[b]), st = static_cast<std::uint32_t>(c.step[b]);
+        ch[lane] = at + static_cast<std::uint32_t>(k) * st;
+        step4[lane] = 4 * st;
+        flash[lane] = static_cast<std::uint16_t>(b < 3 ? (c.flash >> (8 * b)) & 255u : 0u);
+      }
     }
-    for (int k = 0; k < 3; ++k) flash[k] = u32x4{} + ((c.flash >> (8 * k)) & 255u);
     make();
   }
-  static u32x4 div255v(u32x4 x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
+  // Sixteen 32-bit lanes in 16-bit ones, for values inside the 16-bit
+  // range (where packing with saturation changes none).
+  static i16x16 pack(const i32x16& v) {
+#if defined(CM_RASTER_AVX2_BUILD)
+    // (Packs each 128-bit half: the middle quarters swap places.)
+    using i32x8 = std::int32_t __attribute__((vector_size(32)));
+    const i32x8 lo = __builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7);
+    const i32x8 hi = __builtin_shufflevector(v, v, 8, 9, 10, 11, 12, 13, 14, 15);
+    const i16x16 p = __builtin_ia32_packssdw256(lo, hi);
+    return __builtin_shufflevector(p, p, 0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
+#elif defined(__SSE2__)
+    using i16x8 = short __attribute__((vector_size(16)));
+    const i32x4 v0 = __builtin_shufflevector(v, v, 0, 1, 2, 3), v1 = __builtin_shufflevector(v, v, 4, 5, 6, 7);
+    const i32x4 v2 = __builtin_shufflevector(v, v, 8, 9, 10, 11), v3 = __builtin_shufflevector(v, v, 12, 13, 14, 15);
+    const i16x8 lo = __builtin_ia32_packssdw128(v0, v1), hi = __builtin_ia32_packssdw128(v2, v3);
+    return __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+#else
+    return __builtin_convertvector(v, i16x16);
+#endif
   }
   void make() {
-    u32x4 v[4];
-    for (int k = 0; k < 4; ++k) {
-      i32x4 c = std::bit_cast<i32x4>(ch[k] + 0x8000) >> 16;
-      c = c < 0 ? 0 : c;
-      c = c > 255 ? 255 : c;
-      v[k] = std::bit_cast<u32x4>(c);
-    }
-    const u32x4 a = v[3];
-    u32x4 m = a << 24, f = u32x4{};
-    for (int k = 0; k < 3; ++k) {
-      const u32x4 mc = div255v(v[k] * a);
-      u32x4 fc = div255v(flash[k] * a);
-      const u32x4 room = a - mc;
-      fc = fc < room ? fc : room;
-      m |= mc << (8 * k);
-      f |= fc << (8 * k);
-    }
-    mul = widen(m);
-    add = widen(f);
-    solid = (a[0] & a[1] & a[2] & a[3]) == 255u;
+    // Each channel rounded to a whole step (inside [-2^15, 2^15)), with
+    // each pixel's alpha in all four of its lanes, held to [0, 255].
+    constexpr int k = k_alpha;
+    const i32x16 v = bits<i32x16>(ch + 0x8000) >> 16;
+    auto channel = [](i16x16 x) {
+      x = x < 0 ? 0 : x;
+      return bits<u16x16>(x > 255 ? 255 : x);
+    };
+    const u16x16 c = channel(pack(v));
+#if defined(CM_RASTER_AVX2_BUILD)
+    const u16x16 a = alpha_lanes(c);
+#else
+    // (Shuffled before packing: SSE2 has no one step for alpha_lanes of the
+    // packed lanes here.)
+    const i32x16 va = __builtin_shufflevector(v, v, k, k, k, k, 4 + k, 4 + k, 4 + k, 4 + k, 8 + k, 8 + k, 8 + k,
+                                              8 + k, 12 + k, 12 + k, 12 + k, 12 + k);
+    const u16x16 a = channel(pack(va));
+#endif
+    // The colour times the alpha (the alpha lanes times 255: the alpha).
+    u16x16 alpha_255{};
+    for (int p = 0; p < 4; ++p) alpha_255[4 * p + k] = 255;
+    mul = div255((c | alpha_255) * a);
+    // The flash never takes a channel past the alpha.
+    const u16x16 room = a - mul, f = div255(flash * a);
+    add = f < room ? f : room;
+#if defined(CM_RASTER_AVX2_BUILD)
+    // (Every lane holds its pixel's alpha, at most 255.)
+    using i64x4 = long long __attribute__((vector_size(32)));
+    solid = __builtin_ia32_ptestc256(bits<i64x4>(a), bits<i64x4>(u16x16{} + 255));
+#else
+    solid = (a[k_alpha] & a[4 + k_alpha] & a[8 + k_alpha] & a[12 + k_alpha]) == 255;
+#endif
   }
   void next() {
-    for (int k = 0; k < 4; ++k) ch[k] += step4[k];
+    ch += step4;
     make();
   }
 };
@@ -246,6 +350,14 @@ inline std::int32_t step(std::int32_t& c, std::int32_t d, std::int32_t lo, std::
   return out;
 }
 
+// Four texels along a texel row, from 16.16 column u on, du apart; u moves
+// on past them.
+inline u32x4 row_texels(const std::uint32_t* row, std::int32_t& u, std::int32_t du) {
+  u32x4 t;
+  for (int k = 0; k < 4; ++k, u += du) t[k] = row[u >> 16];
+  return t;
+}
+
 // Nearest texels of one row, four at a time; the last group (whose spare
 // lanes would step past the span) always clamps.
 template <blend_op B, shading S, bool Clamp, class Colour>
@@ -259,10 +371,8 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
   if (rc.dv == 0 && !Clamp) {
     // Along a texel row (unturned): one row of the source.
     const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
-    for (; i + 4 <= n; i += 4, col.next()) {
-      for (int k = 0; k < 4; ++k, u += rc.du) tex[k] = row[u >> 16];
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
-    }
+    for (; i + 4 <= n; i += 4, col.next())
+      put<B, S, false>(dst + i, 4, row_texels(row, u, rc.du), col.mul, col.add, col.solid);
   } else if (!Clamp) {
     // Turned: four texel coordinates and offsets at a time (every one of
     // them inside the source, so none is negative and none wraps).
@@ -275,7 +385,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
       const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
       uu += 4 * du;
       vv += 4 * dv;
-      put<B, S>(dst + i, 4, px[at[0]], px[at[1]], px[at[2]], px[at[3]], col.mul, col.add, col.solid);
+      put<B, S, false>(dst + i, 4, texels_at(px, at), col.mul, col.add, col.solid);
     }
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
@@ -313,12 +423,28 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
 inline u16x16 weight_lanes(u32x4 v) {
   using u32x8 = std::uint32_t __attribute__((vector_size(32)));
   v |= v << 16;
-  return std::bit_cast<u16x16>(u32x8(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)));
+  return bits<u16x16>(u32x8(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)));
 }
 inline u16x16 weight_lanes(const std::uint32_t* w) {
   u32x4 v;
   std::memcpy(&v, w, 16);
   return weight_lanes(v);
+}
+// The weights of four sample points in 16.16 fixed point (the bits below
+// the texel, from 1/256 up) as weight_lanes lays them out; with AVX2 one
+// byte shuffle picks them straight from the coordinates.
+inline u16x16 fraction_lanes(i32x4 c) {
+#if defined(CM_RASTER_AVX2_BUILD)
+  using i8x32 = char __attribute__((vector_size(32)));
+  using i32x8 = std::int32_t __attribute__((vector_size(32)));
+  constexpr char z = -128;  // a zero byte
+  const i8x32 pick = {1,  z, 1,  z, 1,  z, 1,  z, 5,  z, 5,  z, 5,  z, 5,  z,
+                      9,  z, 9,  z, 9,  z, 9,  z, 13, z, 13, z, 13, z, 13, z};
+  const i32x8 both = __builtin_shufflevector(c, c, 0, 1, 2, 3, 0, 1, 2, 3);
+  return bits<u16x16>(__builtin_ia32_pshufb256(bits<i8x32>(both), pick));
+#else
+  return weight_lanes(bits<u32x4>((c >> 8) & 255));
+#endif
 }
 
 // (a (256 - w) + b w) >> 8 per lane, for channels a, b <= 255 and w <= 256,
@@ -332,16 +458,28 @@ inline u32x4 mix(u32x4 tl, u32x4 tr, u32x4 bl, u32x4 br, const u16x16& fx, const
   return narrow(lerp(lerp(widen(tl), widen(tr), fx), lerp(widen(bl), widen(br), fx), fy));
 }
 
-// Texels p[k] and p[k] + 1 of four places, as the left ones and the right
-// ones: a texel and its right neighbour are next to each other in memory,
-// so each pair is one load.
-inline void texel_pairs(const std::uint32_t* const p[4], u32x4& left, u32x4& right) {
+// The four texels around each of four sample points: at base[at[k]] and
+// its right neighbour (top left and top right), and the two `below`
+// texels further on (bottom left and bottom right). A texel and its right
+// neighbour are next to each other in memory, so each pair is one load.
+inline void texel_quads(const std::uint32_t* base, u32x4 at, std::ptrdiff_t below, u32x4& tl, u32x4& tr,
+                        u32x4& bl, u32x4& br) {
   using u64x2 = std::uint64_t __attribute__((vector_size(16)));
-  std::uint64_t q[4];
-  for (int k = 0; k < 4; ++k) std::memcpy(&q[k], p[k], 8);
-  const u32x4 q01 = std::bit_cast<u32x4>(u64x2{q[0], q[1]}), q23 = std::bit_cast<u32x4>(u64x2{q[2], q[3]});
-  left = __builtin_shufflevector(q01, q23, 0, 2, 4, 6);
-  right = __builtin_shufflevector(q01, q23, 1, 3, 5, 7);
+  auto pairs = [](const std::uint32_t* const p[4], u32x4& left, u32x4& right) {
+    std::uint64_t q[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&q[k], p[k], 8);
+    const u32x4 q01 = bits<u32x4>(u64x2{q[0], q[1]}), q23 = bits<u32x4>(u64x2{q[2], q[3]});
+    left = __builtin_shufflevector(q01, q23, 0, 2, 4, 6);
+    right = __builtin_shufflevector(q01, q23, 1, 3, 5, 7);
+  };
+  const std::uint32_t* top[4];
+  const std::uint32_t* bottom[4];
+  for (int k = 0; k < 4; ++k) {
+    top[k] = base + at[k];
+    bottom[k] = top[k] + below;
+  }
+  pairs(top, tl, tr);
+  pairs(bottom, bl, br);
 }
 
 // Bilinear: each pixel interpolates the four texels around its sample point
@@ -380,8 +518,10 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     // four at a time, with the same arithmetic as one at a time below.
     const std::uint32_t du = static_cast<std::uint32_t>(rc.du), dv = static_cast<std::uint32_t>(rc.dv);
     const std::uint32_t u0 = static_cast<std::uint32_t>(u), v0 = static_cast<std::uint32_t>(v);
-    u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
-    u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
+    // Each pixel's sample point, half a texel back: the top left of the
+    // texels it mixes.
+    u32x4 uu = u32x4{u0, u0 + du, u0 + 2 * du, u0 + 3 * du} - 0x8000;
+    u32x4 vv = u32x4{v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv} - 0x8000;
     const i32x4 zero = {0, 0, 0, 0};
     const i32x4 lx = zero + last_x, ly = zero + last_y;
     const std::int32_t stride = s.stride;
@@ -392,49 +532,36 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     // Mixes one group's texels and blends them, unless all sixteen are clear.
     auto blend_group = [&](u32x4 a, u32x4 b, u32x4 c, u32x4 d, const u16x16& fx, const u16x16& fy) {
       const u32x4 any = a | b | c | d;
-      if (((any[0] | any[1] | any[2] | any[3]) >> 24) == 0) return;
-      const u32x4 texel = mix(a, b, c, d, fx, fy);
-      std::uint32_t tex[4];
-      std::memcpy(tex, &texel, 16);
-      put<B, S>(dst + i, 4, tex, col.mul, col.add, col.solid);
+      if (all_clear<true>(any)) return;
+      put<B, S>(dst + i, 4, mix(a, b, c, d, fx, fy), col.mul, col.add, col.solid);
     };
     for (; i + 4 <= n; i += 4, col.next()) {
-      const i32x4 su = std::bit_cast<i32x4>(uu) - 0x8000;
+      const i32x4 su = bits<i32x4>(uu);
       uu += 4 * du;
       const i32x4 x0 = su >> 16;
-      const u16x16 fx = weight_lanes(std::bit_cast<u32x4>((su >> 8) & 255));
+      const u16x16 fx = fraction_lanes(su);
       {
         // Away from the source's edges (most groups): no clamps, no edge
         // masks, and each texel comes with its right neighbour in one load.
         i32x4 y0{}, sv{};
         if constexpr (!Row) {
-          sv = std::bit_cast<i32x4>(vv) - 0x8000;
+          sv = bits<i32x4>(vv);
           y0 = sv >> 16;
         }
-        const i32x4 away = std::bit_cast<i32x4>(std::bit_cast<u32x4>(x0) < pair_x) &
-                           (Row ? zero - 1 : std::bit_cast<i32x4>(std::bit_cast<u32x4>(y0) < pair_y));
-        if ((away[0] & away[1] & away[2] & away[3]) != 0) {
+        const i32x4 away = bits<i32x4>(bits<u32x4>(x0) < pair_x) &
+                           (Row ? zero - 1 : bits<i32x4>(bits<u32x4>(y0) < pair_y));
+        if (all_set(away)) {
           u32x4 a, b, c, d;
           u16x16 fy = row_fy;
-          const std::uint32_t* top[4];
-          const std::uint32_t* bottom[4];
           if constexpr (Row) {
-            for (int k = 0; k < 4; ++k) {
-              top[k] = row0 + x0[k];
-              bottom[k] = row1 + x0[k];
-            }
+            texel_quads(row0, bits<u32x4>(x0), row1 - row0, a, b, c, d);
           } else {
             vv += 4 * dv;
-            const u32x4 at = texel_offsets(std::bit_cast<u32x4>(x0), std::bit_cast<u32x4>(y0),
+            const u32x4 at = texel_offsets(bits<u32x4>(x0), bits<u32x4>(y0),
                                            static_cast<std::uint32_t>(stride));
-            for (int k = 0; k < 4; ++k) {
-              top[k] = s.px + at[k];
-              bottom[k] = top[k] + stride;
-            }
-            fy = weight_lanes(std::bit_cast<u32x4>((sv >> 8) & 255));
+            texel_quads(s.px, at, stride, a, b, c, d);
+            fy = fraction_lanes(sv);
           }
-          texel_pairs(top, a, b);
-          texel_pairs(bottom, c, d);
           if constexpr (Clear && Row) {
             a &= row_in0;
             b &= row_in0;
@@ -460,7 +587,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
         in_y0 = zero + static_cast<std::int32_t>(row_in0);
         in_y1 = zero + static_cast<std::int32_t>(row_in1);
       } else {
-        const i32x4 sv = std::bit_cast<i32x4>(vv) - 0x8000;
+        const i32x4 sv = bits<i32x4>(vv);
         vv += 4 * dv;
         const i32x4 y0 = sv >> 16;
         const i32x4 oa = (y0 < zero ? zero : y0) * stride;
@@ -472,7 +599,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
           c[k] = s.px[tc[k]];
           d[k] = s.px[td[k]];
         }
-        fy = weight_lanes(std::bit_cast<u32x4>((sv >> 8) & 255));
+        fy = fraction_lanes(sv);
         if constexpr (Clear) {
           in_y0 = y0 >= zero;
           in_y1 = y0 < ly;
@@ -480,11 +607,11 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
       }
       if constexpr (Clear) {
         // All ones where the neighbour is a texel of the source, else zero.
-        const u32x4 in_x0 = std::bit_cast<u32x4>(x0 >= zero), in_x1 = std::bit_cast<u32x4>(x0 < lx);
-        a &= in_x0 & std::bit_cast<u32x4>(in_y0);
-        b &= in_x1 & std::bit_cast<u32x4>(in_y0);
-        c &= in_x0 & std::bit_cast<u32x4>(in_y1);
-        d &= in_x1 & std::bit_cast<u32x4>(in_y1);
+        const u32x4 in_x0 = bits<u32x4>(x0 >= zero), in_x1 = bits<u32x4>(x0 < lx);
+        a &= in_x0 & bits<u32x4>(in_y0);
+        b &= in_x1 & bits<u32x4>(in_y0);
+        c &= in_x0 & bits<u32x4>(in_y1);
+        d &= in_x1 & bits<u32x4>(in_y1);
       }
       blend_group(a, b, c, d, fx, fy);
     }
@@ -536,9 +663,7 @@ void bilinear_loop(std::uint32_t* dst, int n, const source& s, row_coords rc, co
     std::memcpy(&c, bl, 16);
     std::memcpy(&d, br, 16);
     const u32x4 texel = mix(a, b, c, d, weight_lanes(wx), Row ? row_fy : weight_lanes(wy));
-    std::uint32_t tex[4];
-    std::memcpy(tex, &texel, 16);
-    put<B, S>(dst + i, std::min(4, n - i), tex, col.mul, col.add, col.solid);
+    put<B, S>(dst + i, std::min(4, n - i), texel, col.mul, col.add, col.solid);
   }
 }
 
@@ -1010,32 +1135,6 @@ bool usable(const target& t, const source& s) {
 
 }  // namespace
 
-colour_op colour_op::of(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, std::uint8_t fr,
-                        std::uint8_t fg, std::uint8_t fb) {
-  const std::uint32_t mr = div255(std::uint32_t{r} * a), mg = div255(std::uint32_t{g} * a),
-                      mb = div255(std::uint32_t{b} * a);
-  // The flash never takes a channel past the item's alpha: the result stays
-  // a valid premultiplied colour.
-  const std::uint32_t ar = std::min(div255(std::uint32_t{fr} * a), a - mr),
-                      ag = std::min(div255(std::uint32_t{fg} * a), a - mg),
-                      ab = std::min(div255(std::uint32_t{fb} * a), a - mb);
-  colour_op op;
-  op.mul = std::uint32_t{a} << 24 | mr << 16 | mg << 8 | mb;
-  op.add = ar << 16 | ag << 8 | ab;
-  return op;
-}
-
-std::uint32_t apply(colour_op op, std::uint32_t p) {
-  if (op.plain()) return p;
-  const std::uint32_t sa = p >> 24;
-  std::uint32_t out = 0;
-  for (int sh = 0; sh < 32; sh += 8) {
-    const std::uint32_t c = (p >> sh) & 255u, m = (op.mul >> sh) & 255u, a = (op.add >> sh) & 255u;
-    out |= div255(c * m + sa * a) << sh;
-  }
-  return out;
-}
-
 namespace {
 
 // The rows of pixels a convex polygon of `n` (3 or 4) corners covers within
@@ -1365,6 +1464,11 @@ void fill_shaded_triangle(const target& t, const double* xs, const double* ys, c
 
 namespace {
 
+// The texels row[cols[k]] of four columns.
+inline u32x4 table_texels(const std::uint32_t* row, const int* cols) {
+  return u32x4{row[cols[0]], row[cols[1]], row[cols[2]], row[cols[3]]};
+}
+
 template <shading S>
 void table_rows(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op) {
   const int x0 = std::max(r.x, t.clip.x), x1 = std::min(r.x + r.w, t.clip.x + t.clip.w);
@@ -1380,8 +1484,7 @@ void table_rows(const target& t, const irect& r, const int* cols, const int* row
     std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-      for (int k = 0; k < 4; ++k) tex[k] = row[col[i + k]];
-      put<blend_op::over, S>(dst + i, 4, tex, mul, add, solid);
+      put<blend_op::over, S, false>(dst + i, 4, table_texels(row, col + i), mul, add, solid);
     }
     if (i < n) {
       for (int k = 0; k < 4; ++k) tex[k] = row[col[std::min(i + k, n - 1)]];
@@ -1414,4 +1517,11 @@ void fill_rect(const target& t, const irect& r, const affine& m, const source& s
   ss.fns.draw(ss, rows, xs, ys, 4, true);
 }
 
-}  // namespace engine::raster
+const loop_set loops = {&fill_polygon, &fill_shaded_triangle, &fill_table, &fill_rect};
+
+}  // namespace engine::raster::CM_RASTER_BUILD
+
+#if defined(CM_RASTER_AVX2_BUILD)
+#pragma GCC pop_options
+#endif
+#undef CM_RASTER_BUILD

@@ -93,4 +93,14 @@ void fill_table(const target& t, const irect& r, const int* cols, const int* row
 void fill_rect(const target& t, const irect& r, const affine& m, const source& s, colour_op op, blend_op blend,
                filter f);
 
+// The loops above come in two builds that draw the same pixels: one for any
+// processor, and one for x86-64 processors with AVX2 (wider lanes), which
+// is used where the processor has it.
+enum class loop_build { portable, avx2 };
+loop_build loops_in_use();
+// Asks for a build (avx2 only takes where it was built and the processor
+// has it); returns the build now in use. For comparing the two: drawing
+// goes on with whichever is in use.
+loop_build use_loops(loop_build b);
+
 }  // namespace engine::raster

@@ -48,6 +48,31 @@ lambda_drawable* add_mesh(scene& s, std::shared_ptr<mesh_drawable> m) {
   return d;
 }
 
+// A w x h picture turned by `angle` and scaled by (sx, sy) about its
+// centre, which lands on pixel (cx, cy): the map from pixels to its texels,
+// and its corners `grow` texels out, in pixels.
+struct placed_picture {
+  raster::affine m;
+  double xs[4], ys[4];
+};
+placed_picture place_picture(int w, int h, double angle, double sx, double sy, double cx, double cy, double grow) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  placed_picture p;
+  p.m.a = c / sx;
+  p.m.b = s / sx;
+  p.m.d = -s / sy;
+  p.m.e = c / sy;
+  p.m.c = w / 2.0 - (p.m.a * cx + p.m.b * cy);
+  p.m.f = h / 2.0 - (p.m.d * cx + p.m.e * cy);
+  const double us[4] = {-grow, w + grow, w + grow, -grow}, vs[4] = {-grow, -grow, h + grow, h + grow};
+  for (int k = 0; k < 4; ++k) {
+    const double lx = (us[k] - w / 2.0) * sx, ly = (vs[k] - h / 2.0) * sy;
+    p.xs[k] = cx + c * lx - s * ly;
+    p.ys[k] = cy + s * lx + c * ly;
+  }
+  return p;
+}
+
 }  // namespace
 
 TEST(Raster, TurnedQuadsCoverThePixelsWhoseCentresTheyHold) {
@@ -342,13 +367,11 @@ std::shared_ptr<texture> patterned() {
   return tex;
 }
 
-}  // namespace
-
-TEST(Raster, EveryPathKeepsItsPixels) {
-  // One picture through each of the rasterizer's paths: scaled straight
-  // (nearest, flipped, stretched), turned by any angle and by a right angle,
-  // plain, tinted, faded, flashing, filtered, additive. The golden image was
-  // made by the loops before they were made faster; it must match exactly.
+// One picture through each of the rasterizer's paths: scaled straight
+// (nearest, flipped, stretched), turned by any angle and by a right angle,
+// plain, tinted, faded, flashing, filtered, additive. The golden image was
+// made by the loops before they were made faster; it must match exactly.
+void every_path_matches_its_golden() {
   scene s(200, 168);
   s.cam->background = {0.15f, 0.2f, 0.25f, 1.0f};
   struct placed {
@@ -398,6 +421,120 @@ TEST(Raster, EveryPathKeepsItsPixels) {
   const std::string golden = std::string(CM_TEST_SOURCE_DIR) + "/golden/raster_paths.png";
   std::string err;
   EXPECT_TRUE(match_golden(img, golden, 0, err, golden_update_requested())) << err;
+}
+
+// Draws with one build of the pixel loops while in scope.
+struct loops_kept {
+  raster::loop_build was = raster::loops_in_use();
+  explicit loops_kept(raster::loop_build b) { raster::use_loops(b); }
+  ~loops_kept() { raster::use_loops(was); }
+};
+
+}  // namespace
+
+TEST(Raster, EveryPathKeepsItsPixels) { every_path_matches_its_golden(); }
+
+TEST(Raster, EachBuildOfTheLoopsKeepsEveryPathsPixels) {
+  // The portable loops are the ones other processors run; they must keep
+  // the golden image too, whichever build this processor picks.
+  {
+    loops_kept portable(raster::loop_build::portable);
+    ASSERT_EQ(raster::loops_in_use(), raster::loop_build::portable);
+    every_path_matches_its_golden();
+  }
+  loops_kept wide(raster::loop_build::avx2);
+  if (raster::loops_in_use() != raster::loop_build::avx2) GTEST_SKIP() << "no AVX2 build on this processor";
+  every_path_matches_its_golden();
+}
+
+TEST(Raster, BothBuildsOfTheLoopsDrawTheSamePixels) {
+  // Random pictures in groups of clear, opaque and translucent texels (so
+  // that whole groups of four are passed over, stored straight or blended),
+  // some inside a larger picture, drawn through every entry point with
+  // random maps (straight, turned, by right angles), clips, filters, blends
+  // and colours: the AVX2 build must draw exactly what the portable one does.
+  {
+    loops_kept wide(raster::loop_build::avx2);
+    if (raster::loops_in_use() != raster::loop_build::avx2) GTEST_SKIP() << "no AVX2 build on this processor";
+  }
+  std::mt19937 rng(4242);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const raster::filter filters[] = {raster::filter::nearest, raster::filter::bilinear,
+                                    raster::filter::bilinear_clear_edges};
+  int drawn = 0;
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    // Some inside a row wider than 16-bit lanes hold.
+    const int w = pick(1, 45), h = pick(1, 45);
+    const int stride = pick(0, 19) == 0 ? pick(32768, 40000) : w + (pick(0, 1) ? 0 : pick(1, 9));
+    std::vector<std::uint32_t> tex(static_cast<std::size_t>(stride) * h, argb(255, 255, 0, 255));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w;) {
+        // A run of texels of one kind.
+        const int kind = pick(0, 2), run = pick(1, 9);
+        for (int k = 0; k < run && x < w; ++k, ++x) {
+          const int a = kind == 0 ? 0 : kind == 1 ? 255 : pick(1, 254);
+          tex[static_cast<std::size_t>(y) * stride + x] = a == 0 ? 0u : argb(a, pick(0, a), pick(0, a), pick(0, a));
+        }
+      }
+    const raster::source src{tex.data(), stride, w, h};
+    constexpr int size = 80;
+    const irect clip = pick(0, 3) == 0 ? irect{pick(0, 15), pick(0, 15), pick(30, 65), pick(30, 65)}
+                                       : irect{0, 0, size, size};
+    const int kind = pick(0, 3);
+    const double angle = kind == 0 ? 0.0 : kind == 1 ? pick(1, 3) * 1.5707963267948966 : uni(-3.2, 3.2);
+    const double sx = uni(0.3, 6.0) * (pick(0, 4) == 0 ? -1.0 : 1.0), sy = uni(0.3, 6.0);
+    const double cx = uni(10.0, 70.0), cy = uni(10.0, 70.0);
+    const raster::filter f = filters[pick(0, 2)];
+    const raster::blend_op blend = pick(0, 3) == 0 ? raster::blend_op::add : raster::blend_op::over;
+    const int shade = pick(0, 3);
+    const raster::colour_op op = shade == 0   ? raster::colour_op{}
+                                 : shade == 1 ? raster::colour_op::of(210, 140, 255, 255)
+                                 : shade == 2 ? raster::colour_op::of(90, 200, 120, 255, 70, 10, 0)
+                                              : raster::colour_op::of(120, 220, 90, pick(0, 254), 60, 0, 30);
+    const double grow = f == raster::filter::bilinear_clear_edges ? 0.5 : uni(-0.3, 0.3);
+    const placed_picture at = place_picture(w, h, angle, sx, sy, cx, cy, grow);
+    const raster::affine& m = at.m;
+    const double* xs = at.xs;
+    const double* ys = at.ys;
+    const std::uint32_t colours[3] = {argb(255, 255, 40, 0), argb(pick(0, 255), 0, 255, 90),
+                                      argb(pick(0, 255), 30, 0, 255)};
+    const irect r{pick(-5, 40), pick(-5, 40), pick(1, 60), pick(1, 60)};
+    std::vector<int> cols(static_cast<std::size_t>(r.w)), rows(static_cast<std::size_t>(r.h));
+    for (int& v : cols) v = pick(0, w - 1);
+    for (int& v : rows) v = pick(0, h - 1) * stride;
+    const int entry = pick(0, 4);
+    // Clear, translucent and opaque pixels under the drawing.
+    auto background = [] {
+      std::vector<std::uint32_t> px(size * size);
+      for (std::size_t k = 0; k < px.size(); ++k)
+        px[k] = k % 7 == 0 ? 0u : argb(k % 5 == 0 ? 128 : 255, (k * 7) % 128, (k / 80 * 5) % 128, 60);
+      return px;
+    };
+    auto draw = [&](raster::loop_build b) {
+      loops_kept with(b);
+      std::vector<std::uint32_t> px = background();
+      const raster::target t{px.data(), size, clip, 0, 0};
+      switch (entry) {
+        case 0: raster::fill_polygon(t, xs, ys, 4, m, src, op, blend, f); break;
+        case 1: raster::fill_polygon(t, xs, ys, 3, m, src, op, blend, f); break;
+        case 2: raster::fill_shaded_triangle(t, xs, ys, colours, 0x00FF2010u, m, src, blend, f); break;
+        case 3: raster::fill_rect(t, r, m, src, op, blend, f); break;
+        default: raster::fill_table(t, r, cols.data(), rows.data(), src, op); break;
+      }
+      return px;
+    };
+    const std::vector<std::uint32_t> want = draw(raster::loop_build::portable), got = draw(raster::loop_build::avx2);
+    int differ = 0, first = -1;
+    for (std::size_t k = 0; k < want.size(); ++k)
+      if (want[k] != got[k] && differ++ == 0) first = static_cast<int>(k);
+    ASSERT_EQ(differ, 0) << "entry " << entry << " filter " << static_cast<int>(f) << " shade " << shade
+                         << " angle " << angle << " first at (" << first % size << ", " << first / size << ")";
+    drawn += want != background();
+  }
+  // The cases drew something (the comparison is not between two blanks).
+  EXPECT_GT(drawn, 300);
 }
 
 namespace {
@@ -521,6 +658,72 @@ TEST(Raster, TrianglesShadedAcrossTheirCornersKeepTheirPixels) {
   EXPECT_LT(edge_over, 200);
 }
 
+TEST(Raster, AShadedTriangleColoursEachPixelAsItsOwnColourOpWould) {
+  // Random triangles, filters and blends over random pictures. One colour
+  // at every corner: each pixel as the flat colour op of that colour and
+  // flash colours it. A colour of its own at each corner: drawn whole, each
+  // pixel as when it is the first of its row's span (the triangle drawn one
+  // column at a time), where the colour is found afresh, not stepped.
+  std::mt19937 rng(777);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  constexpr int size = 48, tw = 9, th = 7;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::uint32_t> tex(tw * th);
+    for (std::uint32_t& t : tex) {
+      const int a = pick(0, 2) == 0 ? 255 : pick(0, 255);
+      t = argb(a, pick(0, a), pick(0, a), pick(0, a));
+    }
+    const raster::source src{tex.data(), tw, tw, th};
+    double xs[3], ys[3];
+    for (int k = 0; k < 3; ++k) {
+      xs[k] = uni(-4.0, size + 4.0);
+      ys[k] = uni(-4.0, size + 4.0);
+    }
+    raster::affine m;
+    m.a = uni(-0.4, 0.4);
+    m.b = uni(-0.4, 0.4);
+    m.d = uni(-0.4, 0.4);
+    m.e = uni(-0.4, 0.4);
+    m.c = tw / 2.0 - (m.a + m.b) * size / 2.0;
+    m.f = th / 2.0 - (m.d + m.e) * size / 2.0;
+    const raster::filter f = pick(0, 1) ? raster::filter::nearest : raster::filter::bilinear;
+    const raster::blend_op blend = pick(0, 3) == 0 ? raster::blend_op::add : raster::blend_op::over;
+    const std::uint32_t flash = pick(0, 1) ? 0u : argb(0, pick(0, 255), pick(0, 255), pick(0, 255));
+    // Whole alphas often, and the one just short of whole.
+    auto colour = [&] {
+      const int kind = pick(0, 3), a = kind == 0 ? 255 : kind == 1 ? 254 : pick(0, 255);
+      return argb(a, pick(0, 255), pick(0, 255), pick(0, 255));
+    };
+    auto ground = [] {
+      std::vector<std::uint32_t> px(size * size);
+      for (std::size_t k = 0; k < px.size(); ++k) px[k] = argb(255, (k * 5) % 256, (k / size * 9) % 256, 90);
+      return px;
+    };
+    const irect whole{0, 0, size, size};
+    // One colour.
+    {
+      const std::uint32_t c = colour();
+      const std::uint32_t colours[3] = {c, c, c};
+      std::vector<std::uint32_t> shaded = ground(), flat = ground();
+      raster::fill_shaded_triangle({shaded.data(), size, whole}, xs, ys, colours, flash, m, src, blend, f);
+      const auto op = raster::colour_op::of(c >> 16 & 255, c >> 8 & 255, c & 255, c >> 24, flash >> 16 & 255,
+                                            flash >> 8 & 255, flash & 255);
+      raster::fill_polygon({flat.data(), size, whole}, xs, ys, 3, m, src, op, blend, f);
+      ASSERT_EQ(shaded, flat) << "colour " << std::hex << c << " flash " << flash;
+    }
+    // A colour at each corner.
+    const std::uint32_t colours[3] = {colour(), colour(), colour()};
+    std::vector<std::uint32_t> at_once = ground(), by_columns = ground();
+    raster::fill_shaded_triangle({at_once.data(), size, whole}, xs, ys, colours, flash, m, src, blend, f);
+    for (int x = 0; x < size; ++x)
+      raster::fill_shaded_triangle({by_columns.data(), size, irect{x, 0, 1, size}}, xs, ys, colours, flash, m, src,
+                                   blend, f);
+    ASSERT_EQ(at_once, by_columns);
+  }
+}
+
 TEST(Raster, APictureInsideALargerOneSamplesOnlyItsOwnTexels) {
   // The same 13x11 texels alone (their row stride their width) and inside
   // larger pictures (an atlas row of 40000 texels, wider than the 16-bit
@@ -624,14 +827,6 @@ TEST(Raster, PixelsMeetingOnlyClearTexelsArePassedOverWithoutChangingAny) {
     const irect clip{pick(0, 20), pick(0, 20), pick(40, 76), pick(40, 76)};
     const double angle = pick(0, 4) == 0 ? pick(0, 3) * 1.5707963267948966 : uni(-3.2, 3.2);
     const double scale = uni(0.3, 12.0), cx = uni(20.0, 76.0), cy = uni(20.0, 76.0);
-    const double c = std::cos(angle), s = std::sin(angle);
-    raster::affine m;
-    m.a = c / scale;
-    m.b = s / scale;
-    m.d = -s / scale;
-    m.e = c / scale;
-    m.c = w / 2.0 - (m.a * cx + m.b * cy);
-    m.f = h / 2.0 - (m.d * cx + m.e * cy);
     const raster::filter f = filters[pick(0, 2)];
     const raster::blend_op blend = pick(0, 2) == 0 ? raster::blend_op::add : raster::blend_op::over;
     const int shade = pick(0, 2);
@@ -640,13 +835,10 @@ TEST(Raster, PixelsMeetingOnlyClearTexelsArePassedOverWithoutChangingAny) {
                                               : raster::colour_op::of(120, 220, 90, 170, 60, 0, 30);
     // The picture's corners, half a texel out when its edges fade out.
     const double grow = f == raster::filter::bilinear_clear_edges ? 0.5 : uni(-0.2, 0.2);
-    const double us[4] = {-grow, w + grow, w + grow, -grow}, vs[4] = {-grow, -grow, h + grow, h + grow};
-    double xs[4], ys[4];
-    for (int k = 0; k < 4; ++k) {
-      const double lx = (us[k] - w / 2.0) * scale, ly = (vs[k] - h / 2.0) * scale;
-      xs[k] = cx + c * lx - s * ly;
-      ys[k] = cy + s * lx + c * ly;
-    }
+    const placed_picture at = place_picture(w, h, angle, scale, scale, cx, cy, grow);
+    const raster::affine& m = at.m;
+    const double* xs = at.xs;
+    const double* ys = at.ys;
     const std::uint32_t colours[3] = {argb(255, 255, 40, 0), argb(200, 0, 255, 90), argb(pick(0, 255), 30, 0, 255)};
     const bool triangle = pick(0, 3) == 0;
     auto draw = [&](const raster::source& src) {
