@@ -65,8 +65,9 @@ void fill_polygon(const target& t, const double* xs, const double* ys, int n, co
 }
 
 void fill_shaded_triangle(const target& t, const double* xs, const double* ys, const std::uint32_t* colours,
-                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f) {
-  active().shaded_triangle(t, xs, ys, colours, flash, m, s, blend, f);
+                          std::uint32_t flash, const affine& m, const source& s, blend_op blend, filter f,
+                          row_setup rs) {
+  active().shaded_triangle(t, xs, ys, colours, flash, m, s, blend, f, rs);
 }
 
 void fill_table(const target& t, const irect& r, const int* cols, const int* rows, const source& s, colour_op op) {
