@@ -402,7 +402,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
     const std::uint32_t rows = static_cast<std::uint32_t>(stride);
 #if defined(CM_RASTER_AVX2_BUILD)
     // Eight at a time: one test passes over eight clear texels, one store
-    // puts eight opaque ones; a group of both kinds is put as two fours.
+    // puts eight opaque ones; a group of both kinds is blended as two fours.
     u32x8 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du, u0 + 4 * du, u0 + 5 * du, u0 + 6 * du, u0 + 7 * du};
     u32x8 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv, v0 + 4 * dv, v0 + 5 * dv, v0 + 6 * dv, v0 + 7 * dv};
     auto put_eight = [&](int left, u32x8 t) {
@@ -416,6 +416,22 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
           std::memcpy(dst + i, &t, 32);
           return;
         }
+      }
+      if (left == 8) {
+        // Both fours blended as they are: over clear or opaque texels that
+        // gives the pixels the tests below would, and a test per four costs
+        // more in missed branches than the blend it would save.
+        const u32x4 lo = __builtin_shufflevector(t, t, 0, 1, 2, 3), hi = __builtin_shufflevector(t, t, 4, 5, 6, 7);
+        u32x4 d0, d1;
+        std::memcpy(&d0, dst + i, 16);
+        std::memcpy(&d1, dst + i + 4, 16);
+        d0 = shade<B, S>(lo, d0, col.mul, col.add);
+        col.next();
+        d1 = shade<B, S>(hi, d1, col.mul, col.add);
+        col.next();
+        std::memcpy(dst + i, &d0, 16);
+        std::memcpy(dst + i + 4, &d1, 16);
+        return;
       }
       put<B, S>(dst + i, std::min(left, 4), __builtin_shufflevector(t, t, 0, 1, 2, 3), col.mul, col.add, col.solid);
       col.next();
