@@ -403,8 +403,8 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
 #if defined(CM_RASTER_AVX2_BUILD)
     // Eight at a time: one test passes over eight clear texels, one store
     // puts eight opaque ones; a group of both kinds is blended as two fours.
-    u32x8 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du, u0 + 4 * du, u0 + 5 * du, u0 + 6 * du, u0 + 7 * du};
-    u32x8 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv, v0 + 4 * dv, v0 + 5 * dv, v0 + 6 * dv, v0 + 7 * dv};
+    const u32x8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+    u32x8 uu = u0 + lanes * du, vv = v0 + lanes * dv;
     auto put_eight = [&](int left, u32x8 t) {
       if (all_clear(t)) {
         col.next();
