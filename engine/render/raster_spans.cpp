@@ -372,8 +372,9 @@ inline u32x4 row_texels(const std::uint32_t* row, std::int32_t& u, std::int32_t 
   return t;
 }
 
-// Nearest texels of one row, four at a time; the last group (whose spare
-// lanes would step past the span) always clamps.
+// Nearest texels of one row, four at a time (with AVX2, eight where the
+// span lies inside the source); the last group (whose spare lanes would
+// step past the span) always clamps.
 template <blend_op B, shading S, bool Clamp, class Colour>
 void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const span_colour& sc) {
   std::uint32_t tex[4];
@@ -418,9 +419,9 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
         }
       }
       if (left == 8) {
-        // Both fours blended as they are: over clear or opaque texels that
-        // gives the pixels the tests below would, and a test per four costs
-        // more in missed branches than the blend it would save.
+        // Both fours blended as they are: over clear or opaque texels the
+        // blend gives the pixels put's shortcuts give, and a test per four
+        // costs more in missed branches than the blend it would save.
         const u32x4 lo = __builtin_shufflevector(t, t, 0, 1, 2, 3), hi = __builtin_shufflevector(t, t, 4, 5, 6, 7);
         u32x4 d0, d1;
         std::memcpy(&d0, dst + i, 16);
@@ -449,7 +450,7 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
       // The lanes past the span take the last pixel's texel; they are not
       // written.
       using i32x8 = std::int32_t __attribute__((vector_size(32)));
-      const i32x8 lane = {0, 1, 2, 3, 4, 5, 6, 7};
+      const i32x8 lane = bits<i32x8>(lanes);
       const i32x8 last = i32x8{} + (n - i - 1);
       const u32x8 at = (vv >> 16) * rows + (uu >> 16);
       put_eight(n - i, texels_at(px, bits<u32x8>(__builtin_ia32_permvarsi256(bits<i32x8>(at), lane < last ? lane : last))));
