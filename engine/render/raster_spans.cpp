@@ -198,6 +198,21 @@ inline void put(std::uint32_t* dst, int n, const std::uint32_t* tex, const u16x1
 // much more on processors whose gathers are slowed against data leaks.)
 inline u32x4 texels_at(const std::uint32_t* p, u32x4 at) { return u32x4{p[at[0]], p[at[1]], p[at[2]], p[at[3]]}; }
 
+#if defined(CM_RASTER_AVX2_BUILD)
+// Eight pixels at a time, where one 256-bit step tests or stores them all.
+using u32x8 = std::uint32_t __attribute__((vector_size(32)));
+using i64x4 = long long __attribute__((vector_size(32)));
+inline u32x8 texels_at(const std::uint32_t* p, u32x8 at) {
+  return u32x8{p[at[0]], p[at[1]], p[at[2]], p[at[3]], p[at[4]], p[at[5]], p[at[6]], p[at[7]]};
+}
+inline bool all_clear(u32x8 t) {
+  return __builtin_ia32_ptestz256(bits<i64x4>(t), bits<i64x4>(u32x8{} + 0xFF000000u));
+}
+inline bool all_opaque(u32x8 t) {
+  return __builtin_ia32_ptestc256(bits<i64x4>(t), bits<i64x4>(u32x8{} + 0xFF000000u));
+}
+#endif
+
 // Whether the item's colour keeps a texel's alpha whole.
 template <shading S>
 inline bool solid_item(const u16x16& mul) {
@@ -321,7 +336,6 @@ struct shaded_colour {
     add = f < room ? f : room;
 #if defined(CM_RASTER_AVX2_BUILD)
     // (Every lane holds its pixel's alpha, at most 255.)
-    using i64x4 = long long __attribute__((vector_size(32)));
     solid = __builtin_ia32_ptestc256(bits<i64x4>(a), bits<i64x4>(u16x16{} + 255));
 #else
     solid = (a[k_alpha] & a[4 + k_alpha] & a[8 + k_alpha] & a[12 + k_alpha]) == 255;
@@ -358,8 +372,9 @@ inline u32x4 row_texels(const std::uint32_t* row, std::int32_t& u, std::int32_t 
   return t;
 }
 
-// Nearest texels of one row, four at a time; the last group (whose spare
-// lanes would step past the span) always clamps.
+// Nearest texels of one row, four at a time (with AVX2, eight where the
+// span lies inside the source); the last group (whose spare lanes would
+// step past the span) always clamps.
 template <blend_op B, shading S, bool Clamp, class Colour>
 void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, const span_colour& sc) {
   std::uint32_t tex[4];
@@ -368,25 +383,89 @@ void nearest_span(std::uint32_t* dst, int n, const source& s, row_coords rc, con
   Colour col(sc);
   std::int32_t u = rc.u, v = rc.v;
   int i = 0;
-  if (rc.dv == 0 && !Clamp) {
+  // (Eight-pixel groups take texel rows as they take turned spans.)
+#if defined(CM_RASTER_AVX2_BUILD)
+  constexpr bool wide_groups = true;
+#else
+  constexpr bool wide_groups = false;
+#endif
+  if (rc.dv == 0 && !Clamp && !wide_groups) {
     // Along a texel row (unturned): one row of the source.
     const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * stride;
     for (; i + 4 <= n; i += 4, col.next())
       put<B, S, false>(dst + i, 4, row_texels(row, u, rc.du), col.mul, col.add, col.solid);
   } else if (!Clamp) {
-    // Turned: four texel coordinates and offsets at a time (every one of
-    // them inside the source, so none is negative and none wraps).
+    // Turned (or, in eight-pixel groups, along a texel row): the texel
+    // coordinates and offsets of a group at a time (every one of them inside
+    // the source, so none is negative and none wraps).
     const std::uint32_t du = static_cast<std::uint32_t>(rc.du), dv = static_cast<std::uint32_t>(rc.dv);
     const std::uint32_t u0 = static_cast<std::uint32_t>(u), v0 = static_cast<std::uint32_t>(v);
+    const std::uint32_t rows = static_cast<std::uint32_t>(stride);
+#if defined(CM_RASTER_AVX2_BUILD)
+    // Eight at a time: one test passes over eight clear texels, one store
+    // puts eight opaque ones; a group of both kinds is blended as two fours.
+    const u32x8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+    u32x8 uu = u0 + lanes * du, vv = v0 + lanes * dv;
+    auto put_eight = [&](int left, u32x8 t) {
+      if (all_clear(t)) {
+        col.next();
+        col.next();
+        return;
+      }
+      if constexpr (B == blend_op::over && S == shading::plain) {
+        if (left == 8 && all_opaque(t)) {
+          std::memcpy(dst + i, &t, 32);
+          return;
+        }
+      }
+      if (left == 8) {
+        // Both fours blended as they are: over clear or opaque texels the
+        // blend gives the pixels put's shortcuts give, and a test per four
+        // costs more in missed branches than the blend it would save.
+        const u32x4 lo = __builtin_shufflevector(t, t, 0, 1, 2, 3), hi = __builtin_shufflevector(t, t, 4, 5, 6, 7);
+        u32x4 d0, d1;
+        std::memcpy(&d0, dst + i, 16);
+        std::memcpy(&d1, dst + i + 4, 16);
+        d0 = shade<B, S>(lo, d0, col.mul, col.add);
+        col.next();
+        d1 = shade<B, S>(hi, d1, col.mul, col.add);
+        col.next();
+        std::memcpy(dst + i, &d0, 16);
+        std::memcpy(dst + i + 4, &d1, 16);
+        return;
+      }
+      put<B, S>(dst + i, std::min(left, 4), __builtin_shufflevector(t, t, 0, 1, 2, 3), col.mul, col.add, col.solid);
+      col.next();
+      if (left > 4)
+        put<B, S>(dst + i + 4, left - 4, __builtin_shufflevector(t, t, 4, 5, 6, 7), col.mul, col.add, col.solid);
+      col.next();
+    };
+    for (; i + 8 <= n; i += 8) {
+      const u32x8 at = (vv >> 16) * rows + (uu >> 16);
+      uu += 8 * du;
+      vv += 8 * dv;
+      put_eight(8, texels_at(px, at));
+    }
+    if (i < n) {
+      // The lanes past the span take the last pixel's texel; they are not
+      // written.
+      using i32x8 = std::int32_t __attribute__((vector_size(32)));
+      const i32x8 lane = bits<i32x8>(lanes);
+      const i32x8 last = i32x8{} + (n - i - 1);
+      const u32x8 at = (vv >> 16) * rows + (uu >> 16);
+      put_eight(n - i, texels_at(px, bits<u32x8>(__builtin_ia32_permvarsi256(bits<i32x8>(at), lane < last ? lane : last))));
+    }
+    return;
+#else
     u32x4 uu = {u0, u0 + du, u0 + 2 * du, u0 + 3 * du};
     u32x4 vv = {v0, v0 + dv, v0 + 2 * dv, v0 + 3 * dv};
-    const std::uint32_t rows = static_cast<std::uint32_t>(stride);
     for (; i + 4 <= n; i += 4, col.next()) {
       const u32x4 at = texel_offsets(uu >> 16, vv >> 16, rows);
       uu += 4 * du;
       vv += 4 * dv;
       put<B, S, false>(dst + i, 4, texels_at(px, at), col.mul, col.add, col.solid);
     }
+#endif
     u = static_cast<std::int32_t>(u0 + static_cast<std::uint32_t>(i) * du);
     v = static_cast<std::int32_t>(v0 + static_cast<std::uint32_t>(i) * dv);
   } else {
