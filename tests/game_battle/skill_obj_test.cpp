@@ -99,15 +99,7 @@ struct skill_obj_field : ::testing::Test {
     contents->set_tag("contents");
     frames(1);
     ns_battle::battle_mgr::instance().refresh_transform();
-    sides.emplace(
-        [this](int t, int i) -> ns_unit::unit_play_view* {
-          auto it = views.find(t);
-          return it != views.end() && i == 0 ? it->second.get() : nullptr;
-        },
-        [this](int t) -> ns_unit::unit* {
-          auto it = fighting.find(t);
-          return it == fighting.end() ? nullptr : it->second.get();
-        });
+    sides.emplace(fighting);
     scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
     // The player's side stands left of the centre, the enemy right of it.
     place_side(team::MY_TEAM, {{-4.0f, 0.0f, 0.0f}, {-3.0f, 1.0f, 0.0f}});
@@ -166,6 +158,7 @@ struct skill_obj_field : ::testing::Test {
     p->set_mp_max(50);
     p->set_mp(50);
     views[t] = std::make_unique<ns_unit::unit_play_data_view>(p);
+    sides->stand(t, 0, views[t].get());
     auto md = in_list.make_normal_data(r);
     auto* u = md ? in_list.make_item(md.get(), false, true) : nullptr;
     if (!u) return nullptr;

@@ -78,15 +78,7 @@ struct roster_turn : ::testing::Test {
     }
     game_random::seed(11);
     ns_unit::pet::register_pet_templates(rt->templates());
-    sides.emplace(
-        [this](int t, int i) -> ns_unit::unit_play_view* {
-          auto it = plays.find(t);
-          return it != plays.end() && i == 0 ? it->second.get() : nullptr;
-        },
-        [this](int t) -> ns_unit::unit* {
-          auto it = fighting.find(t);
-          return it == fighting.end() ? nullptr : it->second.get();
-        });
+    sides.emplace(fighting);
     scenes.emplace(ns_scene::scene_enum::type::DUNGEON_MAZE);
   }
   void TearDown() override {
@@ -105,6 +97,7 @@ struct roster_turn : ::testing::Test {
     auto* r = records[t].get();
     if (!r->add_skill_from_data(3) || !r->refresh_stat(3, true)) return nullptr;
     plays[t] = std::make_unique<record_play>(r);
+    sides->stand(t, 0, plays[t].get());
     auto md = list.make_normal_data(r);
     auto* u = md ? list.make_item(md.get(), false, true) : nullptr;
     if (!u) return nullptr;

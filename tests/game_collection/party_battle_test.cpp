@@ -222,15 +222,8 @@ TEST_F(party_battle, two_roster_pets_from_the_parties_fight_until_the_states_set
   }
 
   std::map<int, engine::ref<ns_unit::unit>> fighting;
-  cm_test::side_stub fighters(
-      [&](int t, int li) -> ns_unit::unit_play_view* {
-        auto it = plays.find(t);
-        return it != plays.end() && it->second->list_index() == li ? views[t].get() : nullptr;
-      },
-      [&](int t) -> ns_unit::unit* {
-        auto it = fighting.find(t);
-        return it == fighting.end() ? nullptr : it->second.get();
-      });
+  cm_test::side_stub fighters(fighting);
+  for (const auto& [t, play] : plays) fighters.stand(t, play->list_index(), views[t].get());
   ns_unit::pet::pet_list_my list_my;
   ns_unit::pet::pet_list_enemy list_enemy;
   for (auto* list : std::initializer_list<ns_unit::pet::pet_list_abstract*>{&list_my, &list_enemy}) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +19,6 @@
 namespace {
 using answer_fn = ns_network::game_channel_questions::answer_fn;
 using failure_fn = ns_network::game_channel_questions::failure_fn;
-using send_fn = std::function<bool(const std::string&, const engine::http_fields&, answer_fn, failure_fn, bool, bool)>;
 
 struct sent_packet {
   std::string name;
@@ -30,12 +28,18 @@ struct sent_packet {
 };
 
 // The game channel, the resets, the saved data and the skin store as the
-// server clock sees them: each forwards to what the test gives it.
+// server clock sees them. The channel keeps each request it accepts, with
+// its answer and failure, for the test to answer.
 struct fake_channel final : ns_network::game_channel_questions {
-  send_fn on_send;
-  bool send(const std::string& n, const engine::http_fields& f, answer_fn a, failure_fn fail, bool u,
-            bool r) override {
-    return on_send && on_send(n, f, std::move(a), std::move(fail), u, r);
+  std::vector<sent_packet>* sent;
+  bool refuse_all = false;      // a channel that refuses every request
+  bool refuse_repeats = false;  // like the game channel: a name already queued is refused
+  explicit fake_channel(std::vector<sent_packet>* in_sent) : sent(in_sent) {}
+  bool send(const std::string& n, const engine::http_fields& f, answer_fn a, failure_fn fail, bool,
+            bool) override {
+    if (refuse_all || (refuse_repeats && !sent->empty() && sent->back().name == n)) return false;
+    sent->push_back({n, f, std::move(a), std::move(fail)});
+    return true;
   }
 };
 struct fake_resets final : ns_network::reset_questions {
@@ -73,13 +77,8 @@ struct connect_fixture : core_fixture {
   void SetUp() override {
     core_fixture::SetUp();
     mgr.reset_time_get();
-    auto c = std::make_unique<fake_channel>();
+    auto c = std::make_unique<fake_channel>(&sent);
     channel = c.get();
-    channel->on_send = [this](const std::string& n, const engine::http_fields& f, answer_fn a, failure_fn fail,
-                              bool, bool) {
-      sent.push_back({n, f, std::move(a), std::move(fail)});
-      return true;
-    };
     channel_answer.emplace(std::move(c));
     resets_answer.emplace(std::make_unique<fake_resets>(&calls));
     saves_answer.emplace(std::make_unique<fake_saves>(&calls));
@@ -154,19 +153,14 @@ TEST_F(connect_fixture, a_lost_time_answer_no_longer_blocks_later_requests) {
 
   // A channel that refuses the request leaves nothing waiting.
   mgr.reset_time_get();
-  channel->on_send = [](auto&&...) { return false; };
+  channel->refuse_all = true;
   EXPECT_FALSE(mgr.time_get(cb, nullptr));
   EXPECT_FALSE(mgr.is_time_get_pending());
 }
 
 TEST_F(connect_fixture, a_refused_second_request_leaves_the_first_answer_in_charge) {
   // Like the game channel: a second request of a name already queued is refused.
-  auto accept = channel->on_send;
-  channel->on_send = [this, accept](const std::string& n, const engine::http_fields& f, answer_fn a, failure_fn fail,
-                                    bool u, bool r) {
-    if (!sent.empty() && sent.back().name == n) return false;
-    return accept(n, f, std::move(a), std::move(fail), u, r);
-  };
+  channel->refuse_repeats = true;
   int called = 0;
   ASSERT_TRUE(mgr.time_get(nullptr, nullptr));  // a resume sync, no callback
   EXPECT_FALSE(mgr.time_get([&](const obj_list&) { ++called; }, nullptr));

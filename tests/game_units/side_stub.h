@@ -4,31 +4,45 @@
 // start-up). The installed answers are back when the stub goes.
 #pragma once
 
-#include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "game/core/seam/seam.h"
 #include "game/units/unit/battle_side_questions.h"
+#include "game/units/unit/unit.h"
 
 namespace cm_test {
 
 class side_stub {
  public:
-  using play_finder = std::function<ns_unit::unit_play_view*(int in_team, int in_list_index)>;
-  using fighter_finder = std::function<ns_unit::unit*(int in_team)>;
+  // `in_fighting`: the test's fighting unit of each side (by team), read
+  // when the battle asks.
+  explicit side_stub(const std::map<int, engine::ref<ns_unit::unit>>& in_fighting)
+      : answers_(new answers(&ns_seam::ask<ns_unit::battle_side_questions>(), in_fighting)), answer_(std::unique_ptr<ns_unit::battle_side_questions>(answers_)) {}
 
-  side_stub(play_finder in_play, fighter_finder in_fighter)
-      : answer_(std::make_unique<answers>(&ns_seam::ask<ns_unit::battle_side_questions>(), std::move(in_play),
-                                          std::move(in_fighter))) {}
+  // A side's party member in battle: its battle state at its list index.
+  void stand(int in_team, int in_list_index, ns_unit::unit_play_view* in_view) {
+    answers_->plays[in_team] = {in_list_index, in_view};
+  }
 
  private:
   class answers final : public ns_unit::battle_side_questions {
    public:
-    answers(ns_unit::battle_side_questions* in_before, play_finder in_play, fighter_finder in_fighter)
-        : before_(in_before), play_(std::move(in_play)), fighter_(std::move(in_fighter)) {}
-    ns_unit::unit_play_view* find_play_data(int t, int i) const override { return play_(t, i); }
-    ns_unit::unit* get_alive_unit(int t) const override { return fighter_(t); }
+    answers(ns_unit::battle_side_questions* in_before, const std::map<int, engine::ref<ns_unit::unit>>& in_fighting)
+        : before_(in_before), fighting_(in_fighting) {}
+    std::map<int, std::pair<int, ns_unit::unit_play_view*>> plays;  // team: list index, battle state
+
+    ns_unit::unit_play_view* find_play_data(int t, int i) const override {
+      auto it = plays.find(t);
+      return it != plays.end() && it->second.first == i ? it->second.second : nullptr;
+    }
+    ns_unit::unit* get_alive_unit(int t) const override {
+      auto it = fighting_.find(t);
+      return it == fighting_.end() ? nullptr : it->second.get();
+    }
 
     bool has_battle_side(int t) const override { return before_->has_battle_side(t); }
     ns_unit::unit* get_unit_using_id(int t, int id) const override { return before_->get_unit_using_id(t, id); }
@@ -46,9 +60,9 @@ class side_stub {
 
    private:
     ns_unit::battle_side_questions* before_;
-    play_finder play_;
-    fighter_finder fighter_;
+    const std::map<int, engine::ref<ns_unit::unit>>& fighting_;
   };
+  answers* answers_;  // owned by `answer_`
   ns_seam::scoped_answer<ns_unit::battle_side_questions> answer_;
 };
 
