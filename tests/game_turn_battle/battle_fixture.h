@@ -130,6 +130,11 @@ class battle_fixture : public core_fixture {
     }
     return in_state(in_type);
   }
+  // Plays until the state is left; the state entered after it, or -1.
+  int play_out_of(state_type in_type, int in_max_frames = 32 * 10) {
+    for (int i = 0; i < in_max_frames && in_state(in_type); ++i) play_frame();
+    return in_state(in_type) ? -1 : state();
+  }
   // Plays until the trace holds a line with the text (at most the frames).
   bool play_until_trace(const std::string& in_text, int in_max_frames = 32 * 120) {
     for (int i = 0; i < in_max_frames; ++i) {
@@ -138,6 +143,20 @@ class battle_fixture : public core_fixture {
       play_frame();
     }
     return false;
+  }
+  // Plays until the player must give its attack (false when it never must);
+  // the player answers every defence on the way, and then gives nothing.
+  bool play_to_my_attack(int in_max_frames = 32 * 120) {
+    auto& info = ns_battle::battle_info_mgr::instance();
+    const auto my_attack = [this, &info] {
+      return in_state(state_type::TURN_MY) && info.current_turn_command == E::command_turn::ATTACK;
+    };
+    player = [&info] {
+      if (info.current_turn_command == E::command_turn::ATTACK) return command{};
+      return first_usable_skill();
+    };
+    for (int i = 0; i < in_max_frames && !my_attack(); ++i) play_frame();
+    return my_attack();
   }
   // Plays until CLEAR or FAIL; the state reached, or -1.
   int play_to_end(int in_max_frames = 32 * 600) {

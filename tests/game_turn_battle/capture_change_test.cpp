@@ -51,18 +51,7 @@ class leave_clash_fixture : public battle_fixture {
   // The battle from the seed, up to the player's first attack turn.
   void start_to_my_attack(std::uint64_t in_seed, const char* in_scene = sample_scene::SCENE_NAME) {
     start(in_seed, {.stage = 3, .pet_index = -1, .player_lv = 30, .player_skill_lv = 3}, in_scene);
-    // The player answers every defence and waits for its own attack turn.
-    player = [] {
-      if (ns_battle::battle_info_mgr::instance().current_turn_team_type_attack == team_type::MY_TEAM) return command{};
-      return first_usable_skill();
-    };
-    for (int i = 0; i < 32 * 120; ++i) {
-      if (in_state(state_type::TURN_MY) &&
-          ns_battle::battle_info_mgr::instance().current_turn_team_type_attack == team_type::MY_TEAM)
-        return;
-      play_frame();
-    }
-    FAIL() << "no attack turn of the player";
+    ASSERT_TRUE(play_to_my_attack());
   }
 
   int maze_pets() const { return ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count(); }
