@@ -158,6 +158,18 @@ class battle_fixture : public core_fixture {
     for (int i = 0; i < in_max_frames && !my_attack(); ++i) play_frame();
     return my_attack();
   }
+  // Plays until a clash in which the defender answered with a skill of its
+  // own (false when none comes in a dozen clashes).
+  bool play_until_skill_clash() {
+    auto& info = ns_battle::battle_info_mgr::instance();
+    for (int clashes = 0; clashes < 12; ++clashes) {
+      if (!play_until(state_type::BATTLE, 32 * 30)) return false;
+      const auto& defence = info.skill_info_defense();
+      if (defence && !defence->is_type_buff()) return true;
+      if (play_out_of(state_type::BATTLE) < 0) return false;
+    }
+    return false;
+  }
   // Plays until CLEAR or FAIL; the state reached, or -1.
   int play_to_end(int in_max_frames = 32 * 600) {
     for (int i = 0; i < in_max_frames; ++i) {

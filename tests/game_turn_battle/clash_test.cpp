@@ -1,7 +1,7 @@
 // From the launch to the turn's result: a buff as the attack takes no
 // answer and the turn passes; a defence that wins strikes back in the same
 // turn; a draw of the clash hits both sides nine times in ten and neither
-// otherwise; only a dodge rolls to avoid the hit that follows a lost
+// otherwise, and the turn passes; only a dodge rolls to avoid the hit that follows a lost
 // defence. Each rule's one draw is fixed.
 #include <cmath>
 
@@ -47,17 +47,7 @@ TEST_F(battle_fixture, a_buff_as_the_attack_takes_no_answer_and_the_other_side_o
 TEST_F(battle_fixture, a_defence_that_wins_strikes_back_and_the_first_attacker_must_answer_in_the_same_turn) {
   start(5);
   auto& info = ns_battle::battle_info_mgr::instance();
-  // A clash in which the defender answered with a skill of its own.
-  const auto skill_clash = [&info] {
-    const auto& defence = info.skill_info_defense();
-    return defence && !defence->is_type_buff();
-  };
-  for (int clashes = 0; clashes < 12; ++clashes) {
-    ASSERT_TRUE(play_until(state_type::BATTLE, 32 * 30));
-    if (skill_clash()) break;
-    ASSERT_NE(play_out_of(state_type::BATTLE), -1);
-  }
-  ASSERT_TRUE(skill_clash());
+  ASSERT_TRUE(play_until_skill_clash());
   const team_type first = info.current_turn_team_type_attack;
   const team_type second = ns_battle::battle_mgr::get_opponent_team_type(first);
   const int counter = info.skill_info_defense()->index();
@@ -99,15 +89,26 @@ TEST_F(battle_fixture, a_drawn_clash_hits_both_sides_up_to_nine_tenths_of_its_dr
                       {DRAW_DAMAGE_PROB, state_type::TURN_RESULT_DAMAGE_BOTH},
                       {std::nextafter(DRAW_DAMAGE_PROB, 1.0f), state_type::TURN_RESULT_DRAW},
                       {1.0f, state_type::TURN_RESULT_DRAW}};
+  auto& info = ns_battle::battle_info_mgr::instance();
   for (const row& r : rows) {
     SCOPED_TRACE(r.draw);
     start(5);
-    ASSERT_TRUE(play_until(state_type::BATTLE, 32 * 60));
+    ASSERT_TRUE(play_until_skill_clash());
+    ns_unit::unit* mine = unit_of(team_type::MY_TEAM);
+    ns_unit::unit* theirs = unit_of(team_type::ENEMY_TEAM);
+    const int hp_mine = mine->hp(), hp_theirs = theirs->hp();
+    const team_type opened = info.current_turn_team_type_start;
     // Whatever the skills, the clash is judged a draw; its end draws once.
-    ns_battle::battle_info_mgr::instance().current_turn_battle_result = E::turn_result::DRAW;
+    info.current_turn_battle_result = E::turn_result::DRAW;
     source->next_ = r.draw;
-    EXPECT_EQ(play_out_of(state_type::BATTLE), static_cast<int>(r.next));
+    ASSERT_EQ(play_out_of(state_type::BATTLE), static_cast<int>(r.next));
     EXPECT_FALSE(source->next_) << "the clash never drew";
+    // Both skills hit the other side, or neither; then the turn passes.
+    ASSERT_NE(play_out_of(r.next), -1);
+    const bool hit = r.next == state_type::TURN_RESULT_DAMAGE_BOTH;
+    EXPECT_EQ(mine->hp() < hp_mine, hit) << hp_mine << " -> " << mine->hp();
+    EXPECT_EQ(theirs->hp() < hp_theirs, hit) << hp_theirs << " -> " << theirs->hp();
+    EXPECT_EQ(info.current_turn_team_type_start, ns_battle::battle_mgr::get_opponent_team_type(opened));
   }
 }
 
