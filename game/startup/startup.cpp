@@ -1,5 +1,6 @@
 #include "game/startup/startup.h"
 
+#include "engine/core/routine.h"
 #include "game/battle/hooks.h"
 #include "game/battle/install.h"
 #include "game/collection/hooks.h"
@@ -45,6 +46,14 @@ void make_persistent(engine::runtime& rt, const char* in_name) {
   engine::game_object* obj = rt.create_object(in_name);
   rt.dont_destroy_on_load(obj);
   obj->add_component<T>();
+}
+
+// The dialog of the records' problems, asked for on the first frame: the
+// first scene loads right after start and, building its screen, drops the
+// popup requests made before it.
+engine::routine tell_load_problems() {
+  co_await engine::next_frame();
+  ns_save_data::show_load_problems();
 }
 
 }  // namespace
@@ -156,7 +165,7 @@ bool start(engine::runtime& rt, bool in_records_by_login) {
   // scene, its start-up machine does both.
   if (!in_records_by_login) {
     if (saves) saves->load_all(&loaded_first);
-    ns_save_data::show_load_problems();
+    rt.start_routine(tell_load_problems());
   }
   // Every module has answered what it answers: say once what is left open.
   log_unanswered_seams();

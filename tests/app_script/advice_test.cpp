@@ -72,9 +72,14 @@ wait_event "name":"TURN_MY" 3000
 wait_event "event":"command_visible","visible":true 60
 wait 5
 )"));
-  // Hidden, or speaking anew: never the old advice.
-  if (shown("hud/hud_control/hud_talk_advice"))
+  // Hidden, or speaking anew: never the old advice. Hidden is the bubble
+  // closed while the HUD stands, not a HUD gone with the old text in it.
+  ASSERT_NE(driver_->find("hud/hud_control/hud_talk_advice"), nullptr) << "no advice bubble in the HUD";
+  if (shown("hud/hud_control/hud_talk_advice")) {
     EXPECT_NE(text_at("hud/hud_control/hud_talk_advice/talk/txt_talk"), old_advice);
+  } else {
+    EXPECT_TRUE(shown("hud/hud_control")) << "the HUD is not up in the player's turn";
+  }
 }
 
 }  // namespace

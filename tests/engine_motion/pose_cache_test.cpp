@@ -210,12 +210,23 @@ TEST(pose_cache, additive_slots_and_effects_draw_their_parts) {
   };
   for (const case_t& c : cases) {
     SCOPED_TRACE(c.name);
-    stage s(true, true, c.apply == nullptr);
-    if (c.apply) c.apply(*s.fig);
+    stage s(true, true, c.apply == nullptr), parts(false, true, c.apply == nullptr);
+    if (c.apply) {
+      c.apply(*s.fig);
+      c.apply(*parts.fig);
+    }
     const unsigned long long composed = pose_cache::composed_count();
-    for (int i = 0; i < 4; ++i) s.frame();
+    image_argb got, want;
+    for (int i = 0; i < 4; ++i) {
+      got = s.frame();
+      want = parts.frame();
+    }
     EXPECT_EQ(pose_cache::composed_count(), composed);
     EXPECT_EQ(s.fig->poses().pictures(), 0u);
+    // Its parts are drawn, each, as a figure that never composes draws them.
+    EXPECT_GT(s.ren->stats().items, 2);
+    EXPECT_EQ(s.ren->stats().items, parts.ren->stats().items);
+    EXPECT_EQ(got.px, want.px);
   }
 }
 

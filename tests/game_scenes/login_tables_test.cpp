@@ -38,10 +38,12 @@ TEST_F(login_tables_test, the_tables_read_at_start_up_are_taken_as_they_are) {
   ASSERT_GT(pets.item_count(), 0);
   const auto first_row = pets.get_data_using_index(pets.index_list()->front());
   const int rows = pets.item_count();
-  for (const std::string& name : ns_scene_login::json_loader::table_names())
-    if (auto* t = local_json_data::local_data_registry::instance().find(name)) {
-      EXPECT_TRUE(t->was_read()) << name;
-    }
+  // Every table the step names is a table of the game, and start-up read it.
+  for (const std::string& name : ns_scene_login::json_loader::table_names()) {
+    auto* t = local_json_data::local_data_registry::instance().find(name);
+    ASSERT_NE(t, nullptr) << "no table is registered as " << name;
+    EXPECT_TRUE(t->was_read()) << name;
+  }
 
   ASSERT_TRUE(loader_->lood_json_data_addr());
   EXPECT_EQ(succ_, 1);

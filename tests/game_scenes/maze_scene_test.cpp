@@ -209,6 +209,63 @@ TEST_F(maze_scene_test, a_boss_reward_reaches_the_pets_records_before_they_are_w
   ASSERT_TRUE(play_until_stage(11));
 }
 
+TEST_F(maze_scene_test, only_the_pets_alive_at_a_clear_gain_experience_and_are_healed_by_the_reward) {
+  new_run(10, 7, 30, 3);
+  const auto fainted = add_party_pet(1, 3, 30, 3);
+  const auto bench = add_party_pet(2, 5, 30, 3);
+  ASSERT_TRUE(fainted && bench);
+  enter(11);
+  ASSERT_TRUE(play_until_trace({"\"name\":\"READY\""}, 32 * 60 * 2)) << tail();
+  auto* team = ns_battle::battle_mgr::instance().get_team(team_type::MY_TEAM);
+  ASSERT_NE(team, nullptr);
+  const auto lead = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().get_item_using_list_order(0);
+  ASSERT_TRUE(lead);
+  auto* lead_data = team->get_unit_play_data(lead->list_index());
+  auto* fainted_data = team->get_unit_play_data(fainted->list_index());
+  auto* bench_data = team->get_unit_play_data(bench->list_index());
+  ASSERT_TRUE(lead_data && fainted_data && bench_data);
+  // The lead fought and defeated two, the second fought one and fainted,
+  // the third never came in.
+  lead_data->set_kill_count(2);
+  fainted_data->set_did_battle(true);
+  fainted_data->set_kill_count(1);
+  fainted_data->set_hp(0);
+  ASSERT_FALSE(fainted_data->is_alive());
+  bench_data->set_did_battle(false);
+  struct row {
+    std::shared_ptr<ns_unit::pet::pet_info> pet;
+    int exp;  // -1: no result row
+  };
+  const row rows[] = {{lead, 10 + 3 * 2}, {fainted, -1}, {bench, 5}};
+  std::vector<int> exp_before;
+  for (const row& r : rows) exp_before.push_back(r.pet->exp());
+  const auto result = dungeon_maze_mgr::instance().get_util_result()->make_result_data(stage_type::BOSS);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->pet_result_list().size(), 2u);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const row& r = rows[i];
+    SCOPED_TRACE(r.pet->list_index());
+    const auto* entry = result->get_pet_result_data(r.pet->list_index());
+    ASSERT_EQ(entry != nullptr, r.exp >= 0);
+    if (entry) EXPECT_EQ(entry->exp_add(), r.exp);
+    EXPECT_EQ(r.pet->exp(), exp_before[i] + std::max(r.exp, 0));
+  }
+
+  // The boss's HP reward: a fifth of each living pet's HP, rounded up and
+  // no more than its maximum; the fainted pet stays down.
+  lead_data->set_hp_max(201);
+  lead_data->set_hp(1);
+  bench_data->set_hp_max(150);
+  bench_data->set_hp(149);
+  fainted_data->set_hp_max(100);
+  ASSERT_TRUE(dungeon_maze_mgr::instance().take_reward(dungeon_maze_enum::reward_type::HP_ADD, 20));
+  EXPECT_EQ(lead_data->hp(), 1 + 41);
+  EXPECT_EQ(bench_data->hp(), 150);
+  EXPECT_EQ(fainted_data->hp(), 0);
+  EXPECT_FALSE(fainted_data->is_alive());
+  EXPECT_EQ(fainted->hp_backup(), 0);
+}
+
 TEST_F(maze_scene_test, a_saved_run_resumes_at_its_stage_with_its_pets_hp_and_mp) {
   new_run(1, 7, 50, 5);
   enter(5);

@@ -1,7 +1,8 @@
 // The scene table and the scene manager: look-ups by index and by type for
 // both platform variants, refused changes, the real-time transition, the
 // pass through the loading scene, the minimum loading time and the resets
-// of a change (the battle bookkeeping, the back key's stack).
+// of a change (the pause and the game speed, the battle bookkeeping, the
+// back key's stack).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -173,7 +174,12 @@ TEST_F(scene_mgr_fixture, a_transition_waits_real_time_with_the_loading_screen_u
   auto* keys = ns_input_checker::esc_input_checker::instance();
   ASSERT_NE(keys, nullptr);
   keys->add_item(ns_input_checker::esc_input_enum::type::POPUP, 3);
+  // A paused, sped-up game starts the change unpaused at normal speed.
+  info.set_is_pause(true);
+  info.set_game_speed(2.0f);
   ASSERT_TRUE(scenes().change_scene(T::DUNGEON_MAZE, false, true, true, false));
+  EXPECT_FALSE(info.is_pause());
+  EXPECT_FLOAT_EQ(info.game_speed(), 1.0f);
   EXPECT_TRUE(scenes().is_changing());
   EXPECT_TRUE(loading_helper::instance().is_loading_visible(static_cast<int>(I::DUNGEON_MAZE_M)));
   // Neither a pause nor the game speed stretches the transition.

@@ -8,6 +8,7 @@
 
 #include "engine/core/resources.h"
 #include "game/core/reward/reward_data_list.h"
+#include "game/net_save/network/http_connect_mgr.h"
 #include "game/social/offline/offline_mode_mgr.h"
 #include "game/social/offline/offline_mode_result.h"
 #include "game/units/rules/formula/formula_mgr.h"
@@ -33,14 +34,25 @@ class offline_test : public social_fixture {
     ns_formula::local_data::instance().dispose();
     social_fixture::TearDown();
   }
+  // One frame sends what is queued; then the packet's answer is waited for
+  // on frames of no game time: the server answers on its own thread,
+  // however slowly a loaded machine lets it, and the channel's time-out
+  // never sends the packet again meanwhile. False when it never came.
+  bool answered(std::string_view in_packet) {
+    step();
+    auto& channels = lib_network::http_connect_mgr::instance();
+    return cm_test::steps_until([this] { step(0.0); }, [&] { return !channels.is_exist(in_packet); });
+  }
 };
 
 TEST_F(offline_test, the_time_away_comes_from_the_server_and_the_presence_is_reported_after_it) {
   trace_capture trace;
   ASSERT_TRUE(offline_mode_connect_mgr::instance().time_set());
-  ASSERT_TRUE(steps_until([&] { return server_.count(offline_mode_connect_mgr::PACKET_TIME_SET) == 1; }));
+  ASSERT_TRUE(answered(offline_mode_connect_mgr::PACKET_TIME_SET));
   ASSERT_TRUE(offline_mode_connect_mgr::instance().time_get());
-  ASSERT_TRUE(steps_until([&] { return server_.count(offline_mode_connect_mgr::PACKET_TIME_SET) == 2; }));
+  ASSERT_TRUE(answered(offline_mode_connect_mgr::PACKET_TIME_GET));
+  ASSERT_TRUE(answered(offline_mode_connect_mgr::PACKET_TIME_SET));
+  EXPECT_EQ(server_.count(offline_mode_connect_mgr::PACKET_TIME_SET), 2);
   const auto times = trace.events("offline_time");
   ASSERT_EQ(times.size(), 1u);
   // The server's clock moves one second an answer: one answer lay between.
@@ -66,9 +78,10 @@ TEST_F(offline_test, answers_and_a_missing_uid) {
   for (const row& r : rows) {
     server_.clear_requests();
     connect.on_time_get_ans(&r.fields);
-    steps(20);
-    ASSERT_TRUE(steps_until([&] { return server_.count(offline_mode_connect_mgr::PACKET_TIME_SET) == r.sets; }))
+    EXPECT_EQ(lib_network::http_connect_mgr::instance().is_exist(offline_mode_connect_mgr::PACKET_TIME_SET), r.sets > 0)
         << r.what;
+    ASSERT_TRUE(answered(offline_mode_connect_mgr::PACKET_TIME_SET)) << r.what;
+    EXPECT_EQ(server_.count(offline_mode_connect_mgr::PACKET_TIME_SET), r.sets) << r.what;
   }
   game_info_mgr::instance().set_uid("");
   EXPECT_FALSE(connect.time_get());

@@ -36,7 +36,7 @@
 #include "game/startup/startup.h"
 #include "game/net_save/account_screens/status_popups.h"
 #include "game/units/pet/pet_mgr.h"
-#include "tests/support/temp_dir.h"
+#include "tests/game_startup/started_game.h"
 
 namespace {
 
@@ -45,45 +45,6 @@ std::string joined(const std::vector<std::string>& in_names) {
   for (const auto& n : in_names) out += (out.empty() ? "" : ", ") + n;
   return out;
 }
-
-// The game's own start-up on a headless runtime with a private data folder,
-// every log line kept.
-class started_game : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::storage::set_data_dir(dir_.path());
-    engine::log::set_sink([this](engine::log::level lv, std::string_view, std::string_view text) {
-      lines_.push_back({lv, std::string(text)});
-    });
-    ns_seam::registry::instance().clear_all();
-    game_info_mgr::instance().init();
-    game_info_mgr::instance().set_is_error(false);
-    rt_ = std::make_unique<engine::runtime>(std::make_unique<engine::manual_clock>());
-    rt_->set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    ns_startup::start(*rt_);
-  }
-  void TearDown() override {
-    if (auto* m = ns_save_data::save_data_mgr::instance()) m->flush();
-    ns_save_data::save_writer::instance().set_threaded(false);
-    rt_.reset();
-    engine::log::reset_sink();
-    engine::storage::set_data_dir({});
-  }
-
-  int lines_naming(const std::string& in_name, engine::log::level in_level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const line& l) {
-      return l.level == in_level && l.text.find(in_name) != std::string::npos;
-    }));
-  }
-
-  struct line {
-    engine::log::level level;
-    std::string text;
-  };
-  cm_test::unique_temp_dir dir_{"cm_startup"};
-  std::vector<line> lines_;
-  std::unique_ptr<engine::runtime> rt_;
-};
 
 TEST_F(started_game, every_seam_is_answered_or_left_open_with_a_reason) {
   const auto unlisted = ns_startup::seams_unanswered_unlisted();

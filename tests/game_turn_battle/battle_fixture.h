@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,26 @@ struct command {
 };
 using policy = std::function<command()>;
 
+// The game's draws from a seed, except the next float draw when a test fixes
+// it (a capture, an escape, a clash's draw, a dodge).
+class forcing_source final : public random_source {
+ public:
+  explicit forcing_source(std::uint64_t in_seed) : inner_(in_seed) {}
+  int range_int(int a, int b) override { return inner_.range_int(a, b); }
+  float range_float(float a, float b) override {
+    if (next_) {
+      const float v = *next_;
+      next_.reset();
+      return v;
+    }
+    return inner_.range_float(a, b);
+  }
+  std::optional<float> next_;
+
+ private:
+  seeded_random_source inner_;
+};
+
 // The first usable skill of the player's creature (any action type), else a wait.
 inline command first_usable_skill() {
   ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
@@ -70,11 +92,13 @@ class battle_fixture : public core_fixture {
     core_fixture::TearDown();
   }
 
-  // Loads the sample with the seed and the setup.
-  void start(std::uint64_t in_seed, ns_scene_sample::turn_battle_sample_setup in_setup = {}) {
-    game_random::seed(in_seed);
+  // Loads the sample (or a test's scene built on it) with the seed and the setup.
+  void start(std::uint64_t in_seed, ns_scene_sample::turn_battle_sample_setup in_setup = {},
+             const char* in_scene = ns_scene_sample::turn_battle_sample_scene::SCENE_NAME) {
+    source = std::make_shared<forcing_source>(in_seed);
+    game_random::set_global(source);
     ns_scene_sample::set_turn_battle_sample_setup(in_setup);
-    ASSERT_TRUE(rt_->load_scene_now(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME));
+    ASSERT_TRUE(rt_->load_scene_now(in_scene));
   }
 
   ns_scene_sample::turn_battle_sample_scene* scene() const {
@@ -106,12 +130,43 @@ class battle_fixture : public core_fixture {
     }
     return in_state(in_type);
   }
+  // Plays until the state is left; the state entered after it, or -1.
+  int play_out_of(state_type in_type, int in_max_frames = 32 * 10) {
+    for (int i = 0; i < in_max_frames && in_state(in_type); ++i) play_frame();
+    return in_state(in_type) ? -1 : state();
+  }
   // Plays until the trace holds a line with the text (at most the frames).
   bool play_until_trace(const std::string& in_text, int in_max_frames = 32 * 120) {
     for (int i = 0; i < in_max_frames; ++i) {
       for (const auto& l : trace.lines)
         if (l.find(in_text) != std::string::npos) return true;
       play_frame();
+    }
+    return false;
+  }
+  // Plays until the player must give its attack (false when it never must);
+  // the player answers every defence on the way, and then gives nothing.
+  bool play_to_my_attack(int in_max_frames = 32 * 120) {
+    auto& info = ns_battle::battle_info_mgr::instance();
+    const auto my_attack = [this, &info] {
+      return in_state(state_type::TURN_MY) && info.current_turn_command == E::command_turn::ATTACK;
+    };
+    player = [&info] {
+      if (info.current_turn_command == E::command_turn::ATTACK) return command{};
+      return first_usable_skill();
+    };
+    for (int i = 0; i < in_max_frames && !my_attack(); ++i) play_frame();
+    return my_attack();
+  }
+  // Plays until a clash in which the defender answered with a skill of its
+  // own (false when none comes in a dozen clashes).
+  bool play_until_skill_clash() {
+    auto& info = ns_battle::battle_info_mgr::instance();
+    for (int clashes = 0; clashes < 12; ++clashes) {
+      if (!play_until(state_type::BATTLE, 32 * 30)) return false;
+      const auto& defence = info.skill_info_defense();
+      if (defence && !defence->is_type_buff()) return true;
+      if (play_out_of(state_type::BATTLE) < 0) return false;
     }
     return false;
   }
@@ -124,6 +179,12 @@ class battle_fixture : public core_fixture {
     return -1;
   }
   std::vector<std::string> states() const { return trace.states(ns_scene_control::brain_control::TRACE_MACHINE); }
+  // Whether a line of the trace holds the text.
+  bool saw(const std::string& in_text) const {
+    for (const auto& l : trace.lines)
+      if (l.find(in_text) != std::string::npos) return true;
+    return false;
+  }
 
   static ns_unit::unit* unit_of(team_type in_team) {
     return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(in_team));
@@ -131,6 +192,8 @@ class battle_fixture : public core_fixture {
 
   trace_capture trace;
   policy player = first_usable_skill;
+  // The game's random source from the seed of the last start.
+  std::shared_ptr<forcing_source> source;
 };
 
 }  // namespace turn_battle_test

@@ -1,8 +1,6 @@
 // Leaving the clash on the player's turn: a capsule thrown at the enemy, an
 // escape, and a change of the fighting pet, played on the sample battle with
 // the one draw that decides each outcome forced.
-#include <optional>
-
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"
 #include "game/collection/party/party_info.h"
@@ -26,25 +24,6 @@ namespace {
 using sample_scene = ns_scene_sample::turn_battle_sample_scene;
 using sample_controller = ns_scene_sample::turn_battle_sample_controller;
 using scene_type = ns_scene::scene_enum::type;
-
-// The game's draws, except one that a test fixes in advance.
-class forcing_source final : public random_source {
- public:
-  explicit forcing_source(std::uint64_t in_seed) : inner_(in_seed) {}
-  int range_int(int a, int b) override { return inner_.range_int(a, b); }
-  float range_float(float a, float b) override {
-    if (next_) {
-      const float v = *next_;
-      next_.reset();
-      return v;
-    }
-    return inner_.range_float(a, b);
-  }
-  std::optional<float> next_;
-
- private:
-  seeded_random_source inner_;
-};
 
 // A plain stage of the maze lets the player run.
 class escaping_controller final : public sample_controller {
@@ -70,39 +49,28 @@ class leave_clash_fixture : public battle_fixture {
   }
 
   // The battle from the seed, up to the player's first attack turn.
-  void start_to_my_attack(std::uint64_t in_seed, const char* in_scene = nullptr) {
-    source_ = std::make_shared<forcing_source>(in_seed);
-    ns_scene_sample::set_turn_battle_sample_setup({.stage = 3, .pet_index = -1, .player_lv = 30, .player_skill_lv = 3});
-    if (in_scene) {
-      ASSERT_TRUE(rt_->load_scene_now(in_scene));
-    } else {
-      ASSERT_TRUE(rt_->load_scene_now(sample_scene::SCENE_NAME));
-    }
-    game_random::set_global(source_);
-    // The player answers every defence and waits for its own attack turn.
-    player = [] {
-      if (ns_battle::battle_info_mgr::instance().current_turn_team_type_attack == team_type::MY_TEAM) return command{};
-      return first_usable_skill();
-    };
-    for (int i = 0; i < 32 * 120; ++i) {
-      if (in_state(state_type::TURN_MY) &&
-          ns_battle::battle_info_mgr::instance().current_turn_team_type_attack == team_type::MY_TEAM)
-        return;
-      play_frame();
-    }
-    FAIL() << "no attack turn of the player";
+  void start_to_my_attack(std::uint64_t in_seed, const char* in_scene = sample_scene::SCENE_NAME) {
+    start(in_seed, {.stage = 3, .pet_index = -1, .player_lv = 30, .player_skill_lv = 3}, in_scene);
+    ASSERT_TRUE(play_to_my_attack());
   }
 
   int maze_pets() const { return ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count(); }
-  bool saw(const std::string& in_text) const {
-    for (const auto& l : trace.lines)
-      if (l.find(in_text) != std::string::npos) return true;
-    return false;
-  }
   int kills() const { return scene()->controller() ? scene()->controller()->enemy_kill_count() : -1; }
-
-  std::shared_ptr<forcing_source> source_;
 };
+
+int maze_preset() {
+  return ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM, scene_type::DUNGEON_MAZE);
+}
+
+// Another pet of the maze, of the kind of the player's creature, put into the
+// party's slot (-1: kept out of the party).
+std::shared_ptr<ns_unit::pet::pet_info> add_party_pet(int in_slot) {
+  auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
+  ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
+  auto record = store.add_item(mine ? mine->unit_index() : 1, false, 20, 2);
+  if (record && in_slot >= 0) ns_party::party_info_mgr_my::instance().equip_set(maze_preset(), in_slot, record->list_index());
+  return record;
+}
 
 }  // namespace
 
@@ -121,39 +89,71 @@ TEST(capture_and_escape_chances, follow_the_hp_of_the_enemy) {
 }
 
 TEST_F(leave_clash_fixture, a_capsule_that_holds_makes_the_enemy_a_pet_of_the_maze) {
-  start_to_my_attack(7);
-  const int pets = maze_pets();
-  ns_unit::unit* enemy = unit_of(team_type::ENEMY_TEAM);
-  ASSERT_NE(enemy, nullptr);
-  const int species = enemy->unit_index();
-  ns_battle::battle_event_mgr::instance().dispatch_capture_state_refresh(E::capture_state::START);
-  ASSERT_TRUE(in_state(state_type::CAPTURE_START));
-  source_->next_ = 0.0f;
-  ASSERT_TRUE(play_until(state_type::CAPTURE_SUCC, 32 * 10));
-  EXPECT_TRUE(saw("\"event\":\"capture_rolled\""));
-  EXPECT_TRUE(saw("\"held\":true"));
-  EXPECT_EQ(maze_pets(), pets + 1);
-  EXPECT_EQ(unit_of(team_type::ENEMY_TEAM), nullptr);
-  EXPECT_EQ(kills(), 1);
-  EXPECT_TRUE(ns_unit::pet::pet_info_mgr_dungeon_maze_starting::instance().is_exist(species));
-  // The captured popup comes from the queue; once the player closes it the
-  // battle, with no enemy left, is won.
   using idx = ns_popup::popup_enum::index;
   auto& popups = ns_popup::popup_mgr::instance();
-  for (int i = 0; i < 32 * 4 && !popups.is_show(idx::PET_CAPTURE_SUCC); ++i) step();
-  ASSERT_TRUE(popups.is_show(idx::PET_CAPTURE_SUCC));
-  for (int i = 0; i < 10; ++i) step();
-  EXPECT_FALSE(in_state(state_type::CLEAR));
-  popups.hide(idx::PET_CAPTURE_SUCC, false, false);
-  if (popups.is_show(idx::PET_DISMISS_CAPTURE)) popups.hide(idx::PET_DISMISS_CAPTURE, false, false);
-  EXPECT_TRUE(play_until(state_type::CLEAR, 32 * 6));
+  auto& party = ns_party::party_info_mgr_my::instance();
+  // The new pet joins the maze party where a slot is free; with the party
+  // full it stays in the store and the player is told it was dismissed.
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "party full" : "a free slot");
+    trace.clear();
+    start_to_my_attack(7);
+    if (full) {
+      for (int slot = 1; slot < ns_party::party_enum::SLOT_COUNT_MAX; ++slot) ASSERT_TRUE(add_party_pet(slot));
+    }
+    const int pets = maze_pets();
+    ns_unit::unit* enemy = unit_of(team_type::ENEMY_TEAM);
+    ASSERT_NE(enemy, nullptr);
+    const int species = enemy->unit_index();
+    ns_battle::battle_event_mgr::instance().dispatch_capture_state_refresh(E::capture_state::START);
+    ASSERT_TRUE(in_state(state_type::CAPTURE_START));
+    source->next_ = 0.0f;
+    ASSERT_TRUE(play_until(state_type::CAPTURE_SUCC, 32 * 10));
+    EXPECT_TRUE(saw("\"event\":\"capture_rolled\""));
+    EXPECT_TRUE(saw("\"held\":true"));
+    ASSERT_EQ(maze_pets(), pets + 1);
+    EXPECT_EQ(unit_of(team_type::ENEMY_TEAM), nullptr);
+    EXPECT_EQ(kills(), 1);
+    EXPECT_TRUE(ns_unit::pet::pet_info_mgr_dungeon_maze_starting::instance().is_exist(species));
+    auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
+    const auto caught = store.get_item_using_list_order(store.count() - 1);
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->pet_index(), species);
+    EXPECT_EQ(party.get_slot(maze_preset(), caught->list_index()) >= 0, !full);
+    int dismissals_queued = 0;
+    for (const auto& entry : ns_popup::popup_reserve_mgr::instance().items())
+      dismissals_queued += entry->type() == ns_popup::popup_enum::reserve_type::PET_DISMISS_CAPTURE;
+    EXPECT_EQ(dismissals_queued, full ? 1 : 0);
+    // The captured popup comes from the queue; the battle, with no enemy
+    // left, is won once the player has closed the popups.
+    for (int i = 0; i < 32 * 4 && !popups.is_show(idx::PET_CAPTURE_SUCC); ++i) step();
+    ASSERT_TRUE(popups.is_show(idx::PET_CAPTURE_SUCC));
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_FALSE(in_state(state_type::CLEAR));
+    popups.hide(idx::PET_CAPTURE_SUCC, false, false);
+    // The player closes what follows: the dismissal with its help where the
+    // party was full, and the offer to replace a starting pet of that kind
+    // (the first case made it one).
+    for (int i = 0; i < 32 * 6 && !in_state(state_type::CLEAR); ++i) {
+      for (idx shown : {idx::COMMON_POPUP, idx::PET_DISMISS_CAPTURE, idx::PET_REPLACE_STARTING})
+        if (popups.is_show(shown)) popups.hide(shown, false, false);
+      play_frame();
+    }
+    EXPECT_TRUE(in_state(state_type::CLEAR));
+    int dismissals_shown = 0;
+    for (const auto& e : trace.events("popup_show"))
+      dismissals_shown += e.value("index", -1) == static_cast<int>(idx::PET_DISMISS_CAPTURE);
+    EXPECT_EQ(dismissals_shown, full ? 1 : 0);
+    rt_->load_scene_now("ui_popup_sample");  // the battle scene goes
+    step();
+  }
 }
 
 TEST_F(leave_clash_fixture, a_capsule_that_breaks_passes_the_turn_and_angers_the_creature) {
   start_to_my_attack(7);
   const int pets = maze_pets();
   ns_battle::battle_event_mgr::instance().dispatch_capture_state_refresh(E::capture_state::START);
-  source_->next_ = 1.0f;
+  source->next_ = 1.0f;
   ASSERT_TRUE(play_until(state_type::CAPTURE_FAIL, 32 * 10));
   EXPECT_TRUE(saw("\"held\":false"));
   for (int i = 0; i < 32 * 10 && in_state(state_type::CAPTURE_FAIL); ++i) play_frame();
@@ -172,7 +172,7 @@ TEST_F(leave_clash_fixture, a_capture_that_cannot_be_recorded_leaves_the_creatur
   ns_unit::unit* enemy = unit_of(team_type::ENEMY_TEAM);
   ASSERT_NE(enemy, nullptr);
   ns_battle::battle_event_mgr::instance().dispatch_capture_state_refresh(E::capture_state::START);
-  source_->next_ = 0.0f;
+  source->next_ = 0.0f;
   ASSERT_TRUE(play_until(state_type::CAPTURE_ING, 32 * 10));
   // The player's store can take no record (a broken saved counter).
   auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
@@ -206,7 +206,7 @@ TEST_F(leave_clash_fixture, an_escape_brings_a_new_enemy_or_gives_the_turn_away)
     ns_battle::battle_event_mgr::instance().dispatch_command_select(team_type::MY_TEAM, E::command_type::ESCAPE,
                                                                      nullptr);
     ASSERT_TRUE(in_state(state_type::ESCAPE));
-    source_->next_ = r.draw;
+    source->next_ = r.draw;
     EXPECT_TRUE(play_until(r.next, 32 * 10));
     EXPECT_TRUE(saw("\"event\":\"escape\""));
   }
@@ -221,28 +221,11 @@ TEST_F(leave_clash_fixture, escape_is_refused_where_the_stage_forbids_it) {
   EXPECT_FALSE(saw("\"event\":\"escape\""));
 }
 
-namespace {
-
-// A second pet of the maze put into the party's next slot.
-std::shared_ptr<ns_unit::pet::pet_info> add_party_pet(bool in_in_party) {
-  auto& store = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
-  ns_unit::unit* mine = ns_unit::unit_mgr::instance().get_alive_unit(0);
-  auto record = store.add_item(mine ? mine->unit_index() : 1, false, 20, 2);
-  if (record && in_in_party) {
-    const int preset = ns_party_preset::party_preset_info_mgr::get_current_preset(team_type::MY_TEAM,
-                                                                                  scene_type::DUNGEON_MAZE);
-    ns_party::party_info_mgr_my::instance().equip_set(preset, 1, record->list_index());
-  }
-  return record;
-}
-
-}  // namespace
-
 TEST_F(leave_clash_fixture, a_chosen_pet_comes_out_and_the_turn_passes) {
   start_to_my_attack(7);
   ns_unit::unit* before = unit_of(team_type::MY_TEAM);
   ASSERT_NE(before, nullptr);
-  auto record = add_party_pet(true);
+  auto record = add_party_pet(1);
   ASSERT_NE(record, nullptr);
   ns_unit::pet::pet_mgr::instance().dispatch_change_state_start(record);
   ASSERT_TRUE(in_state(state_type::PET_CHANGE_ANI));
@@ -260,7 +243,7 @@ TEST_F(leave_clash_fixture, a_pet_change_that_cannot_be_made_gives_the_turn_back
   ns_unit::unit* before = unit_of(team_type::MY_TEAM);
   ASSERT_NE(before, nullptr);
   const int before_list_index = before->unit_list_index();
-  auto record = add_party_pet(false);  // not in the party
+  auto record = add_party_pet(-1);  // not in the party
   ASSERT_NE(record, nullptr);
   ns_unit::pet::pet_mgr::instance().dispatch_change_state_start(record);
   for (int i = 0; i < 4; ++i) step();
@@ -275,7 +258,7 @@ TEST_F(leave_clash_fixture, a_pet_change_that_cannot_be_made_gives_the_turn_back
 TEST_F(leave_clash_fixture, a_summon_circle_that_never_signals_does_not_hold_the_new_creature_back) {
   start_to_my_attack(7);
   for (auto* c : rt_->find_components<ns_scene_control::pet_change_controller>()) c->set_summon_circle(nullptr);
-  auto record = add_party_pet(true);
+  auto record = add_party_pet(1);
   ASSERT_NE(record, nullptr);
   ns_unit::pet::pet_mgr::instance().dispatch_change_state_start(record);
   ASSERT_TRUE(play_until_trace("\"event\":\"pet_change\"", 32 * 15));

@@ -56,16 +56,6 @@ class faults_fixture : public battle_fixture {
     // The login scene the battle leaves to.
     rt_->register_scene("login_p", [this](engine::runtime&) { ++logins; });
   }
-  void start_refusing(std::uint64_t in_seed, ns_scene_sample::turn_battle_sample_setup in_setup) {
-    game_random::seed(in_seed);
-    ns_scene_sample::set_turn_battle_sample_setup(in_setup);
-    ASSERT_TRUE(rt_->load_scene_now(TEST_SCENE));
-  }
-  bool saw(const std::string& in_text) const {
-    for (const auto& l : trace.lines)
-      if (l.find(in_text) != std::string::npos) return true;
-    return false;
-  }
   int logins = 0;
 };
 
@@ -75,7 +65,7 @@ const std::string notice_shown = "\"event\":\"popup_show\",\"index\":" + std::to
 
 TEST_F(faults_fixture, a_refused_clear_leaves_the_battle_to_the_login_scene) {
   g_knobs.refuse_clear = true;
-  start_refusing(9, {.stage = 21, .pet_index = -1, .player_lv = 40, .player_skill_lv = 4});
+  start(9, {.stage = 21, .pet_index = -1, .player_lv = 40, .player_skill_lv = 4}, TEST_SCENE);
   ASSERT_EQ(play_to_end(), static_cast<int>(state_type::CLEAR));
   // The maze's run is as it was: the player's creature is still in the store.
   const int pets = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count();
@@ -87,7 +77,7 @@ TEST_F(faults_fixture, a_refused_clear_leaves_the_battle_to_the_login_scene) {
 
 TEST_F(faults_fixture, a_refused_fail_leaves_the_battle_to_the_login_scene) {
   g_knobs.refuse_fail = true;
-  start_refusing(9, {.stage = 29, .pet_index = -1, .player_lv = 1, .player_skill_lv = 1});
+  start(9, {.stage = 29, .pet_index = -1, .player_lv = 1, .player_skill_lv = 1}, TEST_SCENE);
   ASSERT_EQ(play_to_end(), static_cast<int>(state_type::FAIL));
   for (int i = 0; i < 40 && logins == 0; ++i) step();
   EXPECT_EQ(logins, 1);
