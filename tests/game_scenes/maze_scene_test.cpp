@@ -247,7 +247,9 @@ TEST_F(maze_scene_test, only_the_pets_alive_at_a_clear_gain_experience_and_are_h
     SCOPED_TRACE(r.pet->list_index());
     const auto* entry = result->get_pet_result_data(r.pet->list_index());
     ASSERT_EQ(entry != nullptr, r.exp >= 0);
-    if (entry) EXPECT_EQ(entry->exp_add(), r.exp);
+    if (entry) {
+      EXPECT_EQ(entry->exp_add(), r.exp);
+    }
     EXPECT_EQ(r.pet->exp(), exp_before[i] + std::max(r.exp, 0));
   }
 
