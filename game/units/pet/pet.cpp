@@ -151,13 +151,17 @@ bool pet::reset_dir() {
   return true;
 }
 
+// The side's gauges on the HUD show its fighting creature: a pet made to come
+// out (a change under way) tells them nothing until it is the one fighting.
+bool pet::is_side_fighter() const { return unit_mgr::instance().get_alive_unit(team()) == this; }
+
 bool pet::refresh_hp_gauge() {
-  pet_mgr::instance().dispatch_hp_refresh(team(), hp(), hp_prev(), hp_max());
+  if (is_side_fighter()) pet_mgr::instance().dispatch_hp_refresh(team(), hp(), hp_prev(), hp_max());
   return unit::refresh_hp_gauge();
 }
 
 bool pet::refresh_mp_gauge() {
-  pet_mgr::instance().dispatch_mp_refresh(team(), mp(), mp_max());
+  if (is_side_fighter()) pet_mgr::instance().dispatch_mp_refresh(team(), mp(), mp_max());
   return unit::refresh_mp_gauge();
 }
 
