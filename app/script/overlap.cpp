@@ -26,6 +26,8 @@ namespace {
 
 // Antialiased rims of a creature and a panel side by side share a few pixels.
 constexpr int MIN_SHARED_PIXELS = 6;
+// How far a channel may move under a piece that draws nothing there.
+constexpr int MAX_ROUNDING = 2;
 
 struct item {
   const engine::game_object* obj = nullptr;
@@ -113,6 +115,16 @@ struct pixel_mask {
   bool any() const { return x1 > x0 && y1 > y0; }
 };
 
+// A pixel differs when a colour channel moves by more than the rounding of
+// a fully transparent piece blended over it.
+bool differs(std::uint32_t in_a, std::uint32_t in_b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int a = static_cast<int>((in_a >> shift) & 0xFFu), b = static_cast<int>((in_b >> shift) & 0xFFu);
+    if (a - b > MAX_ROUNDING || b - a > MAX_ROUNDING) return true;
+  }
+  return false;
+}
+
 pixel_mask changed(const std::vector<std::uint32_t>& in_a, const std::vector<std::uint32_t>& in_b, int in_w, int in_h) {
   pixel_mask m;
   if (in_a.size() != in_b.size() || in_a.size() != static_cast<std::size_t>(in_w) * in_h) return m;
@@ -124,7 +136,7 @@ pixel_mask changed(const std::vector<std::uint32_t>& in_a, const std::vector<std
   for (int y = 0; y < in_h; ++y)
     for (int x = 0; x < in_w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * in_w + x;
-      if (((in_a[i] ^ in_b[i]) & 0x00FFFFFFu) == 0) continue;
+      if (!differs(in_a[i], in_b[i])) continue;
       m.on[i] = true;
       m.x0 = std::min(m.x0, x);
       m.y0 = std::min(m.y0, y);
