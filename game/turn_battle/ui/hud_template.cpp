@@ -266,11 +266,11 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   // menu, the narration shown or either creature: it takes the first of its
   // places clear of them. In landscape the band between the chat line and
   // the command menu, else the side of the field the enemy does not stand
-  // on; in portrait the field's left half between the chat line and the
-  // player's creature, where the enemy does not stand, else the bands above
-  // and below the enemy.
+  // on; in portrait the field's left half under the narration band, over the
+  // chat line and above the player's creature, where the enemy does not
+  // stand, else the bands above and below the enemy.
   std::vector<placement> adv_places =
-      in_is_portrait ? std::vector<placement>{{anchor_preset::top_left, {20, -458}, {470, 200}, true},
+      in_is_portrait ? std::vector<placement>{{anchor_preset::top_left, {20, -392}, {470, 200}, true},
                                               {anchor_preset::top_center, {0, -400}, {680, 170}, true},
                                               {anchor_preset::top_center, {0, -614}, {680, 114}, true}}
                      : std::vector<placement>{{anchor_preset::top_center, {0, -232}, {760, 160}, true},
