@@ -1,6 +1,7 @@
 // Tolu's advice in the sample battle, played through the script driver as
-// a player plays it: the bubble left open through a won battle says nothing
-// of the old enemy once the next one has come in.
+// a player plays it: the bubble goes with the command it was given for, so
+// nothing of it stands over the won battle or speaks of the old enemy once
+// the next one has come in.
 #include <cstdint>
 #include <string>
 
@@ -36,7 +37,7 @@ class advice_script : public game_under_script {
   }
 };
 
-// One turn of the player: the first skill, the bubble left as it is.
+// One turn of the player: the first skill, the bubble not clicked away.
 constexpr const char* FIGHT_ON = R"(wait 10
 press hud/command/command_menu_p/controller/part/normal/list/normal_item_p
 wait_for hud/command/command_menu_p/controller/part/skill/list/skill_item_p 10
@@ -45,9 +46,12 @@ press hud/command/command_menu_p/controller/part/skill/list/skill_item_p
 wait_event "event":"command","team":0 60
 )";
 
-TEST_F(advice_script, the_bubble_left_open_says_nothing_of_the_old_enemy_once_the_next_one_comes_in) {
+TEST_F(advice_script, the_bubble_goes_with_its_command_and_says_nothing_of_the_old_enemy) {
   enter({.stage = 21, .pet_index = -1, .player_lv = 14, .player_skill_lv = 3}, 2);
   ASSERT_TRUE(play("advice_next_enemy.script"));
+  // What Tolu says as the wild pet attacks.
+  const std::string old_advice = text_at("hud/hud_control/hud_talk_advice/talk/txt_talk");
+  ASSERT_FALSE(old_advice.empty());
   // The player fights on with the first skill until the wild pet falls.
   bool won = false;
   for (int turn = 0; turn < 12 && !won; ++turn) {
@@ -63,10 +67,7 @@ TEST_F(advice_script, the_bubble_left_open_says_nothing_of_the_old_enemy_once_th
     }
   }
   ASSERT_TRUE(won);
-  ASSERT_TRUE(shown("hud/hud_control/hud_talk_advice")) << "the bubble was closed before the next enemy came";
-  // What Tolu said last, of the enemy that fell.
-  const std::string old_advice = text_at("hud/hud_control/hud_talk_advice/talk/txt_talk");
-  ASSERT_FALSE(old_advice.empty());
+  EXPECT_FALSE(shown("hud/hud_control/hud_talk_advice")) << "the advice outlasted its command, over the result";
   ASSERT_TRUE(play_text(R"(press hud/result[1]/btn_next
 wait_event "name":"TURN_MY" 3000
 wait_event "event":"command_visible","visible":true 60

@@ -6,6 +6,7 @@
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/core/enums/scene_enum.h"
+#include "game/fx/unit/model_obj.h"
 #include "game/turn_battle/frame/controller_abstract.h"
 #include "game/turn_battle/states/capture.h"
 #include "game/turn_battle/states/escape_change.h"
@@ -56,6 +57,12 @@ class leave_clash_fixture : public battle_fixture {
 
   int maze_pets() const { return ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count(); }
   int kills() const { return scene()->controller() ? scene()->controller()->enemy_kill_count() : -1; }
+  // The creature is drawn on the field, whole: shown, and no fade running.
+  static bool stands_drawn(ns_unit::unit* in_unit) {
+    if (!in_unit || !in_unit->owner().active_in_hierarchy() || !in_unit->is_visible()) return false;
+    const auto* look = dynamic_cast<const ns_unit::model_obj*>(in_unit->model_obj());
+    return look && !look->is_ani_ing_alpha();
+  }
 };
 
 int maze_preset() {
@@ -162,6 +169,8 @@ TEST_F(leave_clash_fixture, a_capsule_that_breaks_passes_the_turn_and_angers_the
   ASSERT_NE(enemy, nullptr);
   EXPECT_TRUE(enemy->unit_play_data()->has_buff(2));
   EXPECT_TRUE(in_state(state_type::TURN_ENEMY_READY) || in_state(state_type::TURN_ENEMY));
+  // It came back out of the capsule and stands drawn for the turn it takes.
+  EXPECT_TRUE(stands_drawn(enemy));
   EXPECT_EQ(maze_pets(), pets);
   EXPECT_EQ(kills(), 0);
 }
@@ -227,13 +236,25 @@ TEST_F(leave_clash_fixture, a_chosen_pet_comes_out_and_the_turn_passes) {
   ASSERT_NE(before, nullptr);
   auto record = add_party_pet(1);
   ASSERT_NE(record, nullptr);
-  ns_unit::pet::pet_mgr::instance().dispatch_change_state_start(record);
+  const int before_hp_max = before->hp_max();
+  // What the side's HP gauge on the HUD is told while the change plays.
+  std::vector<int> hp_max_told;
+  auto& pets = ns_unit::pet::pet_mgr::instance();
+  const int key = pets.join_hp_refresh([&](int in_team, int, int, int in_max) {
+    if (in_team == static_cast<int>(team_type::MY_TEAM)) hp_max_told.push_back(in_max);
+  });
+  pets.dispatch_change_state_start(record);
   ASSERT_TRUE(in_state(state_type::PET_CHANGE_ANI));
   ASSERT_TRUE(play_until_trace("\"event\":\"pet_change\"", 32 * 12));
+  pets.leave_hp_refresh(key);
   EXPECT_TRUE(saw("\"result\":\"succ\""));
   ns_unit::unit* after = unit_of(team_type::MY_TEAM);
   ASSERT_NE(after, nullptr);
   EXPECT_EQ(after->unit_list_index(), record->list_index());
+  // The battle goes on with the new creature standing drawn on the field;
+  // until then the gauge heard only of the creature that was fighting.
+  EXPECT_TRUE(stands_drawn(after));
+  for (int told : hp_max_told) EXPECT_EQ(told, before_hp_max);
   EXPECT_EQ(ns_battle::battle_info_mgr::instance().current_party_slot_my, 1);
   EXPECT_TRUE(play_until(state_type::TURN_ENEMY_READY, 32 * 4));
 }

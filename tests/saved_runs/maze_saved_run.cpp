@@ -4,10 +4,11 @@
 // stages cleared (on top of earlier runs'), the run's capsules, and a party
 // of three level-50 pets. The lead came out of the
 // last fight with 1 HP (its HP and MP kept as a clear keeps them); the
-// others, the seeded pet of the maze benchmark and a fire pet, are unhurt. Every record is
+// others, the seeded pet of the maze benchmark and a fire pet, are unhurt
+// (with --last-pet they fell in earlier fights: the lead stands alone). Every record is
 // written by the game's own save code, the way a clear writes it.
 //
-//   maze_saved_run --data DIR [--stage N] [--lang en|ko]   (N from 2, 5 by default)
+//   maze_saved_run --data DIR [--stage N] [--lang en|ko] [--last-pet]   (N from 2, 5 by default)
 //
 // A test tool: it is built with the tests and never linked into the game.
 #include <cstdio>
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   std::string dir;
   int stage = 5;
   lang_enum::lang_type lang = lang_enum::lang_type::ENG;
+  bool last_pet = false;
   for (int i = 1; i < argc; ++i) {
     if ((!std::strcmp(argv[i], "--data") || !std::strcmp(argv[i], "--data-dir")) && i + 1 < argc) {
       dir = argv[++i];
@@ -94,8 +96,10 @@ int main(int argc, char** argv) {
       const std::string l = argv[++i];
       if (l != "en" && l != "ko") return fail("the language is en or ko");
       lang = l == "ko" ? lang_enum::lang_type::KR : lang_enum::lang_type::ENG;
+    } else if (!std::strcmp(argv[i], "--last-pet")) {
+      last_pet = true;
     } else {
-      return fail("usage: maze_saved_run --data DIR [--stage N] [--lang en|ko]");
+      return fail("usage: maze_saved_run --data DIR [--stage N] [--lang en|ko] [--last-pet]");
     }
   }
   if (dir.empty()) return fail("no data folder (--data DIR)");
@@ -140,7 +144,8 @@ int main(int argc, char** argv) {
     game_random::seed(SEED_THIRD);
     auto third = store.add_item(PET_THIRD, false, PET_LV, SKILL_LV);
     if (!lead || !second || !third) return fail("the pets could not be made");
-    if (!keep_stats(*lead, 1) || !keep_stats(*second, -1) || !keep_stats(*third, -1))
+    const int hp_others = last_pet ? 0 : -1;
+    if (!keep_stats(*lead, 1) || !keep_stats(*second, hp_others) || !keep_stats(*third, hp_others))
       return fail("the pets' stats could not be computed");
     if (!party.equip_set(preset, 0, lead->list_index()) || !party.equip_set(preset, 1, second->list_index()) ||
         !party.equip_set(preset, 2, third->list_index()))

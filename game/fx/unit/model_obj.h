@@ -51,7 +51,7 @@ class model_obj : public model_obj_abstract {
   void set_color(engine::color c);
   move_state current_move_state() const { return current_move_state_; }
   void set_current_move_state(move_state s) { current_move_state_ = s; }
-  bool is_ani_ing_alpha() const { return is_ani_ing_alpha_; }
+  bool is_ani_ing_alpha() const override { return is_ani_ing_alpha_; }
   void set_is_ani_ing_alpha(bool v) { is_ani_ing_alpha_ = v; }
   bool is_twinkle_ing() const { return routine_twinkle_.has_value(); }
   bool is_twinkle_appear_ing() const { return routine_twinkle_appear_.has_value(); }

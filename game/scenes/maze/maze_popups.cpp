@@ -21,6 +21,7 @@
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/dungeon_maze_mgr.h"
 #include "game/scenes/maze/maze_survey.h"
+#include "game/scenes/maze/scene_dungeon_maze.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/skin/skin.h"
@@ -409,7 +410,13 @@ bool obj_name_dungeon_maze::remove_event() {
 }
 
 void obj_name_dungeon_maze::onDungeonMazeStageRefresh() {
-  if (owner().active_in_hierarchy() && enabled()) set_stage();
+  if (!owner().active_in_hierarchy() || !enabled()) return;
+  // A lost battle ends the run, which sets the stage back to the first; the
+  // header keeps the stage the run was lost at through the defeat talk and
+  // the ranking that follow.
+  for (const auto* scene : rt().find_components<ns_scene_dungeon_maze::scene_dungeon_maze>())
+    if (scene->current_state_type() == static_cast<int>(ns_scene_control::state_type::FAIL)) return;
+  set_stage();
 }
 
 bool obj_name_dungeon_maze::set_stage() {

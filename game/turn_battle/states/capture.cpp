@@ -217,7 +217,9 @@ bool capture_controller::capsule_move(ns_capsule::capsule* in_capsule, team_type
   auto& cam = ns_camera::camera_mgr::instance();
   const float side = in_team_src == team_type::MY_TEAM ? -5.0f : 5.0f;
   const engine::vec3 from{cam.camera_center_x() + side, cam.camera_bottom_using_bg() - 3.0f, 0.0f};
-  const engine::vec3 to{cam.camera_center_x(), in_target_y - 3.0f, 0.0f};
+  // It lands on the field beside the target, where the player sees it; no
+  // lower, or the narration boxes along the screen's foot stand over it.
+  const engine::vec3 to{cam.camera_center_x(), in_target_y, 0.0f};
   return in_capsule->do_move(from, to, in_duration);
 }
 

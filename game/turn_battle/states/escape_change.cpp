@@ -336,9 +336,11 @@ engine::routine pet_change_controller::do_change() {
   ns_party::party_mgr::instance().dispatch_refresh(team, -1, -1);
   capsules.dispose_current_capsule(false);
   figures.dispose_current_ghost_figure(false);
+  const int pet_index = fresh->unit_index();
+  // The battle goes on once the new creature stands on the field, faded in.
+  while (fresh_ref && fresh_ref->is_fading()) co_await engine::next_frame();
   info.pet_change_target.reset();
   is_changing_ = false;
-  const int pet_index = fresh->unit_index();
   ns_trace::emit("pet_change", [&] {
     return engine::json::ordered{{"result", "succ"}, {"team", static_cast<int>(team)}, {"pet", pet_index},
                                  {"replaced_dead", is_dead_current}};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime.h"
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
@@ -17,6 +18,7 @@
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/fx/camera/camera_split.h"
+#include "game/turn_battle/ui/hud.h"
 #include "game/ui/notice/notice.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/units/skill/skill_info.h"
@@ -38,6 +40,15 @@ ns_unit::unit* alive_unit(team_type in_team) {
 }
 
 constexpr int UNIT_CAMERA_TARGET_UNIT = 0;
+
+// A boss warning standing over the field.
+bool is_boss_warning_shown() {
+  const engine::runtime* rt = engine::runtime::current_or_null();
+  if (!rt) return false;
+  for (const auto* list : rt->find_components<ns_scene_ingame::ui_effect_list>())
+    if (list->game_obj_boss_appear()) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -78,7 +89,9 @@ void state_ready::enter(state_owner* in_scene) {
 
 void state_ready::execute(state_owner* in_scene, float) {
   auto* s = as_control(in_scene);
-  if (!s || !advance(game_mgr::instance().time_elapsed_origin(), TIME_TOTAL)) return;
+  // The first command waits until the boss warning has gone, so that the
+  // menu never comes up under it.
+  if (!s || is_boss_warning_shown() || !advance(game_mgr::instance().time_elapsed_origin(), TIME_TOTAL)) return;
   ns_unit::unit* mine = alive_unit(team_type::MY_TEAM);
   if (!mine || mine->is_dead()) {
     s->change_state(state_type::PET_CHANGE_MY);

@@ -21,7 +21,7 @@ class state_ready final : public state_hold {
   static constexpr const char* TAG = "ns_scene_control.state_ready";
   static constexpr float TIME_TOTAL = 0.0f;
   void enter(state_owner* in_scene) override;
-  // Unscaled time.
+  // Unscaled time; held while the boss warning stands over the field.
   void execute(state_owner* in_scene, float in_time_elapsed) override;
   // The side that attacks first: the enemy on equal agility.
   static ns_team::team_enum::team_type find_first_attacker();

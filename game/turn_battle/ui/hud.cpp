@@ -457,6 +457,8 @@ void hud_control_abstract::onCommandVisible(bool in_is_visible) {
   if (!is_active_and_enabled()) return;
   set_command_controller_visible(in_is_visible);
   set_btn_capture_visible(in_is_visible);
+  // Tolu's advice is about the command being chosen: it goes with the menu.
+  if (!in_is_visible) hide_talk_advice();
 }
 
 bool hud_control_abstract::hide_talk_advice() {

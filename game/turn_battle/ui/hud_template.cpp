@@ -187,10 +187,10 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   // The capture button with the capsule count, beside the command menu (in
   // landscape the menu stands between the creatures and the button on the
   // enemy's side, where the capsule is thrown: the enemy's narration box
-  // there is empty while the player chooses). In portrait the player's
-  // creature stands at the lower left on the menu's edge, so the button
-  // waits on the wall above it.
-  const placement cap_p = in_is_portrait ? placement{anchor_preset::bottom_left, {24, 600}, {150, 150}, true}
+  // there is empty while the player chooses). In portrait the field
+  // between the creatures is Tolu's, so the button waits in the top corner
+  // beside the enemy's panel.
+  const placement cap_p = in_is_portrait ? placement{anchor_preset::top_right, {-24, -100}, {150, 150}, true}
                                          : placement{anchor_preset::bottom_center, {380, 24}, {150, 150}, true};
   engine::ui::button* cap = ns_skin::button(root, "btn_capture", cap_p, "yellow", text_of("BATTLE_CAPTURE"), 24.0f);
   engine::game_object& cap_obj = cap->owner();
@@ -238,10 +238,12 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
     back->owner().set_active(false);
     return d;
   };
+  // In landscape the sides' boxes stay low enough that the creatures above
+  // them stand clear, feet and all.
   const placement my_p = in_is_portrait ? ns_skin::full()
-                                        : placement{anchor_preset::bottom_left, {24, 16}, {326, 160}, true};
+                                        : placement{anchor_preset::bottom_left, {24, 16}, {326, 128}, true};
   const placement enemy_p = in_is_portrait ? ns_skin::full()
-                                           : placement{anchor_preset::bottom_right, {-24, 16}, {326, 160}, true};
+                                           : placement{anchor_preset::bottom_right, {-24, 16}, {326, 128}, true};
   const placement normal_p = in_is_portrait ? ns_skin::full()
                                             : placement{anchor_preset::bottom_center, {0, 40}, {540, 120}, true};
   group->desc_team_my = box("desc_team_my", my_p, text_anchor::middle_left);
@@ -261,15 +263,16 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
     chat->set_name("chat_brief");
 
   // Tolu's advice bubble, dismissed by a click. It never covers the command
-  // menu, the narration shown or the enemy creature: it takes the first of
-  // its places clear of them. In landscape the band between the chat line
-  // and the command menu, else the side of the field the enemy does not
-  // stand on; in portrait the sky between the enemy creature and the
-  // player's panel, else the field's upper corners.
+  // menu, the narration shown or either creature: it takes the first of its
+  // places clear of them. In landscape the band between the chat line and
+  // the command menu, else the side of the field the enemy does not stand
+  // on; in portrait the field's left half under the narration band, over the
+  // chat line and above the player's creature, where the enemy does not
+  // stand, else the bands above and below the enemy.
   std::vector<placement> adv_places =
-      in_is_portrait ? std::vector<placement>{{anchor_preset::top_center, {0, -400}, {680, 170}, true},
-                                              {anchor_preset::top_center, {0, -614}, {680, 114}, true},
-                                              {anchor_preset::top_center, {0, -578}, {680, 150}, true}}
+      in_is_portrait ? std::vector<placement>{{anchor_preset::top_left, {20, -392}, {470, 200}, true},
+                                              {anchor_preset::top_center, {0, -400}, {680, 170}, true},
+                                              {anchor_preset::top_center, {0, -614}, {680, 114}, true}}
                      : std::vector<placement>{{anchor_preset::top_center, {0, -232}, {760, 160}, true},
                                               {anchor_preset::top_left, {20, -226}, {520, 164}, true},
                                               {anchor_preset::top_right, {-20, -226}, {520, 164}, true}};

@@ -346,15 +346,9 @@ std::vector<engine::rect> hud_talk_advice::must_clear_boxes() const {
   if (const obj_battle_desc_group* desc = narration.get())
     for (const obj_battle_desc* d : {desc->desc_team_my, desc->desc_team_enemy, desc->desc_normal})
       if (d) add_rect(&d->owner());
-  if (const ns_unit::unit* enemy = alive_unit(team_type::ENEMY_TEAM))
-    if (auto b = drawn_screen_box(enemy->owner())) boxes.push_back(*b);
-  return boxes;
-}
-
-std::vector<engine::rect> hud_talk_advice::rather_clear_boxes() const {
-  std::vector<engine::rect> boxes;
-  if (const ns_unit::unit* mine = alive_unit(team_type::MY_TEAM))
-    if (auto b = drawn_screen_box(mine->owner())) boxes.push_back(*b);
+  for (team_type team : {team_type::ENEMY_TEAM, team_type::MY_TEAM})
+    if (const ns_unit::unit* u = alive_unit(team))
+      if (auto b = drawn_screen_box(u->owner())) boxes.push_back(*b);
   return boxes;
 }
 
@@ -362,7 +356,6 @@ bool hud_talk_advice::place() {
   auto* r = engine::ui::rect_of(&owner());
   if (!r || places.empty()) return false;
   const std::vector<engine::rect> must = must_clear_boxes();
-  const std::vector<engine::rect> rather = rather_clear_boxes();
   const auto covered = [](const engine::rect& in_me, const std::vector<engine::rect>& in_boxes) {
     float area = 0.0f;
     for (const engine::rect& b : in_boxes) {
@@ -372,19 +365,16 @@ bool hud_talk_advice::place() {
     }
     return area;
   };
-  // What must stay clear outweighs all the rest.
   std::size_t best = 0;
-  float best_must = -1.0f, best_rather = 0.0f;
+  float best_area = -1.0f;
   for (std::size_t i = 0; i < places.size(); ++i) {
     engine::ui::factory::apply(*r, places[i]);
-    const engine::rect me = r->world_rect();
-    const float m = covered(me, must), o = covered(me, rather);
-    if (best_must < 0.0f || m < best_must || (m == best_must && o < best_rather)) {
+    const float m = covered(r->world_rect(), must);
+    if (best_area < 0.0f || m < best_area) {
       best = i;
-      best_must = m;
-      best_rather = o;
+      best_area = m;
     }
-    if (m <= 0.0f && o <= 0.0f) break;
+    if (m <= 0.0f) break;
   }
   engine::ui::factory::apply(*r, places[best]);
   return true;

@@ -135,11 +135,9 @@ class hud_talk_advice : public ns_custom::callback::SceneObjectCustomCallback {
 
   // Where the bubble may stand, best first (anchored placements in the
   // HUD), and the screen boxes it must leave uncovered: the command menu,
-  // the narration shown, the enemy creature. It takes the first place that
+  // the narration shown, both creatures. It takes the first place that
   // covers none of them, else the one covering least; while it is shown it
   // moves when what it must leave uncovered comes under it.
-  // The player's creature is better left uncovered too, where a place
-  // allows it.
   std::vector<engine::ui::factory::placement> places;
   // The command menu and the narration boxes the bubble must leave clear.
   engine::ref<engine::game_object> command_menu;
@@ -150,9 +148,8 @@ class hud_talk_advice : public ns_custom::callback::SceneObjectCustomCallback {
 
  private:
   bool covers_any(const std::vector<engine::rect>& in_boxes) const;
-  // The screen boxes of what must stay uncovered, and of the player's creature.
+  // The screen boxes of what must stay uncovered.
   std::vector<engine::rect> must_clear_boxes() const;
-  std::vector<engine::rect> rather_clear_boxes() const;
   bool did_init_ = false;
 };
 

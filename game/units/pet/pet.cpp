@@ -151,13 +151,21 @@ bool pet::reset_dir() {
   return true;
 }
 
+// The side's gauges on the HUD show its fighting creature, down to its fall:
+// a pet made to come out (a change under way) tells them nothing until it is
+// the one fighting.
+bool pet::is_side_fighter() const {
+  const unit* fighter = unit_mgr::instance().get_alive_unit(team());
+  return fighter == this || (!fighter && is_dead());
+}
+
 bool pet::refresh_hp_gauge() {
-  pet_mgr::instance().dispatch_hp_refresh(team(), hp(), hp_prev(), hp_max());
+  if (is_side_fighter()) pet_mgr::instance().dispatch_hp_refresh(team(), hp(), hp_prev(), hp_max());
   return unit::refresh_hp_gauge();
 }
 
 bool pet::refresh_mp_gauge() {
-  pet_mgr::instance().dispatch_mp_refresh(team(), mp(), mp_max());
+  if (is_side_fighter()) pet_mgr::instance().dispatch_mp_refresh(team(), mp(), mp_max());
   return unit::refresh_mp_gauge();
 }
 

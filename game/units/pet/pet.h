@@ -81,6 +81,8 @@ class pet : public unit {
 
  private:
   bool init_internal();
+  // This pet is the creature its side fights with now (or fell as that one).
+  bool is_side_fighter() const;
   // The template's anchors and effect objects, found by name.
   void find_template_parts();
 

@@ -400,7 +400,15 @@ bool unit::show(bool) {
   return shown;
 }
 
-bool unit::appear(float in_duration) { return model_obj_ ? model_obj_->appear(in_duration) : false; }
+bool unit::appear(float in_duration) {
+  if (!model_obj_) return false;
+  // Shown first, then faded in from nothing: a fade-out ends with the unit's
+  // object hidden, hide() with its model.
+  owner().set_active(true);
+  show(false);
+  return model_obj_->appear(in_duration);
+}
+bool unit::is_fading() const { return model_obj_ && model_obj_->is_ani_ing_alpha(); }
 bool unit::disappear(float in_duration) { return model_obj_ ? model_obj_->disappear(in_duration, true) : false; }
 
 bool unit::stop_ani() { return model_controller_ ? model_controller_->stop() : false; }

@@ -188,6 +188,8 @@ class unit : public engine::component {
   bool show(bool in_use_tween);
   bool appear(float in_duration);
   bool disappear(float in_duration);
+  // A fade in or out of the creature is still running.
+  bool is_fading() const;
 
   // Placement and facing: the position is the foot point and z follows y.
   bool set_pos(engine::vec2 in_pos);

@@ -29,6 +29,8 @@ class model_obj_abstract : public engine::component {
   virtual bool knock_back_real(unit* in_unit, float in_offset) = 0;
   virtual bool appear(float in_duration) = 0;
   virtual bool disappear(float in_duration, bool in_is_hide_parent) = 0;
+  // A fade in or out is still running.
+  virtual bool is_ani_ing_alpha() const { return false; }
 };
 
 class ui_scene_abstract {
