@@ -10,30 +10,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/content/content.h"
+#include "app/script/commands.h"
 #include "app/script/contrast.h"
-#include "app/script/drawn_box.h"
-#include "app/script/overlap.h"
+#include "app/script/script_text.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/media/storage.h"
 #include "engine/render/input.h"
 #include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/game_info_mgr.h"
-#include "game/core/game_mgr.h"
-#include "game/core/lang/lang_enum.h"
 #include "game/core/random/random_source.h"
 #include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
@@ -44,55 +38,6 @@ namespace app::script {
 namespace {
 
 volatile std::sig_atomic_t g_stop_signal = 0;
-
-std::string trim(const std::string& s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return s.substr(a, b - a);
-}
-
-void json_string(std::ostream& o, const std::string& s) {
-  o << '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': o << "\\\""; break;
-      case '\\': o << "\\\\"; break;
-      case '\n': o << "\\n"; break;
-      case '\r': o << "\\r"; break;
-      case '\t': o << "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          o << buf;
-        } else {
-          o << static_cast<char>(c);
-        }
-    }
-  }
-  o << '"';
-}
-
-// A whole number in [0, max]: digits only, no sign, no overflow.
-bool parse_count(const std::string& s, long long max, long long& out) {
-  if (s.empty() || s.size() > 18) return false;
-  long long v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > max) return false;
-  out = v;
-  return true;
-}
-
-// A finite number with |v| <= max.
-bool parse_offset(const std::string& s, float max, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (!end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > max) return false;
-  out = static_cast<float>(v);
-  return true;
-}
 
 // "name[k]" -> name and k (0 without brackets); false when malformed.
 bool split_segment(const std::string& seg, std::string& name, int& k) {
@@ -317,7 +262,7 @@ void driver::on_trace_line(const std::string& line) {
 }
 
 bool driver::wait_event(const std::string& text, long long limit) {
-  for (long long i = 0; i <= limit; ++i) {
+  const waited r = wait_until(limit, [&] {
     for (std::size_t k = 0; k < trace_lines_.size(); ++k) {
       if (trace_lines_[k].find(text) == std::string::npos) continue;
       trace_lines_.erase(trace_lines_.begin(), trace_lines_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -325,12 +270,10 @@ bool driver::wait_event(const std::string& text, long long limit) {
     }
     // Lines passed over are not read again.
     trace_lines_.clear();
-    if (i < limit) {
-      if (g_stop_signal) return false;
-      if (stopped()) break;
-      step();
-    }
-  }
+    return false;
+  });
+  if (r == waited::held) return true;
+  if (r == waited::stopped) return false;
   return fail("no event containing \"" + text + "\" within " + std::to_string(limit) + " frames");
 }
 
@@ -512,337 +455,18 @@ bool driver::run_line(const std::string& raw, int line_number) {
   if (line.empty()) return true;
   current_ = line;
   std::istringstream in(line);
-  std::string cmd;
-  in >> cmd;
-  auto rest = [&in] {
-    std::string r;
-    std::getline(in, r);
-    return trim(r);
-  };
-  const std::string frames_range = "a frame count from 0 to " + std::to_string(MAX_FRAMES);
-
-  if (cmd == "wait") {
-    std::string n, extra;
-    long long v = 0;
-    in >> n >> extra;
-    if (!parse_count(n, MAX_FRAMES, v) || !extra.empty()) return fail("wait needs " + frames_range);
-    step(static_cast<int>(v));
-    return true;
+  std::string name, rest;
+  in >> name;
+  std::getline(in, rest);
+  const command* c = find_command(name);
+  if (!c) {
+    std::string known;
+    for (const command& k : commands()) known += (known.empty() ? "" : ", ") + std::string(k.name);
+    return fail("unknown command \"" + name + "\" (commands: " + known + "; `help` tells what each does)");
   }
-  if (cmd == "wait_for") {
-    std::string path, n;
-    in >> path >> n;
-    if (path.empty()) return fail("wait_for needs a path");
-    long long limit = 600;
-    if (!n.empty() && !parse_count(n, MAX_FRAMES, limit)) return fail("wait_for needs " + frames_range);
-    for (long long i = 0; i <= limit; ++i) {
-      engine::game_object* o = find(path);
-      if (o && o->active_in_hierarchy()) return true;
-      if (i < limit) {
-        if (g_stop_signal) return false;
-        if (stopped()) break;
-        step();
-      }
-    }
-    return fail("\"" + path + "\" did not become active within " + std::to_string(limit) + " frames");
-  }
-  if (cmd == "wait_gone") {
-    std::string path, n;
-    in >> path >> n;
-    if (path.empty()) return fail("wait_gone needs a path");
-    long long limit = 600;
-    if (!n.empty() && !parse_count(n, MAX_FRAMES, limit)) return fail("wait_gone needs " + frames_range);
-    for (long long i = 0; i <= limit; ++i) {
-      engine::game_object* o = find(path);
-      if (!o || !o->active_in_hierarchy()) return true;
-      if (i < limit) {
-        if (g_stop_signal) return false;
-        if (stopped()) break;
-        step();
-      }
-    }
-    return fail("\"" + path + "\" was still there after " + std::to_string(limit) + " frames");
-  }
-  if (cmd == "press" || cmd == "hold" || cmd == "drag" || cmd == "type") {
-    std::string path;
-    in >> path;
-    long long hold_frames = 0;
-    float dx = 0, dy = 0;
-    std::string typed;
-    bool right = false;
-    bool corner = false;
-    if (cmd == "press") {
-      std::string word;
-      while (in >> word) {
-        if (word == "right" && !right) right = true;
-        else if (word == "corner" && !corner) corner = true;
-        else return fail("press takes a path, then at most \"right\" and \"corner\"");
-      }
-    } else if (cmd == "hold") {
-      std::string n;
-      in >> n;
-      if (!parse_count(n, MAX_FRAMES, hold_frames)) return fail("hold needs " + frames_range);
-    } else if (cmd == "drag") {
-      std::string sx, sy;
-      in >> sx >> sy;
-      const std::string range = std::to_string(static_cast<long long>(MAX_DRAG));
-      if (!parse_offset(sx, MAX_DRAG, dx) || !parse_offset(sy, MAX_DRAG, dy))
-        return fail("drag needs DX and DY, each from -" + range + " to " + range);
-    } else if (cmd == "type") {
-      typed = rest();
-    }
-    float x = 0, y = 0;
-    if (!center_of(path, x, y)) return false;
-    // Just inside the top left corner: the dark layer around a popup's panel.
-    if (corner) {
-      const engine::rect w = engine::ui::rect_of(find(path))->world_rect();
-      x = w.x + std::min(CORNER_INSET, w.w * 0.5f);
-      y = w.y + w.h - std::min(CORNER_INSET, w.h * 0.5f);
-    }
-    if (cmd == "type" && !find(path)->get_component<engine::ui::input_field>())
-      return fail("the object at \"" + path + "\" is not an input field");
-    // Typing starts with a press of its own, never the second of a double click.
-    if (cmd == "type")
-      if (auto* es = engine::ui::event_system::current()) es->forget_last_press();
-    mouse(SDL_MOUSEMOTION, x, y);
-    mouse(SDL_MOUSEBUTTONDOWN, x, y, right);
-    step();
-    if (cmd == "hold") step(static_cast<int>(hold_frames));
-    if (cmd == "drag") {
-      const int steps = 8;
-      for (int i = 1; i <= steps; ++i) {
-        mouse(SDL_MOUSEMOTION, x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
-        step();
-      }
-      x += dx;
-      y += dy;
-    }
-    mouse(SDL_MOUSEBUTTONUP, x, y, right);
-    step();
-    if (cmd == "type") {
-      auto* inp = engine::input::find(rt_);
-      if (!inp) return fail("no input");
-      auto* f = find(path) ? find(path)->get_component<engine::ui::input_field>() : nullptr;
-      if (!f || !f->is_focused()) return fail("the input field at \"" + path + "\" did not take the focus");
-      // The press put the caret under the pointer, which is the middle of
-      // the text once the text reaches the centre: go to the end first, as a
-      // player does before adding to what is there.
-      if (!key("end")) return false;
-      // A text event holds a few bytes only: send longer text in pieces
-      // that end on whole characters.
-      const std::size_t cap = sizeof(SDL_Event{}.text.text) - 1;
-      std::size_t at = 0;
-      while (at < typed.size()) {
-        std::size_t end = std::min(typed.size(), at + cap);
-        while (end < typed.size() && end > at && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) --end;
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::memcpy(e.text.text, typed.data() + at, end - at);
-        engine::push_event(*inp, e);
-        at = end;
-      }
-      step();
-    }
-    return true;
-  }
-  if (cmd == "key") {
-    std::string name, times, extra;
-    in >> name >> times >> extra;
-    long long n = 1;
-    if (name.empty() || !extra.empty()) return fail("key needs a key name and, if more than one press, a count");
-    if (!times.empty() && (!parse_count(times, 1000, n) || n < 1)) return fail("key needs a count from 1 to 1000");
-    for (long long i = 0; i < n; ++i)
-      if (!key(name)) return false;
-    return true;
-  }
-  if (cmd == "expect_apart") {
-    std::string a, b, extra;
-    in >> a >> b >> extra;
-    if (b.empty() || !extra.empty()) return fail("expect_apart needs two paths");
-    engine::rect box[2];
-    const std::string* paths[2] = {&a, &b};
-    engine::game_object* objs[2] = {find(a), find(b)};
-    for (int i = 0; i < 2; ++i) {
-      if (!objs[i]) return fail("no object at \"" + *paths[i] + "\"");
-      if (!objs[i]->active_in_hierarchy()) return fail("the object at \"" + *paths[i] + "\" is not active");
-    }
-    for (int i = 0; i < 2; ++i) {
-      engine::game_object* o = objs[i];
-      if (auto* r = engine::ui::rect_of(o)) {
-        box[i] = r->world_rect();
-        continue;
-      }
-      // Something of the world (a creature): the box of what it draws, with
-      // the other object out of the way so that nothing of it is hidden.
-      auto* screen = engine::renderer::find(rt_);
-      if (!screen) return fail("no screen");
-      drawn_box d;
-      {
-        const drawing_hidden other(*objs[1 - i]);
-        d = measure_drawn_box(rt_, *screen, *o);
-      }
-      // The screen shows everything again.
-      screen->render(rt_);
-      if (!d.any) return fail("\"" + *paths[i] + "\" shows nothing on the screen");
-      box[i] = engine::rect{static_cast<float>(d.x0), static_cast<float>(d.screen_h - d.y1), static_cast<float>(d.x1 - d.x0),
-                            static_cast<float>(d.y1 - d.y0)};
-    }
-    const bool apart = box[0].x_max() <= box[1].x || box[1].x_max() <= box[0].x || box[0].y_max() <= box[1].y ||
-                       box[1].y_max() <= box[0].y;
-    if (!apart) return fail("\"" + a + "\" and \"" + b + "\" overlap on the screen");
-    return true;
-  }
-  if (cmd == "expect_on_screen") {
-    std::vector<std::string> paths;
-    for (std::string p; in >> p;) paths.push_back(p);
-    if (paths.empty()) return fail("expect_on_screen needs one or more paths");
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    for (const std::string& p : paths) {
-      engine::game_object* o = find(p);
-      if (!o) return fail("no object at \"" + p + "\"");
-      if (!o->active_in_hierarchy()) return fail("the object at \"" + p + "\" is not active");
-      const drawn_box b = measure_drawn_box(rt_, *r, *o);
-      if (!b.any) return fail("\"" + p + "\" shows nothing on the screen");
-      if (b.at_edge())
-        return fail("\"" + p + "\" runs off the screen: it shows from (" + std::to_string(b.x0) + ", " +
-                    std::to_string(b.y0) + ") to (" + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ") on " +
-                    std::to_string(b.screen_w) + "x" + std::to_string(b.screen_h));
-    }
-    return true;
-  }
-  if (cmd == "expect_no_overlap") {
-    const std::string under = rest();
-    const engine::game_object* root = nullptr;
-    if (!under.empty() && !(root = find(under))) return fail("no object at \"" + under + "\"");
-    const auto found = find_overlaps(rt_, root);
-    if (found.empty()) return true;
-    std::string what = std::to_string(found.size()) + " overlaps on the screen:";
-    for (const auto& f : found) what += "\n  \"" + f.a + "\" and \"" + f.b + "\" (" + std::to_string(static_cast<int>(f.area)) + " px)";
-    return fail(what);
-  }
-  if (cmd == "language") {
-    const std::string code = rest();
-    lang_enum::lang_type lang = lang_enum::lang_type::NONE;
-    if (code == "en") lang = lang_enum::lang_type::ENG;
-    if (code == "ko") lang = lang_enum::lang_type::KR;
-    if (lang == lang_enum::lang_type::NONE) return fail("language takes en or ko");
-    // As a confirmed choice in the language list: stored, then the game
-    // starts again in it.
-    game_info_mgr::instance().set_lang_type(lang);
-    if (!game_mgr::instance().restart_current_scene()) return fail("the scene cannot start again");
-    step();
-    return true;
-  }
-  if (cmd == "portrait" || cmd == "landscape" || cmd == "resize") {
-    long long w = cmd == "portrait" ? 720 : 1280, h = cmd == "portrait" ? 1280 : 720;
-    if (cmd == "resize") {
-      std::string sw, sh, extra;
-      in >> sw >> sh >> extra;
-      const std::string range = "from " + std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE);
-      if (!parse_count(sw, MAX_SIDE, w) || !parse_count(sh, MAX_SIDE, h) || w < MIN_SIDE || h < MIN_SIDE ||
-          !extra.empty())
-        return fail("resize needs a width and a height in pixels, each " + range);
-    } else if (!rest().empty()) {
-      return fail(cmd + " takes nothing");
-    }
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    // As the player drags the window's edge: the game notices the new size
-    // in its next frame (and enters its screen again when the shape turned).
-    r->set_size(static_cast<int>(w), static_cast<int>(h));
-    step();
-    return true;
-  }
-  if (cmd == "wait_event") {
-    std::string text = rest();
-    long long limit = 600;
-    if (const auto sp = text.find_last_of(" \t"); sp != std::string::npos) {
-      const std::string last = text.substr(sp + 1);
-      if (!last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c == '-' || std::isdigit(static_cast<unsigned char>(c)); })) {
-        if (!parse_count(last, MAX_FRAMES, limit)) return fail("wait_event needs " + frames_range);
-        text = trim(text.substr(0, sp));
-      }
-    }
-    if (text.empty()) return fail("wait_event needs a text to look for");
-    return wait_event(text, limit);
-  }
-  if (cmd == "dump") {
-    std::string how, under;
-    in >> how;
-    if (how.empty()) {
-      out_ << dump() << std::endl;
-    } else if (how == "pretty") {
-      out_ << dump(true) << std::endl;
-    } else if (how == "tree") {
-      under = rest();
-      const engine::game_object* root = nullptr;
-      if (!under.empty() && !(root = find(under))) return fail("no object at \"" + under + "\"");
-      out_ << dump_tree(root) << std::flush;
-    } else {
-      return fail("dump takes nothing, \"pretty\" or \"tree [PATH]\"");
-    }
-    return true;
-  }
-  if (cmd == "shot") {
-    const std::string file = rest();
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    std::string error;
-    if (file.empty() || !r->save_png(file, &error)) return fail("cannot write \"" + file + "\": " + error);
-    return true;
-  }
-  if (cmd == "expect_image") {
-    std::string file, tol, extra;
-    in >> file >> tol >> extra;
-    long long tolerance = 0;
-    if (file.empty() || !parse_count(tol, 255, tolerance) || !extra.empty())
-      return fail("expect_image needs a PNG file and a tolerance from 0 to 255");
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    const std::filesystem::path golden(file);
-    engine::image_argb img{r->width(), r->height(), r->read_pixels()};
-    std::string error;
-    if (engine::match_golden(img, golden.string(), static_cast<int>(tolerance), error,
-                             engine::golden_update_requested()))
-      return true;
-    // What was drawn, to look at beside the stored image.
-    const std::string drawn = engine::temp_png_path(golden.stem().string() + "_drawn");
-    std::string save_error;
-    if (!drawn.empty()) engine::save_png(drawn, img, save_error);
-    return fail("the screen does not match \"" + golden.string() + "\": " + error + "; drawn: " + drawn +
-                " (CM_UPDATE_GOLDEN=1 rewrites the stored image)");
-  }
-  if (cmd == "contrast") {
-    const std::string how = rest();
-    if (!how.empty() && how != "all") return fail("contrast takes nothing or \"all\"");
-    return check_contrast(how == "all");
-  }
-  if (cmd == "expect") {
-    std::string path;
-    in >> path;
-    std::string want;
-    const std::string written = rest();
-    for (std::size_t i = 0; i < written.size(); ++i) {
-      if (written[i] == '\\' && i + 1 < written.size() && written[i + 1] == 'n') {
-        want += '\n';
-        ++i;
-      } else {
-        want += written[i];
-      }
-    }
-    engine::game_object* o = find(path);
-    if (!o) return fail("no object at \"" + path + "\"");
-    auto* t = o->get_component<engine::ui::text>();
-    if (!t) t = o->get_component_in_children<engine::ui::text>(false);
-    if (!t) return fail("no text at \"" + path + "\"");
-    if (!o->active_in_hierarchy()) return fail("the text at \"" + path + "\" is not active");
-    if (t->get_text() != want) return fail("\"" + path + "\" reads \"" + t->get_text() + "\", not \"" + want + "\"");
-    return true;
-  }
-  return fail("unknown command \"" + cmd +
-              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, resize, dump, shot, expect, "
-              "wait_event, contrast, expect_apart, expect_no_overlap, expect_on_screen)");
+  if (!c->run) return fail(name + " belongs to a block of lines: it runs within a script, not on its own");
+  command_args args(rest);
+  return c->run(*this, args);
 }
 
 bool driver::check_contrast(bool print_all) {

@@ -1,60 +1,9 @@
 // Plays the game headless from a script, the way a player would: presses,
 // holds, drags, typing and keys go in as input events, so blocking and the
 // click gate apply. One command a line; `#` at the start of a line or after
-// a space starts a comment (a `#` inside a word, as in typed text, does not):
-//
-//   wait N                 step N frames (1/60 s each)
-//   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
-//   wait_gone PATH [N]     until no active object is at PATH (at most N frames, 600)
-//   press PATH [right] [corner]
-//                          pointer press and release at the centre of its rectangle
-//                          (with the right button: "right"; 4 points inside its top
-//                          left corner instead: "corner", as on a popup's dark layer)
-//   hold PATH FRAMES       press, keep it down FRAMES frames, release
-//   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
-//   type PATH TEXT         a fresh press on the input field, go to the end of its
-//                          text, type TEXT
-//   key NAME [N]           (N presses of) back (escape), enter, tab, space, backspace, delete, up,
-//                          down, left, right, home, end, f1..f12, a letter (an
-//                          upper-case one with shift held) or a digit
-//   language en|ko         the language chosen as in the language list: stored,
-//                          and the scene starts again in it
-//   resize W H             the window becomes W x H pixels, as when the player drags
-//                          its edge: the layout is fitted again in the next frame,
-//                          and the screen is entered again when its shape turned
-//                          between landscape and portrait
-//   portrait | landscape   resize 720 1280 | resize 1280 720
-//   dump                   one JSON line: scene, frame, open popups (back to front),
-//                          active texts, the buttons a press reaches now
-//   dump pretty            the same, indented over several lines
-//   dump tree [PATH]       the object tree (under PATH), one object a line
-//   shot FILE.png          the current frame as PNG
-//   expect_image FILE.png T
-//                          the screen matches the stored image within T (0 to 255)
-//                          on every colour channel of every pixel (with
-//                          CM_UPDATE_GOLDEN=1 the stored image is written anew)
-//   contrast [all]         every visible text reads at WCAG AA against what is
-//                          drawn under it (see contrast.h); fails naming each
-//                          text below the line and its ratio; `all` prints
-//                          every text measured
-//   expect PATH TEXT       the text at PATH reads TEXT (\n in TEXT is a line break)
-//   expect_apart A B       the rectangles of A and B do not overlap on the screen (for
-//                          an object of the world, the box of what it draws,
-//                          measured with the other object out of the way)
-//   expect_no_overlap [P]  no visible text or pressable button (under P) overlaps
-//                          another, besides what sits inside it (see overlap.h)
-//   expect_on_screen P...  each object (a figure of the field or a piece of the
-//                          interface) shows wholly on the screen: what it draws
-//                          does not reach an edge (see drawn_box.h)
-//   wait_event TEXT [N]    step until a line of the event trace contains TEXT
-//                          (at most N frames, 600); see game/core/trace/event_trace.h
-//   repeat N ... end       the lines between run N times over (1 to 10000);
-//                          blocks may nest
-//
-// wait_event reads the trace in order: it passes over lines until one
-// contains TEXT, and the next wait_event goes on after that line, so an
-// event that happened during an earlier command is still found. TEXT is the
-// rest of the line, less a last word that is a number:
+// a space starts a comment (a `#` inside a word, as in typed text, does not).
+// The commands are the table in commands.cpp; the script command `help`
+// prints it, one line a command:
 //
 //   press battle/command/normal/list/item[0]
 //   wait_event "name":"TURN_ENEMY" 300
@@ -65,6 +14,12 @@
 // an expectation prints what it looked for and the dump, and the run ends
 // with status 1. Once the game has quit, any further command fails; a
 // script may end right after the quit.
+//
+// wait_event reads the trace in order: it passes over lines until one
+// contains TEXT, and the next wait_event goes on after that line, so an
+// event that happened during an earlier command is still found. TEXT is the
+// rest of the line, less a last word that is a number (the most frames to
+// wait).
 //
 // With `--window` the script plays in a real window instead, one frame every
 // 1/60 s of real time, and the layout follows the window when something
@@ -139,6 +94,17 @@ class driver {
   static int stop_signal();
 
  private:
+  // The commands' own code (commands.cpp) works the driver from inside.
+  friend struct command_handlers;
+
+  // How a wait ended.
+  enum class waited { held, not_within, stopped };
+  // Steps frame by frame until `holds` is true, looking first before any
+  // step and at most `limit` frames; stops early when the game quits (not
+  // within) or a stop signal arrives.
+  template <class Holds>
+  waited wait_until(long long limit, Holds holds);
+
   bool fail(const std::string& what);
   bool center_of(const std::string& path, float& x, float& y);
   void mouse(int type, float x, float y, bool right = false);
@@ -166,6 +132,19 @@ class driver {
   std::deque<std::string> trace_lines_;
   int trace_listener_ = 0;
 };
+
+template <class Holds>
+driver::waited driver::wait_until(long long limit, Holds holds) {
+  for (long long i = 0; i <= limit; ++i) {
+    if (holds()) return waited::held;
+    if (i < limit) {
+      if (stop_signal()) return waited::stopped;
+      if (stopped()) break;
+      step();
+    }
+  }
+  return waited::not_within;
+}
 
 // Splits a script line into its command text, without a trailing comment.
 std::string strip_comment(const std::string& line);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/content/content.h"
+#include "app/script/commands.h"
 #include "app/script/script_driver.h"
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
@@ -102,6 +103,33 @@ TEST_F(driver_fixture, timeouts_failed_expectations_and_unknown_commands_fail) {
   EXPECT_EQ(run("wait -1\n"), 1);
   EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
   EXPECT_EQ(run("key nosuchkey\n"), 1);
+}
+
+// `help` prints the command table, one command a line with what it takes;
+// `help NAME` one of them; an unknown command names them all and steps nothing.
+TEST_F(driver_fixture, help_prints_the_command_table_and_an_unknown_command_names_it) {
+  EXPECT_EQ(run("help\n"), 0) << err.str();
+  const std::string all = out.str();
+  for (const app::script::command& c : app::script::commands()) {
+    const std::string head = std::string(c.name) + (*c.args ? " " : "") + c.args + "\n    " + c.help + "\n";
+    EXPECT_NE(all.find(head), std::string::npos) << c.name << "\n" << all;
+    // Every name the table lists is a command the driver runs.
+    err.str("");
+    run(std::string(c.name) + "\n");
+    EXPECT_EQ(err.str().find("unknown command"), std::string::npos) << c.name << ": " << err.str();
+  }
+  out.str("");
+  EXPECT_EQ(run("help wait_event\n"), 0);
+  EXPECT_EQ(out.str().rfind("wait_event TEXT [N]\n    until a line of the event trace", 0), 0u) << out.str();
+  err.str("");
+  EXPECT_EQ(run("help jump\n"), 1);
+  EXPECT_NE(err.str().find("no command \"jump\""), std::string::npos) << err.str();
+  err.str("");
+  const auto frame = rt->time().frame_count;
+  EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
+  EXPECT_EQ(rt->time().frame_count, frame);
+  EXPECT_NE(err.str().find("unknown command \"jump\" (commands: wait, wait_for, "), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find(", help; `help` tells what each does)"), std::string::npos) << err.str();
 }
 
 // `expect` passes on the whole text only: a prefix, a longer text or a last
