@@ -571,8 +571,8 @@ std::string usage(const char* program) {
          " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N] [--check-contrast] [--window]]\n"
          "  --headless        no window: the software renderer draws off screen\n"
          "  --frames N        quit after N frames\n"
-         "  --scene NAME      the scene to start in (the game from its init scene; with a script\n"
-         "                    ui_popup_sample; a sample scene by its name)\n"
+         "  --scene NAME      the scene to start in (the game from its init scene, in a script run\n"
+         "                    too; a sample scene by its name)\n"
          "  --portrait        the phone layout (720x1280) instead of landscape\n"
          "  --software        a window drawn by SDL's software renderer\n"
          "  --screenshot F    save the last frame as PNG at the end\n"
@@ -674,7 +674,8 @@ int run_main(int argc, char** argv, register_more in_register_more) {
     std::fprintf(stderr, "capsule_maze: %s\n%s", error.c_str(), usage(argv[0]).c_str());
     return 2;
   }
-  if (opt.scene.empty()) opt.scene = "ui_popup_sample";
+  // A script run starts where the game starts, unless told another scene.
+  if (opt.scene.empty()) opt.scene = ns_startup::FIRST_SCENE;
   // Scripts run headless unless asked for a window: the same script and
   // seed give the same run.
   if (!opt.window) SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
