@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/script/drawn_box.h"
 #include "app/script/overlap.h"
 #include "app/script/script_driver.h"
+#include "app/script/script_random.h"
 #include "app/script/script_text.h"
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
@@ -25,6 +27,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_enum.h"
+#include "game/core/random/random_source.h"
 
 namespace app::script {
 
@@ -45,21 +48,6 @@ namespace {
 const std::string& frames_range() {
   static const std::string s = "a frame count from 0 to " + std::to_string(driver::MAX_FRAMES);
   return s;
-}
-
-// "TEXT [N]": the text and the most frames, when its last word is a number.
-// False when that number is out of range.
-bool text_and_limit(const std::string& in_written, std::string& out_text, long long& io_limit) {
-  out_text = in_written;
-  if (const auto sp = out_text.find_last_of(" \t"); sp != std::string::npos) {
-    const std::string last = out_text.substr(sp + 1);
-    if (!last.empty() &&
-        std::all_of(last.begin(), last.end(), [](char c) { return c == '-' || std::isdigit(static_cast<unsigned char>(c)); })) {
-      if (!parse_count(last, driver::MAX_FRAMES, io_limit)) return false;
-      out_text = trim(out_text.substr(0, sp));
-    }
-  }
-  return true;
 }
 
 enum class pointer_action { press, hold, drag, type };
@@ -100,9 +88,37 @@ struct command_handlers {
   static bool wait_event(driver& d, command_args& a) {
     std::string text;
     long long limit = 600;
-    if (!text_and_limit(a.rest(), text, limit)) return d.fail("wait_event needs " + frames_range());
+    if (!text_and_limit(a.rest(), driver::MAX_FRAMES, text, limit)) return d.fail("wait_event needs " + frames_range());
     if (text.empty()) return d.fail("wait_event needs a text to look for");
     return d.wait_event(text, limit);
+  }
+
+  static bool wait_visible(driver& d, command_args& a) {
+    const std::string path = a.word(), n = a.word(), extra = a.word();
+    long long limit = 600;
+    if (path.empty() || !extra.empty()) return d.fail("wait_visible needs a path");
+    if (!n.empty() && !parse_count(n, driver::MAX_FRAMES, limit)) return d.fail("wait_visible needs " + frames_range());
+    const auto r = d.wait_until(limit, [&] { return d.shows(path); });
+    if (r == driver::waited::held) return true;
+    if (r == driver::waited::stopped) return false;
+    return d.fail("\"" + path + "\" did not show within " + std::to_string(limit) + " frames");
+  }
+
+  static bool mark(driver& d, command_args& a) {
+    if (!a.rest().empty()) return d.fail("mark takes nothing");
+    d.marked_lines_.clear();
+    return true;
+  }
+
+  static bool wait_since_mark(driver& d, command_args& a) {
+    std::string text;
+    long long limit = 600;
+    if (!text_and_limit(a.rest(), driver::MAX_FRAMES, text, limit)) return d.fail("wait_since_mark needs " + frames_range());
+    if (text.empty()) return d.fail("wait_since_mark needs a text to look for");
+    const auto r = d.wait_until(limit, [&] { return d.seen_since_mark(text); });
+    if (r == driver::waited::held) return true;
+    if (r == driver::waited::stopped) return false;
+    return d.fail("no event containing \"" + text + "\" since the mark, within " + std::to_string(limit) + " frames");
   }
 
   // --- the player's hands ----------------------------------------------------------------------------
@@ -251,6 +267,23 @@ struct command_handlers {
     return set_window(d, 1280, 720);
   }
 
+  static bool next_rolls(driver& d, command_args& a) {
+    std::deque<float> rolls;
+    bool none = false;
+    for (std::string w = a.word(); !w.empty(); w = a.word()) {
+      float v = 0.0f;
+      if (w == "none" && rolls.empty() && !none) none = true;
+      else if (!none && parse_offset(w, 1.0f, v) && v >= 0.0f && rolls.size() < driver::MAX_ROLLS) rolls.push_back(v);
+      else return d.fail("next_rolls needs up to " + std::to_string(driver::MAX_ROLLS) + " rolls from 0 to 1, or none");
+    }
+    if (rolls.empty() && !none) return d.fail("next_rolls needs up to " + std::to_string(driver::MAX_ROLLS) + " rolls from 0 to 1, or none");
+    if (!d.random_ || &game_random::global() != d.random_.get())
+      return d.fail("the game does not draw from the script run's seeded source (a scene that seeds its own)");
+    if (none) d.random_->drop_fixed_rolls();
+    else d.random_->fix_next_rolls(rolls);
+    return true;
+  }
+
   // --- the player's eyes -----------------------------------------------------------------------------
 
   static bool expect(driver& d, command_args& a) {
@@ -367,7 +400,7 @@ struct command_handlers {
   static bool contrast(driver& d, command_args& a) {
     const std::string how = a.rest();
     if (!how.empty() && how != "all") return d.fail("contrast takes nothing or \"all\"");
-    return d.check_contrast(how == "all");
+    return d.check_contrast(how == "all", true);
   }
 
   static bool dump(driver& d, command_args& a) {
@@ -422,6 +455,16 @@ const command k_commands[] = {
      "until a line of the event trace not read yet contains TEXT (at most N frames, 600); see "
      "game/core/trace/event_trace.h",
      &H::wait_event},
+    {"wait_visible", "PATH [N]",
+     "until the object at PATH shows: active, not faded out to nothing, its rectangle on the screen (at most N "
+     "frames, 600)",
+     &H::wait_visible},
+    {"mark", "", "from here on, wait_since_mark and the condition event read the trace (before any mark: from the start)",
+     &H::mark},
+    {"wait_since_mark", "TEXT [N]",
+     "until a trace line since the last mark contains TEXT, read by an earlier wait or not; at once when one "
+     "already does (at most N frames, 600)",
+     &H::wait_since_mark},
 
     {"press", "PATH [right] [corner]",
      "pointer press and release at the centre of its rectangle (right: the right button; corner: 4 points "
@@ -443,6 +486,12 @@ const command k_commands[] = {
     {"portrait", "", "resize 720 1280", &H::portrait},
     {"landscape", "", "resize 1280 720", &H::landscape},
 
+    {"next_rolls", "U... | none",
+     "the game's next rolls that can go either way (an escape, a capsule's hold, a dodge, a buff that stays: "
+     "each passes when its roll, from 0 to 1, is at or below its chance) come out as U, in order; 0 passes, 1 "
+     "fails; none drops those not rolled yet",
+     &H::next_rolls},
+
     {"expect", "PATH TEXT", "the text at PATH reads TEXT, markup included (\\n in TEXT is a line break)", &H::expect},
     {"expect_apart", "A B",
      "the rectangles of A and B do not overlap on the screen (for an object of the world, the box of what it "
@@ -458,21 +507,37 @@ const command k_commands[] = {
      "(CM_UPDATE_GOLDEN=1 writes it anew)",
      &H::expect_image},
     {"contrast", "[all]",
-     "every visible text reads at WCAG AA against what is drawn under it; all: print every text measured",
+     "once the texts fading in or out have settled (at most 120 frames; those still fading are named, not "
+     "measured), every visible text reads at WCAG AA against what is drawn under it (see contrast.h); all: print "
+     "every text measured",
      &H::contrast},
     {"dump", "[pretty | tree [PATH]]",
-     "one JSON line: scene, frame, open popups (back to front), active texts, the buttons a press reaches now "
-     "(pretty: indented; tree: the object tree under PATH, one object a line)",
+     "one JSON line: scene, frame, open popups (back to front), the texts on the screen as they read (markup "
+     "left out), the buttons a press reaches now, and per list how many items are scrolled out of its view "
+     "(pretty: indented; tree: the object tree under PATH, one object a line, texts with their markup)",
      &H::dump},
     {"shot", "FILE.png", "the current frame as PNG", &H::shot},
 
     {"repeat", "N", "the lines up to the matching end run N times over (1 to 10000); blocks may nest", nullptr},
-    {"end", "", "closes the block of a repeat", nullptr},
-
+    {"until", "COND [N]",
+     "the lines up to the matching end run again and again until COND holds, tested before each round (a round "
+     "that steps no frame steps one); fails when it does not hold within N frames (600)",
+     nullptr},
+    {"if", "COND", "the lines up to the matching else or end run when COND holds; those after an else when not",
+     nullptr},
+    {"else", "", "divides an if's block: what runs when its COND does not hold", nullptr},
+    {"end", "", "closes the block of a repeat, until or if", nullptr},
     {"help", "[COMMAND]", "this list, or what one command takes and does", &H::help},
 };
 
 }  // namespace
+
+// What if and until test.
+const char* const k_conditions =
+    "COND, what if and until test, is one of these, each may follow not:\n"
+    "  visible PATH      the object shows, as wait_visible waits for\n"
+    "  pressable PATH    the button takes a press now (dump lists it among the buttons)\n"
+    "  event TEXT        a trace line since the last mark contains TEXT\n";
 
 std::span<const command> commands() { return k_commands; }
 
@@ -482,11 +547,18 @@ const command* find_command(const std::string& name) {
   return nullptr;
 }
 
+std::string unknown_command(const std::string& name) {
+  std::string known;
+  for (const command& k : k_commands) known += (known.empty() ? "" : ", ") + std::string(k.name);
+  return "unknown command \"" + name + "\" (commands: " + known + "; `help` tells what each does)";
+}
+
 std::string help_text() {
   std::ostringstream o;
   for (const command& c : k_commands) {
     o << c.name << (*c.args ? " " : "") << c.args << "\n    " << c.help << "\n";
   }
+  o << "\n" << k_conditions;
   return o.str();
 }
 

@@ -37,6 +37,8 @@ struct command {
 std::span<const command> commands();
 // The command called `name`, or null.
 const command* find_command(const std::string& name);
+// What a script is told of a command the table does not have.
+std::string unknown_command(const std::string& name);
 // The table as `help` prints it: one line a command, its name and what it
 // takes, then its help.
 std::string help_text();

@@ -17,6 +17,7 @@
 #include "app/content/content.h"
 #include "app/script/commands.h"
 #include "app/script/contrast.h"
+#include "app/script/script_random.h"
 #include "app/script/script_text.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
@@ -24,8 +25,11 @@
 #include "engine/render/input.h"
 #include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/random/random_source.h"
@@ -96,18 +100,53 @@ bool press_reaches(const engine::game_object& o) {
   return hit.valid() && is_inside(hit.object, o);
 }
 
+// A button a press reaches now: active, switched on, nothing over it.
+bool takes_press(const engine::game_object& o) {
+  if (!o.active_in_hierarchy() || o.destroy_pending()) return false;
+  auto* s = o.get_component<engine::ui::selectable>();
+  return s && s->is_active_and_enabled() && s->is_interactable() && press_reaches(o);
+}
+
 struct screen_contents {
   std::vector<std::pair<std::string, std::string>> texts;
   std::vector<std::string> buttons;
   std::vector<std::string> popups;  // back to front
+  // Per list, how many of its items are scrolled out of its view.
+  std::vector<std::pair<std::string, int>> scrolled_out;
 };
+
+// Wholly outside the view of a list (a mask) it is in.
+bool scrolled_out_of_view(const engine::game_object& o) {
+  const auto* r = engine::ui::rect_of(&o);
+  if (!r) return false;
+  bool clipped = false;
+  const engine::rect clip = engine::ui::rect_mask::clip_for(o, &clipped);
+  if (!clipped) return false;
+  const engine::rect w = r->world_rect();
+  return w.x >= clip.x_max() || w.x_max() <= clip.x || w.y >= clip.y + clip.h || w.y + w.h <= clip.y;
+}
+
+// What a text reads on the screen: its markup left out.
+std::string reads(const engine::ui::text& t) {
+  return t.rich_text() ? engine::ui::strip_rich_text(t.get_text()) : t.get_text();
+}
 
 void collect(const engine::game_object& o, screen_contents& out) {
   if (!o.active_in_hierarchy() || o.destroy_pending()) return;
+  // What a list scrolled out of its view is not on the screen: not listed.
+  // The items of the list (the children of what its view masks) are counted.
+  if (scrolled_out_of_view(o)) {
+    const engine::game_object* list = o.parent();
+    if (list && list->parent() && list->parent()->get_component<engine::ui::rect_mask>()) {
+      const std::string path = driver::path_of(*list);
+      if (out.scrolled_out.empty() || out.scrolled_out.back().first != path) out.scrolled_out.emplace_back(path, 0);
+      ++out.scrolled_out.back().second;
+    }
+    return;
+  }
   if (auto* t = o.get_component<engine::ui::text>())
-    if (t->is_active_and_enabled()) out.texts.emplace_back(driver::path_of(o), t->get_text());
-  if (auto* s = o.get_component<engine::ui::selectable>())
-    if (s->is_active_and_enabled() && s->is_interactable() && press_reaches(o)) out.buttons.push_back(driver::path_of(o));
+    if (t->is_active_and_enabled()) out.texts.emplace_back(driver::path_of(o), reads(*t));
+  if (takes_press(o)) out.buttons.push_back(driver::path_of(o));
   if (auto* p = o.get_component<ns_popup::popup>())
     if (p->is_active_and_enabled() && !p->destroy_pending()) out.popups.push_back(o.name());
   for (std::size_t i = 0; i < o.child_count(); ++i)
@@ -228,14 +267,6 @@ SDL_Scancode scancode_of(const std::string& name, bool& shift) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
-const char* signal_name(int sig) {
-  switch (sig) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    default: return "a signal";
-  }
-}
-
 }  // namespace
 
 std::string strip_comment(const std::string& line) {
@@ -252,13 +283,44 @@ driver::driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& o
   trace_listener_ = ns_trace::event_trace::instance().add_listener([this](const std::string& l) { on_trace_line(l); });
 }
 
+void driver::set_random(std::shared_ptr<script_random> in_random) { random_ = std::move(in_random); }
+
 driver::~driver() { ns_trace::event_trace::instance().remove_listener(trace_listener_); }
 
 void driver::on_trace_line(const std::string& line) {
-  // A script that never waits on the trace keeps only the recent lines.
+  // A script that never waits on the trace, or never marks it again, keeps
+  // only the recent lines.
   constexpr std::size_t KEEP = 100000;
-  if (trace_lines_.size() >= KEEP) trace_lines_.pop_front();
-  trace_lines_.push_back(line);
+  for (auto* kept : {&trace_lines_, &marked_lines_}) {
+    if (kept->size() >= KEEP) kept->pop_front();
+    kept->push_back(line);
+  }
+}
+
+bool driver::seen_since_mark(const std::string& text) const {
+  return std::any_of(marked_lines_.begin(), marked_lines_.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+bool driver::shows(const std::string& path) const {
+  const engine::game_object* o = find(path);
+  if (!o || !o->active_in_hierarchy() || o->destroy_pending()) return false;
+  const auto* r = engine::ui::rect_of(o);
+  // An object of the world: being active is what shows it.
+  if (!r) return true;
+  if (engine::ui::canvas_group::alpha_of(*o) <= 0.0f) return false;
+  if (auto* g = o->get_component<engine::ui::graphic>())
+    if (g->color().a * g->canvas_tint().a <= 0.0f) return false;
+  const engine::rect w = r->world_rect();
+  auto* in = engine::input::find(rt_);
+  const engine::vec2 screen = in ? in->screen_size() : engine::vec2{0, 0};
+  if (!(w.w > 0.0f) || !(w.h > 0.0f)) return false;
+  return !in || (w.x < screen.x && w.x_max() > 0.0f && w.y < screen.y && w.y_max() > 0.0f);
+}
+
+bool driver::pressable(const std::string& path) const {
+  const engine::game_object* o = find(path);
+  return o && takes_press(*o);
 }
 
 bool driver::wait_event(const std::string& text, long long limit) {
@@ -368,6 +430,19 @@ std::string driver::dump(bool pretty) const {
   w.begin('[');
   for (const auto& b : c.buttons) w.value(b);
   w.close(']');
+  if (!c.scrolled_out.empty()) {
+    w.key("scrolled_out");
+    w.begin('[');
+    for (const auto& [list, items] : c.scrolled_out) {
+      w.begin('{');
+      w.key("list");
+      w.value(list);
+      w.key("items");
+      w.raw(std::to_string(items));
+      w.close('}');
+    }
+    w.close(']');
+  }
   w.close('}');
   return o.str();
 }
@@ -459,19 +534,30 @@ bool driver::run_line(const std::string& raw, int line_number) {
   in >> name;
   std::getline(in, rest);
   const command* c = find_command(name);
-  if (!c) {
-    std::string known;
-    for (const command& k : commands()) known += (known.empty() ? "" : ", ") + std::string(k.name);
-    return fail("unknown command \"" + name + "\" (commands: " + known + "; `help` tells what each does)");
-  }
+  if (!c) return fail(unknown_command(name));
   if (!c->run) return fail(name + " belongs to a block of lines: it runs within a script, not on its own");
   command_args args(rest);
   return c->run(*this, args);
 }
 
-bool driver::check_contrast(bool print_all) {
+void driver::settle_fades() {
+  auto fading = [](const std::vector<float>& v) {
+    return std::any_of(v.begin(), v.end(), [](float a) { return a > 0.0f && a < FADED; });
+  };
+  std::vector<float> last = text_opacities(rt_);
+  for (long long i = 0; i < FADE_WAIT && fading(last) && !stopped(); ++i) {
+    step();
+    std::vector<float> now = text_opacities(rt_);
+    // Resting part-transparent is no fade.
+    if (now == last) return;
+    last = std::move(now);
+  }
+}
+
+bool driver::check_contrast(bool print_all, bool in_settle) {
   auto* r = engine::renderer::find(rt_);
   if (!r) return fail("no screen");
+  if (in_settle) settle_fades();
   const contrast_report report = measure_contrast(rt_, *r);
   auto line_of = [](const contrast_finding& f) {
     char ratio[64];
@@ -485,82 +571,15 @@ bool driver::check_contrast(bool print_all) {
   };
   if (print_all)
     for (const auto& f : report.all) out_ << line_of(f) << "\n";
+  if (in_settle && !report.fading.empty()) {
+    out_ << "contrast: " << report.fading.size() << " texts still fade in or out and are not measured:\n";
+    for (const auto& f : report.fading) out_ << "  " << json_quoted(f.path) << " reads " << json_quoted(f.text) << "\n";
+  }
   if (report.below.empty()) return true;
   std::string what = std::to_string(report.below.size()) + " of " + std::to_string(report.measured) +
                      " texts read below the contrast line:";
   for (const auto& f : report.below) what += "\n  " + line_of(f);
   return fail(what);
-}
-
-int driver::run(std::istream& in) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  bool quit_seen = false;
-  return run_lines(lines, 0, lines.size(), quit_seen);
-}
-
-namespace {
-
-// The first word of a script line, and the rest.
-std::pair<std::string, std::string> split_command(const std::string& line) {
-  const std::string text = trim(strip_comment(line));
-  const auto space = text.find_first_of(" \t");
-  if (space == std::string::npos) return {text, {}};
-  return {text.substr(0, space), trim(text.substr(space + 1))};
-}
-
-}  // namespace
-
-int driver::run_lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to, bool& quit_seen) {
-  for (std::size_t i = from; i < to; ++i) {
-    const int n = static_cast<int>(i) + 1;
-    const std::string text = trim(strip_comment(lines[i]));
-    if (quit_seen && !text.empty()) {
-      line_ = n;
-      current_ = text;
-      fail("the game has quit (frame " + std::to_string(rt_.time().frame_count) + "); no command runs after that");
-      return 1;
-    }
-    const auto [cmd, arg] = split_command(lines[i]);
-    if (cmd == "repeat" || cmd == "end") {
-      line_ = n;
-      current_ = text;
-      if (cmd == "end") {
-        fail("end without a repeat before it");
-        return 1;
-      }
-      long long times = 0;
-      if (!parse_count(arg, MAX_REPEAT, times) || times < 1) {
-        fail("repeat needs a count from 1 to " + std::to_string(MAX_REPEAT));
-        return 1;
-      }
-      // The block runs to the matching end; repeats may nest.
-      std::size_t end = i + 1;
-      for (int depth = 1; end < to; ++end) {
-        const std::string word = split_command(lines[end]).first;
-        if (word == "repeat") ++depth;
-        if (word == "end" && --depth == 0) break;
-      }
-      if (end >= to) {
-        fail("repeat without its end");
-        return 1;
-      }
-      for (long long k = 0; k < times; ++k)
-        if (const int r = run_lines(lines, i + 1, end, quit_seen)) return r;
-      i = end;
-      continue;
-    }
-    bool ok = run_line(lines[i], n);
-    if (ok && contrast_check_ && !text.empty() && !rt_.quit_requested()) ok = check_contrast(false);
-    if (const int sig = g_stop_signal) {
-      err_ << "script: stopped by " << signal_name(sig) << " at line " << n << " (frame " << rt_.time().frame_count
-           << ")\n";
-      return 128 + sig;
-    }
-    if (!ok) return 1;
-    if (rt_.quit_requested()) quit_seen = true;
-  }
-  return 0;
 }
 
 // --- command line -----------------------------------------------------------------------------------
@@ -720,7 +739,8 @@ int run_main(int argc, char** argv, register_more in_register_more) {
     rt.device() = engine::device_info::detect(engine::storage::data_dir().string());
     rt.set_target_frame_rate(60);
     rt.set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_random::seed(opt.seed);
+    auto random = std::make_shared<script_random>(opt.seed);
+    game_random::set_global(random);
     engine::renderer_config cfg;
     cfg.mode = opt.window ? engine::renderer_config::backend::window : engine::renderer_config::backend::surface;
     cfg.vsync = false;
@@ -752,6 +772,7 @@ int run_main(int argc, char** argv, register_more in_register_more) {
         d.set_frame_limit(opt.frames);
         d.set_contrast_check(opt.check_contrast);
         d.set_real_window(opt.window);
+        d.set_random(random);
         d.step();
         status = d.run(*script);
         if (!opt.screenshot.empty() && !screen->save_png(opt.screenshot, &error)) {

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <deque>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class game_object;
 }  // namespace engine
 
 namespace app::script {
+
+struct condition;
+struct script_node;
+class script_random;
 
 class driver {
  public:
@@ -57,6 +62,10 @@ class driver {
   static constexpr long long MAX_SIDE = 8192;
   // The most times a `repeat` block runs.
   static constexpr long long MAX_REPEAT = 10000;
+  // The most frames `contrast` waits for the texts' fades to end.
+  static constexpr long long FADE_WAIT = 120;
+  // The most chance rolls one next_rolls fixes.
+  static constexpr std::size_t MAX_ROLLS = 1000;
 
   driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err);
   ~driver();
@@ -79,6 +88,9 @@ class driver {
   // The screen is a real window: each frame reads its events (its size)
   // and frames keep to 1/60 s of real time.
   void set_real_window(bool on) { real_window_ = on; }
+  // The seeded source the game draws from, whose next chance rolls
+  // `next_rolls` fixes (installed as the game's random source by the caller).
+  void set_random(std::shared_ptr<script_random> in_random);
 
   // The object at a path (active or not), or null.
   engine::game_object* find(const std::string& path) const;
@@ -111,10 +123,24 @@ class driver {
   bool key(const std::string& name);
   bool stopped() const;
   bool wait_event(const std::string& text, long long limit);
-  bool check_contrast(bool print_all);
-  // Runs lines [from, to) of a script, the blocks of `repeat` as often as
-  // they say; 0, 1 or 128 + a signal as `run`.
-  int run_lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to, bool& quit_seen);
+  // Measures the screen's texts as `contrast` does; with `in_settle` it
+  // first lets the texts that fade in or out settle.
+  bool check_contrast(bool print_all, bool in_settle);
+  // Steps while a text on the screen fades in or out (its opacity between
+  // 0 and 1, changing from frame to frame), at most FADE_WAIT frames.
+  void settle_fades();
+  // Runs lines of a script read into blocks (script_blocks.cpp); 0, 1 or
+  // 128 + a signal as `run`.
+  int run_nodes(const std::vector<script_node>& nodes, bool& quit_seen);
+  bool holds(const condition& c) const;
+  // The object at `path` is active and shows: not faded out to nothing, its
+  // rectangle (if it has one) on the screen.
+  bool shows(const std::string& path) const;
+  // The button at `path` takes a press now: active, switched on, and a
+  // press at its centre reaches it (as dump's "buttons" list).
+  bool pressable(const std::string& path) const;
+  // A trace line since the last `mark` contains `text`.
+  bool seen_since_mark(const std::string& text) const;
   void on_trace_line(const std::string& line);
   void follow_window();
 
@@ -130,6 +156,9 @@ class driver {
   std::uint64_t last_frame_ticks_ = 0;
   // Trace lines no wait_event has passed yet, oldest first.
   std::deque<std::string> trace_lines_;
+  // Every trace line since the last `mark` (or the start), oldest first.
+  std::deque<std::string> marked_lines_;
+  std::shared_ptr<script_random> random_;
   int trace_listener_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/script/script_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -32,6 +33,19 @@ bool parse_offset(const std::string& s, float max, float& out) {
   const double v = std::strtod(s.c_str(), &end);
   if (!end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > max) return false;
   out = static_cast<float>(v);
+  return true;
+}
+
+bool text_and_limit(const std::string& in_written, long long max, std::string& out_text, long long& io_limit) {
+  out_text = in_written;
+  if (const auto sp = out_text.find_last_of(" \t"); sp != std::string::npos) {
+    const std::string last = out_text.substr(sp + 1);
+    if (!last.empty() &&
+        std::all_of(last.begin(), last.end(), [](char c) { return c == '-' || std::isdigit(static_cast<unsigned char>(c)); })) {
+      if (!parse_count(last, max, io_limit)) return false;
+      out_text = trim(out_text.substr(0, sp));
+    }
+  }
   return true;
 }
 
