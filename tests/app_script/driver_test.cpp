@@ -547,19 +547,24 @@ TEST_F(driver_fixture, contrast_waits_for_a_fade_and_does_not_read_through_a_vei
       << out.str();
   title->cross_fade_alpha(1.0f, 0.0f, true);
   d->step();
-  // A dark veil over the whole screen covers the texts under it; a clear
-  // one that only catches taps does not.
+  // A dark veil over the whole screen (under a talk) covers the texts under
+  // it, here a dark label on a pale chip; a clear one that only catches taps
+  // does not.
+  auto* chip = engine::ui::factory::make_image(*root, "chip", {engine::ui::anchor_preset::top_left, {40, -200}, {160, 60}, true},
+                                               nullptr, engine::color{0.88f, 0.84f, 0.75f, 1.0f});
+  engine::ui::factory::make_text(chip->owner(), "label", {engine::ui::anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "Chip",
+                                 28.0f, engine::color{0.2f, 0.2f, 0.24f, 1.0f});
   auto* veil = engine::ui::factory::make_image(*root, "veil", {engine::ui::anchor_preset::stretch_all, {0, 0}, {0, 0}, true},
-                                               nullptr, engine::color{0, 0, 0, 0.55f});
+                                               nullptr, engine::color{0, 0, 0, 0.35f});
   d->step();
   out.str("");
   EXPECT_EQ(run("contrast all\n"), 0) << err.str();
-  EXPECT_FALSE(measured("ui_popup_sample/title")) << out.str();
+  EXPECT_FALSE(measured("ui_popup_sample/chip/label")) << out.str();
   veil->set_color(engine::color{0, 0, 0, 0.0f});
   d->step();
   out.str("");
   EXPECT_EQ(run("contrast all\n"), 0) << err.str();
-  EXPECT_TRUE(measured("ui_popup_sample/title")) << out.str();
+  EXPECT_TRUE(measured("ui_popup_sample/chip/label")) << out.str();
 }
 
 TEST_F(driver_fixture, every_engine_scene_load_is_traced_with_its_scene_table_index) {
