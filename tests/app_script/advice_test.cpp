@@ -73,8 +73,9 @@ wait_event "event":"command_visible","visible":true 60
 wait 5
 )"));
   // Hidden, or speaking anew: never the old advice.
-  if (shown("hud/hud_control/hud_talk_advice"))
+  if (shown("hud/hud_control/hud_talk_advice")) {
     EXPECT_NE(text_at("hud/hud_control/hud_talk_advice/talk/txt_talk"), old_advice);
+  }
 }
 
 }  // namespace

@@ -521,7 +521,8 @@ TEST_F(driver_fixture, contrast_waits_for_a_fade_and_does_not_read_through_a_vei
   ASSERT_NE(title, nullptr);
   // `contrast all` prints a line for each text it measured.
   auto measured = [&](const std::string& path) {
-    return ("\n" + out.str()).find("\n\"" + path + "\" reads ") != std::string::npos;
+    const std::string printed = out.str();
+    return printed.rfind("\"" + path + "\" reads ", 0) == 0 || printed.find("\n\"" + path + "\" reads ") != std::string::npos;
   };
   // Fading in over half a second.
   title->cross_fade_alpha(0.0f, 0.0f, true);
