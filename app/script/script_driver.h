@@ -3,10 +3,18 @@
 // click gate apply. One command a line; `#` at the start of a line or after
 // a space starts a comment (a `#` inside a word, as in typed text, does not).
 // The commands are the table in commands.cpp; the script command `help`
-// prints it, one line a command:
+// prints it. The whole script is read before it plays, with its blocks
+// (repeat, until and if/else, each closed by end; script_blocks.cpp), so a
+// misspelt command or an open block fails before the first frame:
 //
 //   press battle/command/normal/list/item[0]
 //   wait_event "name":"TURN_ENEMY" 300
+//   until visible hud/result/dungeon_maze_result_p 3000
+//     if pressable hud/command/command_menu_p/controller/part/skill/list/skill_item_p
+//       press hud/command/command_menu_p/controller/part/skill/list/skill_item_p
+//     end
+//     wait 10
+//   end
 //
 // An object path is the chain of object names from a root, '/'-separated;
 // `name[k]` is the k-th (from 0) of the siblings called `name`. A command
@@ -17,9 +25,11 @@
 //
 // wait_event reads the trace in order: it passes over lines until one
 // contains TEXT, and the next wait_event goes on after that line, so an
-// event that happened during an earlier command is still found. TEXT is the
-// rest of the line, less a last word that is a number (the most frames to
-// wait).
+// event that happened during an earlier command is still found; one that
+// came before the line it last read is not. wait_since_mark and the
+// condition `event` read every line since the last `mark` instead. TEXT is
+// the rest of the line, less a last word that is a number (the most frames
+// to wait).
 //
 // With `--window` the script plays in a real window instead, one frame every
 // 1/60 s of real time, and the layout follows the window when something
