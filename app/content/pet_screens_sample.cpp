@@ -149,7 +149,7 @@ class pet_screens_sample_screen : public engine::component {
         if (!r) continue;
         std::string n = r->name();
         auto* d = battle_play_data_of(team_type::MY_TEAM, r->list_index());
-        if (!in_is_maze && d) n += " " + std::to_string(d->hp()) + "/" + std::to_string(d->hp_max());
+        if (!in_is_maze && d) n.append(" ").append(std::to_string(d->hp())).append("/").append(std::to_string(d->hp_max()));
         names += (names.empty() ? "" : ", ") + n;
       }
     set_result(with_value("PET_SAMPLE_PARTY", names));

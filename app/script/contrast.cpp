@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -70,6 +71,30 @@ void collect(engine::game_object& o, std::vector<engine::ui::text*>& out) {
     if (auto* c = o.child(i)) collect(*c, out);
 }
 
+std::vector<engine::ui::text*> texts_on_screen(engine::runtime& rt) {
+  std::vector<engine::ui::text*> texts;
+  for (std::size_t i = 0; i < rt.root_count(); ++i)
+    if (auto* r = rt.root(i)) collect(*r, texts);
+  return texts;
+}
+
+float opacity_of(const engine::ui::text& t) {
+  return t.color().a * t.canvas_tint().a * engine::ui::canvas_group::alpha_of(t.owner());
+}
+
+// A layer drawn over the text that is no part of it: what the pointer
+// meets at the text is in another popup, or, outside the popups, draws
+// something of its own (the dark veil under a talk).
+bool covered_by(const engine::game_object& o, const engine::game_object* hit) {
+  if (!hit || is_inside(&o, hit)) return false;
+  const engine::game_object* own = popup_root(&o);
+  if (popup_root(hit) != own) return true;
+  // The parts of one popup do not cover one another.
+  if (own) return false;
+  const auto* g = hit->get_component<engine::ui::graphic>();
+  return g && g->color().a * g->canvas_tint().a * engine::ui::canvas_group::alpha_of(*hit) > 0.0f;
+}
+
 struct screen_image {
   int w = 0, h = 0;
   std::vector<std::uint32_t> px;
@@ -120,6 +145,12 @@ bool shows_when_recoloured(engine::runtime& rt, engine::renderer& screen, engine
 
 }  // namespace
 
+std::vector<float> text_opacities(engine::runtime& rt) {
+  std::vector<float> out;
+  for (const engine::ui::text* t : texts_on_screen(rt)) out.push_back(opacity_of(*t));
+  return out;
+}
+
 double relative_luminance(double r, double g, double b) {
   auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
   return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
@@ -132,9 +163,7 @@ double contrast_ratio(double r1, double g1, double b1, double r2, double g2, dou
 
 contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) {
   contrast_report report;
-  std::vector<engine::ui::text*> texts;
-  for (std::size_t i = 0; i < rt.root_count(); ++i)
-    if (auto* r = rt.root(i)) collect(*r, texts);
+  const std::vector<engine::ui::text*> texts = texts_on_screen(rt);
 
   // The screen as it is, and with every text hidden (a text's alpha is
   // applied when drawing: nothing is laid out again).
@@ -156,7 +185,15 @@ contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) 
     if (!has_text(t->get_text())) continue;
     // Fading in or out: measured once it has settled.
     const float alpha = kept[n].a * t->canvas_tint().a * engine::ui::canvas_group::alpha_of(o);
-    if (alpha < 0.99f) continue;
+    if (alpha < FADED) {
+      if (alpha > 0.0f) {
+        contrast_finding f;
+        f.path = driver::path_of(o);
+        f.text = t->get_text();
+        report.fading.push_back(f);
+      }
+      continue;
+    }
     if (on_a_switched_off_button(o)) continue;
     auto* rect_tf = engine::ui::rect_of(&o);
     if (!rect_tf) continue;
@@ -181,7 +218,8 @@ contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen) 
     if (events) {
       const engine::vec2 centre{left + pl.w * k * 0.5f, top - pl.h * k * 0.5f};
       const engine::ui::raycast_result hit = events->raycast(centre);
-      if (hit.valid() && !is_inside(&o, hit.object) && popup_root(hit.object) != popup_root(&o)) continue;
+
+      if (hit.valid() && covered_by(o, hit.object)) continue;
     }
 
     // An outline a pixel wide or more is what the strokes are read against.

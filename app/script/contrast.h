@@ -9,11 +9,11 @@
 // the one 90 % of its stroke pixels meet, and 90 % of the strokes of each of
 // its colours (a word picked out in another colour is read on its own); it
 // must be 4.5:1, or 3:1 for large
-// text (24 px, or 18.7 px bold). Not measured: texts fading in or out, texts
-// covered by a popup or another layer drawn over them (a text below the
-// line is drawn once more in a far colour, and one the screen does not show
-// then is hidden, not hard to read), labels of buttons that are switched
-// off, and texts off the screen.
+// text (24 px, or 18.7 px bold). Not measured: texts fading in or out
+// (listed as fading), texts covered by a popup or another layer drawn over
+// them (a dark veil under a talk; a text below the line is drawn once more in
+// a far colour, and one the screen does not show then is hidden, not hard to
+// read), labels of buttons that are switched off, and texts off the screen.
 #pragma once
 
 #include <string>
@@ -39,6 +39,7 @@ struct contrast_report {
   int measured = 0;  // texts measured
   std::vector<contrast_finding> below;  // texts under the line
   std::vector<contrast_finding> all;    // every text measured
+  std::vector<contrast_finding> fading;  // texts not measured as they fade (no ratio)
 };
 
 // WCAG relative luminance and contrast of two opaque sRGB colours (0..1).
@@ -48,5 +49,11 @@ double contrast_ratio(double r1, double g1, double b1, double r2, double g2, dou
 // Measures the current screen of `rt` (drawing it twice; the screen shows
 // the latest frame again afterwards).
 contrast_report measure_contrast(engine::runtime& rt, engine::renderer& screen);
+
+// How opaque each text on the screen is drawn now (its colour, tint and the
+// canvas groups above it), in the order measure_contrast reads them; a
+// text between 0 and FADED is fading in or out.
+inline constexpr float FADED = 0.99f;
+std::vector<float> text_opacities(engine::runtime& rt);
 
 }  // namespace app::script

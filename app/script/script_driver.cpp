@@ -10,30 +10,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/content/content.h"
+#include "app/script/commands.h"
 #include "app/script/contrast.h"
-#include "app/script/drawn_box.h"
-#include "app/script/overlap.h"
+#include "app/script/script_random.h"
+#include "app/script/script_text.h"
 #include "engine/core/runtime.h"
 #include "engine/media/audio.h"
 #include "engine/media/storage.h"
 #include "engine/render/input.h"
 #include "engine/render/input_sdl.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/game_info_mgr.h"
-#include "game/core/game_mgr.h"
-#include "game/core/lang/lang_enum.h"
 #include "game/core/random/random_source.h"
 #include "game/core/trace/event_trace.h"
 #include "game/startup/startup.h"
@@ -44,55 +42,6 @@ namespace app::script {
 namespace {
 
 volatile std::sig_atomic_t g_stop_signal = 0;
-
-std::string trim(const std::string& s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return s.substr(a, b - a);
-}
-
-void json_string(std::ostream& o, const std::string& s) {
-  o << '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': o << "\\\""; break;
-      case '\\': o << "\\\\"; break;
-      case '\n': o << "\\n"; break;
-      case '\r': o << "\\r"; break;
-      case '\t': o << "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          o << buf;
-        } else {
-          o << static_cast<char>(c);
-        }
-    }
-  }
-  o << '"';
-}
-
-// A whole number in [0, max]: digits only, no sign, no overflow.
-bool parse_count(const std::string& s, long long max, long long& out) {
-  if (s.empty() || s.size() > 18) return false;
-  long long v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > max) return false;
-  out = v;
-  return true;
-}
-
-// A finite number with |v| <= max.
-bool parse_offset(const std::string& s, float max, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (!end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > max) return false;
-  out = static_cast<float>(v);
-  return true;
-}
 
 // "name[k]" -> name and k (0 without brackets); false when malformed.
 bool split_segment(const std::string& seg, std::string& name, int& k) {
@@ -151,18 +100,53 @@ bool press_reaches(const engine::game_object& o) {
   return hit.valid() && is_inside(hit.object, o);
 }
 
+// A button a press reaches now: active, switched on, nothing over it.
+bool takes_press(const engine::game_object& o) {
+  if (!o.active_in_hierarchy() || o.destroy_pending()) return false;
+  auto* s = o.get_component<engine::ui::selectable>();
+  return s && s->is_active_and_enabled() && s->is_interactable() && press_reaches(o);
+}
+
 struct screen_contents {
   std::vector<std::pair<std::string, std::string>> texts;
   std::vector<std::string> buttons;
   std::vector<std::string> popups;  // back to front
+  // Per list, how many of its items are scrolled out of its view.
+  std::vector<std::pair<std::string, int>> scrolled_out;
 };
+
+// Wholly outside the view of a list (a mask) it is in.
+bool scrolled_out_of_view(const engine::game_object& o) {
+  const auto* r = engine::ui::rect_of(&o);
+  if (!r) return false;
+  bool clipped = false;
+  const engine::rect clip = engine::ui::rect_mask::clip_for(o, &clipped);
+  if (!clipped) return false;
+  const engine::rect w = r->world_rect();
+  return w.x >= clip.x_max() || w.x_max() <= clip.x || w.y >= clip.y + clip.h || w.y + w.h <= clip.y;
+}
+
+// What a text reads on the screen: its markup left out.
+std::string reads(const engine::ui::text& t) {
+  return t.rich_text() ? engine::ui::strip_rich_text(t.get_text()) : t.get_text();
+}
 
 void collect(const engine::game_object& o, screen_contents& out) {
   if (!o.active_in_hierarchy() || o.destroy_pending()) return;
+  // What a list scrolled out of its view is not on the screen: not listed.
+  // The items of the list (the children of what its view masks) are counted.
+  if (scrolled_out_of_view(o)) {
+    const engine::game_object* list = o.parent();
+    if (list && list->parent() && list->parent()->get_component<engine::ui::rect_mask>()) {
+      const std::string path = driver::path_of(*list);
+      if (out.scrolled_out.empty() || out.scrolled_out.back().first != path) out.scrolled_out.emplace_back(path, 0);
+      ++out.scrolled_out.back().second;
+    }
+    return;
+  }
   if (auto* t = o.get_component<engine::ui::text>())
-    if (t->is_active_and_enabled()) out.texts.emplace_back(driver::path_of(o), t->get_text());
-  if (auto* s = o.get_component<engine::ui::selectable>())
-    if (s->is_active_and_enabled() && s->is_interactable() && press_reaches(o)) out.buttons.push_back(driver::path_of(o));
+    if (t->is_active_and_enabled()) out.texts.emplace_back(driver::path_of(o), reads(*t));
+  if (takes_press(o)) out.buttons.push_back(driver::path_of(o));
   if (auto* p = o.get_component<ns_popup::popup>())
     if (p->is_active_and_enabled() && !p->destroy_pending()) out.popups.push_back(o.name());
   for (std::size_t i = 0; i < o.child_count(); ++i)
@@ -283,14 +267,6 @@ SDL_Scancode scancode_of(const std::string& name, bool& shift) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
-const char* signal_name(int sig) {
-  switch (sig) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    default: return "a signal";
-  }
-}
-
 }  // namespace
 
 std::string strip_comment(const std::string& line) {
@@ -307,17 +283,48 @@ driver::driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& o
   trace_listener_ = ns_trace::event_trace::instance().add_listener([this](const std::string& l) { on_trace_line(l); });
 }
 
+void driver::set_random(std::shared_ptr<script_random> in_random) { random_ = std::move(in_random); }
+
 driver::~driver() { ns_trace::event_trace::instance().remove_listener(trace_listener_); }
 
 void driver::on_trace_line(const std::string& line) {
-  // A script that never waits on the trace keeps only the recent lines.
+  // A script that never waits on the trace, or never marks it again, keeps
+  // only the recent lines.
   constexpr std::size_t KEEP = 100000;
-  if (trace_lines_.size() >= KEEP) trace_lines_.pop_front();
-  trace_lines_.push_back(line);
+  for (auto* kept : {&trace_lines_, &marked_lines_}) {
+    if (kept->size() >= KEEP) kept->pop_front();
+    kept->push_back(line);
+  }
+}
+
+bool driver::seen_since_mark(const std::string& text) const {
+  return std::any_of(marked_lines_.begin(), marked_lines_.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+bool driver::shows(const std::string& path) const {
+  const engine::game_object* o = find(path);
+  if (!o || !o->active_in_hierarchy() || o->destroy_pending()) return false;
+  const auto* r = engine::ui::rect_of(o);
+  // An object of the world: being active is what shows it.
+  if (!r) return true;
+  if (engine::ui::canvas_group::alpha_of(*o) <= 0.0f) return false;
+  if (auto* g = o->get_component<engine::ui::graphic>())
+    if (g->color().a * g->canvas_tint().a <= 0.0f) return false;
+  const engine::rect w = r->world_rect();
+  auto* in = engine::input::find(rt_);
+  const engine::vec2 screen = in ? in->screen_size() : engine::vec2{0, 0};
+  if (!(w.w > 0.0f) || !(w.h > 0.0f)) return false;
+  return !in || (w.x < screen.x && w.x_max() > 0.0f && w.y < screen.y && w.y_max() > 0.0f);
+}
+
+bool driver::pressable(const std::string& path) const {
+  const engine::game_object* o = find(path);
+  return o && takes_press(*o);
 }
 
 bool driver::wait_event(const std::string& text, long long limit) {
-  for (long long i = 0; i <= limit; ++i) {
+  const waited r = wait_until(limit, [&] {
     for (std::size_t k = 0; k < trace_lines_.size(); ++k) {
       if (trace_lines_[k].find(text) == std::string::npos) continue;
       trace_lines_.erase(trace_lines_.begin(), trace_lines_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -325,12 +332,10 @@ bool driver::wait_event(const std::string& text, long long limit) {
     }
     // Lines passed over are not read again.
     trace_lines_.clear();
-    if (i < limit) {
-      if (g_stop_signal) return false;
-      if (stopped()) break;
-      step();
-    }
-  }
+    return false;
+  });
+  if (r == waited::held) return true;
+  if (r == waited::stopped) return false;
   return fail("no event containing \"" + text + "\" within " + std::to_string(limit) + " frames");
 }
 
@@ -425,6 +430,19 @@ std::string driver::dump(bool pretty) const {
   w.begin('[');
   for (const auto& b : c.buttons) w.value(b);
   w.close(']');
+  if (!c.scrolled_out.empty()) {
+    w.key("scrolled_out");
+    w.begin('[');
+    for (const auto& [list, items] : c.scrolled_out) {
+      w.begin('{');
+      w.key("list");
+      w.value(list);
+      w.key("items");
+      w.raw(std::to_string(items));
+      w.close('}');
+    }
+    w.close(']');
+  }
   w.close('}');
   return o.str();
 }
@@ -512,342 +530,34 @@ bool driver::run_line(const std::string& raw, int line_number) {
   if (line.empty()) return true;
   current_ = line;
   std::istringstream in(line);
-  std::string cmd;
-  in >> cmd;
-  auto rest = [&in] {
-    std::string r;
-    std::getline(in, r);
-    return trim(r);
-  };
-  const std::string frames_range = "a frame count from 0 to " + std::to_string(MAX_FRAMES);
-
-  if (cmd == "wait") {
-    std::string n, extra;
-    long long v = 0;
-    in >> n >> extra;
-    if (!parse_count(n, MAX_FRAMES, v) || !extra.empty()) return fail("wait needs " + frames_range);
-    step(static_cast<int>(v));
-    return true;
-  }
-  if (cmd == "wait_for") {
-    std::string path, n;
-    in >> path >> n;
-    if (path.empty()) return fail("wait_for needs a path");
-    long long limit = 600;
-    if (!n.empty() && !parse_count(n, MAX_FRAMES, limit)) return fail("wait_for needs " + frames_range);
-    for (long long i = 0; i <= limit; ++i) {
-      engine::game_object* o = find(path);
-      if (o && o->active_in_hierarchy()) return true;
-      if (i < limit) {
-        if (g_stop_signal) return false;
-        if (stopped()) break;
-        step();
-      }
-    }
-    return fail("\"" + path + "\" did not become active within " + std::to_string(limit) + " frames");
-  }
-  if (cmd == "wait_gone") {
-    std::string path, n;
-    in >> path >> n;
-    if (path.empty()) return fail("wait_gone needs a path");
-    long long limit = 600;
-    if (!n.empty() && !parse_count(n, MAX_FRAMES, limit)) return fail("wait_gone needs " + frames_range);
-    for (long long i = 0; i <= limit; ++i) {
-      engine::game_object* o = find(path);
-      if (!o || !o->active_in_hierarchy()) return true;
-      if (i < limit) {
-        if (g_stop_signal) return false;
-        if (stopped()) break;
-        step();
-      }
-    }
-    return fail("\"" + path + "\" was still there after " + std::to_string(limit) + " frames");
-  }
-  if (cmd == "press" || cmd == "hold" || cmd == "drag" || cmd == "type") {
-    std::string path;
-    in >> path;
-    long long hold_frames = 0;
-    float dx = 0, dy = 0;
-    std::string typed;
-    bool right = false;
-    bool corner = false;
-    if (cmd == "press") {
-      std::string word;
-      while (in >> word) {
-        if (word == "right" && !right) right = true;
-        else if (word == "corner" && !corner) corner = true;
-        else return fail("press takes a path, then at most \"right\" and \"corner\"");
-      }
-    } else if (cmd == "hold") {
-      std::string n;
-      in >> n;
-      if (!parse_count(n, MAX_FRAMES, hold_frames)) return fail("hold needs " + frames_range);
-    } else if (cmd == "drag") {
-      std::string sx, sy;
-      in >> sx >> sy;
-      const std::string range = std::to_string(static_cast<long long>(MAX_DRAG));
-      if (!parse_offset(sx, MAX_DRAG, dx) || !parse_offset(sy, MAX_DRAG, dy))
-        return fail("drag needs DX and DY, each from -" + range + " to " + range);
-    } else if (cmd == "type") {
-      typed = rest();
-    }
-    float x = 0, y = 0;
-    if (!center_of(path, x, y)) return false;
-    // Just inside the top left corner: the dark layer around a popup's panel.
-    if (corner) {
-      const engine::rect w = engine::ui::rect_of(find(path))->world_rect();
-      x = w.x + std::min(CORNER_INSET, w.w * 0.5f);
-      y = w.y + w.h - std::min(CORNER_INSET, w.h * 0.5f);
-    }
-    if (cmd == "type" && !find(path)->get_component<engine::ui::input_field>())
-      return fail("the object at \"" + path + "\" is not an input field");
-    // Typing starts with a press of its own, never the second of a double click.
-    if (cmd == "type")
-      if (auto* es = engine::ui::event_system::current()) es->forget_last_press();
-    mouse(SDL_MOUSEMOTION, x, y);
-    mouse(SDL_MOUSEBUTTONDOWN, x, y, right);
-    step();
-    if (cmd == "hold") step(static_cast<int>(hold_frames));
-    if (cmd == "drag") {
-      const int steps = 8;
-      for (int i = 1; i <= steps; ++i) {
-        mouse(SDL_MOUSEMOTION, x + dx * static_cast<float>(i) / steps, y + dy * static_cast<float>(i) / steps);
-        step();
-      }
-      x += dx;
-      y += dy;
-    }
-    mouse(SDL_MOUSEBUTTONUP, x, y, right);
-    step();
-    if (cmd == "type") {
-      auto* inp = engine::input::find(rt_);
-      if (!inp) return fail("no input");
-      auto* f = find(path) ? find(path)->get_component<engine::ui::input_field>() : nullptr;
-      if (!f || !f->is_focused()) return fail("the input field at \"" + path + "\" did not take the focus");
-      // The press put the caret under the pointer, which is the middle of
-      // the text once the text reaches the centre: go to the end first, as a
-      // player does before adding to what is there.
-      if (!key("end")) return false;
-      // A text event holds a few bytes only: send longer text in pieces
-      // that end on whole characters.
-      const std::size_t cap = sizeof(SDL_Event{}.text.text) - 1;
-      std::size_t at = 0;
-      while (at < typed.size()) {
-        std::size_t end = std::min(typed.size(), at + cap);
-        while (end < typed.size() && end > at && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) --end;
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::memcpy(e.text.text, typed.data() + at, end - at);
-        engine::push_event(*inp, e);
-        at = end;
-      }
-      step();
-    }
-    return true;
-  }
-  if (cmd == "key") {
-    std::string name, times, extra;
-    in >> name >> times >> extra;
-    long long n = 1;
-    if (name.empty() || !extra.empty()) return fail("key needs a key name and, if more than one press, a count");
-    if (!times.empty() && (!parse_count(times, 1000, n) || n < 1)) return fail("key needs a count from 1 to 1000");
-    for (long long i = 0; i < n; ++i)
-      if (!key(name)) return false;
-    return true;
-  }
-  if (cmd == "expect_apart") {
-    std::string a, b, extra;
-    in >> a >> b >> extra;
-    if (b.empty() || !extra.empty()) return fail("expect_apart needs two paths");
-    engine::rect box[2];
-    const std::string* paths[2] = {&a, &b};
-    engine::game_object* objs[2] = {find(a), find(b)};
-    for (int i = 0; i < 2; ++i) {
-      if (!objs[i]) return fail("no object at \"" + *paths[i] + "\"");
-      if (!objs[i]->active_in_hierarchy()) return fail("the object at \"" + *paths[i] + "\" is not active");
-    }
-    for (int i = 0; i < 2; ++i) {
-      engine::game_object* o = objs[i];
-      if (auto* r = engine::ui::rect_of(o)) {
-        box[i] = r->world_rect();
-        continue;
-      }
-      // Something of the world (a creature): the box of what it draws, with
-      // the other object out of the way so that nothing of it is hidden.
-      auto* screen = engine::renderer::find(rt_);
-      if (!screen) return fail("no screen");
-      drawn_box d;
-      {
-        const drawing_hidden other(*objs[1 - i]);
-        d = measure_drawn_box(rt_, *screen, *o);
-      }
-      // The screen shows everything again.
-      screen->render(rt_);
-      if (!d.any) return fail("\"" + *paths[i] + "\" shows nothing on the screen");
-      box[i] = engine::rect{static_cast<float>(d.x0), static_cast<float>(d.screen_h - d.y1), static_cast<float>(d.x1 - d.x0),
-                            static_cast<float>(d.y1 - d.y0)};
-    }
-    const bool apart = box[0].x_max() <= box[1].x || box[1].x_max() <= box[0].x || box[0].y_max() <= box[1].y ||
-                       box[1].y_max() <= box[0].y;
-    if (!apart) return fail("\"" + a + "\" and \"" + b + "\" overlap on the screen");
-    return true;
-  }
-  if (cmd == "expect_on_screen") {
-    std::vector<std::string> paths;
-    for (std::string p; in >> p;) paths.push_back(p);
-    if (paths.empty()) return fail("expect_on_screen needs one or more paths");
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    for (const std::string& p : paths) {
-      engine::game_object* o = find(p);
-      if (!o) return fail("no object at \"" + p + "\"");
-      if (!o->active_in_hierarchy()) return fail("the object at \"" + p + "\" is not active");
-      const drawn_box b = measure_drawn_box(rt_, *r, *o);
-      if (!b.any) return fail("\"" + p + "\" shows nothing on the screen");
-      if (b.at_edge())
-        return fail("\"" + p + "\" runs off the screen: it shows from (" + std::to_string(b.x0) + ", " +
-                    std::to_string(b.y0) + ") to (" + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ") on " +
-                    std::to_string(b.screen_w) + "x" + std::to_string(b.screen_h));
-    }
-    return true;
-  }
-  if (cmd == "expect_no_overlap") {
-    const std::string under = rest();
-    const engine::game_object* root = nullptr;
-    if (!under.empty() && !(root = find(under))) return fail("no object at \"" + under + "\"");
-    const auto found = find_overlaps(rt_, root);
-    if (found.empty()) return true;
-    std::string what = std::to_string(found.size()) + " overlaps on the screen:";
-    for (const auto& f : found) what += "\n  \"" + f.a + "\" and \"" + f.b + "\" (" + std::to_string(static_cast<int>(f.area)) + " px)";
-    return fail(what);
-  }
-  if (cmd == "language") {
-    const std::string code = rest();
-    lang_enum::lang_type lang = lang_enum::lang_type::NONE;
-    if (code == "en") lang = lang_enum::lang_type::ENG;
-    if (code == "ko") lang = lang_enum::lang_type::KR;
-    if (lang == lang_enum::lang_type::NONE) return fail("language takes en or ko");
-    // As a confirmed choice in the language list: stored, then the game
-    // starts again in it.
-    game_info_mgr::instance().set_lang_type(lang);
-    if (!game_mgr::instance().restart_current_scene()) return fail("the scene cannot start again");
-    step();
-    return true;
-  }
-  if (cmd == "portrait" || cmd == "landscape" || cmd == "resize") {
-    long long w = cmd == "portrait" ? 720 : 1280, h = cmd == "portrait" ? 1280 : 720;
-    if (cmd == "resize") {
-      std::string sw, sh, extra;
-      in >> sw >> sh >> extra;
-      const std::string range = "from " + std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE);
-      if (!parse_count(sw, MAX_SIDE, w) || !parse_count(sh, MAX_SIDE, h) || w < MIN_SIDE || h < MIN_SIDE ||
-          !extra.empty())
-        return fail("resize needs a width and a height in pixels, each " + range);
-    } else if (!rest().empty()) {
-      return fail(cmd + " takes nothing");
-    }
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    // As the player drags the window's edge: the game notices the new size
-    // in its next frame (and enters its screen again when the shape turned).
-    r->set_size(static_cast<int>(w), static_cast<int>(h));
-    step();
-    return true;
-  }
-  if (cmd == "wait_event") {
-    std::string text = rest();
-    long long limit = 600;
-    if (const auto sp = text.find_last_of(" \t"); sp != std::string::npos) {
-      const std::string last = text.substr(sp + 1);
-      if (!last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c == '-' || std::isdigit(static_cast<unsigned char>(c)); })) {
-        if (!parse_count(last, MAX_FRAMES, limit)) return fail("wait_event needs " + frames_range);
-        text = trim(text.substr(0, sp));
-      }
-    }
-    if (text.empty()) return fail("wait_event needs a text to look for");
-    return wait_event(text, limit);
-  }
-  if (cmd == "dump") {
-    std::string how, under;
-    in >> how;
-    if (how.empty()) {
-      out_ << dump() << std::endl;
-    } else if (how == "pretty") {
-      out_ << dump(true) << std::endl;
-    } else if (how == "tree") {
-      under = rest();
-      const engine::game_object* root = nullptr;
-      if (!under.empty() && !(root = find(under))) return fail("no object at \"" + under + "\"");
-      out_ << dump_tree(root) << std::flush;
-    } else {
-      return fail("dump takes nothing, \"pretty\" or \"tree [PATH]\"");
-    }
-    return true;
-  }
-  if (cmd == "shot") {
-    const std::string file = rest();
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    std::string error;
-    if (file.empty() || !r->save_png(file, &error)) return fail("cannot write \"" + file + "\": " + error);
-    return true;
-  }
-  if (cmd == "expect_image") {
-    std::string file, tol, extra;
-    in >> file >> tol >> extra;
-    long long tolerance = 0;
-    if (file.empty() || !parse_count(tol, 255, tolerance) || !extra.empty())
-      return fail("expect_image needs a PNG file and a tolerance from 0 to 255");
-    auto* r = engine::renderer::find(rt_);
-    if (!r) return fail("no screen");
-    const std::filesystem::path golden(file);
-    engine::image_argb img{r->width(), r->height(), r->read_pixels()};
-    std::string error;
-    if (engine::match_golden(img, golden.string(), static_cast<int>(tolerance), error,
-                             engine::golden_update_requested()))
-      return true;
-    // What was drawn, to look at beside the stored image.
-    const std::string drawn = engine::temp_png_path(golden.stem().string() + "_drawn");
-    std::string save_error;
-    if (!drawn.empty()) engine::save_png(drawn, img, save_error);
-    return fail("the screen does not match \"" + golden.string() + "\": " + error + "; drawn: " + drawn +
-                " (CM_UPDATE_GOLDEN=1 rewrites the stored image)");
-  }
-  if (cmd == "contrast") {
-    const std::string how = rest();
-    if (!how.empty() && how != "all") return fail("contrast takes nothing or \"all\"");
-    return check_contrast(how == "all");
-  }
-  if (cmd == "expect") {
-    std::string path;
-    in >> path;
-    std::string want;
-    const std::string written = rest();
-    for (std::size_t i = 0; i < written.size(); ++i) {
-      if (written[i] == '\\' && i + 1 < written.size() && written[i + 1] == 'n') {
-        want += '\n';
-        ++i;
-      } else {
-        want += written[i];
-      }
-    }
-    engine::game_object* o = find(path);
-    if (!o) return fail("no object at \"" + path + "\"");
-    auto* t = o->get_component<engine::ui::text>();
-    if (!t) t = o->get_component_in_children<engine::ui::text>(false);
-    if (!t) return fail("no text at \"" + path + "\"");
-    if (!o->active_in_hierarchy()) return fail("the text at \"" + path + "\" is not active");
-    if (t->get_text() != want) return fail("\"" + path + "\" reads \"" + t->get_text() + "\", not \"" + want + "\"");
-    return true;
-  }
-  return fail("unknown command \"" + cmd +
-              "\" (commands: wait, wait_for, wait_gone, press, hold, drag, type, key, language, portrait, landscape, resize, dump, shot, expect, "
-              "wait_event, contrast, expect_apart, expect_no_overlap, expect_on_screen)");
+  std::string name, rest;
+  in >> name;
+  std::getline(in, rest);
+  const command* c = find_command(name);
+  if (!c) return fail(unknown_command(name));
+  if (!c->run) return fail(name + " belongs to a block of lines: it runs within a script, not on its own");
+  command_args args(rest);
+  return c->run(*this, args);
 }
 
-bool driver::check_contrast(bool print_all) {
+void driver::settle_fades() {
+  auto fading = [](const std::vector<float>& v) {
+    return std::any_of(v.begin(), v.end(), [](float a) { return a > 0.0f && a < FADED; });
+  };
+  std::vector<float> last = text_opacities(rt_);
+  for (long long i = 0; i < FADE_WAIT && fading(last) && !stopped(); ++i) {
+    step();
+    std::vector<float> now = text_opacities(rt_);
+    // Resting part-transparent is no fade.
+    if (now == last) return;
+    last = std::move(now);
+  }
+}
+
+bool driver::check_contrast(bool print_all, bool in_settle) {
   auto* r = engine::renderer::find(rt_);
   if (!r) return fail("no screen");
+  if (in_settle) settle_fades();
   const contrast_report report = measure_contrast(rt_, *r);
   auto line_of = [](const contrast_finding& f) {
     char ratio[64];
@@ -861,82 +571,15 @@ bool driver::check_contrast(bool print_all) {
   };
   if (print_all)
     for (const auto& f : report.all) out_ << line_of(f) << "\n";
+  if (in_settle && !report.fading.empty()) {
+    out_ << "contrast: " << report.fading.size() << " texts still fade in or out and are not measured:\n";
+    for (const auto& f : report.fading) out_ << "  " << json_quoted(f.path) << " reads " << json_quoted(f.text) << "\n";
+  }
   if (report.below.empty()) return true;
   std::string what = std::to_string(report.below.size()) + " of " + std::to_string(report.measured) +
                      " texts read below the contrast line:";
   for (const auto& f : report.below) what += "\n  " + line_of(f);
   return fail(what);
-}
-
-int driver::run(std::istream& in) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  bool quit_seen = false;
-  return run_lines(lines, 0, lines.size(), quit_seen);
-}
-
-namespace {
-
-// The first word of a script line, and the rest.
-std::pair<std::string, std::string> split_command(const std::string& line) {
-  const std::string text = trim(strip_comment(line));
-  const auto space = text.find_first_of(" \t");
-  if (space == std::string::npos) return {text, {}};
-  return {text.substr(0, space), trim(text.substr(space + 1))};
-}
-
-}  // namespace
-
-int driver::run_lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to, bool& quit_seen) {
-  for (std::size_t i = from; i < to; ++i) {
-    const int n = static_cast<int>(i) + 1;
-    const std::string text = trim(strip_comment(lines[i]));
-    if (quit_seen && !text.empty()) {
-      line_ = n;
-      current_ = text;
-      fail("the game has quit (frame " + std::to_string(rt_.time().frame_count) + "); no command runs after that");
-      return 1;
-    }
-    const auto [cmd, arg] = split_command(lines[i]);
-    if (cmd == "repeat" || cmd == "end") {
-      line_ = n;
-      current_ = text;
-      if (cmd == "end") {
-        fail("end without a repeat before it");
-        return 1;
-      }
-      long long times = 0;
-      if (!parse_count(arg, MAX_REPEAT, times) || times < 1) {
-        fail("repeat needs a count from 1 to " + std::to_string(MAX_REPEAT));
-        return 1;
-      }
-      // The block runs to the matching end; repeats may nest.
-      std::size_t end = i + 1;
-      for (int depth = 1; end < to; ++end) {
-        const std::string word = split_command(lines[end]).first;
-        if (word == "repeat") ++depth;
-        if (word == "end" && --depth == 0) break;
-      }
-      if (end >= to) {
-        fail("repeat without its end");
-        return 1;
-      }
-      for (long long k = 0; k < times; ++k)
-        if (const int r = run_lines(lines, i + 1, end, quit_seen)) return r;
-      i = end;
-      continue;
-    }
-    bool ok = run_line(lines[i], n);
-    if (ok && contrast_check_ && !text.empty() && !rt_.quit_requested()) ok = check_contrast(false);
-    if (const int sig = g_stop_signal) {
-      err_ << "script: stopped by " << signal_name(sig) << " at line " << n << " (frame " << rt_.time().frame_count
-           << ")\n";
-      return 128 + sig;
-    }
-    if (!ok) return 1;
-    if (rt_.quit_requested()) quit_seen = true;
-  }
-  return 0;
 }
 
 // --- command line -----------------------------------------------------------------------------------
@@ -947,8 +590,8 @@ std::string usage(const char* program) {
          " [--draw-every N] [--data-dir DIR] [--trace FILE|-] [--script FILE|- [--seed N] [--check-contrast] [--window]]\n"
          "  --headless        no window: the software renderer draws off screen\n"
          "  --frames N        quit after N frames\n"
-         "  --scene NAME      the scene to start in (the game from its init scene; with a script\n"
-         "                    ui_popup_sample; a sample scene by its name)\n"
+         "  --scene NAME      the scene to start in (the game from its init scene, in a script run\n"
+         "                    too; a sample scene by its name)\n"
          "  --portrait        the phone layout (720x1280) instead of landscape\n"
          "  --software        a window drawn by SDL's software renderer\n"
          "  --screenshot F    save the last frame as PNG at the end\n"
@@ -1050,7 +693,8 @@ int run_main(int argc, char** argv, register_more in_register_more) {
     std::fprintf(stderr, "capsule_maze: %s\n%s", error.c_str(), usage(argv[0]).c_str());
     return 2;
   }
-  if (opt.scene.empty()) opt.scene = "ui_popup_sample";
+  // A script run starts where the game starts, unless told another scene.
+  if (opt.scene.empty()) opt.scene = ns_startup::FIRST_SCENE;
   // Scripts run headless unless asked for a window: the same script and
   // seed give the same run.
   if (!opt.window) SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -1095,7 +739,8 @@ int run_main(int argc, char** argv, register_more in_register_more) {
     rt.device() = engine::device_info::detect(engine::storage::data_dir().string());
     rt.set_target_frame_rate(60);
     rt.set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
-    game_random::seed(opt.seed);
+    auto random = std::make_shared<script_random>(opt.seed);
+    game_random::set_global(random);
     engine::renderer_config cfg;
     cfg.mode = opt.window ? engine::renderer_config::backend::window : engine::renderer_config::backend::surface;
     cfg.vsync = false;
@@ -1127,6 +772,7 @@ int run_main(int argc, char** argv, register_more in_register_more) {
         d.set_frame_limit(opt.frames);
         d.set_contrast_check(opt.check_contrast);
         d.set_real_window(opt.window);
+        d.set_random(random);
         d.step();
         status = d.run(*script);
         if (!opt.screenshot.empty() && !screen->save_png(opt.screenshot, &error)) {

@@ -1,63 +1,20 @@
 // Plays the game headless from a script, the way a player would: presses,
 // holds, drags, typing and keys go in as input events, so blocking and the
 // click gate apply. One command a line; `#` at the start of a line or after
-// a space starts a comment (a `#` inside a word, as in typed text, does not):
-//
-//   wait N                 step N frames (1/60 s each)
-//   wait_for PATH [N]      until the object at PATH is active (at most N frames, 600)
-//   wait_gone PATH [N]     until no active object is at PATH (at most N frames, 600)
-//   press PATH [right] [corner]
-//                          pointer press and release at the centre of its rectangle
-//                          (with the right button: "right"; 4 points inside its top
-//                          left corner instead: "corner", as on a popup's dark layer)
-//   hold PATH FRAMES       press, keep it down FRAMES frames, release
-//   drag PATH DX DY        press at the centre, move by (DX, DY) screen points, release
-//   type PATH TEXT         a fresh press on the input field, go to the end of its
-//                          text, type TEXT
-//   key NAME [N]           (N presses of) back (escape), enter, tab, space, backspace, delete, up,
-//                          down, left, right, home, end, f1..f12, a letter (an
-//                          upper-case one with shift held) or a digit
-//   language en|ko         the language chosen as in the language list: stored,
-//                          and the scene starts again in it
-//   resize W H             the window becomes W x H pixels, as when the player drags
-//                          its edge: the layout is fitted again in the next frame,
-//                          and the screen is entered again when its shape turned
-//                          between landscape and portrait
-//   portrait | landscape   resize 720 1280 | resize 1280 720
-//   dump                   one JSON line: scene, frame, open popups (back to front),
-//                          active texts, the buttons a press reaches now
-//   dump pretty            the same, indented over several lines
-//   dump tree [PATH]       the object tree (under PATH), one object a line
-//   shot FILE.png          the current frame as PNG
-//   expect_image FILE.png T
-//                          the screen matches the stored image within T (0 to 255)
-//                          on every colour channel of every pixel (with
-//                          CM_UPDATE_GOLDEN=1 the stored image is written anew)
-//   contrast [all]         every visible text reads at WCAG AA against what is
-//                          drawn under it (see contrast.h); fails naming each
-//                          text below the line and its ratio; `all` prints
-//                          every text measured
-//   expect PATH TEXT       the text at PATH reads TEXT (\n in TEXT is a line break)
-//   expect_apart A B       the rectangles of A and B do not overlap on the screen (for
-//                          an object of the world, the box of what it draws,
-//                          measured with the other object out of the way)
-//   expect_no_overlap [P]  no visible text or pressable button (under P) overlaps
-//                          another, besides what sits inside it (see overlap.h)
-//   expect_on_screen P...  each object (a figure of the field or a piece of the
-//                          interface) shows wholly on the screen: what it draws
-//                          does not reach an edge (see drawn_box.h)
-//   wait_event TEXT [N]    step until a line of the event trace contains TEXT
-//                          (at most N frames, 600); see game/core/trace/event_trace.h
-//   repeat N ... end       the lines between run N times over (1 to 10000);
-//                          blocks may nest
-//
-// wait_event reads the trace in order: it passes over lines until one
-// contains TEXT, and the next wait_event goes on after that line, so an
-// event that happened during an earlier command is still found. TEXT is the
-// rest of the line, less a last word that is a number:
+// a space starts a comment (a `#` inside a word, as in typed text, does not).
+// The commands are the table in commands.cpp; the script command `help`
+// prints it. The whole script is read before it plays, with its blocks
+// (repeat, until and if/else, each closed by end; script_blocks.cpp), so a
+// misspelt command or an open block fails before the first frame:
 //
 //   press battle/command/normal/list/item[0]
 //   wait_event "name":"TURN_ENEMY" 300
+//   until visible hud/result/dungeon_maze_result_p 3000
+//     if pressable hud/command/command_menu_p/controller/part/skill/list/skill_item_p
+//       press hud/command/command_menu_p/controller/part/skill/list/skill_item_p
+//     end
+//     wait 10
+//   end
 //
 // An object path is the chain of object names from a root, '/'-separated;
 // `name[k]` is the k-th (from 0) of the siblings called `name`. A command
@@ -65,6 +22,14 @@
 // an expectation prints what it looked for and the dump, and the run ends
 // with status 1. Once the game has quit, any further command fails; a
 // script may end right after the quit.
+//
+// wait_event reads the trace in order: it passes over lines until one
+// contains TEXT, and the next wait_event goes on after that line, so an
+// event that happened during an earlier command is still found; one that
+// came before the line it last read is not. wait_since_mark and the
+// condition `event` read every line since the last `mark` instead. TEXT is
+// the rest of the line, less a last word that is a number (the most frames
+// to wait).
 //
 // With `--window` the script plays in a real window instead, one frame every
 // 1/60 s of real time, and the layout follows the window when something
@@ -75,6 +40,7 @@
 #include <cstdint>
 #include <deque>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +53,10 @@ class game_object;
 }  // namespace engine
 
 namespace app::script {
+
+struct condition;
+struct script_node;
+class script_random;
 
 class driver {
  public:
@@ -102,6 +72,10 @@ class driver {
   static constexpr long long MAX_SIDE = 8192;
   // The most times a `repeat` block runs.
   static constexpr long long MAX_REPEAT = 10000;
+  // The most frames `contrast` waits for the texts' fades to end.
+  static constexpr long long FADE_WAIT = 120;
+  // The most chance rolls one next_rolls fixes.
+  static constexpr std::size_t MAX_ROLLS = 1000;
 
   driver(engine::runtime& rt, engine::manual_clock& clock, std::ostream& out, std::ostream& err);
   ~driver();
@@ -124,6 +98,9 @@ class driver {
   // The screen is a real window: each frame reads its events (its size)
   // and frames keep to 1/60 s of real time.
   void set_real_window(bool on) { real_window_ = on; }
+  // The seeded source the game draws from, whose next chance rolls
+  // `next_rolls` fixes (installed as the game's random source by the caller).
+  void set_random(std::shared_ptr<script_random> in_random);
 
   // The object at a path (active or not), or null.
   engine::game_object* find(const std::string& path) const;
@@ -139,16 +116,41 @@ class driver {
   static int stop_signal();
 
  private:
+  // The commands' own code (commands.cpp) works the driver from inside.
+  friend struct command_handlers;
+
+  // How a wait ended.
+  enum class waited { held, not_within, stopped };
+  // Steps frame by frame until `holds` is true, looking first before any
+  // step and at most `limit` frames; stops early when the game quits (not
+  // within) or a stop signal arrives.
+  template <class Holds>
+  waited wait_until(long long limit, Holds holds);
+
   bool fail(const std::string& what);
   bool center_of(const std::string& path, float& x, float& y);
   void mouse(int type, float x, float y, bool right = false);
   bool key(const std::string& name);
   bool stopped() const;
   bool wait_event(const std::string& text, long long limit);
-  bool check_contrast(bool print_all);
-  // Runs lines [from, to) of a script, the blocks of `repeat` as often as
-  // they say; 0, 1 or 128 + a signal as `run`.
-  int run_lines(const std::vector<std::string>& lines, std::size_t from, std::size_t to, bool& quit_seen);
+  // Measures the screen's texts as `contrast` does; with `in_settle` it
+  // first lets the texts that fade in or out settle.
+  bool check_contrast(bool print_all, bool in_settle);
+  // Steps while a text on the screen fades in or out (its opacity between
+  // 0 and 1, changing from frame to frame), at most FADE_WAIT frames.
+  void settle_fades();
+  // Runs lines of a script read into blocks (script_blocks.cpp); 0, 1 or
+  // 128 + a signal as `run`.
+  int run_nodes(const std::vector<script_node>& nodes, bool& quit_seen);
+  bool holds(const condition& c) const;
+  // The object at `path` is active and shows: not faded out to nothing, its
+  // rectangle (if it has one) on the screen.
+  bool shows(const std::string& path) const;
+  // The button at `path` takes a press now: active, switched on, and a
+  // press at its centre reaches it (as dump's "buttons" list).
+  bool pressable(const std::string& path) const;
+  // A trace line since the last `mark` contains `text`.
+  bool seen_since_mark(const std::string& text) const;
   void on_trace_line(const std::string& line);
   void follow_window();
 
@@ -164,8 +166,24 @@ class driver {
   std::uint64_t last_frame_ticks_ = 0;
   // Trace lines no wait_event has passed yet, oldest first.
   std::deque<std::string> trace_lines_;
+  // Every trace line since the last `mark` (or the start), oldest first.
+  std::deque<std::string> marked_lines_;
+  std::shared_ptr<script_random> random_;
   int trace_listener_ = 0;
 };
+
+template <class Holds>
+driver::waited driver::wait_until(long long limit, Holds holds) {
+  for (long long i = 0; i <= limit; ++i) {
+    if (holds()) return waited::held;
+    if (i < limit) {
+      if (stop_signal()) return waited::stopped;
+      if (stopped()) break;
+      step();
+    }
+  }
+  return waited::not_within;
+}
 
 // Splits a script line into its command text, without a trailing comment.
 std::string strip_comment(const std::string& line);

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "bench/support/battle_contents.h"
@@ -70,7 +69,7 @@ struct moment {
     cam->transform().set_position({0, 0, -10});
     cam->add_component<engine::camera>()->orthographic_size = 2.5f;
     engine::game_object* contents = rt->create_object("contents");
-    field.emplace(contents);
+    field = std::make_unique<cm_bench::battle_contents>(contents);
     engine::game_object* bg = rt->create_object("bg", contents);
     bg->transform().set_position({0, 0, 5});
     auto* bgr = bg->add_component<engine::sprite_renderer>();
@@ -101,7 +100,7 @@ struct moment {
     for (int i = 0; i < 120; ++i) step();  // warm: every pool and text texture exists
   }
   ~moment() { field.reset(); }
-  std::optional<cm_bench::battle_contents> field;
+  std::unique_ptr<cm_bench::battle_contents> field;
 
   void step() {
     if (!effects) {

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,7 +96,7 @@ struct moment {
     cam->transform().set_position({0, 0, -10});
     cam->add_component<engine::camera>()->orthographic_size = h > w ? 3.6f * static_cast<float>(h) / w : 2.5f;
     engine::game_object* contents = rt->create_object("contents");
-    field.emplace(contents);
+    field = std::make_unique<battle_contents>(contents);
     engine::game_object* bg = rt->create_object("bg", contents);
     bg->transform().set_position({0, 0, 5});
     auto* bgr = bg->add_component<engine::sprite_renderer>();
@@ -154,7 +153,7 @@ struct moment {
   }
   ~moment() { field.reset(); }
 
-  std::optional<battle_contents> field;
+  std::unique_ptr<battle_contents> field;
 
   // A battle waiting for the player's command: the creatures idle with
   // their bars shown, nothing is hit and nothing flies.

@@ -587,7 +587,7 @@ text_caret_layout caret_layout(const text_settings& s0) {
   int box_w = 0, box_h = 0;
   const bool empty = content.empty();
   // An empty text still needs a line: measure a space for its height.
-  if (empty) s.content = " ";
+  if (empty) s.content.assign(1, ' ');
   const laid_out L = layout_for(s, box_w, box_h);
   const float ax = align_x(s.alignment), ay = align_y(s.alignment);
   const int block_top = static_cast<int>(std::lround((box_h - L.height) * ay));

@@ -210,8 +210,6 @@ void install_ability_rules() {
 }
 
 void install_team_hooks() {
-  using team_type = ns_team::team_enum::team_type;
-
   // The units' and the creature manager's questions about the sides and the field.
   ns_seam::answer<ns_unit::battle_side_questions>(std::make_unique<battle_side_answers>());
   ns_seam::answer<ns_unit::battle_field_questions>(std::make_unique<battle_field_answers>());

@@ -111,7 +111,7 @@ std::string decimal::to_string() const {
     c /= 10;
   } while (c != 0);
   if (static_cast<int>(digits.size()) <= scale_) digits.insert(0, static_cast<std::size_t>(scale_) + 1 - digits.size(), '0');
-  if (scale_ > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale_), ".");
+  if (scale_ > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale_), 1, '.');
   if (coefficient_ < 0) digits.insert(digits.begin(), '-');
   return digits;
 }

@@ -349,7 +349,7 @@ bool game_mgr::load_json_data_addr(local_json_data::local_data_base* in_data,
 std::string game_mgr::str_utc() const {
   std::string text = lang_mgr::instance().get_text(lang_enum::UTC_OFFSET);
   for (std::size_t pos = text.find("{0}"); pos != std::string::npos; pos = text.find("{0}", pos + 1))
-    text.replace(pos, 3, "9");
+    text.replace(pos, 3, 1, '9');
   return text;
 }
 

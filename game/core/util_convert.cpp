@@ -59,9 +59,9 @@ std::optional<std::string> to_text(const obj& in_obj) {
         } else if constexpr (std::is_same_v<X, decimal>) {
           return x.to_string();
         } else if constexpr (std::is_same_v<X, engine::vec2>) {
-          return "(" + shortest(x.x) + ", " + shortest(x.y) + ")";
+          return std::string("(").append(shortest(x.x)).append(", ").append(shortest(x.y)).append(")");
         } else if constexpr (std::is_same_v<X, engine::vec3>) {
-          return "(" + shortest(x.x) + ", " + shortest(x.y) + ", " + shortest(x.z) + ")";
+          return std::string("(").append(shortest(x.x)).append(", ").append(shortest(x.y)).append(", ").append(shortest(x.z)).append(")");
         } else if constexpr (std::is_same_v<X, std::string>) {
           return x;
         } else {

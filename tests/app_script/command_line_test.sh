@@ -27,6 +27,12 @@ echo "wait 1" | "$game" --script - --scene no_such_scene --data "$work/a" >"$wor
 [ $? -eq 2 ]; check "a script run with an unknown scene exits with 2"
 grep -q 'the known scenes: .*ui_account_sample' "$work/out"; check "a script run lists the known scenes"
 
+# A script run without --scene starts where the game starts: the init scene,
+# then the title.
+printf 'wait_event "file":"init" 0\nwait_event "file":"login_p" 120\n' |
+  "$game" --script - --data-dir "$work/e" >"$work/out" 2>&1
+check "a script run without --scene starts in the init scene and goes on to the title"
+
 # --data-dir and --data name the same folder: a nickname saved under one is
 # read back under the other.
 cat >"$work/name.script" <<'SCRIPT'
@@ -49,13 +55,13 @@ printf 'wait 2\npress ui_account_sample/buttons/btn_option_full\nwait 20\nexpect
 check "a nickname saved under --data-dir is read under --data"
 
 # --frames with a script: the game quits at the limit; a later command fails.
-printf 'wait 5\n' | "$game" --script - --frames 20 --data-dir "$work/c" >"$work/out" 2>&1
+printf 'wait 5\n' | "$game" --script - --scene ui_popup_sample --frames 20 --data-dir "$work/c" >"$work/out" 2>&1
 check "a script within its frame limit ends normally"
 printf 'wait 30\nexpect ui_popup_sample/result Pick a popup to open.\n' |
-  "$game" --script - --frames 20 --data-dir "$work/c" >"$work/out" 2>&1
+  "$game" --script - --scene ui_popup_sample --frames 20 --data-dir "$work/c" >"$work/out" 2>&1
 [ $? -eq 1 ]; check "a command after the frame limit fails the run"
 grep -q 'the game has quit (frame 20)' "$work/out"; check "the failure says the game quit at frame 20"
-printf 'wait 3\n' | "$game" --script - --screenshot "$work/last.png" --data-dir "$work/c" >"$work/out" 2>&1
+printf 'wait 3\n' | "$game" --script - --scene ui_popup_sample --screenshot "$work/last.png" --data-dir "$work/c" >"$work/out" 2>&1
 [ -s "$work/last.png" ]; check "--screenshot saves the last frame of a script run"
 
 # A stop signal ends a long headless run between frames: the script run
@@ -66,7 +72,7 @@ printf 'wait 3\n' | "$game" --script - --screenshot "$work/last.png" --data-dir 
 # runs (a loaded machine can take longer than any fixed pause to boot).
 for sig in TERM INT; do
   printf 'dump\nwait 216000\nwait 216000\n' >"$work/long.script"
-  env --default-signal=$sig "$game" --script "$work/long.script" --data-dir "$work/d" >"$work/out" 2>&1 &
+  env --default-signal=$sig "$game" --script "$work/long.script" --scene ui_popup_sample --data-dir "$work/d" >"$work/out" 2>&1 &
   pid=$!
   n=0
   while ! grep -q '"frame"' "$work/out" 2>/dev/null && [ $n -lt 600 ]; do sleep 0.1; n=$((n + 1)); done

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "app/content/content.h"
+#include "app/script/commands.h"
 #include "app/script/script_driver.h"
+#include "app/script/script_random.h"
 #include "engine/core/runtime.h"
 #include "engine/render/input.h"
 #include "engine/render/renderer.h"
@@ -17,10 +19,15 @@
 #include "engine/ui/events.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/startup/startup.h"
 #include "game/core/game_info_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/core/enums/scene_enum.h"
+#include "game/core/random/random_source.h"
+#include "game/core/random/util_mgr_random.h"
 #include "tests/support/trace_capture.h"
 
 namespace {
@@ -102,6 +109,33 @@ TEST_F(driver_fixture, timeouts_failed_expectations_and_unknown_commands_fail) {
   EXPECT_EQ(run("wait -1\n"), 1);
   EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
   EXPECT_EQ(run("key nosuchkey\n"), 1);
+}
+
+// `help` prints the command table, one command a line with what it takes;
+// `help NAME` one of them; an unknown command names them all and steps nothing.
+TEST_F(driver_fixture, help_prints_the_command_table_and_an_unknown_command_names_it) {
+  EXPECT_EQ(run("help\n"), 0) << err.str();
+  const std::string all = out.str();
+  for (const app::script::command& c : app::script::commands()) {
+    const std::string head = std::string(c.name) + (*c.args ? " " : "") + c.args + "\n    " + c.help + "\n";
+    EXPECT_NE(all.find(head), std::string::npos) << c.name << "\n" << all;
+    // Every name the table lists is a command the driver runs.
+    err.str("");
+    run(std::string(c.name) + "\n");
+    EXPECT_EQ(err.str().find("unknown command"), std::string::npos) << c.name << ": " << err.str();
+  }
+  out.str("");
+  EXPECT_EQ(run("help wait_event\n"), 0);
+  EXPECT_EQ(out.str().rfind("wait_event TEXT [N]\n    until a line of the event trace", 0), 0u) << out.str();
+  err.str("");
+  EXPECT_EQ(run("help jump\n"), 1);
+  EXPECT_NE(err.str().find("no command \"jump\""), std::string::npos) << err.str();
+  err.str("");
+  const auto frame = rt->time().frame_count;
+  EXPECT_EQ(run("jump ui_popup_sample\n"), 1);
+  EXPECT_EQ(rt->time().frame_count, frame);
+  EXPECT_NE(err.str().find("unknown command \"jump\" (commands: wait, wait_for, "), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find(", help; `help` tells what each does)"), std::string::npos) << err.str();
 }
 
 // `expect` passes on the whole text only: a prefix, a longer text or a last
@@ -275,6 +309,263 @@ TEST_F(driver_fixture, wait_event_steps_until_a_trace_line_holds_the_text_and_re
       << err.str();
   EXPECT_EQ(run("wait_event\n"), 1);
   EXPECT_NE(err.str().find("wait_event needs a text"), std::string::npos) << err.str();
+}
+
+// A wait that looks back: `mark` starts the part of the trace that
+// wait_since_mark reads, so an event an earlier wait_event already read is
+// still found, at once; a new mark forgets it.
+TEST_F(driver_fixture, wait_since_mark_finds_an_event_an_earlier_wait_read_until_the_next_mark) {
+  EXPECT_EQ(run("mark\npress ui_popup_sample/buttons/btn_message\nwait_event \"event\":\"popup_show\" 10\n"), 0) << err.str();
+  const auto frame = rt->time().frame_count;
+  EXPECT_EQ(run("wait_since_mark \"event\":\"popup_show\",\"index\":0 0\n"), 0) << err.str();
+  EXPECT_EQ(rt->time().frame_count, frame);
+  // wait_event itself reads on after the line.
+  EXPECT_EQ(run("wait_event \"event\":\"popup_show\" 3\n"), 1);
+  err.str("");
+  EXPECT_EQ(run("mark\nwait_since_mark \"event\":\"popup_show\" 4\n"), 1);
+  EXPECT_NE(err.str().find("no event containing \"\"event\":\"popup_show\"\" since the mark, within 4 frames"),
+            std::string::npos)
+      << err.str();
+  // A line that comes after the mark is waited for.
+  err.str("");
+  EXPECT_EQ(run("wait 15\npress ui_popup_sample/popup_common/common_popup/panel/btn_yes\n"
+                "wait_since_mark \"event\":\"popup_hide\" 60\n"),
+            0)
+      << err.str();
+  for (const char* bad : {"mark now\n", "wait_since_mark\n", "wait_since_mark popup 99999999999\n"}) {
+    err.str("");
+    EXPECT_EQ(run(bad), 1) << bad;
+  }
+}
+
+// wait_visible and the conditions `visible` and `pressable` read what the
+// screen shows: an object faded out to nothing, off the screen or switched
+// off does not show; a button under a popup's dark layer takes no press.
+TEST_F(driver_fixture, visible_and_pressable_read_what_the_screen_shows) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  auto* badge = engine::ui::factory::make_image(*root, "badge", {engine::ui::anchor_preset::middle_center, {0, 0}, {80, 80}, true});
+  auto* group = badge->owner().add_component<engine::ui::canvas_group>();
+  group->alpha = 0.0f;
+  d->step();
+  struct row {
+    const char* cond;
+    bool holds;
+  };
+  auto check = [&](const row& r, const char* state) {
+    const auto before = rt->time().frame_count;
+    err.str("");
+    EXPECT_EQ(run(std::string("if ") + r.cond + "\n  wait 1\nelse\n  wait 2\nend\n"), 0) << r.cond << ": " << err.str();
+    EXPECT_EQ(rt->time().frame_count - before, r.holds ? 1u : 2u) << state << ": " << r.cond;
+  };
+  for (const row& r : {row{"visible ui_popup_sample/badge", false}, row{"not visible ui_popup_sample/badge", true}})
+    check(r, "faded out");
+  EXPECT_EQ(run("wait_visible ui_popup_sample/badge 5\n"), 1);
+  EXPECT_NE(err.str().find("\"ui_popup_sample/badge\" did not show within 5 frames"), std::string::npos) << err.str();
+  group->alpha = 1.0f;
+  check({"visible ui_popup_sample/badge", true}, "shown");
+  EXPECT_EQ(run("wait_visible ui_popup_sample/badge 0\n"), 0) << err.str();
+  engine::ui::rect_of(&badge->owner())->set_anchored_position({5000.0f, 0.0f});
+  check({"visible ui_popup_sample/badge", false}, "off the screen");
+  badge->owner().set_active(false);
+  check({"visible ui_popup_sample/badge", false}, "inactive");
+  check({"visible ui_popup_sample/nothing_here", false}, "missing");
+
+  check({"pressable ui_popup_sample/buttons/btn_message", true}, "the sample screen");
+  check({"pressable ui_popup_sample/result", false}, "a text");
+  EXPECT_EQ(run("press ui_popup_sample/buttons/btn_message\nwait 20\n"), 0) << err.str();
+  check({"pressable ui_popup_sample/buttons/btn_message", false}, "under the message");
+  check({"visible ui_popup_sample/buttons/btn_message", true}, "under the message");
+  check({"pressable ui_popup_sample/popup_common/common_popup/panel/btn_yes", true}, "the message");
+}
+
+// if, else and until: a branch runs on a condition; a loop runs until its
+// condition holds, a round that steps nothing steps one frame, and a loop
+// that never ends fails after its frames.
+TEST_F(driver_fixture, if_and_until_play_what_the_screen_asks_for) {
+  // Whatever shows, the loop answers it: the message is opened, then
+  // closed by its OK, and the loop ends on the trace's popup_hide.
+  EXPECT_EQ(run("mark\n"
+                "until event \"event\":\"popup_hide\" 600\n"
+                "  if pressable ui_popup_sample/popup_common/common_popup/panel/btn_yes\n"
+                "    press ui_popup_sample/popup_common/common_popup/panel/btn_yes\n"
+                "  else\n"
+                "    if pressable ui_popup_sample/buttons/btn_message\n"
+                "      press ui_popup_sample/buttons/btn_message\n"
+                "    end\n"
+                "  end\n"
+                "end\n"
+                "wait 20\n"
+                "expect ui_popup_sample/result Closed with OK.\n"),
+            0)
+      << err.str();
+  // An empty loop waits frame by frame; one already holding steps nothing.
+  auto before = rt->time().frame_count;
+  EXPECT_EQ(run("until visible ui_popup_sample/result 10\nend\n"), 0) << err.str();
+  EXPECT_EQ(rt->time().frame_count, before);
+  EXPECT_EQ(run("until visible ui_popup_sample/nothing_here 12\nend\n"), 1);
+  EXPECT_EQ(rt->time().frame_count - before, 12u);
+  EXPECT_NE(err.str().find("line 1: until visible ui_popup_sample/nothing_here 12: the condition did not hold within 12 frames"),
+            std::string::npos)
+      << err.str();
+  // A failure inside a block is named by its own line.
+  err.str("");
+  EXPECT_EQ(run("if visible ui_popup_sample/result\n  wait 1\n  expect ui_popup_sample/result Nothing like it\nend\n"), 1);
+  EXPECT_NE(err.str().find("line 3"), std::string::npos) << err.str();
+  // The whole script is read before it plays: a malformed block or an
+  // unknown command anywhere fails at once, naming its line, and steps nothing.
+  struct row {
+    const char* script;
+    const char* says;
+  };
+  const row bad[] = {
+      {"wait 1\nif visible\nend\n", "line 2: if visible: visible takes one path"},
+      {"if visible a b\nend\n", "visible takes one path"},
+      {"if event\nend\n", "event needs a text"},
+      {"if sideways a\nend\n", "a condition is visible PATH, pressable PATH or event TEXT"},
+      {"until visible a 99999999999\nend\n", "until needs at most 216000 frames"},
+      {"else\n", "else without an if"},
+      {"repeat 2\nelse\nend\n", "else without an if"},
+      {"if visible a\nelse\nelse\nend\n", "else without an if"},
+      {"wait 1\nif visible a\nwait 1\n", "line 2: if visible a: if without its end"},
+      {"until visible a\n", "until without its end"},
+      {"end 2\n", "end without a repeat"},
+      {"wait 1\nrepeat 2\n  jump\nend\n", "line 3: jump: unknown command \"jump\""},
+  };
+  for (const row& r : bad) {
+    err.str("");
+    const auto at = rt->time().frame_count;
+    EXPECT_EQ(run(r.script), 1) << r.script;
+    EXPECT_NE(err.str().find(r.says), std::string::npos) << r.script << err.str();
+    EXPECT_EQ(rt->time().frame_count, at) << r.script;
+  }
+}
+
+// next_rolls fixes the next rolls that can go either way, through the run's
+// seeded source: a roll against a chance of 0 or 1 takes none, and every
+// other draw is the one the seed gives.
+TEST_F(driver_fixture, next_rolls_fix_the_rolls_that_can_go_either_way_and_keep_the_seeded_draws) {
+  err.str("");
+  EXPECT_EQ(run("next_rolls 0\n"), 1);
+  EXPECT_NE(err.str().find("does not draw from the script run's seeded source"), std::string::npos) << err.str();
+  auto random = std::make_shared<app::script::script_random>(11);
+  game_random::set_global(random);
+  d->set_random(random);
+  seeded_random_source same(11);
+  const auto& u = util_mgr_random::instance();
+  EXPECT_EQ(run("next_rolls 0 1 0.5\n"), 0) << err.str();
+  // Chances of 0 and 1 are decided whatever the roll: they take no fixed roll.
+  EXPECT_FALSE(u.is_random_prob_ok(0.0f));
+  same.range_float(0.0f, 1.0f);
+  EXPECT_TRUE(u.is_random_prob_ok(1.0f));
+  same.range_float(0.0f, 1.0f);
+  // A plain draw over [0, 1] is no roll.
+  EXPECT_EQ(u.random_value(0.0f, 1.0f), same.range_float(0.0f, 1.0f));
+  EXPECT_EQ(u.random_value(3, 90), same.range_int(3, 90));
+  // A 5 % chance passes on 0, a 95 % one fails on 1, and 0.5 meets 0.5.
+  EXPECT_TRUE(u.is_random_prob_ok(0.05f));
+  EXPECT_FALSE(u.is_random_prob_ok(0.95f));
+  EXPECT_TRUE(u.is_random_prob_ok(0.5f));
+  for (int i = 0; i < 3; ++i) same.range_float(0.0f, 1.0f);
+  EXPECT_EQ(random->fixed_rolls_left(), 0u);
+  // Then the seed's own draws again, in step with the seeded source.
+  for (int i = 0; i < 20; ++i) {
+    const float want = same.range_float(0.0f, 1.0f);
+    EXPECT_EQ(u.is_random_prob_ok(0.3f), want <= 0.3f) << i;
+  }
+  EXPECT_EQ(run("next_rolls 1 1\nnext_rolls none\n"), 0) << err.str();
+  EXPECT_EQ(random->fixed_rolls_left(), 0u);
+  for (const char* bad : {"next_rolls\n", "next_rolls 2\n", "next_rolls -0.1\n", "next_rolls x\n", "next_rolls nan\n",
+                          "next_rolls none 0\n", "next_rolls 0 none\n"}) {
+    err.str("");
+    EXPECT_EQ(run(bad), 1) << bad;
+    EXPECT_NE(err.str().find("rolls from 0 to 1, or none"), std::string::npos) << bad << err.str();
+  }
+  game_random::set_global(nullptr);
+}
+
+// dump lists the texts as they read, without their markup (dump tree keeps
+// it, for expect), and what a list scrolled out of its view only as a count.
+TEST_F(driver_fixture, dump_reads_texts_without_markup_and_counts_what_a_list_scrolled_away) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  engine::ui::factory::make_text(*root, "marked", {engine::ui::anchor_preset::top_left, {20, -20}, {300, 40}, true},
+                                 "<color=#FF0000>Red</color> <b>word</b>", 20.0f);
+  auto* view = engine::ui::factory::make_rect(*root, "view", {engine::ui::anchor_preset::middle_center, {0, 0}, {400, 130}, true});
+  view->owner().add_component<engine::ui::rect_mask>();
+  auto* content = engine::ui::factory::make_rect(view->owner(), "content", {engine::ui::anchor_preset::top_center, {0, 0}, {400, 1200}, true});
+  for (int i = 0; i < 30; ++i)
+    engine::ui::factory::make_text(content->owner(), "row", {engine::ui::anchor_preset::top_center, {0, -40.0f * i}, {400, 40}, true},
+                                   "Row " + std::to_string(i), 20.0f);
+  d->step();
+  EXPECT_EQ(run("dump\n"), 0) << err.str();
+  const std::string o = out.str();
+  EXPECT_NE(o.find("{\"path\":\"ui_popup_sample/marked\",\"text\":\"Red word\"}"), std::string::npos) << o;
+  EXPECT_EQ(o.find("<color"), std::string::npos) << o;
+  // Rows 0 to 3 reach into the 130-point view; the other 26 are counted.
+  for (int i = 0; i < 30; ++i)
+    EXPECT_EQ(o.find("\"text\":\"Row " + std::to_string(i) + "\"") != std::string::npos, i < 4) << i << "\n" << o;
+  EXPECT_NE(o.find("\"scrolled_out\":[{\"list\":\"ui_popup_sample/view/content\",\"items\":26}]"), std::string::npos) << o;
+  out.str("");
+  EXPECT_EQ(run("dump tree ui_popup_sample/marked\n"), 0);
+  EXPECT_NE(out.str().find("text \"<color=#FF0000>Red</color> <b>word</b>\""), std::string::npos) << out.str();
+}
+
+// contrast waits for the texts fading in to settle before it measures them,
+// and names a text drawn part-transparent that does not settle; a text
+// under a dark veil drawn over it is covered, not measured.
+TEST_F(driver_fixture, contrast_waits_for_a_fade_and_does_not_read_through_a_veil) {
+  engine::game_object* root = d->find("ui_popup_sample");
+  ASSERT_NE(root, nullptr);
+  engine::ui::text* title = d->find("ui_popup_sample/title")->get_component<engine::ui::text>();
+  ASSERT_NE(title, nullptr);
+  // `contrast all` prints a line for each text it measured.
+  auto measured = [&](const std::string& path) {
+    const std::string printed = out.str();
+    return printed.rfind("\"" + path + "\" reads ", 0) == 0 || printed.find("\n\"" + path + "\" reads ") != std::string::npos;
+  };
+  // Fading in over half a second.
+  title->cross_fade_alpha(0.0f, 0.0f, true);
+  d->step();
+  title->cross_fade_alpha(1.0f, 0.5f, true);
+  d->step(3);
+  auto before = rt->time().frame_count;
+  EXPECT_EQ(run("contrast all\n"), 0) << err.str();
+  EXPECT_GE(rt->time().frame_count - before, 25u);
+  EXPECT_LE(rt->time().frame_count - before, 32u);
+  EXPECT_TRUE(measured("ui_popup_sample/title")) << out.str();
+  EXPECT_EQ(out.str().find("fade in or out"), std::string::npos) << out.str();
+  // Resting half-transparent: named, not measured, and no long wait.
+  title->cross_fade_alpha(0.5f, 0.0f, true);
+  d->step();
+  out.str("");
+  before = rt->time().frame_count;
+  EXPECT_EQ(run("contrast all\n"), 0) << err.str();
+  EXPECT_LE(rt->time().frame_count - before, 1u);
+  EXPECT_FALSE(measured("ui_popup_sample/title")) << out.str();
+  EXPECT_NE(out.str().find("contrast: 1 texts still fade in or out and are not measured:\n  \"ui_popup_sample/title\""),
+            std::string::npos)
+      << out.str();
+  title->cross_fade_alpha(1.0f, 0.0f, true);
+  d->step();
+  // A dark veil over the whole screen (under a talk) covers the texts under
+  // it, here a dark label on a pale chip; a clear one that only catches taps
+  // does not.
+  auto* chip = engine::ui::factory::make_image(*root, "chip", {engine::ui::anchor_preset::top_left, {40, -200}, {160, 60}, true},
+                                               nullptr, engine::color{0.88f, 0.84f, 0.75f, 1.0f});
+  engine::ui::factory::make_text(chip->owner(), "label", {engine::ui::anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "Chip",
+                                 28.0f, engine::color{0.2f, 0.2f, 0.24f, 1.0f});
+  auto* veil = engine::ui::factory::make_image(*root, "veil", {engine::ui::anchor_preset::stretch_all, {0, 0}, {0, 0}, true},
+                                               nullptr, engine::color{0, 0, 0, 0.35f});
+  d->step();
+  out.str("");
+  EXPECT_EQ(run("contrast all\n"), 0) << err.str();
+  EXPECT_FALSE(measured("ui_popup_sample/chip/label")) << out.str();
+  veil->set_color(engine::color{0, 0, 0, 0.0f});
+  d->step();
+  out.str("");
+  EXPECT_EQ(run("contrast all\n"), 0) << err.str();
+  EXPECT_TRUE(measured("ui_popup_sample/chip/label")) << out.str();
 }
 
 TEST_F(driver_fixture, every_engine_scene_load_is_traced_with_its_scene_table_index) {

@@ -18,7 +18,7 @@ std::vector<pack_item> random_items(int n, unsigned seed, int max_side) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> side(1, max_side);
   std::vector<pack_item> items;
-  for (int i = 0; i < n; ++i) items.push_back({"s" + std::to_string(i), side(rng), side(rng)});
+  for (int i = 0; i < n; ++i) items.push_back({std::string("s").append(std::to_string(i)), side(rng), side(rng)});
   return items;
 }
 

@@ -59,8 +59,9 @@ class roster : public ::testing::Test {
     EXPECT_FALSE(key.empty());
     EXPECT_FALSE(eng_[key].empty()) << key << " has no English text";
     EXPECT_FALSE(kr_[key].empty()) << key << " has no Korean text";
-    if (particle_type >= 0 && !kr_[key].empty())
+    if (particle_type >= 0 && !kr_[key].empty()) {
       EXPECT_EQ(particle_type, korean_particle_type(kr_[key])) << key << " " << kr_[key];
+    }
   }
 
   json pets_, skills_, buffs_;

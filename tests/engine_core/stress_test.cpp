@@ -81,7 +81,7 @@ struct world {
   }
   unsigned pick(unsigned n) { return n == 0 ? 0 : static_cast<unsigned>(rng() % n); }
   bool chance(unsigned pct) { return pick(100) < pct; }
-  std::string name() { return "o" + std::to_string(next_name++); }
+  std::string name() { return std::string("o").append(std::to_string(next_name++)); }
 
   game_object* random_object() {
     for (int tries = 0; tries < 8 && !objects.empty(); ++tries)

@@ -50,8 +50,12 @@ TEST(Window, WindowBackendDrawsTheSamePixelsAndSwitchesLayout) {
     lit_window += w;
     lit_surface += s;
     outside += w && !s;
-    if (w) EXPECT_EQ(window[i], argb(255, 200, 100, 50));
-    if (s) EXPECT_EQ(surface[i], argb(255, 200, 100, 50));
+    if (w) {
+      EXPECT_EQ(window[i], argb(255, 200, 100, 50));
+    }
+    if (s) {
+      EXPECT_EQ(surface[i], argb(255, 200, 100, 50));
+    }
   }
   EXPECT_NEAR(lit_surface, 60, 4);
   EXPECT_GT(lit_window, 30);

@@ -65,7 +65,7 @@ TEST_F(abilities, descriptions_fill_their_placeholders) {
   EXPECT_EQ(m.str_ability(FREEZE, 0.0f, 0.0f, 0.0f, 2.5f, 5, "", false), "Enemy pets freeze for 2.5s");
   EXPECT_EQ(m.str_ability(CHANCE, 0.0f, 0.25f, 1.255f, 0.0f, -1, "", true), "25%: +0% every 1.26s");
   EXPECT_EQ(m.str_ability(DROPPED, 1.0f, 1.0f, 1.0f, 1.0f, 0, "", true), "");
-  const auto& diff = *std::make_unique<ns_ability::util_str>();
+  const ns_ability::util_str diff;
   EXPECT_EQ(diff.str_diff(0.05f, true, "#00FF00"), "<color=#00FF00>(+5)</color>");
   EXPECT_EQ(diff.str_diff(-0.5f, false, ""), "(-0.5)");
   EXPECT_EQ(diff.str_diff(0.0f, false, ""), "");

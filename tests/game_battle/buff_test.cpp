@@ -160,7 +160,9 @@ TEST_F(buffs, a_debuff_stays_while_the_draw_is_within_its_chance_for_every_grade
         const bool stays = within && p > 0.0f;
         EXPECT_EQ(a->buff_list().size(), stays ? 1u : 0u)
             << "type " << g.unit_type << " ageing " << ageing << " draw " << draw->value;
-        if (stays) EXPECT_FLOAT_EQ(a->buff_list()[0]->prob(), chance);
+        if (stays) {
+          EXPECT_FLOAT_EQ(a->buff_list()[0]->prob(), chance);
+        }
       }
     }
     // The third ageing takes it whatever the draw.

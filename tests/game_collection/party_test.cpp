@@ -19,8 +19,9 @@ struct parties : ::testing::Test {
     ns_trainer::local_data_lv::instance().dispose();
     // Levels 1-12, ten experience apart.
     std::string rows = R"({"infos": [)";
-    for (int l = 1; l <= 12; ++l) rows += (l > 1 ? "," : "") + std::string("{\"l\": ") + std::to_string(l) +
-                                          ", \"e\": " + std::to_string((l - 1) * 10) + "}";
+    for (int l = 1; l <= 12; ++l)
+      rows.append(l > 1 ? "," : "").append("{\"l\": ").append(std::to_string(l)).append(", \"e\": ")
+          .append(std::to_string((l - 1) * 10)).append("}");
     rows += "]}";
     const engine::text_asset asset(rows);
     ASSERT_TRUE(ns_trainer::local_data_lv::instance().load_data(&asset));

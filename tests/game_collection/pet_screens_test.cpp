@@ -203,7 +203,9 @@ TEST_F(pet_screen_fixture, a_new_pet_that_cannot_join_loses_nobody) {
     EXPECT_EQ(slot_of(party[2]), 2);
     EXPECT_TRUE(pet_mgr::instance().get_pet_info(GAME, team_type::MY_TEAM, party[2]->list_index()));
     EXPECT_TRUE(has_play(party[2]));
-    if (!c.new_unstored) EXPECT_TRUE(pet_mgr::instance().get_pet_info(GAME, team_type::MY_TEAM, fresh->list_index()));
+    if (!c.new_unstored) {
+      EXPECT_TRUE(pet_mgr::instance().get_pet_info(GAME, team_type::MY_TEAM, fresh->list_index()));
+    }
     EXPECT_EQ(ns_party::party_info_mgr_my::instance().get_count_equip(scene_type::GAME), 6);
   }
 }
@@ -430,7 +432,9 @@ TEST_F(pet_screen_fixture, the_advantage_mark_follows_the_matchup_and_hides_with
     const bool shown = rows[0]->set_advantage(own, target);
     EXPECT_EQ(shown, grade != ns_property::property_enum::result::NONE);
     EXPECT_EQ(rows[0]->obj_advantage->owner().active_self(), shown);
-    if (shown) EXPECT_EQ(rows[0]->obj_advantage->get_result(), grade);
+    if (shown) {
+      EXPECT_EQ(rows[0]->obj_advantage->get_result(), grade);
+    }
     graded += shown ? 1 : 0;
   }
   EXPECT_EQ(graded, ns_property::property_enum::COUNT);  // every pairing has a grade

@@ -134,7 +134,7 @@ TEST_F(purchase_catalogue, the_tier_below_is_the_greatest_positive_row_tier_unde
   for (const auto& k : cases) {
     std::string rows;
     for (std::size_t i = 0; i < k.tiers.size(); ++i)
-      rows += (i ? "," : "") + row(static_cast<int>(i), "p" + std::to_string(i), PACKAGE, "$1", 0, k.tiers[i]);
+      rows.append(i ? "," : "").append(row(static_cast<int>(i), std::string("p").append(std::to_string(i)), PACKAGE, "$1", 0, k.tiers[i]));
     ASSERT_TRUE(load_iap(rows));
     EXPECT_EQ(iap().find_tier_below(5), k.expected) << k.tiers.size();
     ns_shop::shop_info_mgr::instance().set_purchase_tier(5);

@@ -105,7 +105,9 @@ TEST_F(shop_buy, mailed_products_go_to_the_mail_box_the_rest_to_the_wallet_and_e
     ASSERT_TRUE(deliver(k.key, 7, k.count, is_msg_box)) << k.what;
     EXPECT_EQ(is_msg_box, k.by_mail) << k.what;
     EXPECT_EQ(sent_.size(), k.by_mail ? 1u : 0u) << k.what;
-    if (k.by_mail) EXPECT_EQ(sent_[0].first, ns_economy::mailbox_questions::mail_type::SHOP_BUY_PRODUCT) << k.what;
+    if (k.by_mail) {
+      EXPECT_EQ(sent_[0].first, ns_economy::mailbox_questions::mail_type::SHOP_BUY_PRODUCT) << k.what;
+    }
     if (!k.by_mail) granted += 7;
     EXPECT_EQ(wallet().get_goods(0), granted) << k.what;
     EXPECT_EQ(shop_info_mgr::instance().get_buy_count(key(k.key)), before + k.count) << k.what;

@@ -90,7 +90,7 @@ TEST_F(shop_catalogue, the_shop_level_is_the_first_level_not_bought_out) {
   for (const auto& k : cases) {
     std::string rows = row(0, 0, 1, 1);  // another category's level-1 product
     for (int lv = 1; lv <= k.levels; ++lv)
-      rows += "," + row(lv, TOKEN, k.no_limit_top && lv == k.levels ? 0 : 1, lv);
+      rows.append(",").append(row(lv, TOKEN, k.no_limit_top && lv == k.levels ? 0 : 1, lv));
     ASSERT_TRUE(load_shop(rows)) << k.what;
     records().init();
     for (int lv = 1; lv <= k.bought; ++lv) records().add_buy_count(key(lv), 1);

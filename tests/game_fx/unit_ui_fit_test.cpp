@@ -134,15 +134,20 @@ TEST_F(unit_ui_fit_fixture, a_picture_lies_inside_its_holder_feet_on_the_bottom_
     // Feet close to the bottom edge (a little room is kept for motion),
     // the drawn middle over the holder's middle when the body is centred.
     EXPECT_NEAR(d.y0, h.y0, (d.y1 - d.y0) * 0.05f + eps);
-    if (c.rig_x == 0.0f) EXPECT_NEAR((d.x0 + d.x1) * 0.5f, (h.x0 + h.x1) * 0.5f, 0.01f);
+    if (c.rig_x == 0.0f) {
+      EXPECT_NEAR((d.x0 + d.x1) * 0.5f, (h.x0 + h.x1) * 0.5f, 0.01f);
+    }
     // Aspect kept.
     EXPECT_NEAR((d.x1 - d.x0) / (d.y1 - d.y0), c.rig_w / c.rig_h, 0.01f);
     const float s = ui->scale().y;
-    if (c.rect_height > 0.0f) EXPECT_LE(d.y1 - d.y0, c.rect_height + eps);
+    if (c.rect_height > 0.0f) {
+      EXPECT_LE(d.y1 - d.y0, c.rect_height + eps);
+    }
     EXPECT_LE(s, std::min(c.asked_scale, c.max_scale) + 1e-5f);
     // Only shrunk when it would not fit: the small creature keeps its scale.
     if (c.rig_h * 100.0f * c.asked_scale < c.holder.y * 0.5f && c.rig_w * 100.0f * c.asked_scale < c.holder.x * 0.5f &&
-        c.max_scale >= c.asked_scale)
+        c.max_scale >= c.asked_scale) {
       EXPECT_FLOAT_EQ(s, c.asked_scale);
+    }
   }
 }

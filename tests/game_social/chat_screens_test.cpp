@@ -155,7 +155,8 @@ TEST_F(chat_screens_test, the_chat_line_shows_the_newest_line_filtered_and_as_wr
 // --- the chat popup ---------------------------------------------------------------------------------
 
 TEST_F(chat_screens_test, the_popup_shows_the_room_posts_a_typed_line_and_asks_older_rows_near_the_top) {
-  for (int i = 0; i < 30; ++i) post("u" + std::to_string(i % 3), "P" + std::to_string(i % 3), "line " + std::to_string(i));
+  for (int i = 0; i < 30; ++i) post(std::string("u").append(std::to_string(i % 3)), std::string("P").append(std::to_string(i % 3)),
+         std::string("line ").append(std::to_string(i)));
   ASSERT_TRUE(chat_mgr::instance().show_chat_popup());
   ASSERT_TRUE(open(popup_enum::index::CHAT_POPUP));
   auto* big = popup<ns_chat::big::chat_big>(popup_enum::index::CHAT_POPUP);

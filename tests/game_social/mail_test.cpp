@@ -125,7 +125,9 @@ TEST(mail_list_rules, a_listed_mail_keeps_its_reward_and_only_fitting_mails_are_
     const auto added = target.add_item(r.no, r.type, r.reward_type, r.reward_index, -1, r.value, r.state, "a", "b",
                                        "c", r.is_record);
     EXPECT_EQ(added != nullptr, r.listed) << r.what;
-    if (added) EXPECT_EQ(added->reward_value(), r.listed_value) << r.what;
+    if (added) {
+      EXPECT_EQ(added->reward_value(), r.listed_value) << r.what;
+    }
   }
   // The first mail of a number stays as it was.
   ASSERT_TRUE(mails.get_item_using_no(1));
@@ -268,7 +270,7 @@ TEST_F(mail_test, take_all_sends_at_most_a_hundred_numbers) {
   ASSERT_TRUE(message_box_mgr::instance().take_all());
   ASSERT_TRUE(steps_until([&] { return sent_takes().size() == 1; }));
   std::string expected;
-  for (int i = 0; i < 100; ++i) expected += (i ? "," : "") + std::to_string(i);
+  for (int i = 0; i < 100; ++i) expected.append(i ? "," : "").append(std::to_string(i));
   EXPECT_EQ(sent_takes().front(), expected);
 }
 

@@ -44,7 +44,10 @@ class ranking_test : public social_fixture {
     return out;
   }
   void seed(int in_count) {
-    for (int i = 0; i < in_count; ++i) server_.set_ranker("u" + std::to_string(i), "P" + std::to_string(i), 500 - i);
+    for (int i = 0; i < in_count; ++i) {
+      const std::string n = std::to_string(i);
+      server_.set_ranker("u" + n, "P" + n, 500 - i);
+    }
   }
   std::vector<std::string> page_starts() {
     std::vector<std::string> out;

@@ -169,7 +169,7 @@ TEST_F(container_fixture, bulk_offers_follow_the_affordable_count_after_a_level_
     EXPECT_EQ(holder->active_self(), r.holder) << r.affordable;
     if (r.max) {
       EXPECT_EQ(c->btn_levelup_max_->lv_add(), r.affordable);
-      EXPECT_EQ(c->btn_levelup_max_->btn_buy_->title(), "+" + std::to_string(r.affordable));
+      EXPECT_EQ(c->btn_levelup_max_->btn_buy_->title(), std::string("+").append(std::to_string(r.affordable)));
     }
   }
   c->affordable = 150;

@@ -31,7 +31,7 @@ TEST_F(unit_mgr_texts, numbers_fill_the_language_texts_and_bad_values_give_empty
   EXPECT_EQ(unit_mgr::str_count(-5), with_num("COUNT_HUMAN", 0));
   EXPECT_EQ(unit_mgr::str_awakening(0), "");
   EXPECT_EQ(unit_mgr::str_awakening(1234), "+1234");  // never grouped
-  EXPECT_EQ(unit_mgr::str_reinforcement(1234), "+" + util_mgr_format::instance().str_num(1234));
+  EXPECT_EQ(unit_mgr::str_reinforcement(1234), std::string("+").append(util_mgr_format::instance().str_num(1234)));
   EXPECT_EQ(unit_mgr::str_reinforcement(0), "");
 }
 

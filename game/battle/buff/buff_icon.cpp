@@ -126,7 +126,7 @@ void buff_abstract::reset_model_pos(int in_anchor) {
 bool buff_slow::set_ratio(float in_ratio) {
   auto* t = txt.get();
   if (!(in_ratio > 0.0f) || !t) return false;
-  t->set_text("-" + util_mgr_format::instance().str_percent_after_convert(in_ratio, true, true, 1));
+  t->set_text(std::string("-").append(util_mgr_format::instance().str_percent_after_convert(in_ratio, true, true, 1)));
   return true;
 }
 

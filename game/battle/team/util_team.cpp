@@ -32,7 +32,6 @@ std::vector<unit*> registered_units(const team_abstract* in_team) {
   return out;
 }
 
-engine::vec3 to_vec3(engine::vec2 in_pos, float in_z) { return {in_pos.x, in_pos.y, in_z}; }
 }  // namespace
 
 bool util_team_abstract::is_mode_horizontal() { return game_mgr::instance().is_mode_horizontal(); }

@@ -60,7 +60,7 @@ std::string util_str::str_equipment(int in_type) const {
 }
 
 std::string util_str::str_reinforcement_lv(int in_lv) const {
-  return in_lv < 0 ? std::string() : "+" + std::to_string(in_lv);
+  return in_lv < 0 ? std::string() : std::string("+").append(std::to_string(in_lv));
 }
 
 std::string util_str::str_count(std::int64_t in_count) const {

@@ -12,14 +12,14 @@ namespace {
 
 lang_enum::lang_type settings_lang() { return game_info_mgr::instance().lang_type(); }
 
-std::string replace_all(std::string s, std::string_view from, std::string_view to) {
-  if (from.empty()) return s;
-  std::size_t pos = 0;
-  while ((pos = s.find(from, pos)) != std::string::npos) {
-    s.replace(pos, from.size(), to);
-    pos += to.size();
-  }
-  return s;
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(s);
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t pos; (pos = s.find(from, at)) != std::string_view::npos; at = pos + from.size())
+    out.append(s.substr(at, pos - at)).append(to);
+  out.append(s.substr(at));
+  return out;
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ std::string util_lang::str_decimal_point(float in_value) const {
 
 std::string util_lang::str_decimal_point(std::string_view in_str_value) const {
   if (in_str_value.empty()) return {};
-  return replace_all(std::string(in_str_value), ".", str_mark_decimal_point(settings_lang()));
+  return replace_all(in_str_value, ".", str_mark_decimal_point(settings_lang()));
 }
 
 std::string util_lang::str_mark_decimal_point(lang_enum::lang_type in_lang_type) const {

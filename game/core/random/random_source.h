@@ -13,6 +13,13 @@ class random_source {
   virtual int range_int(int a, int b) = 0;
   // A uniform float in [a, b], both ends possible.
   virtual float range_float(float a, float b) = 0;
+  // The draw a roll against `chance` is decided by (it passes at or below
+  // the chance): a uniform float in [0, 1]. A source may answer knowing the
+  // chance (a script run fixes the rolls that can go either way).
+  virtual float chance_roll(float chance) {
+    (void)chance;
+    return range_float(0.0f, 1.0f);
+  }
 };
 
 // PCG32: the same sequence on every platform for a given seed.

@@ -63,7 +63,7 @@ BBNumber util_mgr_random::random_value(const BBNumber& in_value_min, const BBNum
 }
 
 bool util_mgr_random::is_random_prob_ok(float in_prob) const {
-  const float r = game_random::global().range_float(0.0f, 1.0f);
+  const float r = game_random::global().chance_roll(in_prob);
   if (in_prob >= 1.0f) return true;
   if (in_prob <= 0.0f) return false;
   return r <= in_prob;

@@ -278,7 +278,7 @@ std::string decimal_text(int128 coefficient, int scale) {
   std::string digits = int128_text(coefficient < 0 ? -coefficient : coefficient);
   if (scale > 0) {
     if (static_cast<int>(digits.size()) <= scale) digits.insert(0, static_cast<std::size_t>(scale + 1) - digits.size(), '0');
-    digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
+    digits.insert(digits.size() - static_cast<std::size_t>(scale), 1, '.');
   }
   return (coefficient < 0 ? "-" : "") + digits;
 }

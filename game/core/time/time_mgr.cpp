@@ -40,7 +40,7 @@ std::optional<time_data> time_mgr::make_time_data(std::int64_t in_sec, bool in_n
 
 std::string time_mgr::num_to_str(std::int64_t in_num) const {
   if (in_num < 0) return {};
-  if (in_num < 10) return "0" + std::to_string(in_num);
+  if (in_num < 10) return std::string("0").append(std::to_string(in_num));
   return std::to_string(in_num);
 }
 

@@ -213,7 +213,7 @@ bool reward_type_event_rebirth::set_ratio(float in_ratio) {
 
 std::string reward_type_event_rebirth::str_ratio(float in_ratio) const {
   if (in_ratio <= 0.0f) return {};
-  return "+" + u().str_percent(in_ratio, true);
+  return std::string("+").append(u().str_percent(in_ratio, true));
 }
 
 bool reward_type_list::init() {

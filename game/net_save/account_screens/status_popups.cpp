@@ -334,7 +334,7 @@ bool uid_change_confirm_popup::set_info(const obj_list& in_args) {
   auto& u = util_mgr::instance();
   std::string d = core_text::replace_all(txt("SERVER_DATA_GET_CONFIRM"), "{0}", nickname_here);
   d = core_text::replace_all(d, "{1}", nickname_server);
-  if (game_info_mgr::instance().is_guest()) d += "\n" + u.str_color(txt("LOGOUT_WARNING"), ns_palette::HEX_WARN);
+  if (game_info_mgr::instance().is_guest()) d.append("\n").append(u.str_color(txt("LOGOUT_WARNING"), ns_palette::HEX_WARN));
   u.set_text(txt_desc.get(), d);
   layout_refresh::dispatch_refresh();
   return true;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/net/http_client.h"
 #include "game/net_save/network/data_list.h"
 #include "game/net_save/network/network_enum.h"

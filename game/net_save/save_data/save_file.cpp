@@ -147,7 +147,9 @@ engine::storage::write_result save_writer::submit(job in_job) {
     s.queue.push_back(std::move(in_job));
   }
   s.wake.notify_one();
-  return {true, {}};
+  engine::storage::write_result queued;
+  queued.ok = true;
+  return queued;
 }
 
 void save_writer::run(shared* s) {

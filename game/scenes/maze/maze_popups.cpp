@@ -52,7 +52,7 @@ std::string replace_all(std::string in_s, const std::string& in_from, const std:
 constexpr const char* k_number_color = "#FFF999";
 constexpr const char* ITEM_RESULT = "prefab/ui/popup/dungeon_maze/result/item";
 
-std::string str_gain(int in_exp) { return "+" + util_mgr_format::instance().str_num(in_exp); }
+std::string str_gain(int in_exp) { return std::string("+").append(util_mgr_format::instance().str_num(in_exp)); }
 
 }  // namespace
 
@@ -304,7 +304,7 @@ std::string item::str_desc() const {
 std::string item::str_value() const {
   const int v = get_value();
   if (v < 0) return "-1";
-  const std::string s = "+" + util_mgr_format::instance().str_num(v);
+  const std::string s = std::string("+").append(util_mgr_format::instance().str_num(v));
   return is_percent() ? s + "%" : s;
 }
 

@@ -377,7 +377,7 @@ void hud::check_device() {
   const auto* scenes = ns_scene::scene_mgr::instance();
   device_desc_ = std::string(scenes && scenes->is_pc() ? "pc" : "phone");
   if (auto* r = engine::runtime::current_or_null())
-    device_desc_ += " " + std::to_string(r->time().frame_count) + " frames";
+    device_desc_.append(" ").append(std::to_string(r->time().frame_count)).append(" frames");
 }
 
 bool hud::reset() {

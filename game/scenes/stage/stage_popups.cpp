@@ -67,7 +67,7 @@ bool item::set_info(const ns_unit::unit_play_result_data* in_entry) {
   }
   if (auto* g = gauge_exp_.get()) {
     g->show();
-    g->set_text("+" + util_mgr_format::instance().str_num(in_entry->exp_add()));
+    g->set_text(std::string("+").append(util_mgr_format::instance().str_num(in_entry->exp_add())));
     const auto lv = pet->get_level_data();
     g->set_gauge(lv ? lv->progress_ratio() : 0.0f);
   }

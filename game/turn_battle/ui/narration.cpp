@@ -153,7 +153,7 @@ std::string make_enemy_skill_line() {
                                    obj_battle_desc_group::COLOR_NAME);
   std::string line = fill("COMMAND_SELECT_HELP_SKILL_USE", name, particle(2, skill->name_sub_type()));
   const std::string advantage = types.str_advantage_skill(types.calc_result(skill->property(), mine->property()));
-  if (!advantage.empty()) line += "\n" + colored("[" + advantage + "]", obj_battle_desc_group::COLOR_ADVANTAGE);
+  if (!advantage.empty()) line.append("\n").append(colored("[" + advantage + "]", obj_battle_desc_group::COLOR_ADVANTAGE));
   return line;
 }
 

@@ -150,7 +150,7 @@ bool sleep_mode::set_date(int in_year, int in_month, int in_day) {
   if (s.empty()) s = "{0} / {1} / {2}";
   const std::string parts[] = {std::to_string(in_year), std::to_string(in_month), std::to_string(in_day)};
   for (int i = 0; i < 3; ++i) {
-    const std::string key = "{" + std::to_string(i) + "}";
+    const std::string key = std::string("{").append(std::to_string(i)).append("}");
     for (auto at = s.find(key); at != std::string::npos; at = s.find(key)) s.replace(at, key.size(), parts[i]);
   }
   return util_mgr::instance().set_text(txt_date, s, "");

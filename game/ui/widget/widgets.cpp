@@ -348,7 +348,7 @@ bool ability_desc::set_info(const std::vector<obj>* in_ability_list_current, boo
     if (a.is_empty()) continue;
     if (!first) out += "\n";
     first = false;
-    out += " " + texts.str_ability(a, "#FFF999", in_is_ratio_percent);
+    out.append(" ").append(texts.str_ability(a, "#FFF999", in_is_ratio_percent));
   }
   return set_desc_current(out);
 }

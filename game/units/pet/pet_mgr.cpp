@@ -128,7 +128,7 @@ std::string pet_mgr::get_ui_path(int in_pet_index, int in_sub_index) const {
 std::string pet_mgr::get_ui_path(const std::string& in_filename, int in_sub_index) {
   if (in_filename.empty()) return {};
   std::string path = std::string(UI_PATH) + in_filename;
-  if (in_sub_index > 0) path += "_" + std::to_string(in_sub_index);
+  if (in_sub_index > 0) path.append("_").append(std::to_string(in_sub_index));
   return path;
 }
 

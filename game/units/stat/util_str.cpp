@@ -117,7 +117,7 @@ std::string util_str::str_level_using_type(int in_lv_type, int in_value) const {
 
 std::string util_str::str_reinforcement(int in_value) const {
   if (in_value < 0) return {};
-  return "+" + std::to_string(in_value);
+  return std::string("+").append(std::to_string(in_value));
 }
 
 std::string util_str::str_level(int in_value) const {

@@ -317,12 +317,14 @@ std::string unit_mgr::str_value_max(int in_lv) {
 std::string unit_mgr::str_lv_max(int in_lv) {
   return in_lv <= 0 ? std::string() : key_with_num("MAX_LV_VALUE2", in_lv);
 }
-std::string unit_mgr::str_awakening(int in_lv) { return in_lv <= 0 ? std::string() : "+" + std::to_string(in_lv); }
+std::string unit_mgr::str_awakening(int in_lv) {
+  return in_lv <= 0 ? std::string() : std::string("+").append(std::to_string(in_lv));
+}
 std::string unit_mgr::str_awakening_max(int in_lv) {
   return in_lv <= 0 ? std::string() : key_with_num("MAX_AWAKENING", in_lv);
 }
 std::string unit_mgr::str_reinforcement(int in_lv) {
-  return in_lv <= 0 ? std::string() : "+" + util_mgr_format::instance().str_num(in_lv);
+  return in_lv <= 0 ? std::string() : std::string("+").append(util_mgr_format::instance().str_num(in_lv));
 }
 std::string unit_mgr::str_reinforcement_long(int in_lv) {
   return in_lv < 0 ? std::string() : key_with_num("REINFORCEMENT_LONG", in_lv);

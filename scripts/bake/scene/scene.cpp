@@ -672,7 +672,7 @@ std::string maze_wall(const layer& l, frame& f) {
 }
 
 // banner: x (pair), y, w, h, color, trim: a hanging pennant.
-std::string banner(const layer& l, frame& f) {
+std::string banner(const layer& l, frame&) {
   const double y = l.y("y", "0.1"), w = l.num("w", 70), h = l.num("h", 160);
   const std::string c = l.color("color"), trim = l.color("trim", "#FFD45C");
   std::string s;

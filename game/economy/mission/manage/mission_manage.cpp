@@ -92,7 +92,7 @@ bool list_quest_mission::set_reward_item(const std::shared_ptr<ns_reward::reward
   if (item) u().set_visible_obj(item, filled);
   if (auto* v = txt_reward_value_.get()) {
     u().set_visible_obj(v, filled);
-    if (filled) v->set_text("x" + u().str_num(in_reward_data->value()));
+    if (filled) v->set_text(std::string("x").append(u().str_num(in_reward_data->value())));
   }
   return filled;
 }

@@ -104,7 +104,7 @@ bool item::set_info(const command_data& in_data, const ns_skill::skill_info* in_
     case command_type::DODGE: key = command_lang::COMMAND_DODGE; break;
     case command_type::WAIT:
       key = command_lang::COMMAND_WAIT;
-      if (mp) mp->owner().set_active(mp->set_info("+" + std::to_string(E::MP_ADD_WAIT)));
+      if (mp) mp->owner().set_active(mp->set_info(std::string("+").append(std::to_string(E::MP_ADD_WAIT))));
       break;
     case command_type::CHANGE: key = command_lang::COMMAND_CHANGE; break;
     case command_type::ESCAPE: key = command_lang::COMMAND_ESCAPE; break;

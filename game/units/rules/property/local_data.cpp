@@ -7,10 +7,6 @@
 
 namespace ns_property {
 
-namespace {
-bool is_type(int in_type) { return in_type >= 0 && in_type < property_enum::COUNT; }
-}  // namespace
-
 void json_data::from_json(const nlohmann::json& in_row) {
   read_row_field(in_row, "i", i);
   read_row_field(in_row, "n", n);
