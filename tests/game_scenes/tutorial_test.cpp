@@ -212,9 +212,11 @@ TEST_F(tutorial_test, the_mask_tints_around_its_hole) {
 }
 
 TEST_F(tutorial_test, scripts_and_speakers) {
+  // The player's own trainer (either look) speaks as Miro, the boss battles'
+  // warden as Brakki; no other trainer has a voice.
   const std::vector<std::pair<int, tutorial_enum::talk_index>> speakers = {
-      {0, tutorial_enum::talk_index::TOLU},   {1, tutorial_enum::talk_index::TOLU},
-      {2, tutorial_enum::talk_index::NONE},   {3, tutorial_enum::talk_index::MIRO},
+      {0, tutorial_enum::talk_index::MIRO},   {1, tutorial_enum::talk_index::MIRO},
+      {2, tutorial_enum::talk_index::NONE},   {3, tutorial_enum::talk_index::BRAKKI},
       {4, tutorial_enum::talk_index::NONE},   {-1, tutorial_enum::talk_index::NONE},
   };
   for (const auto& [trainer, speaker] : speakers) EXPECT_EQ(tuto_type_abstract::get_talk_index(trainer), speaker) << trainer;
@@ -251,32 +253,27 @@ TEST_F(tutorial_test, scripts_and_speakers) {
 }
 
 TEST_F(tutorial_test, a_battle_talk_without_a_speaking_trainer_ends_after_its_start) {
+  // No battle stands here: neither the boss's side nor the last elite's
+  // enemy side has a trainer, so no talk shows and each ends after START.
   make_layer();
   frames(1);
-  ASSERT_TRUE(mgr().start(index::TRAINER_BATTLE_2, true));
-  EXPECT_TRUE(game_info_mgr::instance().is_pause_but_time_passed());
-  seconds(0.5);
-  frames(2);
-  EXPECT_FALSE(mgr().is_playing_anything());
-  ASSERT_EQ(ends_.size(), 1u);
-  EXPECT_EQ(ends_[0], std::make_pair(2, false));
-  EXPECT_FALSE(game_info_mgr::instance().is_pause_but_time_passed());
-}
-
-TEST_F(tutorial_test, the_last_elite_talk_is_brakkis_without_a_trainer_on_the_field) {
-  make_layer();
-  frames(1);
-  std::vector<std::pair<std::string, tutorial_enum::talk_dir>> shown;
-  mgr().event_talk_show.add(this, [&shown](const std::string&, tutorial_enum::msg_type, const std::string& in_name,
-                                           const engine::sprite*, tutorial_enum::talk_dir in_dir,
-                                           tutorial_enum::UNIT_ANI_TYPE) { shown.push_back({in_name, in_dir}); });
-  ASSERT_TRUE(mgr().start(index::ELITE_BATTLE_5, true));
-  seconds(0.5);
-  frames(2);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].first, lang_mgr::instance().get_text("CHARACTER_BRAKKI"));
-  EXPECT_EQ(shown[0].second, tutorial_enum::talk_dir::BTM_RIGHT);
-  EXPECT_TRUE(mgr().is_playing_anything());
+  int shown = 0;
+  mgr().event_talk_show.add(this, [&shown](const std::string&, tutorial_enum::msg_type, const std::string&,
+                                           const engine::sprite*, tutorial_enum::talk_dir,
+                                           tutorial_enum::UNIT_ANI_TYPE) { ++shown; });
+  for (const index i : {index::TRAINER_BATTLE_2, index::ELITE_BATTLE_5}) {
+    SCOPED_TRACE(static_cast<int>(i));
+    ends_.clear();
+    ASSERT_TRUE(mgr().start(i, true));
+    EXPECT_TRUE(game_info_mgr::instance().is_pause_but_time_passed());
+    seconds(0.5);
+    frames(2);
+    EXPECT_FALSE(mgr().is_playing_anything());
+    ASSERT_EQ(ends_.size(), 1u);
+    EXPECT_EQ(ends_[0], std::make_pair(static_cast<int>(i), false));
+    EXPECT_FALSE(game_info_mgr::instance().is_pause_but_time_passed());
+  }
+  EXPECT_EQ(shown, 0);
   mgr().event_talk_show.remove(this);
 }
 

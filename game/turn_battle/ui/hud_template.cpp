@@ -19,6 +19,7 @@
 #include "game/core/enums/chat_enum.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/unit/gauges.h"
 #include "game/turn_battle/ui/battle_talk.h"
 #include "game/turn_battle/ui/hud.h"
@@ -128,6 +129,11 @@ ns_scene_control::hud_team_info* make_team_panel(engine::game_object& in_hud, te
   cut->txt_ = ns_skin::text(cut_back->owner(), "txt", ns_skin::full(), "", 22.0f, ns_skin::ink);
   info->cut_obj_ = cut;
   return info;
+}
+
+const char* portrait_of(const char* in_speaker_key) {
+  const ns_scene_control::talk_speaker* who = ns_scene_control::find_talk_speaker(in_speaker_key);
+  return who ? who->portrait : nullptr;
 }
 
 // A talk box: the speaker's portrait and name over the line.
@@ -276,7 +282,7 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   engine::game_object& adv_obj = factory::make_rect(root, "hud_talk_advice", adv_places.front())->owner();
   adv_obj.set_active(false);
   auto* advice = adv_obj.add_component<ns_scene_control::hud_talk_advice>();
-  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), "profile_trainer_12", "talk_bubble",
+  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), portrait_of(ns_scene_control::SPEAKER_TOLU), "talk_bubble",
                                  in_is_portrait ? 96.0f : 140.0f);
   // A long line shrinks to the bubble's room rather than losing its end.
   advice->talk->txt_talk->set_best_fit(true, 16, 24);
@@ -300,7 +306,8 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   engine::ui::image* veil = ns_skin::panel(talk_obj, "veil", ns_skin::full(), "panel_dark");
   veil->set_color(engine::color{0, 0, 0, 0.35f});
   auto* next_btn = veil->owner().add_component<engine::ui::button>();
-  player->panel = make_talk_panel(talk_obj, "talk", talk_p, nullptr);
+  // The portrait is each line's speaker's; Miro's until the first line.
+  player->panel = make_talk_panel(talk_obj, "talk", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO));
   const engine::ref<ns_scene_control::battle_talk_player> pref(player);
   next_btn->on_click.add_listener([pref] {
     if (pref) pref->next();
@@ -311,15 +318,16 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
     if (pref) pref->skip();
   });
 
-  // The talk of a lost run: Miro (or, after a win, Brakki) over a dark screen.
+  // The talk of a lost run: Miro, the player's own (or, after a win, Brakki,
+  // the boss's warden), over a dark screen.
   engine::game_object& end_obj = factory::make_rect(root, "hud_talk", ns_skin::full())->owner();
   end_obj.set_active(false);
   auto* end_talk = end_obj.add_component<ns_scene_control::hud_talk>();
   engine::ui::image* end_veil = ns_skin::panel(end_obj, "veil", ns_skin::full(), "panel_dark");
   end_veil->set_color(engine::color{0, 0, 0, 0.55f});
   auto* end_btn = end_veil->owner().add_component<engine::ui::button>();
-  end_talk->talk_miro = make_talk_panel(end_obj, "talk_miro", talk_p, "profile_trainer_10");
-  end_talk->talk_brakki = make_talk_panel(end_obj, "talk_brakki", talk_p, "profile_trainer_11");
+  end_talk->talk_miro = make_talk_panel(end_obj, "talk_miro", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO));
+  end_talk->talk_brakki = make_talk_panel(end_obj, "talk_brakki", talk_p, portrait_of(ns_scene_control::SPEAKER_BRAKKI));
   const engine::ref<ns_scene_control::hud_talk> eref(end_talk);
   end_btn->on_click.add_listener([eref] {
     if (eref) eref->onClick();
