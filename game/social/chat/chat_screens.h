@@ -42,7 +42,7 @@ std::string str_msg_shown(chat_info& in_info);
 void register_chat_templates(engine::runtime& rt);
 
 // The template path of the HUD's chat line.
-inline constexpr const char* PATH_CHAT_BRIEF = chat_enum::PATH_BRIEF;
+inline constexpr const char* PATH_CHAT_BRIEF = "prefab/ui/chat/chat_brief";
 
 // The chat line's line for a player's message.
 class list_chat_min : public engine::component {

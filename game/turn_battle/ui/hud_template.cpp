@@ -16,7 +16,7 @@
 #include "game/battle/property_view/property_widgets.h"
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/collection/pet_view/pet_widgets.h"
-#include "game/core/enums/chat_enum.h"
+#include "game/core/chat/chat_questions.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/core/seam/seam.h"
@@ -256,14 +256,13 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   group->init();
   desc_root.set_active(true);
 
-  // The chat line with the newest message of the player's channel, from the
-  // chat's own template (none where the chat is not installed): in landscape
-  // under the option button, between the cut-in captions of the two panels;
-  // in portrait under the narration band, above the creatures. The talks'
+  // The chat line with the newest message of the player's channel, made by
+  // the chat (none where the chat is not installed): in landscape under the
+  // option button, between the cut-in captions of the two panels; in
+  // portrait under the narration band, above the creatures. The talks'
   // veils and the advice bubble, made after it, are drawn over it.
-  if (engine::game_object* chat = ns_skin::place_template(root, ns_chat::chat_enum::PATH_BRIEF, {0.5f, 1.0f},
-                                                          in_is_portrait ? engine::vec2{0.0f, -420.0f}
-                                                                         : engine::vec2{0.0f, -192.0f}))
+  if (engine::game_object* chat = ns_seam::ask<ns_chat::chat_questions>().make_chat_brief(
+          root, {0.5f, 1.0f}, in_is_portrait ? engine::vec2{0.0f, -420.0f} : engine::vec2{0.0f, -192.0f}))
     chat->set_name("chat_brief");
 
   // Tolu's advice bubble, dismissed by a click. It never covers the command
