@@ -81,6 +81,7 @@ void build_brief(engine::game_object& root) {
   auto* hit = root.add_component<engine::ui::image>();
   hit->set_color({1, 1, 1, 0});
   click_area(root, c, &brief::chat_brief::onClick);
+  c->img_hit_ = ref_of(hit);
   auto* bg = ns_skin::panel(root, "bg", ns_skin::full(), "panel_dark");
   bg->raycast_target = false;
   c->img_bg_ = ref_of(bg);
@@ -88,6 +89,7 @@ void build_brief(engine::game_object& root) {
   auto* ch = ns_skin::panel(root, "btn_channel", {anchor_preset::middle_left, {8, 0}, {64, 48}, true}, "panel_main");
   click_area(ch->owner(), c, &brief::chat_brief::onChannelClick);
   c->txt_channel_ = ref_of(ns_skin::text(ch->owner(), "txt_channel", ns_skin::full(), "", 22.0f, ns_skin::ink));
+  c->game_obj_channel_ = engine::ref<engine::game_object>(&ch->owner());
   const float x = 84.0f;
   const float w = BRIEF_W - x - 96.0f;
   // A player's message: the name, then the text.
