@@ -10,7 +10,12 @@
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/motion/skeleton_renderer.h"
+#include "game/battle/trainer/trainer_enum.h"
+#include "game/collection/trainer/trainer_info.h"
 #include "game/core/boot.h"
+#include "game/fx/unit/unit_ui.h"
+#include "game/turn_battle/ui/battle_talk.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/game_mgr.h"
@@ -143,6 +148,38 @@ TEST_F(tutorial_test, the_intro_is_played_by_touches_to_its_end) {
   EXPECT_EQ(ends_[0], std::make_pair(0, false));
   EXPECT_FALSE(game_info_mgr::instance().is_pause_but_time_passed());
   EXPECT_EQ(controller->overlay(), nullptr);
+}
+
+// Each talk box shows its speaker's rigged figure: on the left Miro, the
+// player's own trainer, in the look the player picked (Miro's own before a
+// pick, as in a new player's intro); on the right Brakki, the warden of the
+// boss battles, as he stands on the field.
+TEST_F(tutorial_test, the_talk_boxes_show_their_speakers_figures) {
+  auto& mine = ns_trainer::trainer_info_mgr_my::instance();
+  ASSERT_TRUE(mine.item());
+  mine.item()->set_index(-1);
+  const auto rig_of = [](const talk* in_box) -> std::string {
+    const auto* figure = in_box ? dynamic_cast<const ns_unit::unit_ui_skeleton*>(in_box->unit_) : nullptr;
+    return figure && figure->model_obj_ ? figure->model_obj_->rig_path : std::string();
+  };
+  auto* controller = make_layer();
+  frames(1);
+  ASSERT_TRUE(mgr().start(index::INTRO, true));
+  ASSERT_NE(controller->overlay(), nullptr);
+  EXPECT_EQ(rig_of(controller->overlay()->talk_btm_left_), "rig/trainer/talk_miro");
+  EXPECT_EQ(rig_of(controller->overlay()->talk_btm_right_), "rig/trainer/trainer_warden");
+  mgr().end(false);
+  frames(1);
+
+  mine.item()->set_index(ns_trainer::trainer_enum::INDEX_CUSTOM_FEMAIL);
+  ASSERT_TRUE(mine.is_valid());
+  ASSERT_TRUE(mgr().start(index::ELITE_BATTLE_1, true));
+  ASSERT_NE(controller->overlay(), nullptr);
+  EXPECT_EQ(rig_of(controller->overlay()->talk_btm_left_), "rig/trainer/trainer_girl");
+  const auto miro = ns_scene_control::find_talk_speaker(ns_scene_control::SPEAKER_MIRO);
+  ASSERT_TRUE(miro);
+  EXPECT_EQ(miro->portrait, "profile_trainer_1");
+  mine.item()->set_index(-1);
 }
 
 TEST_F(tutorial_test, next_step_completes_a_pending_advance_first) {

@@ -54,7 +54,7 @@ talk* make_talk(engine::game_object& in_root, const char* in_name, const placeme
   engine::game_object& box = back->owner();
   box.set_active(false);
   auto* t = box.add_component<talk>();
-  if (const auto* who = ns_scene_control::find_talk_speaker(in_speaker_key)) {
+  if (const auto who = ns_scene_control::find_talk_speaker(in_speaker_key)) {
     engine::game_object& holder =
         factory::make_rect(box, "figure", {in_is_right ? anchor_preset::bottom_right : anchor_preset::bottom_left,
                                            {in_is_right ? -10.0f : 10.0f, 12.0f}, {k_figure_w, k_figure_h}, true})
@@ -115,8 +115,9 @@ void build(engine::game_object& root) {
                                   : placement{anchor_preset::bottom_left, {30, 30}, {600, 200}, true};
   const placement right = portrait ? placement{anchor_preset::bottom_stretch, {0, 30}, {-40, 220}, true}
                                    : placement{anchor_preset::bottom_right, {-30, 30}, {600, 200}, true};
-  // Every talk on the left is Miro's, the player's own; every talk on the
-  // right Brakki's, the boss battles' warden.
+  // Every talk on the left is Miro's, the player's own trainer, in the look
+  // the player picked; every talk on the right Brakki's, the boss battles'
+  // warden.
   ui->talk_btm_left_ = make_talk(root, "talk_btm_left", left, false, ns_scene_control::SPEAKER_MIRO);
   ui->talk_btm_right_ = make_talk(root, "talk_btm_right", right, true, ns_scene_control::SPEAKER_BRAKKI);
 

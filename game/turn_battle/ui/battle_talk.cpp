@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "game/battle/trainer/trainer.h"
+#include "game/collection/trainer/trainer_info.h"
+#include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/util_input.h"
@@ -32,11 +35,26 @@ const std::vector<talk_line> k_lines[] = {
     {},
 };
 
-constexpr talk_speaker k_cast[] = {
+struct cast_row {
+  const char* name_key;
+  const char* portrait;
+  const char* figure;
+};
+constexpr cast_row k_cast[] = {
     {SPEAKER_MIRO, "profile_trainer_10", "rig/trainer/talk_miro"},
     {SPEAKER_BRAKKI, "profile_trainer_3", "rig/trainer/trainer_warden"},
     {SPEAKER_TOLU, "profile_trainer_12", "rig/trainer/talk_tolu"},
 };
+
+// The look the player picked for their trainer, once picked.
+std::optional<talk_speaker> player_look() {
+  auto& mine = ns_trainer::trainer_info_mgr_my::instance();
+  if (!mine.is_valid()) return std::nullopt;
+  const auto row = ns_trainer::trainer_mgr::instance().get_data(mine.index());
+  if (!row || row->filename().empty()) return std::nullopt;
+  return talk_speaker{SPEAKER_MIRO, ns_trainer::trainer_mgr::get_icon_name(mine.index()),
+                      ns_trainer::trainer_factory::RIG_PATH + row->filename()};
+}
 
 }  // namespace
 
@@ -46,11 +64,15 @@ const std::vector<talk_line>& battle_talk_lines(int in_tutorial_index) {
   return k_lines[in_tutorial_index - talk_index::TRAINER_BATTLE_1];
 }
 
-const talk_speaker* find_talk_speaker(const char* in_name_key) {
-  if (!in_name_key) return nullptr;
-  for (const auto& s : k_cast)
-    if (std::strcmp(s.name_key, in_name_key) == 0) return &s;
-  return nullptr;
+std::optional<talk_speaker> find_talk_speaker(const char* in_name_key) {
+  if (!in_name_key) return std::nullopt;
+  for (const auto& s : k_cast) {
+    if (std::strcmp(s.name_key, in_name_key) != 0) continue;
+    if (std::strcmp(s.name_key, SPEAKER_MIRO) == 0)
+      if (auto look = player_look()) return look;
+    return talk_speaker{s.name_key, s.portrait, s.figure};
+  }
+  return std::nullopt;
 }
 
 bool battle_talk_player::play(int in_tutorial_index) {
@@ -67,7 +89,7 @@ bool battle_talk_player::show_line() {
   if (line_ < 0 || line_ >= static_cast<int>(lines.size()) || !panel) return false;
   const talk_line& l = lines[static_cast<std::size_t>(line_)];
   auto& lang = lang_mgr::instance();
-  if (const talk_speaker* who = find_talk_speaker(l.speaker); who && panel->img_speaker)
+  if (const auto who = find_talk_speaker(l.speaker); who && panel->img_speaker)
     if (auto face = ns_skin::sprite(who->portrait)) panel->img_speaker->set_sprite(face);
   return panel->set_info(lang.get_text(l.text), lang.get_text(l.speaker), l.ani);
 }

@@ -6,6 +6,7 @@
 // who speaks, with which portrait and figure.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,20 +25,20 @@ struct talk_line {
 // and for a talk whose speaking side has no trainer (the last elite's).
 const std::vector<talk_line>& battle_talk_lines(int in_tutorial_index);
 
-// A speaker of the story: Miro, the voice of the player's own trainer;
-// Brakki, the warden of the deepest gate who leads the boss battles (the
-// trainer of index 3, the figure on the field); Tolu, the lantern sprite who
-// gives the advice.
+// A speaker of the story: Miro, the player's own trainer, in the look the
+// player picked (before a pick, in Miro's own); Brakki, the warden of the
+// deepest gate who leads the boss battles (the trainer of index 3, the
+// figure on the field); Tolu, the lantern sprite who gives the advice.
 struct talk_speaker {
-  const char* name_key;  // CHARACTER_...
-  const char* portrait;  // the portrait in the interface atlas
-  const char* figure;    // the figure's rig
+  std::string name_key;  // CHARACTER_...
+  std::string portrait;  // the portrait in the interface atlas
+  std::string figure;    // the figure's rig
 };
 inline constexpr const char* SPEAKER_MIRO = "CHARACTER_MIRO";
 inline constexpr const char* SPEAKER_BRAKKI = "CHARACTER_BRAKKI";
 inline constexpr const char* SPEAKER_TOLU = "CHARACTER_TOLU";
-// The speaker of a name key; null for any other key.
-const talk_speaker* find_talk_speaker(const char* in_name_key);
+// The speaker of a name key as the screen shows it now; none for any other key.
+std::optional<talk_speaker> find_talk_speaker(const char* in_name_key);
 
 class battle_talk_player : public engine::component {
  public:

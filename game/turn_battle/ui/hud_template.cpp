@@ -131,9 +131,9 @@ ns_scene_control::hud_team_info* make_team_panel(engine::game_object& in_hud, te
   return info;
 }
 
-const char* portrait_of(const char* in_speaker_key) {
-  const ns_scene_control::talk_speaker* who = ns_scene_control::find_talk_speaker(in_speaker_key);
-  return who ? who->portrait : nullptr;
+std::string portrait_of(const char* in_speaker_key) {
+  const auto who = ns_scene_control::find_talk_speaker(in_speaker_key);
+  return who ? who->portrait : std::string();
 }
 
 // A talk box: the speaker's portrait and name over the line.
@@ -281,7 +281,7 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   engine::game_object& adv_obj = factory::make_rect(root, "hud_talk_advice", adv_places.front())->owner();
   adv_obj.set_active(false);
   auto* advice = adv_obj.add_component<ns_scene_control::hud_talk_advice>();
-  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), portrait_of(ns_scene_control::SPEAKER_TOLU), "talk_bubble",
+  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), portrait_of(ns_scene_control::SPEAKER_TOLU).c_str(), "talk_bubble",
                                  in_is_portrait ? 96.0f : 140.0f);
   // A long line shrinks to the bubble's room rather than losing its end.
   advice->talk->txt_talk->set_best_fit(true, 16, 24);
@@ -306,7 +306,7 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   veil->set_color(engine::color{0, 0, 0, 0.35f});
   auto* next_btn = veil->owner().add_component<engine::ui::button>();
   // The portrait is each line's speaker's; Miro's until the first line.
-  player->panel = make_talk_panel(talk_obj, "talk", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO));
+  player->panel = make_talk_panel(talk_obj, "talk", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO).c_str());
   const engine::ref<ns_scene_control::battle_talk_player> pref(player);
   next_btn->on_click.add_listener([pref] {
     if (pref) pref->next();
@@ -325,8 +325,8 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   engine::ui::image* end_veil = ns_skin::panel(end_obj, "veil", ns_skin::full(), "panel_dark");
   end_veil->set_color(engine::color{0, 0, 0, 0.55f});
   auto* end_btn = end_veil->owner().add_component<engine::ui::button>();
-  end_talk->talk_miro = make_talk_panel(end_obj, "talk_miro", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO));
-  end_talk->talk_brakki = make_talk_panel(end_obj, "talk_brakki", talk_p, portrait_of(ns_scene_control::SPEAKER_BRAKKI));
+  end_talk->talk_miro = make_talk_panel(end_obj, "talk_miro", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO).c_str());
+  end_talk->talk_brakki = make_talk_panel(end_obj, "talk_brakki", talk_p, portrait_of(ns_scene_control::SPEAKER_BRAKKI).c_str());
   const engine::ref<ns_scene_control::hud_talk> eref(end_talk);
   end_btn->on_click.add_listener([eref] {
     if (eref) eref->onClick();
