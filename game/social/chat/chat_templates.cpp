@@ -2,6 +2,7 @@
 // chat line, the chat popup in both layouts with its rows, and the channel,
 // report, own-ban and block-list popups.
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -212,6 +213,9 @@ void build_big(engine::runtime& rt, engine::game_object& root, big_size in_size)
   part_obj.set_active(false);
   auto* part = part_obj.add_component<big::normal::part_normal>();
   auto& list_obj = factory::make_rect(part_obj, "list", ns_skin::full())->owner();
+  // Rows scrolled out of the room are cut at its edges, not drawn over the
+  // heads and the buttons around it.
+  list_obj.add_component<engine::ui::rect_mask>();
   list_obj.set_active(false);
   engine::game_object* tpl = rt.instantiate(in_size.row, &list_obj);
   tpl->set_name("list_chat");
