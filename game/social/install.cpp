@@ -30,6 +30,7 @@
 #include "game/social/review/review.h"
 #include "game/turn_battle/frame/ranking_questions.h"
 #include "game/ui/popup/reserve_openers.h"
+#include "game/ui/skin/skin.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
 #include "game/battle/battle_event_mgr.h"
@@ -87,6 +88,10 @@ class chat_answers final : public ns_chat::chat_questions {
   }
   void reset_chat() override { ns_chat::chat_info_mgr::instance().reset(); }
   void reset_chat_ranking() override { ns_chat::chat_ranking_info_mgr::instance().reset(); }
+  engine::game_object* make_chat_brief(engine::game_object& in_parent, engine::vec2 in_anchor,
+                                       engine::vec2 in_position) override {
+    return ns_skin::place_template(in_parent, ns_chat::PATH_CHAT_BRIEF, in_anchor, in_position);
+  }
 };
 
 class scene_game_social_answers final : public ns_scene_game::scene_game_social_questions {

@@ -174,6 +174,38 @@ TEST_F(maze_narration_test, english_lines_name_the_creature_with_no_particle) {
   EXPECT_EQ(make_narration(E::state::CAPTURE_START, team_type::MY_TEAM).box, team_type::NONE);
 }
 
+// The matchup under the enemy's skill is told as the player meets it: the
+// enemy's strong attack is the player's disadvantage, in the warning red,
+// its weak one the player's advantage, in green; an even match keeps the
+// box's ink.
+TEST_F(maze_narration_test, the_matchup_line_speaks_from_the_players_side_and_colours_good_and_bad_apart) {
+  using result = ns_property::property_enum::result;
+  using G = ns_scene_control::obj_battle_desc_group;
+  struct row {
+    result enemy_skill;
+    const char* eng;
+    const char* kr;
+    const char* color;  // null: no colour of its own
+  };
+  const row rows[] = {
+      {result::STRONG, "Your pet: Overwhelming disadvantage", "내 펫: 압도적으로 불리", G::COLOR_ADVANTAGE_BAD},
+      {result::STRONG_SOME, "Your pet: Disadvantage", "내 펫: 불리", G::COLOR_ADVANTAGE_BAD},
+      {result::DRAW, "Your pet: Even match", "내 펫: 대등", nullptr},
+      {result::WEAK_SOME, "Your pet: Advantage", "내 펫: 유리", G::COLOR_ADVANTAGE_GOOD},
+      {result::WEAK, "Your pet: Overwhelming advantage", "내 펫: 압도적으로 유리", G::COLOR_ADVANTAGE_GOOD},
+  };
+  for (const auto lang : {lang_enum::lang_type::ENG, lang_enum::lang_type::KR}) {
+    speak(lang);
+    for (const auto& r : rows) {
+      const std::string words = std::string("[") + (lang == lang_enum::lang_type::KR ? r.kr : r.eng) + "]";
+      const std::string want = r.color ? util_mgr_format::instance().str_color(words, r.color) : words;
+      EXPECT_EQ(ns_scene_control::make_matchup_line(r.enemy_skill), want) << static_cast<int>(r.enemy_skill);
+    }
+    EXPECT_EQ(ns_scene_control::make_matchup_line(result::NONE), "");
+  }
+  speak(lang_enum::lang_type::ENG);
+}
+
 TEST_F(maze_narration_test, tolus_advice_goes_when_the_enemy_it_spoke_of_is_gone) {
   new_run(1, 7, 50, 5);
   enter(12);

@@ -32,13 +32,13 @@ int count_of(const std::vector<std::string>& in_list, const std::string& in_name
 
 TEST_F(maze_scene_test, a_chapter_is_played_from_its_first_stage_into_the_next_chapter) {
   new_run(1, 7, 50, 5);
-  std::vector<std::string> speakers;
+  using talk_dir = ns_tutorial::tutorial_enum::talk_dir;
+  std::vector<std::pair<std::string, talk_dir>> speakers;
   auto& tutorials = ns_tutorial::tutorial_mgr::instance();
   tutorials.event_talk_show.add(this, [&speakers](const std::string&, ns_tutorial::tutorial_enum::msg_type,
                                                   const std::string& in_name, const engine::sprite*,
-                                                  ns_tutorial::tutorial_enum::talk_dir,
-                                                  ns_tutorial::tutorial_enum::UNIT_ANI_TYPE) {
-    speakers.push_back(in_name);
+                                                  talk_dir in_dir, ns_tutorial::tutorial_enum::UNIT_ANI_TYPE) {
+    speakers.push_back({in_name, in_dir});
   });
   enter(29);
   const bool reached = play_until_stage(11, 32 * 60 * 30);
@@ -68,10 +68,12 @@ TEST_F(maze_scene_test, a_chapter_is_played_from_its_first_stage_into_the_next_c
   int lines = 0;
   for (const auto& e : trace.events("tutorial_step")) lines += e.value("step", 0) > 0 ? 1 : 0;
   EXPECT_EQ(lines, 3);  // the elite's one line, the boss's two
-  // Tolu speaks for the player before the elite; Miro keeps the boss's gate.
+  // The player's own trainer (the girl here) speaks as Miro on the left
+  // before the elite; the boss's warden, trainer 3, as Brakki on the right.
   auto& lang = lang_mgr::instance();
-  EXPECT_EQ(speakers, (std::vector<std::string>{lang.get_text("CHARACTER_TOLU"), lang.get_text("CHARACTER_MIRO"),
-                                                lang.get_text("CHARACTER_MIRO")}));
+  const std::string miro = lang.get_text("CHARACTER_MIRO"), brakki = lang.get_text("CHARACTER_BRAKKI");
+  EXPECT_EQ(speakers, (std::vector<std::pair<std::string, talk_dir>>{
+                          {miro, talk_dir::BTM_LEFT}, {brakki, talk_dir::BTM_RIGHT}, {brakki, talk_dir::BTM_RIGHT}}));
   // Only the boss's result leads to the reward.
   int reward_popups = 0;
   for (const auto& e : trace.events("popup_show"))

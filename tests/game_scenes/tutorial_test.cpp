@@ -10,7 +10,12 @@
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/motion/skeleton_renderer.h"
+#include "game/battle/trainer/trainer_enum.h"
+#include "game/collection/trainer/trainer_info.h"
 #include "game/core/boot.h"
+#include "game/fx/unit/unit_ui.h"
+#include "game/turn_battle/ui/battle_talk.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/game_mgr.h"
@@ -145,6 +150,38 @@ TEST_F(tutorial_test, the_intro_is_played_by_touches_to_its_end) {
   EXPECT_EQ(controller->overlay(), nullptr);
 }
 
+// Each talk box shows its speaker's rigged figure: on the left Miro, the
+// player's own trainer, in the look the player picked (Miro's own before a
+// pick, as in a new player's intro); on the right Brakki, the warden of the
+// boss battles, as he stands on the field.
+TEST_F(tutorial_test, the_talk_boxes_show_their_speakers_figures) {
+  auto& mine = ns_trainer::trainer_info_mgr_my::instance();
+  ASSERT_TRUE(mine.item());
+  mine.item()->set_index(-1);
+  const auto rig_of = [](const talk* in_box) -> std::string {
+    const auto* figure = in_box ? dynamic_cast<const ns_unit::unit_ui_skeleton*>(in_box->unit_) : nullptr;
+    return figure && figure->model_obj_ ? figure->model_obj_->rig_path : std::string();
+  };
+  auto* controller = make_layer();
+  frames(1);
+  ASSERT_TRUE(mgr().start(index::INTRO, true));
+  ASSERT_NE(controller->overlay(), nullptr);
+  EXPECT_EQ(rig_of(controller->overlay()->talk_btm_left_), "rig/trainer/talk_miro");
+  EXPECT_EQ(rig_of(controller->overlay()->talk_btm_right_), "rig/trainer/trainer_warden");
+  mgr().end(false);
+  frames(1);
+
+  mine.item()->set_index(ns_trainer::trainer_enum::INDEX_CUSTOM_FEMAIL);
+  ASSERT_TRUE(mine.is_valid());
+  ASSERT_TRUE(mgr().start(index::ELITE_BATTLE_1, true));
+  ASSERT_NE(controller->overlay(), nullptr);
+  EXPECT_EQ(rig_of(controller->overlay()->talk_btm_left_), "rig/trainer/trainer_girl");
+  const auto miro = ns_scene_control::find_talk_speaker(ns_scene_control::SPEAKER_MIRO);
+  ASSERT_TRUE(miro);
+  EXPECT_EQ(miro->portrait, "profile_trainer_1");
+  mine.item()->set_index(-1);
+}
+
 TEST_F(tutorial_test, next_step_completes_a_pending_advance_first) {
   make_layer();
   frames(1);
@@ -212,9 +249,11 @@ TEST_F(tutorial_test, the_mask_tints_around_its_hole) {
 }
 
 TEST_F(tutorial_test, scripts_and_speakers) {
+  // The player's own trainer (either look) speaks as Miro, the boss battles'
+  // warden as Brakki; no other trainer has a voice.
   const std::vector<std::pair<int, tutorial_enum::talk_index>> speakers = {
-      {0, tutorial_enum::talk_index::TOLU},   {1, tutorial_enum::talk_index::TOLU},
-      {2, tutorial_enum::talk_index::NONE},   {3, tutorial_enum::talk_index::MIRO},
+      {0, tutorial_enum::talk_index::MIRO},   {1, tutorial_enum::talk_index::MIRO},
+      {2, tutorial_enum::talk_index::NONE},   {3, tutorial_enum::talk_index::BRAKKI},
       {4, tutorial_enum::talk_index::NONE},   {-1, tutorial_enum::talk_index::NONE},
   };
   for (const auto& [trainer, speaker] : speakers) EXPECT_EQ(tuto_type_abstract::get_talk_index(trainer), speaker) << trainer;
@@ -251,32 +290,27 @@ TEST_F(tutorial_test, scripts_and_speakers) {
 }
 
 TEST_F(tutorial_test, a_battle_talk_without_a_speaking_trainer_ends_after_its_start) {
+  // No battle stands here: neither the boss's side nor the last elite's
+  // enemy side has a trainer, so no talk shows and each ends after START.
   make_layer();
   frames(1);
-  ASSERT_TRUE(mgr().start(index::TRAINER_BATTLE_2, true));
-  EXPECT_TRUE(game_info_mgr::instance().is_pause_but_time_passed());
-  seconds(0.5);
-  frames(2);
-  EXPECT_FALSE(mgr().is_playing_anything());
-  ASSERT_EQ(ends_.size(), 1u);
-  EXPECT_EQ(ends_[0], std::make_pair(2, false));
-  EXPECT_FALSE(game_info_mgr::instance().is_pause_but_time_passed());
-}
-
-TEST_F(tutorial_test, the_last_elite_talk_is_brakkis_without_a_trainer_on_the_field) {
-  make_layer();
-  frames(1);
-  std::vector<std::pair<std::string, tutorial_enum::talk_dir>> shown;
-  mgr().event_talk_show.add(this, [&shown](const std::string&, tutorial_enum::msg_type, const std::string& in_name,
-                                           const engine::sprite*, tutorial_enum::talk_dir in_dir,
-                                           tutorial_enum::UNIT_ANI_TYPE) { shown.push_back({in_name, in_dir}); });
-  ASSERT_TRUE(mgr().start(index::ELITE_BATTLE_5, true));
-  seconds(0.5);
-  frames(2);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].first, lang_mgr::instance().get_text("CHARACTER_BRAKKI"));
-  EXPECT_EQ(shown[0].second, tutorial_enum::talk_dir::BTM_RIGHT);
-  EXPECT_TRUE(mgr().is_playing_anything());
+  int shown = 0;
+  mgr().event_talk_show.add(this, [&shown](const std::string&, tutorial_enum::msg_type, const std::string&,
+                                           const engine::sprite*, tutorial_enum::talk_dir,
+                                           tutorial_enum::UNIT_ANI_TYPE) { ++shown; });
+  for (const index i : {index::TRAINER_BATTLE_2, index::ELITE_BATTLE_5}) {
+    SCOPED_TRACE(static_cast<int>(i));
+    ends_.clear();
+    ASSERT_TRUE(mgr().start(i, true));
+    EXPECT_TRUE(game_info_mgr::instance().is_pause_but_time_passed());
+    seconds(0.5);
+    frames(2);
+    EXPECT_FALSE(mgr().is_playing_anything());
+    ASSERT_EQ(ends_.size(), 1u);
+    EXPECT_EQ(ends_[0], std::make_pair(static_cast<int>(i), false));
+    EXPECT_FALSE(game_info_mgr::instance().is_pause_but_time_passed());
+  }
+  EXPECT_EQ(shown, 0);
   mgr().event_talk_show.remove(this);
 }
 

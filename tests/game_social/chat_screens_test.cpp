@@ -11,6 +11,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
+#include "game/core/boot.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_forbidden.h"
 #include "game/social/chat/chat_block.h"
@@ -150,6 +151,61 @@ TEST_F(chat_screens_test, the_chat_line_shows_the_newest_line_filtered_and_as_wr
   seconds(10.5);
   ASSERT_TRUE(steps_until([&] { return line->info() != nullptr; }));
   EXPECT_EQ(text_of(line->list_chat_min_->txt_msg_), "still here");
+}
+
+// What of the line shows: across the HUD only with a message (or the hidden
+// chat's note), else only the channel's chip; nothing at all without a
+// game server. A tap on the empty stretch goes through to what is under it.
+TEST_F(chat_screens_test, the_chat_line_stands_across_the_hud_only_with_something_on_it) {
+  struct seen {
+    bool bg, hit, chip, hide, show;
+  };
+  const auto look = [](const ns_chat::brief::chat_brief& l) {
+    return seen{l.img_bg_->owner().active_self(), l.img_hit_->raycast_target, l.game_obj_channel_->active_self(),
+                l.game_obj_btn_hidden_->active_self(), l.game_obj_btn_show_->active_self()};
+  };
+  const auto expect_look = [&](const ns_chat::brief::chat_brief& l, seen in_want, const char* in_what) {
+    SCOPED_TRACE(in_what);
+    const seen got = look(l);
+    EXPECT_EQ(got.bg, in_want.bg);
+    EXPECT_EQ(got.hit, in_want.hit);
+    EXPECT_EQ(got.chip, in_want.chip);
+    EXPECT_EQ(got.hide, in_want.hide);
+    EXPECT_EQ(got.show, in_want.show);
+  };
+  auto* line = make_line();
+  ASSERT_TRUE(line);
+  ASSERT_TRUE(steps_until([&] { return server_.count(chat_connect_mgr::PACKET_GET) == 1; }));
+  steps(10);
+  expect_look(*line, {false, false, true, false, false}, "an empty room: the chip alone");
+  post("a", "Ann", "hello");
+  seconds(10.5);
+  ASSERT_TRUE(steps_until([&] { return line->info() != nullptr; }));
+  expect_look(*line, {true, true, true, true, false}, "a message");
+  line->onToggleClick();
+  expect_look(*line, {true, true, true, false, true}, "hidden");
+  line->onToggleClick();
+
+  // No server: the chat reaches nobody, hidden or not.
+  session_.stop();
+  auto* offline = make_line();
+  ASSERT_TRUE(offline);
+  steps(10);
+  expect_look(*offline, {false, false, false, false, false}, "no server");
+  offline->onToggleClick();
+  expect_look(*offline, {false, false, false, false, false}, "no server, hidden");
+}
+
+// The channel's short name is written in the game's language.
+TEST_F(chat_screens_test, the_channel_chip_reads_in_the_games_language) {
+  for (const auto& [lang, want] : {std::pair{lang_enum::lang_type::ENG, "EN"}, std::pair{lang_enum::lang_type::KR, "영"}}) {
+    game_info_mgr::instance().set_lang_type(lang);
+    ASSERT_TRUE(ns_core::load_local_tables(*rt_));
+    auto* line = make_line();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(text_of(line->txt_channel_), want);
+  }
+  game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
 }
 
 // --- the chat popup ---------------------------------------------------------------------------------

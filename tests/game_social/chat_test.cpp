@@ -196,6 +196,37 @@ TEST_F(chat_test, a_refresh_fills_the_store_a_frame_later_and_asks_the_missing_r
   EXPECT_EQ(store().normal_count(), 3);
 }
 
+// A sender the server gives no place in the ranking (the player before a
+// first ranked run) is named bare in the room once the answer has come, not
+// as a rank still being worked out; a place that comes later shows.
+TEST_F(chat_test, a_sender_the_ranking_answer_leaves_out_is_named_without_waiting_for_a_rank) {
+  server_.set_ranker("a", "Ann", 40);
+  post("a", "Ann", "hello");
+  post("me-uid", "Mina", "my own line");
+  const chat_info mine(chat_enum::msg_type::NORMAL, "me-uid", "Mina", "my own line", 1, -1, 2, 2);
+  const std::string calculating = "<color=#FFFFFF>Mina (" + lang_mgr::instance().get_text("CALC_ING") + ")</color>";
+  EXPECT_EQ(mgr().str_name(&mine, false), calculating);
+  int ranked = 0;
+  int key = 0;
+  mgr().event_ranking_refresh.add(&key, [&] { ++ranked; });
+  ASSERT_TRUE(conn().get_msg(chat_enum::type::NORMAL, -1, -1, 20, add_type::LAST, false, false, false));
+  ASSERT_TRUE(steps_until([&] { return ranked == 1; }));
+  EXPECT_EQ(mgr().str_name(&mine, false), "<color=#FFFFFF>Mina</color>");
+  EXPECT_EQ(chat_ranking_info_mgr::instance().get_rank("a"), 1);
+
+  // Ranked since: a later answer that brings the sender again asks again,
+  // and the place shows.
+  server_.set_ranker("me-uid", "Mina", 50);
+  post("me-uid", "Mina", "ranked now");
+  seconds(3.0);
+  ASSERT_TRUE(conn().get_msg(chat_enum::type::NORMAL, -1, -1, 20, add_type::LAST, false, false, false));
+  ASSERT_TRUE(steps_until([&] { return ranked == 2; }));
+  mgr().event_ranking_refresh.remove(&key);
+  EXPECT_EQ(chat_ranking_info_mgr::instance().get_rank("me-uid"), 1);
+  EXPECT_EQ(mgr().str_name(&mine, false), "<color=" + std::string(chat_mgr::str_rank_color(1)) + ">Mina (" +
+                                              mgr().str_rank(1) + ")</color>");
+}
+
 TEST_F(chat_test, the_poll_fetches_at_once_then_every_ten_seconds_and_pauses_for_a_scene_change) {
   post("a", "Ann", "first");
   int offered = 0;

@@ -1,12 +1,18 @@
 // What the modules below the chat ask and tell it: the player's chat channel
 // changed or the chat was hidden, a scene change began (the chat line's poll
 // pauses and the send window starts afresh), the channel of the system's
-// language, and a relogin or a deleted account (the chat and its ranks are
-// forgotten). The chat answers in its install; unanswered, nobody hears and
-// no channel is found.
+// language, a relogin or a deleted account (the chat and its ranks are
+// forgotten), and the chat line a HUD carries. The chat answers in its
+// install; unanswered, nobody hears, no channel is found and no HUD carries
+// a chat line.
 #pragma once
 
+#include "engine/core/math.h"
 #include "game/core/enums/chat_enum.h"
+
+namespace engine {
+class game_object;
+}
 
 namespace ns_chat {
 
@@ -25,6 +31,12 @@ class chat_questions {
   // The messages, and the senders' ranks, forgotten.
   virtual void reset_chat() {}
   virtual void reset_chat_ranking() {}
+  // The chat line made under a HUD's parent, anchored at in_anchor (both
+  // corners) at in_position; null where there is no chat.
+  virtual engine::game_object* make_chat_brief(engine::game_object& /*in_parent*/, engine::vec2 /*in_anchor*/,
+                                               engine::vec2 /*in_position*/) {
+    return nullptr;
+  }
 };
 
 }  // namespace ns_chat

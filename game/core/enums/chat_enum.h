@@ -7,9 +7,6 @@ namespace ns_chat {
 struct chat_enum {
   // Rows the chat popup asks for per request.
   static constexpr int SERVER_LOAD_COUNT_ONE_TIME = 20;
-  // The chat line's template: the HUDs place it by this path when the chat
-  // has registered it.
-  static constexpr const char* PATH_BRIEF = "prefab/ui/chat/chat_brief";
   // The send window: its length in seconds, the sends it allows, and how
   // many identical texts may follow each other.
   static constexpr float SPAM_RESET_TIME = 10.0f;

@@ -37,6 +37,7 @@ constexpr engine::color light_warn = rgb(0xFF8A80);  // 6.4:1 on night
 constexpr engine::color light_good = rgb(0x8EE59B);  // 10:1 on night
 inline constexpr const char* HEX_LIGHT_GOLD = "#FFE27A";
 inline constexpr const char* HEX_LIGHT_WARN = "#FF8A80";
+inline constexpr const char* HEX_LIGHT_GOOD = "#8EE59B";
 
 // --- fills (buttons, gauges, badges): text on them is outlined in ink ------------
 constexpr engine::color fill_purple = rgb(0x7E64C4);

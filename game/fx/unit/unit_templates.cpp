@@ -70,31 +70,36 @@ void register_ui_template(engine::runtime& rt, const std::string& in_filename) {
   // The rig is read for its height when the model is first made, not at
   // start-up.
   rt.templates().add(path, [rig, in_filename](engine::game_object& root) {
-    const float h = creature_height(root.rt(), in_filename) * k_ui_units;
-    auto* rect = root.add_component<engine::ui::rect_transform>();
-    rect->set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {h, h});
-    engine::game_object* model = root.create_child("model");
-    auto* mr = model->add_component<engine::ui::rect_transform>();
-    mr->set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {h, h});
-    auto* g = model->add_component<engine::skeleton_graphic>();
-    g->raycast_target = false;
-    g->units_per_skeleton_unit = k_ui_units;
-    g->start_animation = "idle";
-    g->start_loop = true;
-    g->rig_path = rig;
-    engine::game_object* btn_obj = root.create_child("btn");
-    auto* br = btn_obj->add_component<engine::ui::rect_transform>();
-    br->set({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* btn = btn_obj->add_component<engine::ui::button>();
-    auto* ui = root.add_component<ns_unit::unit_ui_skeleton>();
-    ui->rect_transform_ = engine::ref<engine::ui::rect_transform>(rect);
-    ui->btn_ = engine::ref<engine::ui::button>(btn);
-    ui->model_obj_ = engine::ref<engine::skeleton_graphic>(g);
-    ui->init();
+    make_ui_figure(root, rig, creature_height(root.rt(), in_filename) * k_ui_units);
   });
 }
 
 }  // namespace
+
+ns_unit::unit_ui_skeleton* make_ui_figure(engine::game_object& root, const std::string& in_rig, float in_size) {
+  const float h = in_size;
+  auto* rect = engine::ui::ensure_rect_transform(root);
+  rect->set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {h, h});
+  engine::game_object* model = root.create_child("model");
+  auto* mr = model->add_component<engine::ui::rect_transform>();
+  mr->set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {h, h});
+  auto* g = model->add_component<engine::skeleton_graphic>();
+  g->raycast_target = false;
+  g->units_per_skeleton_unit = k_ui_units;
+  g->start_animation = "idle";
+  g->start_loop = true;
+  g->rig_path = in_rig;
+  engine::game_object* btn_obj = root.create_child("btn");
+  auto* br = btn_obj->add_component<engine::ui::rect_transform>();
+  br->set({0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* btn = btn_obj->add_component<engine::ui::button>();
+  auto* ui = root.add_component<ns_unit::unit_ui_skeleton>();
+  ui->rect_transform_ = engine::ref<engine::ui::rect_transform>(rect);
+  ui->btn_ = engine::ref<engine::ui::button>(btn);
+  ui->model_obj_ = engine::ref<engine::skeleton_graphic>(g);
+  ui->init();
+  return ui;
+}
 
 std::string creature_rig_path(const std::string& in_filename) { return "rig/creature/" + in_filename; }
 

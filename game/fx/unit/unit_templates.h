@@ -8,6 +8,10 @@
 
 #include "engine/core/runtime.h"
 
+namespace ns_unit {
+class unit_ui_skeleton;
+}
+
 namespace ns_fx {
 
 // Answers the units' looks: the display maker and the interface-model maker
@@ -20,6 +24,12 @@ void install_unit_view();
 // creatures were registered.
 int register_pet_templates(engine::runtime& rt);
 void register_pet_template(engine::runtime& rt, const std::string& in_filename);
+
+// Makes `in_root` an interface figure of a rig: a square of in_size points
+// holding the skeleton (idle from the start) and a button over the whole,
+// with the interface model that plays it. Placed in a holder, the model fits
+// itself to the holder's rectangle, feet on its bottom edge.
+ns_unit::unit_ui_skeleton* make_ui_figure(engine::game_object& in_root, const std::string& in_rig, float in_size);
 
 // Rig path of a creature file name.
 std::string creature_rig_path(const std::string& in_filename);

@@ -17,7 +17,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/network/game_connect_mgr.h"
-#include "game/core/enums/chat_enum.h"
+#include "game/core/chat/chat_questions.h"
 #include "game/core/enums/goods_enum.h"
 #include "game/core/reward/reward_data_list.h"
 #include "game/core/lang/lang_mgr.h"
@@ -455,9 +455,10 @@ void build_hud(engine::game_object& in_canvas, bool in_is_portrait) {
   button("btn_test", {anchor_preset::bottom_right, {-24, 24}, {120, 64}, true}, "Test", &hud::onTestClick)
       ->owner()
       .set_active(false);
-  // The chat line with the newest message of the player's channel, from the
-  // chat's own template (none where the chat is not installed).
-  ns_skin::place_template(root, ns_chat::chat_enum::PATH_BRIEF, {0.5f, 0.0f}, {0.0f, in_is_portrait ? 140.0f : 56.0f});
+  // The chat line with the newest message of the player's channel, made by
+  // the chat (none where the chat is not installed).
+  ns_seam::ask<ns_chat::chat_questions>().make_chat_brief(root, {0.5f, 0.0f},
+                                                          {0.0f, in_is_portrait ? 140.0f : 56.0f});
   root.set_active(true);
 }
 

@@ -77,13 +77,14 @@ bool tuto_type_abstract::set_talk_etc(const std::string& in_text, tutorial_enum:
 
 tutorial_enum::talk_index tuto_type_abstract::get_talk_index(int in_trainer_index) {
   switch (in_trainer_index) {
-    // The player's own trainer: Tolu, the guide, speaks for the player's side.
+    // The player's own trainer, either look: Miro speaks for the player's side.
     case 0:
     case 1:
-      return tutorial_enum::talk_index::TOLU;
-    // The trainer who leads the maze's boss battles: Miro, warden of the deep gates.
-    case 3:
       return tutorial_enum::talk_index::MIRO;
+    // The warden who leads the maze's boss battles: Brakki of the deepest gate.
+    case 3:
+      return tutorial_enum::talk_index::BRAKKI;
+    // No trainer of the story stands there: the talk has no speaker.
     default:
       return tutorial_enum::talk_index::NONE;
   }
@@ -254,11 +255,8 @@ bool tuto_type_battle::set_step(int in_step, obj_list) {
   const int number = is_trainer ? i : i - 5;
   const std::string key = std::string(is_trainer ? "TRAINER_BATTLE_" : "ELITE_BATTLE_") + std::to_string(number) +
                           "_TALK_" + std::to_string(in_step);
-  // Brakki, warden of the outer gates, keeps the elite stages without a
-  // trainer on the field: on the enemy's side of an elite talk he speaks.
-  if (!is_trainer && team_ == ns_team::team_enum::team_type::ENEMY_TEAM)
-    return set_talk(text_of(key), true, true, tutorial_enum::msg_type::NORMAL, tutorial_enum::talk_index::BRAKKI,
-                    tutorial_enum::talk_dir::BTM_RIGHT, tutorial_enum::UNIT_ANI_TYPE::NORMAL, 0.0f);
+  // The side's trainer speaks; a side without one (an elite's enemy) has no
+  // speaker, and the talk ends there.
   return set_talk_trainer(text_of(key), team_);
 }
 

@@ -61,13 +61,13 @@ class tuto_type_abstract {
                 tutorial_enum::talk_dir in_dir, float in_mask_alpha, tutorial_enum::UNIT_ANI_TYPE in_unit_ani_type);
   bool set_talk_etc(const std::string& in_text, tutorial_enum::talk_index in_talk_index, tutorial_enum::talk_dir in_dir,
                     tutorial_enum::UNIT_ANI_TYPE in_unit_ani_type, float in_mask_alpha);
-  // The side's trainer speaks: the player's side as Tolu, the boss battles'
-  // trainer as Miro; false for any other trainer or none.
+  // The side's trainer speaks: the player's own as Miro, the boss battles'
+  // warden as Brakki; false for any other trainer or none (the talk ends).
   bool set_talk_trainer(const std::string& in_text, ns_team::team_enum::team_type in_team);
 
  public:
-  // The speaker of a trainer index (0 and 1, the player's own: Tolu; 3, the
-  // boss battles' trainer: Miro; else NONE).
+  // The speaker of a trainer index (0 and 1, the player's own: Miro; 3, the
+  // boss battles' warden: Brakki; else NONE).
   static tutorial_enum::talk_index get_talk_index(int in_trainer_index);
   static std::string str_name(tutorial_enum::talk_index in_talk_index);
 
@@ -95,8 +95,9 @@ class tuto_type_story : public tuto_type_abstract {
   bool set_unit_layer(const std::string& in_name);
 };
 
-// The first-run intro: Miro and Brakki meet at the maze's gate, the ground
-// shakes and the screen fades to white.
+// The first-run intro: Miro, the newcomer, meets Brakki, the warden of the
+// deepest gate, at the maze's gate; the ground shakes and the screen fades
+// to white.
 class tuto_type_intro_base : public tuto_type_story {
  public:
   explicit tuto_type_intro_base(bool in_is_portrait);
@@ -128,7 +129,7 @@ class tuto_type_intro_m final : public tuto_type_intro_base {
 };
 
 // A talk before a boss or elite battle: the mask clears, then the side's
-// trainer speaks each line (Brakki the enemy's side of an elite talk).
+// trainer speaks each line; a side without one ends the talk.
 class tuto_type_battle : public tuto_type_story {
  public:
   enum class step : int { NONE = -1, START = 0, TALK_1 = 1 };

@@ -196,7 +196,15 @@ bool talk::init() {
   if (txt_name_) txt_name_->set_text("");
   if (txt_desc_) txt_desc_->set_text("");
   ani_name_ = ANI_NAME_NORMAL;
-  if (unit_) unit_->ani_play(ani_name_, true);
+  if (unit_) {
+    // The figure's rig loads after the box first shows: it takes the pose
+    // asked for meanwhile once it is ready.
+    const engine::ref<talk> self(this);
+    unit_->event_init_complete.add(this, [self] {
+      if (self && self->unit_) self->unit_->ani_play(self->ani_name_, true);
+    });
+    unit_->ani_play(ani_name_, true);
+  }
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The overlay's template: the mask over the whole canvas (five items
 // anchored at its top-left corner, the circle marking the hole), the talk
-// boxes at the bottom left and right, the one-line box at the top, the guide
-// arrow and the skip button in the top-right corner. Landscape keeps the talk
+// boxes at the bottom left and right with their speakers' figures, the
+// one-line box at the top, the guide arrow and the skip button in the
+// top-right corner. Landscape keeps the talk
 // boxes side by side; portrait stacks them above the bottom edge, full width.
 #include <string>
 
@@ -13,7 +14,10 @@
 #include "engine/ui/text.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/fx/unit/unit_templates.h"
+#include "game/fx/unit/unit_ui.h"
 #include "game/scenes/tutorial/tutorial_overlay.h"
+#include "game/turn_battle/ui/battle_talk.h"
 #include "game/ui/skin/skin.h"
 
 namespace ns_tutorial {
@@ -37,18 +41,40 @@ tutorial_mask_item* make_item(engine::game_object& in_mask, const char* in_name)
   return o.add_component<tutorial_mask_item>();
 }
 
-talk* make_talk(engine::game_object& in_root, const char* in_name, const placement& in_p, bool in_is_right) {
+// The speaker's figure stands in the box's outer corner, its head over the
+// box's top edge, turned toward the middle of the screen; the name and the
+// line take the rest of the box.
+constexpr float k_figure_w = 230.0f;
+constexpr float k_figure_h = 320.0f;
+
+talk* make_talk(engine::game_object& in_root, const char* in_name, const placement& in_p, bool in_is_right,
+                const char* in_speaker_key) {
   engine::ui::image* back = ns_skin::panel(in_root, in_name, in_p, "panel_dark");
   back->raycast_target = false;
   engine::game_object& box = back->owner();
   box.set_active(false);
   auto* t = box.add_component<talk>();
+  if (const auto who = ns_scene_control::find_talk_speaker(in_speaker_key)) {
+    engine::game_object& holder =
+        factory::make_rect(box, "figure", {in_is_right ? anchor_preset::bottom_right : anchor_preset::bottom_left,
+                                           {in_is_right ? -10.0f : 10.0f, 12.0f}, {k_figure_w, k_figure_h}, true})
+            ->owner();
+    engine::game_object* unit_obj = holder.create_child("unit");
+    ns_unit::unit_ui_skeleton* figure = ns_fx::make_ui_figure(*unit_obj, who->figure, k_figure_h);
+    figure->set_btn_interactable(false);
+    figure->set_flip(in_is_right);
+    t->unit_ = figure;
+  }
+  const float inset = t->unit_ ? k_figure_w - 20.0f : 0.0f;
+  const float side = in_is_right ? -1.0f : 1.0f;
   t->txt_name_ = ns_skin::text(box, "txt_name", {in_is_right ? anchor_preset::top_right : anchor_preset::top_left,
-                                                 {in_is_right ? -24.0f : 24.0f, -12.0f}, {360, 40}, true},
+                                                 {side * (24.0f + inset), -12.0f}, {360, 40}, true},
                                "", 26.0f, ns_skin::gold,
                                in_is_right ? text_anchor::middle_right : text_anchor::middle_left);
-  t->txt_desc_ = ns_skin::text(box, "txt_desc", {anchor_preset::stretch_all, {0, -20}, {-48, -72}, true}, "", 24.0f,
-                               ns_skin::paper, text_anchor::upper_left);
+  t->txt_desc_ = ns_skin::text(box, "txt_desc", {anchor_preset::stretch_all, {side * inset * 0.5f, -20}, {-48 - inset, -72}, true},
+                               "", 24.0f, ns_skin::paper, text_anchor::upper_left);
+  // A long line shrinks to the box rather than losing its end.
+  t->txt_desc_->set_best_fit(true, 16, 24);
   t->txt_name_->raycast_target = false;
   t->txt_desc_->raycast_target = false;
   return t;
@@ -89,8 +115,11 @@ void build(engine::game_object& root) {
                                   : placement{anchor_preset::bottom_left, {30, 30}, {600, 200}, true};
   const placement right = portrait ? placement{anchor_preset::bottom_stretch, {0, 30}, {-40, 220}, true}
                                    : placement{anchor_preset::bottom_right, {-30, 30}, {600, 200}, true};
-  ui->talk_btm_left_ = make_talk(root, "talk_btm_left", left, false);
-  ui->talk_btm_right_ = make_talk(root, "talk_btm_right", right, true);
+  // Every talk on the left is Miro's, the player's own trainer, in the look
+  // the player picked; every talk on the right Brakki's, the boss battles'
+  // warden.
+  ui->talk_btm_left_ = make_talk(root, "talk_btm_left", left, false, ns_scene_control::SPEAKER_MIRO);
+  ui->talk_btm_right_ = make_talk(root, "talk_btm_right", right, true, ns_scene_control::SPEAKER_BRAKKI);
 
   engine::ui::image* simple_back = ns_skin::panel(
       root, "talk_simple", {anchor_preset::top_stretch, {0, -90}, {portrait ? -40.0f : -320.0f, 80}, true},

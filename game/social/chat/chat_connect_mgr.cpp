@@ -232,7 +232,9 @@ bool chat_connect_mgr::get_ranking(const chat_info_list* in_list) {
   auto data = std::make_shared<lib_network::data_list>();
   data->add_item("redis_type", REDIS_TYPE);
   data->add_item("uid_list", joined);
-  return send_cache(PACKET_RANKING_GET, std::move(data), &chat_connect_mgr::onGetRankingRedisAns, true);
+  if (!send_cache(PACKET_RANKING_GET, std::move(data), &chat_connect_mgr::onGetRankingRedisAns, true)) return false;
+  ranking_uids_asked_ = std::move(uids);
+  return true;
 }
 
 bool chat_connect_mgr::block_get() {
@@ -297,9 +299,21 @@ void chat_connect_mgr::onGetMsgRedisAns(const std::vector<std::string>* in_field
 }
 
 void chat_connect_mgr::onGetRankingRedisAns(const std::vector<std::string>* in_fields) {
+  const std::vector<std::string> asked = std::move(ranking_uids_asked_);
+  ranking_uids_asked_.clear();
   if (!in_fields || to_int(*in_fields, 1) != 1) return;
   int index = 1;
-  if (get_ranking_retrieve(in_fields, index)) chat_mgr::instance().dispatch_ranking_refresh();
+  const bool any_rank = get_ranking_retrieve(in_fields, index);
+  // The server names only the senders with a place; the others it was asked
+  // about have none, and their names stop waiting for one.
+  auto& ranks = chat_ranking_info_mgr::instance();
+  bool any_unranked = false;
+  for (const auto& uid : asked)
+    if (!ranks.get_item(uid) && !ranks.is_unranked(uid)) {
+      ranks.add_unranked(uid);
+      any_unranked = true;
+    }
+  if (any_rank || any_unranked) chat_mgr::instance().dispatch_ranking_refresh();
 }
 
 void chat_connect_mgr::onBlockGetAns(const std::vector<std::string>* in_fields) {

@@ -98,6 +98,8 @@ class chat_connect_mgr {
   // No request yet: any automatic request may go.
   double get_msg_send_time_ = -1.0e9;
   bool is_get_msg_first_sending_ = false;
+  // The senders the rank request on its way asks about.
+  std::vector<std::string> ranking_uids_asked_;
 };
 
 }  // namespace ns_chat

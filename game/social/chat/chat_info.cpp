@@ -103,6 +103,7 @@ chat_ranking_info_mgr& chat_ranking_info_mgr::instance() {
 
 bool chat_ranking_info_mgr::add_item(const std::shared_ptr<chat_ranking_info>& in_info) {
   if (!in_info) return false;
+  unranked_.erase(in_info->uid());
   if (auto known = items_.get_item(in_info->uid())) return known->clone(in_info.get());
   return items_.add(in_info->uid(), in_info);
 }
@@ -119,7 +120,14 @@ int chat_ranking_info_mgr::get_rank(const std::string& in_uid) const {
 
 bool chat_ranking_info_mgr::reset() {
   items_.reset();
+  unranked_.clear();
   return true;
 }
+
+void chat_ranking_info_mgr::add_unranked(const std::string& in_uid) {
+  if (!in_uid.empty() && !get_item(in_uid)) unranked_.insert(in_uid);
+}
+
+bool chat_ranking_info_mgr::is_unranked(const std::string& in_uid) const { return unranked_.count(in_uid) > 0; }
 
 }  // namespace ns_chat

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,10 +122,16 @@ class chat_ranking_info_mgr {
   int get_rank(const std::string& in_uid) const;
   const std::vector<std::string>& index_list() const { return items_.index_list(); }
   bool reset();
+  // Senders the server was asked about and answered with no place in the
+  // ranking: their rank is not being worked out, so their names show bare.
+  // They are asked again when they send again (a first place may have come).
+  void add_unranked(const std::string& in_uid);
+  bool is_unranked(const std::string& in_uid) const;
 
  private:
   chat_ranking_info_mgr() = default;
   data_struct<std::string, std::shared_ptr<chat_ranking_info>> items_;
+  std::set<std::string> unranked_;
 };
 
 }  // namespace ns_chat

@@ -170,7 +170,10 @@ std::string chat_mgr::str_name(const chat_info* in_info, bool in_is_chat_min) co
   const std::string name =
       engine::ui::escape_rich_text(util_lang::instance().str_name_brief(in_info->name(), NAME_BRIEF_LENGTH));
   std::string rank_text = str_rank(rank);
-  if (!in_is_chat_min && rank_text.empty()) rank_text = text_of(chat_text::CALC_ING);
+  // The popup says the rank is on its way until the server has answered;
+  // a sender it named no place for shows the name alone.
+  if (!in_is_chat_min && rank_text.empty() && !chat_ranking_info_mgr::instance().is_unranked(in_info->uid()))
+    rank_text = text_of(chat_text::CALC_ING);
   const std::string out = rank_text.empty() ? name : core_text::format("{0} ({1})", {name, rank_text});
   return util_mgr_format::instance().str_color(out, str_rank_color(rank));
 }

@@ -19,6 +19,7 @@
 #include "game/core/timer/timer_helper.h"
 #include "game/core/util_mgr.h"
 #include "game/net_save/network/http_connect_mgr.h"
+#include "game/net_save/network/server_setting.h"
 #include "game/net_save/platform/platform_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/social/chat/chat_block.h"
@@ -304,6 +305,26 @@ bool chat_brief::remove_event() {
 void chat_brief::hide_lines() {
   u().set_visible_obj(list_chat_min_.get(), false);
   u().set_visible_obj(list_chat_notice_.get(), false);
+  refresh_frame();
+}
+
+bool chat_brief::is_line_shown() const {
+  const auto shown = [](const auto& in_line) { return in_line && in_line->owner().active_self(); };
+  return shown(list_chat_min_) || shown(list_chat_notice_);
+}
+
+void chat_brief::refresh_frame() {
+  const bool online = ns_network::server_setting::base_address().has_value();
+  const bool hidden = game_info().is_chat_hidden();
+  const bool across = online && (hidden || is_line_shown());
+  u().set_visible_obj(img_bg_.get(), across);
+  if (auto* hit = img_hit_.get()) hit->raycast_target = across;
+  if (auto* chip = game_obj_channel_.get()) chip->set_active(online);
+  if (!online) {
+    u().set_visible_obj(game_obj_hidden_.get(), false);
+    u().set_visible_obj(game_obj_btn_show_.get(), false);
+  }
+  u().set_visible_obj(game_obj_btn_hidden_.get(), across && !hidden);
 }
 
 void chat_brief::write_channel() { set_text(txt_channel_.get(), mgr().str_channel_brief(game_info().chat_channel())); }
@@ -328,6 +349,7 @@ bool chat_brief::refresh_state() {
       if (auto* l = list_chat_notice_.get(); l && l->set_info(chat_info_.get())) u().set_visible_obj(l, true);
     }
   }
+  refresh_frame();
   return true;
 }
 

@@ -42,7 +42,7 @@ std::string str_msg_shown(chat_info& in_info);
 void register_chat_templates(engine::runtime& rt);
 
 // The template path of the HUD's chat line.
-inline constexpr const char* PATH_CHAT_BRIEF = chat_enum::PATH_BRIEF;
+inline constexpr const char* PATH_CHAT_BRIEF = "prefab/ui/chat/chat_brief";
 
 // The chat line's line for a player's message.
 class list_chat_min : public engine::component {
@@ -160,6 +160,10 @@ class chat_brief : public ns_custom::callback::SceneObjectCustomCallback {
   engine::ref<engine::game_object> game_obj_hidden_;
   engine::ref<engine::game_object> game_obj_btn_hidden_;
   engine::ref<engine::game_object> game_obj_btn_show_;
+  // The channel's chip (a button of its own) and the tap area of the whole
+  // line, on its root.
+  engine::ref<engine::game_object> game_obj_channel_;
+  engine::ref<engine::ui::image> img_hit_;
 
   void awake() override;
   void on_enable() override;
@@ -186,9 +190,16 @@ class chat_brief : public ns_custom::callback::SceneObjectCustomCallback {
   void onToggleClick();
 
   const chat_info_ptr& info() const { return chat_info_; }
+  // Whether a message is on the line.
+  bool is_line_shown() const;
 
  private:
   void hide_lines();
+  // The line stands across the HUD only with something on it: a message, or
+  // the hidden chat's note and its show button. With no message it keeps
+  // only its channel chip, which opens the room; with no game server the
+  // chat reaches nobody and nothing of the line shows.
+  void refresh_frame();
   void write_channel();
   chat_info_ptr chat_info_;
 };

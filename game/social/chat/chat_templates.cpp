@@ -2,6 +2,7 @@
 // chat line, the chat popup in both layouts with its rows, and the channel,
 // report, own-ban and block-list popups.
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -81,6 +82,7 @@ void build_brief(engine::game_object& root) {
   auto* hit = root.add_component<engine::ui::image>();
   hit->set_color({1, 1, 1, 0});
   click_area(root, c, &brief::chat_brief::onClick);
+  c->img_hit_ = ref_of(hit);
   auto* bg = ns_skin::panel(root, "bg", ns_skin::full(), "panel_dark");
   bg->raycast_target = false;
   c->img_bg_ = ref_of(bg);
@@ -88,6 +90,7 @@ void build_brief(engine::game_object& root) {
   auto* ch = ns_skin::panel(root, "btn_channel", {anchor_preset::middle_left, {8, 0}, {64, 48}, true}, "panel_main");
   click_area(ch->owner(), c, &brief::chat_brief::onChannelClick);
   c->txt_channel_ = ref_of(ns_skin::text(ch->owner(), "txt_channel", ns_skin::full(), "", 22.0f, ns_skin::ink));
+  c->game_obj_channel_ = engine::ref<engine::game_object>(&ch->owner());
   const float x = 84.0f;
   const float w = BRIEF_W - x - 96.0f;
   // A player's message: the name, then the text.
@@ -210,6 +213,9 @@ void build_big(engine::runtime& rt, engine::game_object& root, big_size in_size)
   part_obj.set_active(false);
   auto* part = part_obj.add_component<big::normal::part_normal>();
   auto& list_obj = factory::make_rect(part_obj, "list", ns_skin::full())->owner();
+  // Rows scrolled out of the room are cut at its edges, not drawn over the
+  // heads and the buttons around it.
+  list_obj.add_component<engine::ui::rect_mask>();
   list_obj.set_active(false);
   engine::game_object* tpl = rt.instantiate(in_size.row, &list_obj);
   tpl->set_name("list_chat");

@@ -2,44 +2,59 @@
 
 #include <cstring>
 
+#include "game/battle/trainer/trainer.h"
+#include "game/collection/trainer/trainer_info.h"
+#include "game/collection/trainer/trainer_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/util_input.h"
 #include "game/turn_battle/frame/battle_mode_questions.h"
 #include "game/turn_battle/states/talk.h"
+#include "game/ui/skin/skin.h"
 
 namespace ns_scene_control {
 
 namespace {
 
-using A = talk_ani_type;
-constexpr const char* MIRO = "CHARACTER_MIRO";
-constexpr const char* BRAKKI = "CHARACTER_BRAKKI";
-constexpr const char* TOLU = "CHARACTER_TOLU";
-
-// Brakki keeps the outer gates (the elite stages), Miro the deep ones (the
-// bosses); Tolu, the lantern sprite of the capsules, goes with the player.
-// Read in order, the chapters tell why the maze was dug and what it guards.
+// The talk tutorials' own lines and speakers: the boss's warden speaks the
+// trainer talks, the player's trainer the first four elite talks; the last
+// elite's speaking side, the enemy's, has no trainer and so no talk.
+constexpr talk_ani_type N = talk_ani_type::NORMAL;
 const std::vector<talk_line> k_lines[] = {
     // trainer talks 1 to 5
-    {{MIRO, A::ANGRY, "TALK_TRAINER_1_1"}, {MIRO, A::TOUGH, "TALK_TRAINER_1_2"}, {TOLU, A::NORMAL, "TALK_TRAINER_1_3"}},
-    {{MIRO, A::TOUGH, "TALK_TRAINER_2_1"}, {MIRO, A::ANGRY, "TALK_TRAINER_2_2"}, {TOLU, A::NORMAL, "TALK_TRAINER_2_3"}},
-    {{MIRO, A::NORMAL, "TALK_TRAINER_3_1"}, {MIRO, A::TOUGH, "TALK_TRAINER_3_2"}, {TOLU, A::NORMAL, "TALK_TRAINER_3_3"}},
-    {{MIRO, A::NORMAL, "TALK_TRAINER_4_1"}, {MIRO, A::ANGRY, "TALK_TRAINER_4_2"}, {TOLU, A::NORMAL, "TALK_TRAINER_4_3"}},
-    {{MIRO, A::TOUGH, "TALK_TRAINER_5_1"}, {MIRO, A::NORMAL, "TALK_TRAINER_5_2"}, {MIRO, A::TOUGH, "TALK_TRAINER_5_3"}},
+    {{SPEAKER_BRAKKI, N, "TRAINER_BATTLE_1_TALK_1"}, {SPEAKER_BRAKKI, N, "TRAINER_BATTLE_1_TALK_2"}},
+    {{SPEAKER_BRAKKI, N, "TRAINER_BATTLE_2_TALK_1"}},
+    {{SPEAKER_BRAKKI, N, "TRAINER_BATTLE_3_TALK_1"}},
+    {{SPEAKER_BRAKKI, N, "TRAINER_BATTLE_4_TALK_1"}},
+    {{SPEAKER_BRAKKI, N, "TRAINER_BATTLE_5_TALK_1"}},
     // elite talks 1 to 5
-    {{BRAKKI, A::TOUGH, "TALK_ELITE_1_1"}, {TOLU, A::NORMAL, "TALK_ELITE_1_2"}, {BRAKKI, A::NORMAL, "TALK_ELITE_1_3"}},
-    {{BRAKKI, A::NORMAL, "TALK_ELITE_2_1"},
-     {BRAKKI, A::TOUGH, "TALK_ELITE_2_2"},
-     {TOLU, A::NORMAL, "TALK_ELITE_2_3"},
-     {BRAKKI, A::TOUGH, "TALK_ELITE_2_4"}},
-    {{BRAKKI, A::NORMAL, "TALK_ELITE_3_1"},
-     {BRAKKI, A::TOUGH, "TALK_ELITE_3_2"},
-     {TOLU, A::NORMAL, "TALK_ELITE_3_3"},
-     {BRAKKI, A::ANGRY, "TALK_ELITE_3_4"}},
-    {{BRAKKI, A::NORMAL, "TALK_ELITE_4_1"}, {BRAKKI, A::TOUGH, "TALK_ELITE_4_2"}, {TOLU, A::NORMAL, "TALK_ELITE_4_3"}},
-    {{BRAKKI, A::TOUGH, "TALK_ELITE_5_1"}, {BRAKKI, A::NORMAL, "TALK_ELITE_5_2"}, {BRAKKI, A::TOUGH, "TALK_ELITE_5_3"}},
+    {{SPEAKER_MIRO, N, "ELITE_BATTLE_1_TALK_1"}},
+    {{SPEAKER_MIRO, N, "ELITE_BATTLE_2_TALK_1"}},
+    {{SPEAKER_MIRO, N, "ELITE_BATTLE_3_TALK_1"}},
+    {{SPEAKER_MIRO, N, "ELITE_BATTLE_4_TALK_1"}},
+    {},
 };
+
+struct cast_row {
+  const char* name_key;
+  const char* portrait;
+  const char* figure;
+};
+constexpr cast_row k_cast[] = {
+    {SPEAKER_MIRO, "profile_trainer_10", "rig/trainer/talk_miro"},
+    {SPEAKER_BRAKKI, "profile_trainer_3", "rig/trainer/trainer_warden"},
+    {SPEAKER_TOLU, "profile_trainer_12", "rig/trainer/talk_tolu"},
+};
+
+// The look the player picked for their trainer, once picked.
+std::optional<talk_speaker> player_look() {
+  auto& mine = ns_trainer::trainer_info_mgr_my::instance();
+  if (!mine.is_valid()) return std::nullopt;
+  const auto row = ns_trainer::trainer_mgr::instance().get_data(mine.index());
+  if (!row || row->filename().empty()) return std::nullopt;
+  return talk_speaker{SPEAKER_MIRO, ns_trainer::trainer_mgr::get_icon_name(mine.index()),
+                      ns_trainer::trainer_factory::RIG_PATH + row->filename()};
+}
 
 }  // namespace
 
@@ -49,12 +64,15 @@ const std::vector<talk_line>& battle_talk_lines(int in_tutorial_index) {
   return k_lines[in_tutorial_index - talk_index::TRAINER_BATTLE_1];
 }
 
-std::string speaker_portrait(const char* in_speaker_key) {
-  if (!in_speaker_key) return {};
-  if (std::strcmp(in_speaker_key, MIRO) == 0) return "profile_trainer_10";
-  if (std::strcmp(in_speaker_key, BRAKKI) == 0) return "profile_trainer_11";
-  if (std::strcmp(in_speaker_key, TOLU) == 0) return "profile_trainer_12";
-  return {};
+std::optional<talk_speaker> find_talk_speaker(const char* in_name_key) {
+  if (!in_name_key) return std::nullopt;
+  for (const auto& s : k_cast) {
+    if (std::strcmp(s.name_key, in_name_key) != 0) continue;
+    if (std::strcmp(s.name_key, SPEAKER_MIRO) == 0)
+      if (auto look = player_look()) return look;
+    return talk_speaker{s.name_key, s.portrait, s.figure};
+  }
+  return std::nullopt;
 }
 
 bool battle_talk_player::play(int in_tutorial_index) {
@@ -71,6 +89,8 @@ bool battle_talk_player::show_line() {
   if (line_ < 0 || line_ >= static_cast<int>(lines.size()) || !panel) return false;
   const talk_line& l = lines[static_cast<std::size_t>(line_)];
   auto& lang = lang_mgr::instance();
+  if (const auto who = find_talk_speaker(l.speaker); who && panel->img_speaker)
+    if (auto face = ns_skin::sprite(who->portrait)) panel->img_speaker->set_sprite(face);
   return panel->set_info(lang.get_text(l.text), lang.get_text(l.speaker), l.ani);
 }
 

@@ -1,9 +1,12 @@
-// The battle's own player of the talks before trainer battles: the lines of
-// each talk, spoken in turn by the maze's figures in one talk box; a click,
+// The battle's own player of the talks before trainer battles, for a scene
+// whose tutorials cannot play them: the same lines the talk tutorials speak,
+// by the same speakers, in one talk box with the speaker's portrait; a click,
 // a touch or Enter goes to the next line, the skip button to the end. The
-// end of the last line ends the talk (talk_events).
+// end of the last line ends the talk (talk_events). Also the story's cast:
+// who speaks, with which portrait and figure.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +21,24 @@ struct talk_line {
   const char* text;     // the line's key
 };
 
-// The lines of a battle talk by its tutorial index; empty for any other.
+// The lines of a battle talk by its tutorial index; empty for any other,
+// and for a talk whose speaking side has no trainer (the last elite's).
 const std::vector<talk_line>& battle_talk_lines(int in_tutorial_index);
-// The portrait of a speaker in the interface atlas; empty without one.
-std::string speaker_portrait(const char* in_speaker_key);
+
+// A speaker of the story: Miro, the player's own trainer, in the look the
+// player picked (before a pick, in Miro's own); Brakki, the warden of the
+// deepest gate who leads the boss battles (the trainer of index 3, the
+// figure on the field); Tolu, the lantern sprite who gives the advice.
+struct talk_speaker {
+  std::string name_key;  // CHARACTER_...
+  std::string portrait;  // the portrait in the interface atlas
+  std::string figure;    // the figure's rig
+};
+inline constexpr const char* SPEAKER_MIRO = "CHARACTER_MIRO";
+inline constexpr const char* SPEAKER_BRAKKI = "CHARACTER_BRAKKI";
+inline constexpr const char* SPEAKER_TOLU = "CHARACTER_TOLU";
+// The speaker of a name key as the screen shows it now; none for any other key.
+std::optional<talk_speaker> find_talk_speaker(const char* in_name_key);
 
 class battle_talk_player : public engine::component {
  public:

@@ -16,9 +16,10 @@
 #include "game/battle/property_view/property_widgets.h"
 #include "game/collection/pet_view/pet_view_templates.h"
 #include "game/collection/pet_view/pet_widgets.h"
-#include "game/core/enums/chat_enum.h"
+#include "game/core/chat/chat_questions.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
+#include "game/core/seam/seam.h"
 #include "game/fx/unit/gauges.h"
 #include "game/turn_battle/ui/battle_talk.h"
 #include "game/turn_battle/ui/hud.h"
@@ -128,6 +129,11 @@ ns_scene_control::hud_team_info* make_team_panel(engine::game_object& in_hud, te
   cut->txt_ = ns_skin::text(cut_back->owner(), "txt", ns_skin::full(), "", 22.0f, ns_skin::ink);
   info->cut_obj_ = cut;
   return info;
+}
+
+std::string portrait_of(const char* in_speaker_key) {
+  const auto who = ns_scene_control::find_talk_speaker(in_speaker_key);
+  return who ? who->portrait : std::string();
 }
 
 // A talk box: the speaker's portrait and name over the line.
@@ -252,14 +258,13 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   group->init();
   desc_root.set_active(true);
 
-  // The chat line with the newest message of the player's channel, from the
-  // chat's own template (none where the chat is not installed): in landscape
-  // under the option button, between the cut-in captions of the two panels;
-  // in portrait under the narration band, above the creatures. The talks'
+  // The chat line with the newest message of the player's channel, made by
+  // the chat (none where the chat is not installed): in landscape under the
+  // option button, between the cut-in captions of the two panels; in
+  // portrait under the narration band, above the creatures. The talks'
   // veils and the advice bubble, made after it, are drawn over it.
-  if (engine::game_object* chat = ns_skin::place_template(root, ns_chat::chat_enum::PATH_BRIEF, {0.5f, 1.0f},
-                                                          in_is_portrait ? engine::vec2{0.0f, -420.0f}
-                                                                         : engine::vec2{0.0f, -192.0f}))
+  if (engine::game_object* chat = ns_seam::ask<ns_chat::chat_questions>().make_chat_brief(
+          root, {0.5f, 1.0f}, in_is_portrait ? engine::vec2{0.0f, -420.0f} : engine::vec2{0.0f, -192.0f}))
     chat->set_name("chat_brief");
 
   // Tolu's advice bubble, dismissed by a click. It never covers the command
@@ -279,7 +284,7 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   engine::game_object& adv_obj = factory::make_rect(root, "hud_talk_advice", adv_places.front())->owner();
   adv_obj.set_active(false);
   auto* advice = adv_obj.add_component<ns_scene_control::hud_talk_advice>();
-  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), "profile_trainer_12", "talk_bubble",
+  advice->talk = make_talk_panel(adv_obj, "talk", ns_skin::full(), portrait_of(ns_scene_control::SPEAKER_TOLU).c_str(), "talk_bubble",
                                  in_is_portrait ? 96.0f : 140.0f);
   // A long line shrinks to the bubble's room rather than losing its end.
   advice->talk->txt_talk->set_best_fit(true, 16, 24);
@@ -303,7 +308,8 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   engine::ui::image* veil = ns_skin::panel(talk_obj, "veil", ns_skin::full(), "panel_dark");
   veil->set_color(engine::color{0, 0, 0, 0.35f});
   auto* next_btn = veil->owner().add_component<engine::ui::button>();
-  player->panel = make_talk_panel(talk_obj, "talk", talk_p, nullptr);
+  // The portrait is each line's speaker's; Miro's until the first line.
+  player->panel = make_talk_panel(talk_obj, "talk", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO).c_str());
   const engine::ref<ns_scene_control::battle_talk_player> pref(player);
   next_btn->on_click.add_listener([pref] {
     if (pref) pref->next();
@@ -314,15 +320,16 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
     if (pref) pref->skip();
   });
 
-  // The talk of a lost run: Miro (or, after a win, Brakki) over a dark screen.
+  // The talk of a lost run: Miro, the player's own (or, after a win, Brakki,
+  // the boss's warden), over a dark screen.
   engine::game_object& end_obj = factory::make_rect(root, "hud_talk", ns_skin::full())->owner();
   end_obj.set_active(false);
   auto* end_talk = end_obj.add_component<ns_scene_control::hud_talk>();
   engine::ui::image* end_veil = ns_skin::panel(end_obj, "veil", ns_skin::full(), "panel_dark");
   end_veil->set_color(engine::color{0, 0, 0, 0.55f});
   auto* end_btn = end_veil->owner().add_component<engine::ui::button>();
-  end_talk->talk_miro = make_talk_panel(end_obj, "talk_miro", talk_p, "profile_trainer_10");
-  end_talk->talk_brakki = make_talk_panel(end_obj, "talk_brakki", talk_p, "profile_trainer_11");
+  end_talk->talk_miro = make_talk_panel(end_obj, "talk_miro", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO).c_str());
+  end_talk->talk_brakki = make_talk_panel(end_obj, "talk_brakki", talk_p, portrait_of(ns_scene_control::SPEAKER_BRAKKI).c_str());
   const engine::ref<ns_scene_control::hud_talk> eref(end_talk);
   end_btn->on_click.add_listener([eref] {
     if (eref) eref->onClick();

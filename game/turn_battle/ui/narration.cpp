@@ -152,9 +152,30 @@ std::string make_enemy_skill_line() {
   const std::string name = colored(skill->name() + "(" + types.str_name(skill->property()) + ")",
                                    obj_battle_desc_group::COLOR_NAME);
   std::string line = fill("COMMAND_SELECT_HELP_SKILL_USE", name, particle(2, skill->name_sub_type()));
-  const std::string advantage = types.str_advantage_skill(types.calc_result(skill->property(), mine->property()));
-  if (!advantage.empty()) line.append("\n").append(colored("[" + advantage + "]", obj_battle_desc_group::COLOR_ADVANTAGE));
+  const std::string matchup = make_matchup_line(types.calc_result(skill->property(), mine->property()));
+  if (!matchup.empty()) line.append("\n").append(matchup);
   return line;
+}
+
+std::string make_matchup_line(ns_property::property_enum::result in_enemy_skill_result) {
+  using result = ns_property::property_enum::result;
+  // The enemy's advantage is the player's disadvantage.
+  result mine = result::NONE;
+  const char* color = nullptr;
+  switch (in_enemy_skill_result) {
+    case result::STRONG: mine = result::WEAK, color = obj_battle_desc_group::COLOR_ADVANTAGE_BAD; break;
+    case result::STRONG_SOME: mine = result::WEAK_SOME, color = obj_battle_desc_group::COLOR_ADVANTAGE_BAD; break;
+    case result::DRAW: mine = result::DRAW; break;
+    case result::WEAK_SOME: mine = result::STRONG_SOME, color = obj_battle_desc_group::COLOR_ADVANTAGE_GOOD; break;
+    case result::WEAK: mine = result::STRONG, color = obj_battle_desc_group::COLOR_ADVANTAGE_GOOD; break;
+    default: return {};
+  }
+  const std::string advantage = ns_property::property_mgr::instance().str_advantage_skill(mine);
+  if (advantage.empty()) return {};
+  std::string text = text_of("BATTLE_DESC_MATCHUP_MY");
+  replace_all(text, "{0}", advantage);
+  text = "[" + text + "]";
+  return color ? colored(text, color) : text;
 }
 
 std::string make_pet_change_line(int in_pet_index, bool in_is_new) {

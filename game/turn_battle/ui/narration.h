@@ -17,6 +17,7 @@
 #include "game/core/enums/battle_enum.h"
 #include "game/core/enums/team_enum.h"
 #include "game/core/palette/palette.h"
+#include "game/units/rules/property/property_enum.h"
 
 namespace engine::ui {
 class image;
@@ -80,6 +81,11 @@ struct narration_line {
 narration_line make_narration(ns_battle::battle_enum::state in_state, ns_team::team_enum::team_type in_team);
 // The enemy's chosen skill and its matchup against the player's creature; empty without either.
 std::string make_enemy_skill_line();
+// The matchup line under it, "[Your pet: ...]", from the player's side: the
+// result of the enemy's skill's type against the player's creature's, as
+// the player meets it (a strong attack is a disadvantage), coloured by
+// whether it is good or bad for the player; empty for no result.
+std::string make_matchup_line(ns_property::property_enum::result in_enemy_skill_result);
 // The recalled (in_is_new false) or sent-out creature of a pet change; empty for an unknown pet.
 std::string make_pet_change_line(int in_pet_index, bool in_is_new);
 
@@ -89,8 +95,11 @@ class obj_battle_desc_group : public ns_custom::callback::SceneObjectCustomCallb
   using E = ns_battle::battle_enum;
   static constexpr const char* TAG = "ns_scene_control.obj_battle_desc_group";
   static constexpr const char* COLOR_NAME = "#FFF999";
-  // The matchup warning in the palette's warning red for dark panels.
-  static constexpr const char* COLOR_ADVANTAGE = ns_palette::HEX_LIGHT_WARN;
+  // The matchup told from the player's side, on the dark box: what goes
+  // against the player's creature in the palette's warning red, what goes
+  // for it in its green; an even match keeps the box's ink.
+  static constexpr const char* COLOR_ADVANTAGE_BAD = ns_palette::HEX_LIGHT_WARN;
+  static constexpr const char* COLOR_ADVANTAGE_GOOD = ns_palette::HEX_LIGHT_GOOD;
 
   obj_battle_desc* desc_team_my = nullptr;
   obj_battle_desc* desc_team_enemy = nullptr;

@@ -151,11 +151,14 @@ void build_skill_item(engine::game_object& root, const look& in_look) {
                         "element_icon-Sheet1");
   auto* adv = ns_property::view::make_obj_advantage(
       root, {anchor_preset::top_left, {x0 + mark + 6, -8}, {mark, mark}, true}, false);
-  const float name_h = in_look.portrait ? 34.0f : 28.0f;
-  auto* name = label(root, "txt_title", {anchor_preset::top_left, {x0, -10 - mark}, {cell.x - x0 - 10, name_h}, true},
-                     in_look.portrait ? 26.0f : 22.0f, k_ink);
+  // The name sits between the marks and the power's line, clear of both.
+  const float name_h = in_look.portrait ? 34.0f : 24.0f;
+  const float name_size = in_look.portrait ? 26.0f : 20.0f;
+  auto* name = label(root, "txt_title",
+                     {anchor_preset::top_left, {x0, (in_look.portrait ? -10.0f : -9.0f) - mark}, {cell.x - x0 - 10, name_h}, true},
+                     name_size, k_ink);
   name->set_style(engine::ui::font_style::bold);
-  name->set_best_fit(true, 12, in_look.portrait ? 26 : 22);
+  name->set_best_fit(true, 12, static_cast<int>(name_size));
   auto* cap = label(root, "txt_power_caption", {anchor_preset::bottom_left, {x0, 14}, {40, 30}, true}, 20.0f, k_muted);
   cap->set_text("Pw");
   auto* power = label(root, "txt_power", {anchor_preset::bottom_left, {x0 + 40, 10}, {90, 40}, true},
