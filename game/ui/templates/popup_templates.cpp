@@ -322,6 +322,8 @@ engine::ui::image* make_panel(engine::game_object& in_parent, const std::string&
   fill->raycast_target = false;
   auto* t = ns_skin::text(frame->owner(), "txt", ns_skin::full(), "", 20.0f, engine::color::white());
   t->raycast_target = false;
+  // White over the yellow fill reads only with the palette's ink outline.
+  t->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   auto* g = frame->owner().add_component<::gauge>();
   g->img_gauge = engine::ref<engine::ui::image>(fill);
   g->txt = engine::ref<engine::ui::text>(t);
