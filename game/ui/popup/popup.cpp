@@ -15,13 +15,13 @@
 namespace ns_popup {
 
 bool is_pc_layout() {
-  // The scene manager's PC platform, or else a screen wider than tall (a
-  // sample or preview never sets the platform).
-  if (ns_seam::ask<ns_scene::scene_questions>().is_pc()) return true;
+  // The layout the screens are drawn in: the window's shape, which a window
+  // turned by the player changes while the scene manager keeps the platform
+  // it started on; without a window, the scene manager's PC platform.
   engine::runtime* rt = engine::runtime::current_or_null();
-  if (!rt) return false;
-  if (auto* r = engine::renderer::find(*rt)) return r->width() > r->height();
-  return false;
+  if (auto* r = rt ? engine::renderer::find(*rt) : nullptr)
+    return r->layout() == engine::window_layout::landscape;
+  return ns_seam::ask<ns_scene::scene_questions>().is_pc();
 }
 
 const std::string& popup_info::filename() const { return is_pc_layout() ? filename_pc_ : filename_mobile_; }
