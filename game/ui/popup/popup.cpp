@@ -7,6 +7,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
@@ -199,6 +200,11 @@ void popup::on_pointer_click(engine::ui::pointer_event_data& e) {
   if (e.raw_pointer_press.get() != &owner() || e.pointer_current_raycast.object != &owner()) return;
   is_bg_click_ = true;
   onCloseClick();
+}
+
+void popup::on_destroy() {
+  if (popup_index_ != popup_enum::index::NONE) ns_trace::popup_hidden(static_cast<int>(popup_index_));
+  dispose();
 }
 
 void popup::set_base_info(popup_enum::index in_index, popup_enum::layer in_layer) {
