@@ -48,7 +48,9 @@ std::string replace_all(std::string in_s, const std::string& in_from, const std:
   return in_s;
 }
 
-constexpr const char* k_number_color = "#FFF999";
+// The numbers of the trainer's level-up, picked out in the value ink that
+// reads on the message's cream panel.
+constexpr const char* k_number_color = ns_palette::HEX_VALUE;
 constexpr const char* ITEM_RESULT = "prefab/ui/popup/dungeon_maze/result/item";
 
 std::string str_gain(int in_exp) { return "+" + util_mgr_format::instance().str_num(in_exp); }
