@@ -4,6 +4,7 @@
 #include "game/collection/pet_screens/pet_screen_templates.h"
 
 #include "engine/core/runtime.h"
+#include "game/core/palette/palette.h"
 #include "engine/ui/builtin_sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -102,10 +103,12 @@ property_badge* make_property(engine::game_object& in_parent, const placement& i
                    {0.4f, 0.8f, 0.4f, 1.0f});
   fill->set_type(image_type::filled);
   g->img_gauge = engine::ref<engine::ui::image>(fill);
-  label(frame->owner(), "txt_caption", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true}, in_p.size.y * 0.55f,
-        color::white(), text_anchor::middle_left, in_caption);
+  // White over the pale fills reads only with the palette's ink outline.
+  parts::add_ink_outline(label(frame->owner(), "txt_caption", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
+                               in_p.size.y * 0.55f, color::white(), text_anchor::middle_left, in_caption));
   g->txt = engine::ref<engine::ui::text>(label(frame->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
                                                in_p.size.y * 0.55f, color::white(), text_anchor::middle_right));
+  parts::add_ink_outline(g->txt.get());
   return g;
 }
 
@@ -187,7 +190,7 @@ row_parts build_row_common(engine::game_object& root, float in_h, bool in_with_n
   return p;
 }
 
-// A tag at the row's right edge.
+// A tag at the row's right edge: white on a dark ink of the palette.
 engine::game_object* make_tag(engine::game_object& in_parent, const std::string& in_name, const char* in_key, color in_bg,
                               float in_y) {
   auto* t = factory::make_image(in_parent, in_name, {anchor_preset::top_right, {-10, in_y}, {120, 30}, true},
@@ -217,16 +220,19 @@ Row* build_pet_row(engine::game_object& root, bool in_with_name = false) {
 void build_list_have_item(engine::game_object& root) {
   auto* it = build_pet_row<list_have::item>(root, true);
   it->game_obj_current = engine::ref<engine::game_object>(
-      make_tag(root, "game_obj_current", "PET_IN_BATTLE", {0.36f, 0.55f, 0.85f, 1.0f}, -10));
+      make_tag(root, "game_obj_current", "PET_IN_BATTLE", ns_palette::ink_value, -10));
   it->obj_advantage = engine::ref<ns_property::obj_advantage>(
       ns_property::view::make_obj_advantage(root, {anchor_preset::bottom_right, {-14, 8}, {34, 34}, true}));
-  auto* dead = factory::make_image(root, "game_obj_dead", k_full, engine::ui::builtin_sprites::rounded_rect(14),
-                                   {0.12f, 0.1f, 0.16f, 0.55f}, image_type::sliced);
+  // The fallen mark darkens the picture's slot only: the row's numbers stay
+  // readable beside it.
+  auto* dead = factory::make_image(root, "game_obj_dead", {anchor_preset::middle_left, {10, 0}, {108, 108}, true},
+                                   engine::ui::builtin_sprites::rounded_rect(14), {0.12f, 0.1f, 0.16f, 0.72f},
+                                   image_type::sliced);
   dead->raycast_target = false;
-  img(dead->owner(), "icon", {anchor_preset::middle_left, {26, 10}, {48, 48}, true}, "party_icon_dead", k_soft, false);
+  img(dead->owner(), "icon", {anchor_preset::middle_center, {0, 12}, {48, 48}, true}, "party_icon_dead", k_soft, false);
   // A caption under the mark, inside the picture's slot: clear of the
   // numbers however narrow the row, and of the tags at its right edge.
-  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_left, {12, 10}, {76, 26}, true}, 18, color::white(),
+  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_center, {0, 10}, {96, 26}, true}, 18, color::white(),
                          text_anchor::middle_center, txt("PET_DEAD"));
   dead_txt->set_best_fit(true, 11, 18);
   it->game_obj_dead = engine::ref<engine::game_object>(&dead->owner());
@@ -237,7 +243,7 @@ void build_select_item(engine::game_object& root) {
   auto* cur = factory::make_rect(root, "game_obj_current", {anchor_preset::top_right, {0, 0}, {1, 1}, true});
   it->game_obj_current = engine::ref<engine::game_object>(&cur->owner());
   it->game_obj_selected = engine::ref<engine::game_object>(
-      make_tag(root, "game_obj_selected", "PET_IN_PARTY", {0.30f, 0.66f, 0.42f, 1.0f}, -10));
+      make_tag(root, "game_obj_selected", "PET_IN_PARTY", ns_palette::ink_good, -10));
   auto* lock = factory::make_image(root, "game_obj_lock", k_full, engine::ui::builtin_sprites::rounded_rect(14),
                                    {0.12f, 0.1f, 0.16f, 0.5f}, image_type::sliced);
   lock->raycast_target = false;

@@ -454,6 +454,9 @@ using ns_scene::make_exp_gauge;
 engine::game_object* make_levelup_mark(engine::game_object& in_parent, const engine::ui::factory::placement& in_p) {
   auto* t = ns_skin::text(in_parent, "levelup", in_p, txt(maze_text::LEVELUP), 22.0f, ns_skin::gold);
   t->raycast_target = false;
+  t->set_style(engine::ui::font_style::bold);
+  // Gold on the cream panel reads only with the palette's ink outline.
+  ns_ui::parts::add_ink_outline(t);
   return &t->owner();
 }
 
@@ -497,7 +500,7 @@ void build_result(engine::game_object& root, bool in_is_landscape) {
   p->pet_list_ = engine::ref<ns_scene::result_list>(
       ns_scene::make_result_grid(panel, {anchor_preset::stretch_all, {0, -60}, {-80, -330}, true}, ITEM_RESULT));
   auto* msg = ns_skin::text(panel, "close_msg", {anchor_preset::bottom_center, {0, 30}, {w - 80, 34}, true},
-                            txt(maze_text::RESULT_CLOSE_MSG), 22.0f, ns_skin::muted);
+                            txt(maze_text::RESULT_CLOSE_MSG), 22.0f, ns_palette::ink_soft);
   msg->raycast_target = false;
   p->game_obj_close_msg_ = engine::ref<engine::game_object>(&msg->owner());
 }

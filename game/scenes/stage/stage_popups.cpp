@@ -1,5 +1,7 @@
 #include "game/scenes/stage/stage_popups.h"
 
+#include "game/core/palette/palette.h"
+
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
@@ -162,7 +164,7 @@ void build_result(engine::game_object& root) {
   p->list_ = engine::ref<ns_scene::result_list>(
       ns_scene::make_result_grid(panel, {anchor_preset::stretch_all, {0, 0}, {-80, -200}, true}, ITEM_RESULT));
   auto* msg = ns_skin::text(panel, "close_msg", {anchor_preset::bottom_center, {0, 30}, {w - 80, 34}, true},
-                            txt(stage_text::RESULT_CLOSE_MSG), 22.0f, ns_skin::muted);
+                            txt(stage_text::RESULT_CLOSE_MSG), 22.0f, ns_palette::ink_soft);
   msg->raycast_target = false;
   p->game_obj_close_msg_ = engine::ref<engine::game_object>(&msg->owner());
 }
