@@ -1,5 +1,6 @@
 #include "game/collection/pet_screens/pet_change.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_info_mgr.h"
@@ -52,7 +53,16 @@ bool pet_change::refresh_change_button() {
   const ns_unit::unit_play_data* data = select_unit_play_data();
   const bool fighting = data && data->list_index() == ns_battle::battle_info_mgr::instance().pet_list_index_my();
   const bool fallen = data && !data->is_alive();
-  b->set_interactable(data && !fighting && !fallen);
+  // The button still answers a press (the refusal's toast says why), in its
+  // greyed look: its resting face is swapped, not its state.
+  if (auto* img = b->owner().get_component<engine::ui::image>()) {
+    if (!spr_change_normal_) spr_change_normal_ = img->get_sprite();
+    const auto face = fighting || fallen ? b->sprites.disabled_sprite : spr_change_normal_;
+    if (face && face != img->get_sprite()) {
+      img->set_sprite(face);
+      b->set_target_graphic(img);
+    }
+  }
   if (auto* t = txt_btn_change.get())
     t->set_text(lang_mgr::instance().get_text(fallen ? "PET_DEAD" : fighting ? "PET_IN_BATTLE" : "PET_CHANGE_BTN"));
   return true;

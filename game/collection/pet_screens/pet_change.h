@@ -4,10 +4,15 @@
 // hears change_state_start.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/handle.h"
 #include "game/collection/pet_screens/pet_cards.h"
 #include "game/ui/popup/popup.h"
 
+namespace engine {
+class sprite;
+}
 namespace engine::ui {
 class button;
 class text;
@@ -22,8 +27,8 @@ class pet_change : public ns_popup::popup {
   engine::ref<list_have::list> list_ref;
   engine::ref<overview_brief::pet_overview_brief> overview;
   engine::ref<engine::game_object> game_obj_btn_close;
-  // The change button: it sends the highlighted pet in, and says why not
-  // (greyed) when that pet is the one fighting or has fallen.
+  // The change button: it sends the highlighted pet in, and says (greyed)
+  // when that pet is the one fighting or has fallen.
   engine::ref<engine::ui::button> btn_change;
   engine::ref<engine::ui::text> txt_btn_change;
 
@@ -45,6 +50,7 @@ class pet_change : public ns_popup::popup {
  private:
   bool is_force_ = false;
   int select_key_ = -1;
+  std::shared_ptr<const engine::sprite> spr_change_normal_;
 };
 
 }  // namespace ns_pet::change

@@ -154,7 +154,7 @@ struct row_parts {
 // With `in_with_name` the pet's name takes a line of its own over the others.
 row_parts build_row_common(engine::game_object& root, float in_h, bool in_with_name = false) {
   row_parts p;
-  const float top = in_with_name ? -34.0f : 0.0f;
+  const float top = in_with_name ? -24.0f : 0.0f;
   auto* r = engine::ui::ensure_rect_transform(root);
   r->set_size_delta({400, in_h});
   auto* le = root.add_component<engine::ui::layout_element>();
@@ -168,10 +168,10 @@ row_parts build_row_common(engine::game_object& root, float in_h, bool in_with_n
   const float x = in_h + 4;
   if (in_with_name) {
     // Clear of the tags at the row's right edge.
-    p.name = label(root, "txt_name", {anchor_preset::top_stretch, {(x - 140) / 2, -8}, {-x - 140, 30}, true}, 22, k_ink,
+    p.name = label(root, "txt_name", {anchor_preset::top_stretch, {(x - 140) / 2, -5}, {-x - 140, 26}, true}, 20, k_ink,
                    text_anchor::middle_left);
     p.name->set_style(engine::ui::font_style::bold);
-    p.name->set_best_fit(true, 14, 22);
+    p.name->set_best_fit(true, 14, 20);
   }
   label(root, "lbl_lv", {anchor_preset::top_left, {x, top - 10}, {60, 30}, true}, 20, k_soft, text_anchor::middle_left,
         lv_prefix());
@@ -204,7 +204,8 @@ engine::game_object* make_tag(engine::game_object& in_parent, const std::string&
 // selects.
 template <class Row>
 Row* build_pet_row(engine::game_object& root, bool in_with_name = false) {
-  auto p = build_row_common(root, in_with_name ? 124.0f : 96.0f, in_with_name);
+  // A named row stays short enough that four fit the change list unscrolled.
+  auto p = build_row_common(root, in_with_name ? 100.0f : 96.0f, in_with_name);
   auto* it = root.add_component<Row>();
   it->txt_name = engine::ref<engine::ui::text>(p.name);
   clickable<Row>(p.bg->owner(), it, &Row::onClick);
@@ -225,14 +226,14 @@ void build_list_have_item(engine::game_object& root) {
       ns_property::view::make_obj_advantage(root, {anchor_preset::bottom_right, {-14, 8}, {34, 34}, true}));
   // The fallen mark darkens the picture's slot only: the row's numbers stay
   // readable beside it.
-  auto* dead = factory::make_image(root, "game_obj_dead", {anchor_preset::middle_left, {10, 0}, {108, 108}, true},
+  auto* dead = factory::make_image(root, "game_obj_dead", {anchor_preset::middle_left, {10, 0}, {84, 84}, true},
                                    engine::ui::builtin_sprites::rounded_rect(14), {0.12f, 0.1f, 0.16f, 0.72f},
                                    image_type::sliced);
   dead->raycast_target = false;
-  img(dead->owner(), "icon", {anchor_preset::middle_center, {0, 12}, {48, 48}, true}, "party_icon_dead", k_soft, false);
+  img(dead->owner(), "icon", {anchor_preset::middle_center, {0, 10}, {44, 44}, true}, "party_icon_dead", k_soft, false);
   // A caption under the mark, inside the picture's slot: clear of the
   // numbers however narrow the row, and of the tags at its right edge.
-  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_center, {0, 10}, {96, 26}, true}, 18, color::white(),
+  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_center, {0, 4}, {80, 24}, true}, 18, color::white(),
                          text_anchor::middle_center, txt("PET_DEAD"));
   dead_txt->set_best_fit(true, 11, 18);
   it->game_obj_dead = engine::ref<engine::game_object>(&dead->owner());

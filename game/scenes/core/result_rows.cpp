@@ -137,7 +137,7 @@ engine::ui::image* build_result_row(engine::game_object& in_root, result_row& in
   lv->set_text("1");
   in_row.txt_lv_ = engine::ref<engine::ui::text>(lv);
   in_row.gauge_exp_ =
-      engine::ref<gauge>(make_exp_gauge(b, {anchor_preset::bottom_center, {0, 10}, {150, 26}, true}));
+      engine::ref<gauge>(make_exp_gauge(b, {anchor_preset::bottom_center, {0, 10}, {RESULT_ROW_W - 12, 26}, true}));
   return back;
 }
 
@@ -155,7 +155,7 @@ result_list* make_result_grid(engine::game_object& in_panel, const engine::ui::f
   auto* layout = b.add_component<engine::ui::grid_layout_group>();
   layout->cell_size = {RESULT_ROW_W, RESULT_ROW_H};
   layout->child_alignment = engine::ui::text_anchor::upper_center;
-  layout->spacing = {16, 16};
+  layout->spacing = {12, 16};
   auto* list = b.add_component<result_list>();
   list->item_template_ = in_item_template;
   list->transform_parent_ = engine::ref<engine::game_object>(&b);

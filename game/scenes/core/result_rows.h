@@ -98,8 +98,9 @@ gauge* make_exp_gauge(engine::game_object& in_parent, const engine::ui::factory:
 // gives it its cell), with the name, figure holder, level, creature type
 // and experience gauge on it, one over the other. Returns the back panel.
 engine::ui::image* build_result_row(engine::game_object& in_root, result_row& in_row);
-// The size of a row's cell.
-inline constexpr float RESULT_ROW_W = 170.0f;
+// The size of a row's cell: six (the largest party) stand in a row of a
+// landscape result, three in a row of a portrait one.
+inline constexpr float RESULT_ROW_W = 156.0f;
 inline constexpr float RESULT_ROW_H = 250.0f;
 // The panel of a result and its title plate catch no tap: a tap on them
 // falls through to the dark layer, which closes the result once its lock

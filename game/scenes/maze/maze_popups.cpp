@@ -473,7 +473,9 @@ void build_result(engine::game_object& root, bool in_is_landscape) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<dungeon_maze_result_win>();
   const float w = in_is_landscape ? 1100.0f : 680.0f;
-  const float h = in_is_landscape ? 600.0f : 1000.0f;
+  // Room for the largest party: one row of six in landscape, two rows of
+  // three in portrait.
+  const float h = in_is_landscape ? 600.0f : 860.0f;
   engine::ui::text* title = nullptr;
   auto& panel = ns_ui::parts::make_dialog_panel(root, w, h, title);
   ns_scene::pass_taps_to_dark_layer(panel);
