@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ using ns_popup::popup_enum;
 struct window_size {
   int w, h;
 };
+void PrintTo(const window_size& in_size, std::ostream* out) { *out << in_size.w << "x" << in_size.h; }
 
 // What of a popup reaches past the window: "path (x0,y0)-(x1,y1)" for each
 // shown graphic (its dark layer aside) outside [0, w) x [0, h).

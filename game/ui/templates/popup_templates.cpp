@@ -43,15 +43,25 @@ engine::ui::text* make_label(engine::game_object& parent, const std::string& nam
   return t;
 }
 
-// The outline's width in interface units: the interface is drawn at 0.625
-// of its units in a window of 450x800.
-constexpr float k_ink_outline = 1.6f;
+// Keeps the outline of its text a screen pixel wide: one interface unit where
+// the interface is drawn at its size or larger, more where a small window
+// draws it smaller (0.625 of its units in a window of 450x800).
+class pixel_outline final : public engine::component {
+ public:
+  void late_update() override {
+    auto* o = owner().get_component<engine::ui::outline>();
+    engine::ui::canvas* cv = engine::ui::canvas::of(owner());
+    if (!o || !cv) return;
+    const float scale = cv->root_canvas()->scale_factor();
+    const float d = scale > 0.0f && scale < 1.0f ? 1.0f / scale : 1.0f;
+    if (o->effect_distance().x != d) o->set_effect_distance({d, -d});
+  }
+};
 
 void add_ink_outline(engine::ui::text* t) {
   if (!t) return;
-  auto* o = t->owner().add_component<engine::ui::outline>();
-  o->set_effect_color(ns_palette::outline);
-  o->set_effect_distance({k_ink_outline, -k_ink_outline});
+  t->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
+  t->owner().add_component<pixel_outline>();
 }
 
 // The popup's root: a full-screen rectangle, with the dark background that
