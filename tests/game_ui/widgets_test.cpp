@@ -65,6 +65,31 @@ TEST_F(widgets_fixture, a_toast_shorter_than_a_tenth_of_a_second_stays_until_hid
   EXPECT_FALSE(pm().is_show(I::NOTICE));
 }
 
+TEST_F(widgets_fixture, a_toast_to_read_stays_as_long_as_its_text_takes_to_read) {
+  using ns_notice::notice_mgr;
+  struct row {
+    std::string text;
+    float seconds;
+  };
+  const row rows[] = {
+      {"Saved.", 1.5f},
+      // 62 letters: 1.5 s and a second for each fifteen past the first fifteen.
+      {"Saved on this device. Saving to the server needs a connection.", 1.5f + 47.0f / 15.0f},
+      // Tags are not read; only the 32 letters between them count.
+      {"<color=#A4262C>Your run is lost on the restart.</color>", 1.5f + 17.0f / 15.0f},
+      // 18 Hangul syllables count as 27 letters, the 2 spaces as 2.
+      {"서버에연결할수없어 저장만했습니다 다시", 1.5f + 14.0f / 15.0f},
+      {std::string(400, 'a'), notice_mgr::READ_TIME_MAX},
+  };
+  for (const row& r : rows) EXPECT_NEAR(notice_mgr::reading_time(r.text), r.seconds, 1e-4f) << r.text;
+  // The long sentence is still up after 4 s, gone after its 4.6 s and the fade.
+  notice_mgr::instance().show_notice_to_read(rows[1].text);
+  step(4 * 64);
+  EXPECT_TRUE(pm().is_show(I::NOTICE));
+  step(static_cast<int>(1.0 * 64));
+  EXPECT_FALSE(pm().is_show(I::NOTICE));
+}
+
 TEST_F(widgets_fixture, a_tooltip_needs_a_rectangle_and_a_message) {
   auto& n = ns_notice::notice_mgr::instance();
   engine::game_object* plain = rt_->create_object("plain");

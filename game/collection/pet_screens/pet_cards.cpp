@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/rich_text.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/team/team.h"
@@ -304,6 +305,7 @@ bool item::set_info(const ns_unit::unit_play_data* in_data, int in_target_proper
   auto record = in_data->pet_info();
   if (!record) return false;
   set_unit(record->pet_index(), record->scale_offset());
+  set_text(txt_name, engine::ui::escape_rich_text(record->name()));
   set_text(txt_lv, num(record->lv()));
   set_hp(in_data->hp(), in_data->hp_max());
   set_mp(in_data->mp(), in_data->mp_max());

@@ -79,6 +79,8 @@ class pet_row : public engine::component {
  public:
   using select_fn = std::function<void(Row*)>;
   engine::ref<engine::game_object> obj_unit;
+  // The pet's name, on the rows that show it.
+  engine::ref<engine::ui::text> txt_name;
   engine::ref<engine::ui::text> txt_lv;
   engine::ref<engine::ui::text> txt_hp;
   engine::ref<engine::ui::text> txt_mp;

@@ -1,5 +1,8 @@
 #include "game/collection/pet_screens/pet_change.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
@@ -41,6 +44,28 @@ bool pet_change::remove_event() {
 void pet_change::onPetSelect(const pet_info_ptr& /*in_record*/) {
   if (!is_active_and_enabled()) return;
   set_overview(select_unit_play_data());
+  refresh_change_button();
+}
+
+bool pet_change::refresh_change_button() {
+  auto* b = btn_change.get();
+  if (!b) return false;
+  const ns_unit::unit_play_data* data = select_unit_play_data();
+  const bool fighting = data && data->list_index() == ns_battle::battle_info_mgr::instance().pet_list_index_my();
+  const bool fallen = data && !data->is_alive();
+  // The button still answers a press (the refusal's toast says why), in its
+  // greyed look: its resting face is swapped, not its state.
+  if (auto* img = b->owner().get_component<engine::ui::image>()) {
+    if (!spr_change_normal_) spr_change_normal_ = img->get_sprite();
+    const auto face = fighting || fallen ? b->sprites.disabled_sprite : spr_change_normal_;
+    if (face && face != img->get_sprite()) {
+      img->set_sprite(face);
+      b->set_target_graphic(img);
+    }
+  }
+  if (auto* t = txt_btn_change.get())
+    t->set_text(lang_mgr::instance().get_text(fallen ? "PET_DEAD" : fighting ? "PET_IN_BATTLE" : "PET_CHANGE_BTN"));
+  return true;
 }
 
 bool pet_change::set_overview(const ns_unit::unit_play_data* in_data) {
@@ -64,7 +89,10 @@ bool pet_change::set_info(const obj_list& in_args) {
     set_is_hide_when_click_dark_layer(false);
     if (auto* c = game_obj_btn_close.get()) c->set_active(false);
   }
-  if (make_pet_list()) return true;
+  if (make_pet_list()) {
+    refresh_change_button();
+    return true;
+  }
   auto& lang = lang_mgr::instance();
   ns_popup::popup_mgr::instance().show_common_popup(lang.get_text("GHOST_CHANGE"),
                                                     lang.get_text("GHOST_CHANGE_FAIL_EMPTY"));

@@ -4,9 +4,19 @@
 // hears change_state_start.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/handle.h"
 #include "game/collection/pet_screens/pet_cards.h"
 #include "game/ui/popup/popup.h"
+
+namespace engine {
+class sprite;
+}
+namespace engine::ui {
+class button;
+class text;
+}  // namespace engine::ui
 
 namespace ns_pet::change {
 
@@ -17,6 +27,10 @@ class pet_change : public ns_popup::popup {
   engine::ref<list_have::list> list_ref;
   engine::ref<overview_brief::pet_overview_brief> overview;
   engine::ref<engine::game_object> game_obj_btn_close;
+  // The change button: it sends the highlighted pet in, and says (greyed)
+  // when that pet is the one fighting or has fallen.
+  engine::ref<engine::ui::button> btn_change;
+  engine::ref<engine::ui::text> txt_btn_change;
 
   bool init() override;
   bool set_info(const obj_list& in_args) override;
@@ -27,6 +41,8 @@ class pet_change : public ns_popup::popup {
   void onChangeClick();
   // The change of the highlighted pet: answers whether it was asked for.
   bool do_change();
+  // The change button's look for the highlighted pet.
+  bool refresh_change_button();
   ns_unit::unit_play_data* select_unit_play_data() const;
   bool make_pet_list();
   bool is_force() const { return is_force_; }
@@ -34,6 +50,7 @@ class pet_change : public ns_popup::popup {
  private:
   bool is_force_ = false;
   int select_key_ = -1;
+  std::shared_ptr<const engine::sprite> spr_change_normal_;
 };
 
 }  // namespace ns_pet::change

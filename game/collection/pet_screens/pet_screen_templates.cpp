@@ -4,6 +4,7 @@
 #include "game/collection/pet_screens/pet_screen_templates.h"
 
 #include "engine/core/runtime.h"
+#include "game/core/palette/palette.h"
 #include "engine/ui/builtin_sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -102,10 +103,12 @@ property_badge* make_property(engine::game_object& in_parent, const placement& i
                    {0.4f, 0.8f, 0.4f, 1.0f});
   fill->set_type(image_type::filled);
   g->img_gauge = engine::ref<engine::ui::image>(fill);
-  label(frame->owner(), "txt_caption", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true}, in_p.size.y * 0.55f,
-        color::white(), text_anchor::middle_left, in_caption);
+  // White over the pale fills reads only with the palette's ink outline.
+  parts::add_ink_outline(label(frame->owner(), "txt_caption", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
+                               in_p.size.y * 0.55f, color::white(), text_anchor::middle_left, in_caption));
   g->txt = engine::ref<engine::ui::text>(label(frame->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
                                                in_p.size.y * 0.55f, color::white(), text_anchor::middle_right));
+  parts::add_ink_outline(g->txt.get());
   return g;
 }
 
@@ -124,11 +127,13 @@ void build_skill_item(engine::game_object& root) {
   clickable(bg->owner(), it, &overview_brief::skill_item::onClick);
   it->img_icon = engine::ref<engine::ui::image>(
       img(root, "img_icon", {anchor_preset::middle_left, {6, 0}, {26, 26}, true}, "icon_skill", k_soft, false));
+  // The name takes the width right of the icon; a locked skill's lock sits
+  // on its icon, so the name is never covered.
   it->txt_title = engine::ref<engine::ui::text>(
-      label(root, "txt_title", {anchor_preset::stretch_all, {10, 0}, {-48, 0}, true}, 17, k_ink, text_anchor::middle_left));
+      label(root, "txt_title", {anchor_preset::stretch_all, {17, 0}, {-46, 0}, true}, 17, k_ink, text_anchor::middle_left));
   it->txt_title->set_best_fit(true, 11, 17);
   it->txt_title->set_horizontal_overflow(engine::ui::horizontal_wrap::overflow);
-  auto* lock = img(root, "game_obj_lock", {anchor_preset::middle_right, {-6, 0}, {24, 24}, true}, "badge_lock", k_soft,
+  auto* lock = img(root, "game_obj_lock", {anchor_preset::middle_left, {7, 0}, {24, 24}, true}, "badge_lock", k_soft,
                    false);
   it->game_obj_lock = engine::ref<engine::game_object>(&lock->owner());
 }
@@ -143,10 +148,13 @@ struct row_parts {
   engine::ui::text* hp = nullptr;
   engine::ui::text* mp = nullptr;
   property_badge* property = nullptr;
+  engine::ui::text* name = nullptr;
 };
 
-row_parts build_row_common(engine::game_object& root, float in_h) {
+// With `in_with_name` the pet's name takes a line of its own over the others.
+row_parts build_row_common(engine::game_object& root, float in_h, bool in_with_name = false) {
   row_parts p;
+  const float top = in_with_name ? -24.0f : 0.0f;
   auto* r = engine::ui::ensure_rect_transform(root);
   r->set_size_delta({400, in_h});
   auto* le = root.add_component<engine::ui::layout_element>();
@@ -158,18 +166,31 @@ row_parts build_row_common(engine::game_object& root, float in_h) {
   // The model fits inside the slot, standing on its floor.
   p.unit = &factory::make_rect(slot->owner(), "obj_unit", {anchor_preset::stretch_all, {0, 0}, {-8, -8}, true})->owner();
   const float x = in_h + 4;
-  label(root, "lbl_lv", {anchor_preset::top_left, {x, -10}, {60, 30}, true}, 20, k_soft, text_anchor::middle_left, lv_prefix());
-  p.lv = label(root, "txt_lv", {anchor_preset::top_left, {x + 40, -10}, {80, 30}, true}, 24, k_ink, text_anchor::middle_left);
-  p.property = make_property(root, {anchor_preset::top_left, {x + 120, -10}, {160, 30}, true}, true);
+  if (in_with_name) {
+    // Clear of the tags at the row's right edge.
+    p.name = label(root, "txt_name", {anchor_preset::top_stretch, {(x - 140) / 2, -5}, {-x - 140, 26}, true}, 20, k_ink,
+                   text_anchor::middle_left);
+    p.name->set_style(engine::ui::font_style::bold);
+    p.name->set_best_fit(true, 14, 20);
+  }
+  label(root, "lbl_lv", {anchor_preset::top_left, {x, top - 10}, {60, 30}, true}, 20, k_soft, text_anchor::middle_left,
+        lv_prefix());
+  p.lv = label(root, "txt_lv", {anchor_preset::top_left, {x + 40, top - 10}, {80, 30}, true}, 24, k_ink,
+               text_anchor::middle_left);
+  p.property = make_property(root, {anchor_preset::top_left, {x + 120, top - 10}, {160, 30}, true}, true);
   add_type_back(p.property, slot->owner(), in_h - 36);
-  label(root, "lbl_hp", {anchor_preset::top_left, {x, -46}, {50, 28}, true}, 20, k_soft, text_anchor::middle_left, "HP");
-  p.hp = label(root, "txt_hp", {anchor_preset::top_left, {x + 44, -46}, {150, 28}, true}, 20, k_ink, text_anchor::middle_left);
-  label(root, "lbl_mp", {anchor_preset::top_left, {x + 180, -46}, {50, 28}, true}, 20, k_soft, text_anchor::middle_left, "MP");
-  p.mp = label(root, "txt_mp", {anchor_preset::top_left, {x + 224, -46}, {150, 28}, true}, 20, k_ink, text_anchor::middle_left);
+  label(root, "lbl_hp", {anchor_preset::top_left, {x, top - 46}, {50, 28}, true}, 20, k_soft, text_anchor::middle_left,
+        "HP");
+  p.hp = label(root, "txt_hp", {anchor_preset::top_left, {x + 44, top - 46}, {150, 28}, true}, 20, k_ink,
+               text_anchor::middle_left);
+  label(root, "lbl_mp", {anchor_preset::top_left, {x + 180, top - 46}, {50, 28}, true}, 20, k_soft,
+        text_anchor::middle_left, "MP");
+  p.mp = label(root, "txt_mp", {anchor_preset::top_left, {x + 224, top - 46}, {150, 28}, true}, 20, k_ink,
+               text_anchor::middle_left);
   return p;
 }
 
-// A tag at the row's right edge.
+// A tag at the row's right edge: white on a dark ink of the palette.
 engine::game_object* make_tag(engine::game_object& in_parent, const std::string& in_name, const char* in_key, color in_bg,
                               float in_y) {
   auto* t = factory::make_image(in_parent, in_name, {anchor_preset::top_right, {-10, in_y}, {120, 30}, true},
@@ -182,9 +203,11 @@ engine::game_object* make_tag(engine::game_object& in_parent, const std::string&
 // The common row parts handed to a pet row, which a click on its background
 // selects.
 template <class Row>
-Row* build_pet_row(engine::game_object& root) {
-  auto p = build_row_common(root, 96);
+Row* build_pet_row(engine::game_object& root, bool in_with_name = false) {
+  // A named row stays short enough that four fit the change list unscrolled.
+  auto p = build_row_common(root, in_with_name ? 100.0f : 96.0f, in_with_name);
   auto* it = root.add_component<Row>();
+  it->txt_name = engine::ref<engine::ui::text>(p.name);
   clickable<Row>(p.bg->owner(), it, &Row::onClick);
   it->game_obj_select = engine::ref<engine::game_object>(&p.select->owner());
   it->obj_unit = engine::ref<engine::game_object>(p.unit);
@@ -196,18 +219,21 @@ Row* build_pet_row(engine::game_object& root) {
 }
 
 void build_list_have_item(engine::game_object& root) {
-  auto* it = build_pet_row<list_have::item>(root);
+  auto* it = build_pet_row<list_have::item>(root, true);
   it->game_obj_current = engine::ref<engine::game_object>(
-      make_tag(root, "game_obj_current", "PET_IN_BATTLE", {0.36f, 0.55f, 0.85f, 1.0f}, -10));
+      make_tag(root, "game_obj_current", "PET_IN_BATTLE", ns_palette::ink_value, -10));
   it->obj_advantage = engine::ref<ns_property::obj_advantage>(
       ns_property::view::make_obj_advantage(root, {anchor_preset::bottom_right, {-14, 8}, {34, 34}, true}));
-  auto* dead = factory::make_image(root, "game_obj_dead", k_full, engine::ui::builtin_sprites::rounded_rect(14),
-                                   {0.12f, 0.1f, 0.16f, 0.55f}, image_type::sliced);
+  // The fallen mark darkens the picture's slot only: the row's numbers stay
+  // readable beside it.
+  auto* dead = factory::make_image(root, "game_obj_dead", {anchor_preset::middle_left, {10, 0}, {84, 84}, true},
+                                   engine::ui::builtin_sprites::rounded_rect(14), {0.12f, 0.1f, 0.16f, 0.72f},
+                                   image_type::sliced);
   dead->raycast_target = false;
-  img(dead->owner(), "icon", {anchor_preset::middle_left, {26, 10}, {48, 48}, true}, "party_icon_dead", k_soft, false);
+  img(dead->owner(), "icon", {anchor_preset::middle_center, {0, 10}, {44, 44}, true}, "party_icon_dead", k_soft, false);
   // A caption under the mark, inside the picture's slot: clear of the
   // numbers however narrow the row, and of the tags at its right edge.
-  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_left, {12, 10}, {76, 26}, true}, 18, color::white(),
+  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_center, {0, 4}, {80, 24}, true}, 18, color::white(),
                          text_anchor::middle_center, txt("PET_DEAD"));
   dead_txt->set_best_fit(true, 11, 18);
   it->game_obj_dead = engine::ref<engine::game_object>(&dead->owner());
@@ -218,7 +244,7 @@ void build_select_item(engine::game_object& root) {
   auto* cur = factory::make_rect(root, "game_obj_current", {anchor_preset::top_right, {0, 0}, {1, 1}, true});
   it->game_obj_current = engine::ref<engine::game_object>(&cur->owner());
   it->game_obj_selected = engine::ref<engine::game_object>(
-      make_tag(root, "game_obj_selected", "PET_IN_PARTY", {0.30f, 0.66f, 0.42f, 1.0f}, -10));
+      make_tag(root, "game_obj_selected", "PET_IN_PARTY", ns_palette::ink_good, -10));
   auto* lock = factory::make_image(root, "game_obj_lock", k_full, engine::ui::builtin_sprites::rounded_rect(14),
                                    {0.12f, 0.1f, 0.16f, 0.5f}, image_type::sliced);
   lock->raycast_target = false;
@@ -403,6 +429,8 @@ void build_change(engine::game_object& root, frame f) {
   auto* b = ns_ui::skin::make_button(*panel, "btn_change", {anchor_preset::bottom_center, {f.landscape ? f.w / 2 - 210 : 0, 36}, {260, 84}, true},
                                      "btn_green", txt("PET_CHANGE_BTN"), 26);
   parts::bind(b, p, &change::pet_change::onChangeClick);
+  p->btn_change = engine::ref<engine::ui::button>(b);
+  p->txt_btn_change = engine::ref<engine::ui::text>(parts::label_of(b));
   auto* close = parts::make_close_button(*panel);
   p->game_obj_btn_close = engine::ref<engine::game_object>(&close->owner());
   parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);

@@ -272,13 +272,15 @@ void build_maintenance_notice(engine::game_object& root) {
 // --- nickname -----------------------------------------------------------------------------------------
 
 void build_nickname_make(engine::game_object& root) {
-  dialog d = make_dialog(root, 600, 500, txt("NICKNAME"), 300.0f);
+  // The size of the confirmation asked over it, so that the one covers the
+  // other exactly rather than peeking out around it.
+  dialog d = make_dialog(root, 600, 440, txt("NICKNAME"), 280.0f);
   d.desc->set_text(txt("NICKNAME_MAKE_DESC"));
-  auto* field = factory::make_input_field(*d.panel, "input_nickname", {anchor_preset::middle_center, {0, -10}, {480, 72}, true},
+  auto* field = factory::make_input_field(*d.panel, "input_nickname", {anchor_preset::middle_center, {0, 18}, {480, 72}, true},
                                           txt("NICKNAME_MAKE_HINT"), 28.0f, skin::text_language());
   // The field stops at the longest name the rules take.
   field->character_limit = ns_account::nickname_rules::nickname_enum::LENGTH_MAX;
-  auto* warning = parts::make_label(*d.panel, "txt_warning", {anchor_preset::middle_center, {0, -86}, {520, 64}, true},
+  auto* warning = parts::make_label(*d.panel, "txt_warning", {anchor_preset::middle_center, {0, -60}, {520, 60}, true},
                                     22.0f, k_warn);
   warning->set_best_fit(true, 14, 22);
   auto* confirm = button(*d.panel, "btn_confirm", row_button(0, 1, 600), "btn_green", "CONFIRM");

@@ -203,7 +203,7 @@ void account_brief::onNicknameClick() {
   if (pm.popup_info_table().get_item(popup_enum::index::NICKNAME_CHANGE))
     pm.show(popup_enum::index::NICKNAME_CHANGE, nullptr);
   else
-    ns_notice::notice_mgr::instance().show_notice(txt("NOT_AVAILABLE_SERVER"));
+    ns_notice::notice_mgr::instance().show_notice_to_read(txt("NOT_AVAILABLE_SERVER"));
 }
 
 void account_brief::onNicknameRefresh() {
@@ -234,7 +234,8 @@ bool option::pass() {
 }
 
 namespace {
-void say(const char* in_key) { ns_notice::notice_mgr::instance().show_notice(txt(in_key)); }
+// The options' messages are sentences: each stays as long as it takes to read.
+void say(const char* in_key) { ns_notice::notice_mgr::instance().show_notice_to_read(txt(in_key)); }
 bool save_local_all() {
   auto* saves = ns_save_data::save_data_mgr::instance();
   return saves && saves->save_local_all();
@@ -317,12 +318,13 @@ void option::onSave() {
     ns_notice::notice_mgr::instance().show_error_notice("");
 }
 
+// The notice of what is still to come is titled by the button that asked.
 void option::onStatClick() {
-  if (pass()) game_mgr::instance().show_coming_soon_popup();
+  if (pass()) game_mgr::instance().show_coming_soon_popup(txt("OPTION_STAT"));
 }
 
 void option::onPushClick() {
-  if (pass()) game_mgr::instance().show_coming_soon_popup();
+  if (pass()) game_mgr::instance().show_coming_soon_popup(txt("OPTION_PUSH"));
 }
 
 void option::onInquiryClick() {
@@ -365,7 +367,7 @@ void option::onUidCopyClick() {
   if (did_click()) return;
   engine::runtime* rt = engine::runtime::current_or_null();
   if (auto* in = rt ? engine::input::find(*rt) : nullptr) in->set_clipboard(info().uid());
-  ns_notice::notice_mgr::instance().show_notice(txt("COPY_NOTICE"));
+  ns_notice::notice_mgr::instance().show_notice_to_read(txt("COPY_NOTICE"));
 }
 
 // --- mini options popup ----------------------------------------------------------------------------

@@ -63,7 +63,7 @@ bool quit_game() { return game_mgr::instance().quit(); }
 
 bool show_inquiry(ns_popup::popup_enum::layer in_layer) {
   if (!ns_popup::popup_mgr::instance().popup_info_table().get_item(ns_popup::popup_enum::index::INQUIRY)) {
-    ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("NOT_AVAILABLE_SUPPORT"));
+    ns_notice::notice_mgr::instance().show_notice_to_read(lang_mgr::instance().get_text("NOT_AVAILABLE_SUPPORT"));
     return false;
   }
   return game_mgr::instance().show_inquiry_popup(in_layer);
@@ -85,7 +85,7 @@ bool open_url(const std::string& in_url) {
     engine::runtime* rt = engine::runtime::current_or_null();
     if (auto* p = rt ? rt->service<engine::platform::services>() : nullptr) opened = p->open_url(in_url);
   }
-  if (!opened) ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("NOT_AVAILABLE_PAGE"));
+  if (!opened) ns_notice::notice_mgr::instance().show_notice_to_read(lang_mgr::instance().get_text("NOT_AVAILABLE_PAGE"));
   return opened;
 }
 

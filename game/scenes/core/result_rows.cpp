@@ -1,15 +1,17 @@
 #include "game/scenes/core/result_rows.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/builtin_sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "game/battle/property_view/property_widgets.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/skin/skin.h"
-#include "game/ui/templates/popup_templates.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
 #include "game/units/pet/pet_mgr.h"
@@ -50,6 +52,13 @@ bool result_row::set_unit(int in_pet_index, float in_scale_offset) {
   u->set_name("unit");
   unit_ = engine::ref<engine::game_object>(u);
   unit_index_ = in_pet_index;
+  return true;
+}
+
+bool result_row::set_name(const std::string& in_name) {
+  auto* t = txt_name_.get();
+  if (!t) return false;
+  t->set_text(engine::ui::escape_rich_text(in_name));
   return true;
 }
 
@@ -99,21 +108,43 @@ gauge* make_exp_gauge(engine::game_object& in_parent, const engine::ui::factory:
   return ns_ui::parts::make_gauge(in_parent, "gauge_exp", in_p);
 }
 
-void build_result_row(engine::game_object& in_back, result_row& in_row) {
-  auto* unit =
-      ns_skin::panel(in_back, "obj_unit", {anchor_preset::top_center, {0, -8}, {150, 150}, true}, "frame_portrait");
+engine::ui::image* build_result_row(engine::game_object& in_root, result_row& in_row) {
+  engine::ui::ensure_rect_transform(in_root)->set_size_delta({RESULT_ROW_W, RESULT_ROW_H});
+  auto* back = ns_skin::panel(in_root, "back", ns_skin::full(), "panel_inner");
+  auto& b = back->owner();
+  // The name over the figure, in the panel's ink.
+  auto* name = ns_ui::parts::make_label(b, "txt_name", {anchor_preset::top_center, {0, -6}, {RESULT_ROW_W - 10, 30}, true},
+                                        22, ns_palette::ink);
+  name->set_best_fit(true, 14, 22);
+  name->set_style(engine::ui::font_style::bold);
+  in_row.txt_name_ = engine::ref<engine::ui::text>(name);
+  auto* unit = ns_skin::panel(b, "obj_unit", {anchor_preset::top_center, {0, -38}, {140, 140}, true}, "frame_portrait");
   unit->raycast_target = false;
   in_row.obj_unit_ = engine::ref<engine::game_object>(&unit->owner());
-  auto* lv = ns_ui::parts::make_label(in_back, "txt_lv", {anchor_preset::top_left, {10, -8}, {60, 30}, true}, 22,
-                                      ns_skin::ink);
-  lv->set_text("1");
-  in_row.txt_lv_ = engine::ref<engine::ui::text>(lv);
-  auto* prop = ns_skin::panel(in_back, "obj_property", {anchor_preset::top_right, {-8, -8}, {40, 40}, true}, "white");
+  // The creature type at the ring's top left, the level on a dark badge at
+  // its top right, both clear of the figure.
+  auto* prop = ns_skin::panel(b, "obj_property", {anchor_preset::top_left, {6, -36}, {40, 40}, true}, "white");
+  prop->raycast_target = false;
   auto* op = prop->owner().add_component<ns_property::obj_property>();
   op->img_property_ = engine::ref<engine::ui::image>(prop);
   in_row.obj_property_ = engine::ref<ns_property::obj_property>(op);
+  auto* badge = engine::ui::factory::make_image(b, "lv_badge", {anchor_preset::top_right, {-6, -38}, {52, 32}, true},
+                                                engine::ui::builtin_sprites::rounded_rect(12), ns_palette::night,
+                                                engine::ui::image_type::sliced);
+  badge->raycast_target = false;
+  auto* lv = ns_ui::parts::make_label(badge->owner(), "txt_lv", ns_skin::full(), 20, ns_palette::light);
+  lv->set_style(engine::ui::font_style::bold);
+  lv->set_text("1");
+  in_row.txt_lv_ = engine::ref<engine::ui::text>(lv);
   in_row.gauge_exp_ =
-      engine::ref<gauge>(make_exp_gauge(in_back, {anchor_preset::bottom_center, {0, 14}, {150, 26}, true}));
+      engine::ref<gauge>(make_exp_gauge(b, {anchor_preset::bottom_center, {0, 10}, {RESULT_ROW_W - 12, 26}, true}));
+  return back;
+}
+
+void pass_taps_to_dark_layer(engine::game_object& in_panel) {
+  if (auto* img = in_panel.get_component<engine::ui::image>()) img->raycast_target = false;
+  if (auto* plate = in_panel.find_child("title_plate"))
+    if (auto* img = plate->get_component<engine::ui::image>()) img->raycast_target = false;
 }
 
 result_list* make_result_grid(engine::game_object& in_panel, const engine::ui::factory::placement& in_p,
@@ -122,8 +153,9 @@ result_list* make_result_grid(engine::game_object& in_panel, const engine::ui::f
   back->raycast_target = false;
   auto& b = back->owner();
   auto* layout = b.add_component<engine::ui::grid_layout_group>();
-  layout->cell_size = {170, 230};
-  layout->spacing = {16, 16};
+  layout->cell_size = {RESULT_ROW_W, RESULT_ROW_H};
+  layout->child_alignment = engine::ui::text_anchor::upper_center;
+  layout->spacing = {12, 16};
   auto* list = b.add_component<result_list>();
   list->item_template_ = in_item_template;
   list->transform_parent_ = engine::ref<engine::game_object>(&b);

@@ -17,6 +17,7 @@
 
 namespace engine::ui {
 class text;
+class image;
 }
 class gauge;
 namespace ns_property {
@@ -48,6 +49,7 @@ class result_popup : public ns_popup::popup {
 class result_row : public engine::component {
  public:
   engine::ref<engine::game_object> obj_unit_;
+  engine::ref<engine::ui::text> txt_name_;
   engine::ref<engine::ui::text> txt_lv_;
   engine::ref<ns_property::obj_property> obj_property_;
   engine::ref<gauge> gauge_exp_;
@@ -60,6 +62,8 @@ class result_row : public engine::component {
   // index as it was.
   bool set_unit(int in_pet_index, float in_scale_offset);
   bool dispose_unit();
+  // The creature's name over its figure.
+  bool set_name(const std::string& in_name);
   engine::game_object* get_game_obj() { return &owner(); }
   int unit_index() const { return unit_index_; }
 
@@ -90,9 +94,19 @@ class result_list : public engine::component {
 
 // The experience gauge of a row or a line.
 gauge* make_exp_gauge(engine::game_object& in_parent, const engine::ui::factory::placement& in_p);
-// The figure holder, level, creature type and experience gauge of a row on
-// its back panel.
-void build_result_row(engine::game_object& in_back, result_row& in_row);
+// A row's cell: its back panel on a rectangle of its own (the list's grid
+// gives it its cell), with the name, figure holder, level, creature type
+// and experience gauge on it, one over the other. Returns the back panel.
+engine::ui::image* build_result_row(engine::game_object& in_root, result_row& in_row);
+// The size of a row's cell: six (the largest party) stand in a row of a
+// landscape result, three in a row of a portrait one.
+inline constexpr float RESULT_ROW_W = 156.0f;
+inline constexpr float RESULT_ROW_H = 250.0f;
+// The panel of a result and its title plate catch no tap: a tap on them
+// falls through to the dark layer, which closes the result once its lock
+// opens, as its "tap to go on" line says. The rows' own buttons still take
+// their taps.
+void pass_taps_to_dark_layer(engine::game_object& in_panel);
 // The grid the rows stand in, on the popup's panel.
 result_list* make_result_grid(engine::game_object& in_panel, const engine::ui::factory::placement& in_p,
                               const char* in_item_template);

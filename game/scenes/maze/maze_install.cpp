@@ -10,6 +10,8 @@
 #include "game/scenes/maze/scene_dungeon_maze.h"
 #include "game/scenes/startup/entry_questions.h"
 #include "game/scenes/tutorial/tutorial_info_mgr.h"
+#include "game/ui/lang_select/restart_questions.h"
+#include "game/units/pet/pet_stores.h"
 #include "game/units/stat/maze_run_questions.h"
 
 namespace ns_dungeon_maze {
@@ -40,6 +42,16 @@ class entry_answers final : public ns_scene_startup::entry_questions {
   bool reset_run() override { return dungeon_maze_mgr::instance().reset_info(); }
 };
 
+// What a restart through the title loses: a run with its pets that has not
+// reached the stage from which the title offers to continue it.
+class restart_answers final : public ns_lang_select::restart_questions {
+ public:
+  bool is_run_lost_by_restart() const override {
+    return ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().count() > 0 &&
+           !dungeon_maze_mgr::instance().is_data_exist();
+  }
+};
+
 }  // namespace
 
 bool register_saved_stores(const saved_store_registrar& in_init_item) {
@@ -55,6 +67,7 @@ void install_answers() {
   ns_seam::answer<ns_unit::maze_run_questions>(std::make_unique<maze_run_answers>());
   ns_seam::answer<ns_scene_startup::entry_questions>(std::make_unique<entry_answers>());
   ns_seam::answer<ns_pet::maze_pet_questions>(std::make_unique<maze_pet_answers>());
+  ns_seam::answer<ns_lang_select::restart_questions>(std::make_unique<restart_answers>());
 }
 
 void install(engine::runtime& rt) {

@@ -49,7 +49,9 @@ std::string replace_all(std::string in_s, const std::string& in_from, const std:
   return in_s;
 }
 
-constexpr const char* k_number_color = "#FFF999";
+// The numbers of the trainer's level-up, picked out in the value ink that
+// reads on the message's cream panel.
+constexpr const char* k_number_color = ns_palette::HEX_VALUE;
 constexpr const char* ITEM_RESULT = "prefab/ui/popup/dungeon_maze/result/item";
 
 std::string str_gain(int in_exp) { return std::string("+").append(util_mgr_format::instance().str_num(in_exp)); }
@@ -131,6 +133,7 @@ bool item::set_info(const ns_unit::unit_play_result_data* in_entry) {
   auto pet = ns_unit::pet::pet_mgr::instance().get_pet_info(scene_type, in_entry->team(), in_entry->list_index());
   if (!pet) return false;
   pet_info_ = pet;
+  set_name(pet->name());
   set_unit(pet->pet_index(), pet->scale_offset());
   set_lv(pet->lv());
   set_property(pet->property());
@@ -458,46 +461,55 @@ using ns_scene::make_exp_gauge;
 engine::game_object* make_levelup_mark(engine::game_object& in_parent, const engine::ui::factory::placement& in_p) {
   auto* t = ns_skin::text(in_parent, "levelup", in_p, txt(maze_text::LEVELUP), 22.0f, ns_skin::gold);
   t->raycast_target = false;
+  t->set_style(engine::ui::font_style::bold);
+  // Gold on the cream panel reads only with the palette's ink outline.
+  ns_ui::parts::add_ink_outline(t);
   return &t->owner();
 }
 
 void build_result_item(engine::game_object& root) {
-  auto* back = ns_skin::panel(root, "back", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "panel_inner");
-  auto& b = back->owner();
-  auto* btn = b.add_component<engine::ui::button>();
   auto* it = root.add_component<result::item>();
+  auto& b = ns_scene::build_result_row(root, *it)->owner();
+  auto* btn = b.add_component<engine::ui::button>();
   ns_ui::parts::bind(btn, it, &result::item::onClick);
-  ns_scene::build_result_row(b, *it);
   it->game_obj_levelup_ = engine::ref<engine::game_object>(
-      make_levelup_mark(b, {anchor_preset::bottom_center, {0, 44}, {160, 28}, true}));
+      make_levelup_mark(b, {anchor_preset::bottom_center, {0, 40}, {160, 26}, true}));
 }
 
 void build_result(engine::game_object& root, bool in_is_landscape) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<dungeon_maze_result_win>();
   const float w = in_is_landscape ? 1100.0f : 680.0f;
-  const float h = in_is_landscape ? 600.0f : 1000.0f;
+  // Room for the largest party: one row of six in landscape, two rows of
+  // three in portrait.
+  const float h = in_is_landscape ? 600.0f : 860.0f;
   engine::ui::text* title = nullptr;
   auto& panel = ns_ui::parts::make_dialog_panel(root, w, h, title);
+  ns_scene::pass_taps_to_dark_layer(panel);
   title->set_text(txt(maze_text::CLEAR_ENG));
   p->txt_result_ = engine::ref<engine::ui::text>(title);
-  // The trainer's line.
-  auto* line = ns_skin::panel(panel, "trainer", {anchor_preset::top_center, {0, -90}, {w - 80, 110}, true}, "panel_inner");
+  // The trainer's line: the portrait, then the level (and the level-up
+  // mark at the right) over the gauge, all within the line.
+  const float line_w = w - 80;
+  auto* line = ns_skin::panel(panel, "trainer", {anchor_preset::top_center, {0, -90}, {line_w, 110}, true}, "panel_inner");
+  line->raycast_target = false;
   auto& l = line->owner();
   auto* tr = l.add_component<obj_trainer_result>();
-  auto* icon = ns_skin::panel(l, "img_icon", {anchor_preset::middle_left, {60, 0}, {90, 90}, true}, "frame_portrait");
+  auto* icon = ns_skin::panel(l, "img_icon", {anchor_preset::middle_left, {24, 0}, {90, 90}, true}, "frame_portrait");
+  icon->raycast_target = false;
   tr->img_icon_ = engine::ref<engine::ui::image>(icon);
-  tr->txt_lv_ = engine::ref<engine::ui::text>(
-      label(l, "txt_lv", {anchor_preset::middle_left, {190, 16}, {160, 34}, true}, 26, ns_skin::ink, ""));
-  tr->gauge_exp_ = engine::ref<gauge>(make_exp_gauge(l, {anchor_preset::middle_left, {290, -24}, {360, 28}, true}));
+  tr->txt_lv_ = engine::ref<engine::ui::text>(label(l, "txt_lv", {anchor_preset::middle_left, {140, 20}, {200, 34}, true},
+                                                    26, ns_skin::ink, "", text_anchor::middle_left));
+  tr->gauge_exp_ =
+      engine::ref<gauge>(make_exp_gauge(l, {anchor_preset::middle_left, {140, -22}, {line_w - 140 - 24, 28}, true}));
   tr->game_obj_levelup_ = engine::ref<engine::game_object>(
-      make_levelup_mark(l, {anchor_preset::middle_right, {-110, 0}, {180, 34}, true}));
+      make_levelup_mark(l, {anchor_preset::middle_right, {-24, 20}, {180, 30}, true}));
   p->obj_trainer_result_ = engine::ref<obj_trainer_result>(tr);
   // The pets, in rows.
   p->pet_list_ = engine::ref<ns_scene::result_list>(
       ns_scene::make_result_grid(panel, {anchor_preset::stretch_all, {0, -60}, {-80, -330}, true}, ITEM_RESULT));
   auto* msg = ns_skin::text(panel, "close_msg", {anchor_preset::bottom_center, {0, 30}, {w - 80, 34}, true},
-                            txt(maze_text::RESULT_CLOSE_MSG), 22.0f, ns_skin::muted);
+                            txt(maze_text::RESULT_CLOSE_MSG), 22.0f, ns_palette::ink_soft);
   msg->raycast_target = false;
   p->game_obj_close_msg_ = engine::ref<engine::game_object>(&msg->owner());
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/stage/stage_popups.h"
 
+#include "game/core/palette/palette.h"
+
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
@@ -59,6 +61,7 @@ bool item::set_info(const ns_unit::unit_play_result_data* in_entry) {
   if (!in_entry) return false;
   const auto pet = in_entry->pet_info();
   if (!pet) return false;
+  set_name(pet->name());
   set_unit(pet->pet_index(), pet->scale_offset());
   if (auto* t = txt_lv_.get()) t->set_text(util_mgr_format::instance().str_num(pet->lv()));
   if (auto* p = obj_property_.get()) {
@@ -142,26 +145,26 @@ void stage_retry::onCloseClick() {
 namespace {
 
 void build_result_item(engine::game_object& root) {
-  // A rectangle of its own, so that the list's grid gives the row its cell.
-  engine::ui::ensure_rect_transform(root);
-  auto* back = ns_skin::panel(root, "back", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "panel_inner");
-  back->raycast_target = false;
-  ns_scene::build_result_row(back->owner(), *root.add_component<result::item>());
+  ns_scene::build_result_row(root, *root.add_component<result::item>())->raycast_target = false;
 }
 
 void build_result(engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<result::stage_result>();
-  constexpr float w = 1000.0f;
-  constexpr float h = 520.0f;
+  // One template for both layouts: a wide panel of one row in landscape, a
+  // narrow one of up to two rows in portrait.
+  const bool landscape = ns_popup::is_pc_layout();
+  const float w = landscape ? 1000.0f : 680.0f;
+  const float h = landscape ? 520.0f : 780.0f;
   engine::ui::text* title = nullptr;
   auto& panel = ns_ui::parts::make_dialog_panel(root, w, h, title);
+  ns_scene::pass_taps_to_dark_layer(panel);
   title->set_text(txt(stage_text::WIN));
   p->txt_result_ = engine::ref<engine::ui::text>(title);
   p->list_ = engine::ref<ns_scene::result_list>(
       ns_scene::make_result_grid(panel, {anchor_preset::stretch_all, {0, 0}, {-80, -200}, true}, ITEM_RESULT));
   auto* msg = ns_skin::text(panel, "close_msg", {anchor_preset::bottom_center, {0, 30}, {w - 80, 34}, true},
-                            txt(stage_text::RESULT_CLOSE_MSG), 22.0f, ns_skin::muted);
+                            txt(stage_text::RESULT_CLOSE_MSG), 22.0f, ns_palette::ink_soft);
   msg->raycast_target = false;
   p->game_obj_close_msg_ = engine::ref<engine::game_object>(&msg->owner());
 }
@@ -170,18 +173,22 @@ void build_retry(engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<retry::stage_retry>();
   engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, 760, 420, title);
+  // One template for both layouts: the three buttons close up in portrait.
+  const bool landscape = ns_popup::is_pc_layout();
+  const float step = landscape ? 240.0f : 215.0f;
+  const float button_w = landscape ? 220.0f : 200.0f;
+  auto& panel = ns_ui::parts::make_dialog_panel(root, landscape ? 760.0f : 680.0f, 420, title);
   title->set_text(txt(stage_text::RETRY_TITLE));
   ns_ui::parts::make_desc(panel, 72, 150)->set_text(txt(stage_text::RETRY_DESC));
-  auto button = [&panel](const char* in_name, float in_x, const char* in_kind, const char* in_key) {
-    return ns_ui::skin::make_button(panel, in_name, {anchor_preset::bottom_center, {in_x, 70}, {220, 84}, true},
+  auto button = [&panel, button_w](const char* in_name, float in_x, const char* in_kind, const char* in_key) {
+    return ns_ui::skin::make_button(panel, in_name, {anchor_preset::bottom_center, {in_x, 70}, {button_w, 84}, true},
                                     in_kind, txt(in_key));
   };
-  ns_ui::parts::bind(button("btn_retry", -240, "btn_green", stage_text::RETRY_BTN_RETRY), p,
+  ns_ui::parts::bind(button("btn_retry", -step, "btn_green", stage_text::RETRY_BTN_RETRY), p,
                      &retry::stage_retry::onRetryClick);
   ns_ui::parts::bind(button("btn_go_first", 0, "btn_blue", stage_text::RETRY_BTN_GO_FIRST), p,
                      &retry::stage_retry::onGoFirstClick);
-  ns_ui::parts::bind(button("btn_quit", 240, "btn_red", stage_text::RETRY_BTN_QUIT), p,
+  ns_ui::parts::bind(button("btn_quit", step, "btn_red", stage_text::RETRY_BTN_QUIT), p,
                      &retry::stage_retry::onCloseClick);
 }
 

@@ -34,7 +34,7 @@ constexpr float BRIEF_W = 620.0f;
 constexpr float BRIEF_H = 64.0f;
 constexpr float ROW_H = 100.0f;
 constexpr float CHANNEL_ROW_W = 460.0f;
-constexpr float CHANNEL_ROW_H = 56.0f;
+constexpr float CHANNEL_ROW_H = 48.0f;
 constexpr float BLOCK_ROW_W = 520.0f;
 constexpr float BLOCK_ROW_H = 76.0f;
 const engine::color name_colour{0.75f, 0.80f, 0.92f, 1.0f};
@@ -352,11 +352,13 @@ void build_block_manage(engine::runtime& rt, engine::game_object& root) {
   ns_ui::parts::make_root(root, true);
   auto* p = root.add_component<block_manage::chat_block_manage>();
   engine::ui::text* title = nullptr;
-  auto& panel = ns_ui::parts::make_dialog_panel(root, 600, 720, title);
+  // Within a landscape screen, its title plate too.
+  constexpr float h = 640.0f;
+  auto& panel = ns_ui::parts::make_dialog_panel(root, 600, h, title);
   title->set_text(txt(chat_text::CHAT_BLOCK_LIST));
   auto* close = ns_ui::parts::make_close_button(panel);
   ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
-  auto& rows = rows_area(panel, 100.0f, BLOCK_ROW_W, 720 - 140);
+  auto& rows = rows_area(panel, 100.0f, BLOCK_ROW_W, h - 140);
   auto* l = rows.add_component<block_manage::list>();
   engine::game_object* tpl = rt.instantiate(PATH_BLOCK_ROW, &rows);
   tpl->set_name("template");

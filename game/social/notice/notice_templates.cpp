@@ -78,14 +78,14 @@ void build_detail(engine::game_object& root) {
   auto* p = root.add_component<detail::notice_game_detail>();
   engine::ui::text* title = nullptr;
   // The banner under the title, the text under it, the link button at the
-  // bottom: within a landscape screen (720 high).
-  auto& panel = ns_ui::parts::make_dialog_panel(root, 640, 700, title);
+  // bottom: within a landscape screen (720 high), its title plate too.
+  auto& panel = ns_ui::parts::make_dialog_panel(root, 640, 640, title);
   title->set_text(txt(notice_text::NOTICE_GAME_TITLE));
   auto* close = ns_ui::parts::make_close_button(panel);
   ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
   auto& banner = factory::make_rect(panel, "list_notice", {anchor_preset::top_center, {0, -100}, {LINE_W, LINE_H}, true})->owner();
   p->list_notice_ = engine::ref<list_notice>(build_line_into(banner));
-  auto* contents = ns_ui::parts::make_label(panel, "txt_contents", {anchor_preset::top_center, {0, -100 - LINE_H - 20}, {560, 300}, true}, 24,
+  auto* contents = ns_ui::parts::make_label(panel, "txt_contents", {anchor_preset::top_center, {0, -100 - LINE_H - 20}, {560, 240}, true}, 24,
                                             ns_skin::ink, text_anchor::upper_left);
   p->txt_contents_ = engine::ref<engine::ui::text>(contents);
   auto* link = ns_ui::skin::make_button(panel, "btn_community", {anchor_preset::bottom_center, {0, 30}, {300, 76}, true},

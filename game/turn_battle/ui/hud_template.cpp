@@ -331,9 +331,12 @@ void fill_battle_hud(hud_control_abstract& in_hud, engine::game_object* in_comma
   end_talk->talk_miro = make_talk_panel(end_obj, "talk_miro", talk_p, portrait_of(ns_scene_control::SPEAKER_MIRO).c_str());
   end_talk->talk_brakki = make_talk_panel(end_obj, "talk_brakki", talk_p, portrait_of(ns_scene_control::SPEAKER_BRAKKI).c_str());
   const engine::ref<ns_scene_control::hud_talk> eref(end_talk);
-  end_btn->on_click.add_listener([eref] {
-    if (eref) eref->onClick();
-  });
+  // A tap on the talk's box goes on as one on the dark screen around it.
+  for (engine::ui::button* b : {end_btn, end_talk->talk_miro->owner().add_component<engine::ui::button>(),
+                                end_talk->talk_brakki->owner().add_component<engine::ui::button>()})
+    b->on_click.add_listener([eref] {
+      if (eref) eref->onClick();
+    });
   end_talk->init();
 
   // The screen effects (the boss warning) over the field, under the talks'

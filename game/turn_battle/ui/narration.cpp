@@ -19,6 +19,7 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
+#include "game/core/scene_helpers/util_input.h"
 #include "game/core/lang/util_lang.h"
 #include "game/core/log_mgr.h"
 #include "game/core/scene/scene_questions.h"
@@ -512,6 +513,24 @@ void hud_talk::onHudTalkShow(E::end_result in_end_result) {
     reset();
     show_talk(talk_brakki, text_of("TALK_INTRO_WIN"), text_of("CHARACTER_BRAKKI"), talk_ani_type::NORMAL);
   }
+}
+
+bool hud_talk::is_talk_shown() const {
+  for (const talk_panel* t : {talk_miro, talk_brakki})
+    if (t && t->owner().active_in_hierarchy()) return true;
+  return false;
+}
+
+void hud_talk::update() {
+  if (!is_talk_shown()) {
+    fresh_ = true;
+    return;
+  }
+  if (fresh_) {
+    fresh_ = false;
+    return;
+  }
+  if (util_input::instance().is_enter_click()) onClick();
 }
 
 void hud_talk::onClick() {

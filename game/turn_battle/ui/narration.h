@@ -180,6 +180,8 @@ class hud_talk : public ns_custom::callback::SceneObjectCustomCallback {
   bool remove_event() override;
   void onHudTalkShow(E::end_result in_end_result);
   void onClick();
+  // Enter goes on as a click does, while a talk is shown.
+  void update() override;
   void show();
   void hide();
   bool reset();
@@ -189,8 +191,11 @@ class hud_talk : public ns_custom::callback::SceneObjectCustomCallback {
   void set_end_result(E::end_result v) { end_result_ = v; }
 
  private:
+  bool is_talk_shown() const;
   bool did_init_ = false;
   E::end_result end_result_ = E::end_result::ING;
+  // The frame a talk comes up on does not take a key meant for what was before.
+  bool fresh_ = true;
 };
 
 }  // namespace ns_scene_control

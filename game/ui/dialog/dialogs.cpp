@@ -21,7 +21,11 @@ T arg(const obj_list& in_args, int in_index, T in_default) {
 void callback_dialog::set_common_info(const obj_list& in_args) {
   auto& u = util_mgr::instance();
   did_callback_ = false;
-  u.set_text(txt_title.get(), arg<std::string>(in_args, 0, ""));
+  const std::string title = arg<std::string>(in_args, 0, "");
+  u.set_text(txt_title.get(), title);
+  // A dialog without a title shows no empty title plate.
+  if (auto* t = txt_title.get())
+    if (auto* plate = t->owner().parent(); plate && plate->name() == "title_plate") plate->set_active(!title.empty());
   u.set_text(txt_desc.get(), arg<std::string>(in_args, 1, ""));
   callback_ok_ = arg<logic::enums::callback_with_obj>(in_args, 2, nullptr);
   obj_ok_ = arg<obj_list>(in_args, 3, nullptr);

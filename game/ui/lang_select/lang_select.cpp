@@ -9,7 +9,9 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/core/text/text_form.h"
+#include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
+#include "game/ui/lang_select/restart_questions.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -131,9 +133,15 @@ void list::onItemSelect(list_language* in_item) {
     ns_notice::notice_mgr::instance().show_error_notice("LANG_SELECT_SAME_NOTICE");
     return;
   }
-  const std::string name = util_mgr::instance().str_color(lm.str_lang(chosen), ns_palette::HEX_VALUE);
+  auto& u = util_mgr::instance();
+  const std::string name = u.str_color(lm.str_lang(chosen), ns_palette::HEX_VALUE);
+  std::string desc = core_text::replace_all(lm.get_text("LANG_SELECT_CONFIRM"), "{0}", name);
+  // The restart goes through the title: a run that cannot be continued
+  // from there yet is lost, and the player is told so first.
+  if (ns_seam::ask<restart_questions>().is_run_lost_by_restart())
+    desc += "\n\n" + u.str_color(lm.get_text("LANG_SELECT_RUN_LOST"), ns_palette::HEX_WARN);
   ns_popup::popup_mgr::instance().show_common_confirm_popup(
-      lm.get_text("LANG_SELECT"), core_text::replace_all(lm.get_text("LANG_SELECT_CONFIRM"), "{0}", name),
+      lm.get_text("LANG_SELECT"), desc,
       &list::onLangSelect, util_mgr::instance().make_obj_list({chosen}), nullptr, nullptr, lm.get_text("CONFIRM"),
       true);
 }

@@ -6,6 +6,8 @@
 #include "engine/render/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/utf8.h"
 #include "engine/ui/selectable.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_info_mgr.h"
@@ -286,6 +288,20 @@ bool notice_mgr::show_notice(const std::string& in_str, float in_r, float in_g, 
 
 bool notice_mgr::show_notice(const std::string& in_str) {
   return show_notice(in_str, 1.0f, 1.0f, 1.0f, 1.0f, 1.5f, true, false);
+}
+
+float notice_mgr::reading_time(const std::string& in_str) {
+  // A Hangul syllable carries about as much as one and a half letters.
+  const std::string plain = engine::ui::strip_rich_text(in_str);
+  float chars = 0.0f;
+  for (std::size_t i = 0, len = 0; i < plain.size(); i += len == 0 ? 1 : len)
+    chars += engine::ui::utf8::is_hangul(engine::ui::utf8::decode(plain, i, &len)) ? 1.5f : 1.0f;
+  const float t = READ_TIME_MIN + std::max(0.0f, chars - READ_CHARS_PER_SECOND) / READ_CHARS_PER_SECOND;
+  return std::min(t, READ_TIME_MAX);
+}
+
+bool notice_mgr::show_notice_to_read(const std::string& in_str) {
+  return show_notice(in_str, 1.0f, 1.0f, 1.0f, 1.0f, reading_time(in_str), true, false);
 }
 
 bool notice_mgr::show_error_notice(const std::string& in_lang_key) {

@@ -129,6 +129,15 @@ class notice_mgr {
   bool show_notice(const std::string& in_str, float in_r, float in_g, float in_b, float in_a, float in_duration,
                    bool in_is_show_bg, bool in_is_show_block);
   bool show_notice(const std::string& in_str);
+  // A white toast that stays as long as its text takes to read.
+  bool show_notice_to_read(const std::string& in_str);
+  // Seconds to read a toast's text: the 1.5 s of a short toast, and one
+  // more second for each fifteen letters beyond the first fifteen (a Hangul
+  // syllable counts as one and a half), at most READ_TIME_MAX.
+  static float reading_time(const std::string& in_str);
+  static constexpr float READ_TIME_MIN = 1.5f;
+  static constexpr float READ_TIME_MAX = 6.0f;
+  static constexpr float READ_CHARS_PER_SECOND = 15.0f;
   bool show_error_notice(const std::string& in_lang_key);
   bool show_error_notice_using_str(const std::string& in_str);
   bool show_notice_load_info_ing(bool in_is_show_block);

@@ -7,6 +7,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
@@ -15,13 +16,13 @@
 namespace ns_popup {
 
 bool is_pc_layout() {
-  // The scene manager's PC platform, or else a screen wider than tall (a
-  // sample or preview never sets the platform).
-  if (ns_seam::ask<ns_scene::scene_questions>().is_pc()) return true;
+  // The layout the screens are drawn in: the window's shape, which a window
+  // turned by the player changes while the scene manager keeps the platform
+  // it started on; without a window, the scene manager's PC platform.
   engine::runtime* rt = engine::runtime::current_or_null();
-  if (!rt) return false;
-  if (auto* r = engine::renderer::find(*rt)) return r->width() > r->height();
-  return false;
+  if (auto* r = rt ? engine::renderer::find(*rt) : nullptr)
+    return r->layout() == engine::window_layout::landscape;
+  return ns_seam::ask<ns_scene::scene_questions>().is_pc();
 }
 
 const std::string& popup_info::filename() const { return is_pc_layout() ? filename_pc_ : filename_mobile_; }
@@ -199,6 +200,11 @@ void popup::on_pointer_click(engine::ui::pointer_event_data& e) {
   if (e.raw_pointer_press.get() != &owner() || e.pointer_current_raycast.object != &owner()) return;
   is_bg_click_ = true;
   onCloseClick();
+}
+
+void popup::on_destroy() {
+  if (popup_index_ != popup_enum::index::NONE) ns_trace::popup_hidden(static_cast<int>(popup_index_));
+  dispose();
 }
 
 void popup::set_base_info(popup_enum::index in_index, popup_enum::layer in_layer) {

@@ -103,7 +103,9 @@ class popup : public engine::component, public engine::ui::pointer_click_handler
 
   // The creation hook: init, the fade, events, reset, low-resolution insets.
   void awake() override;
-  void on_destroy() override { dispose(); }
+  // The trace tells of every shown popup that goes, however it goes: hidden,
+  // or taken away with its scene.
+  void on_destroy() override;
 
   virtual bool init() = 0;
   virtual bool reset() { return false; }

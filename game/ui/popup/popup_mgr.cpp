@@ -242,7 +242,6 @@ bool popup_mgr::remove_item(popup_enum::index in_index) {
   if (popup* p = get_popup(in_index)) {
     util_mgr::instance().dispose(&p->owner());
     destroyed = true;
-    ns_trace::popup_hidden(static_cast<int>(in_index));
   }
   items_.remove(in_index);
   remove_showing_index(in_index);

@@ -43,6 +43,27 @@ engine::ui::text* make_label(engine::game_object& parent, const std::string& nam
   return t;
 }
 
+// Keeps the outline of its text a screen pixel wide: one interface unit where
+// the interface is drawn at its size or larger, more where a small window
+// draws it smaller (0.625 of its units in a window of 450x800).
+class pixel_outline final : public engine::component {
+ public:
+  void late_update() override {
+    auto* o = owner().get_component<engine::ui::outline>();
+    engine::ui::canvas* cv = engine::ui::canvas::of(owner());
+    if (!o || !cv) return;
+    const float scale = cv->root_canvas()->scale_factor();
+    const float d = scale > 0.0f && scale < 1.0f ? 1.0f / scale : 1.0f;
+    if (o->effect_distance().x != d) o->set_effect_distance({d, -d});
+  }
+};
+
+void add_ink_outline(engine::ui::text* t) {
+  if (!t) return;
+  t->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
+  t->owner().add_component<pixel_outline>();
+}
+
 // The popup's root: a full-screen rectangle, with the dark background that
 // catches clicks when `in_dim`.
 void make_root(engine::game_object& root, bool in_dim) {
@@ -78,7 +99,7 @@ engine::game_object& make_dialog_panel(engine::game_object& root, float w, float
                          color::white());
   out_title->set_style(engine::ui::font_style::bold);
   // White on the lavender plate reads only with the palette's ink outline.
-  out_title->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
+  add_ink_outline(out_title);
   out_title->set_best_fit(true, 20, 32);
   out_title->set_horizontal_overflow(engine::ui::horizontal_wrap::overflow);
   return panel;
@@ -289,6 +310,8 @@ engine::ui::text* make_label(engine::game_object& in_parent, const std::string& 
   return ns_ui::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
 }
 engine::ui::text* label_of(engine::ui::button* in_button) { return ns_ui::label_of(in_button); }
+
+void add_ink_outline(engine::ui::text* in_text) { ns_ui::add_ink_outline(in_text); }
 engine::ui::button* make_close_button(engine::game_object& in_panel) { return ns_ui::make_close_button(in_panel); }
 
 engine::game_object& make_closing_panel(engine::game_object& in_root, float in_w, float in_h, ns_popup::popup* in_popup,
@@ -322,6 +345,8 @@ engine::ui::image* make_panel(engine::game_object& in_parent, const std::string&
   fill->raycast_target = false;
   auto* t = ns_skin::text(frame->owner(), "txt", ns_skin::full(), "", 20.0f, engine::color::white());
   t->raycast_target = false;
+  // White over the yellow fill reads only with the palette's ink outline.
+  add_ink_outline(t);
   auto* g = frame->owner().add_component<::gauge>();
   g->img_gauge = engine::ref<engine::ui::image>(fill);
   g->txt = engine::ref<engine::ui::text>(t);
@@ -364,7 +389,7 @@ engine::ui::button* make_button(engine::game_object& in_parent, const std::strin
     l->set_style(engine::ui::font_style::bold);
     l->set_best_fit(true, 14, static_cast<int>(in_font_size));
     // An ink rim: the white label reads on every pastel face.
-    l->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
+    parts::add_ink_outline(l);
     // The label sits on the face, above the lip.
     if (auto* r = engine::ui::rect_of(&l->owner())) {
       r->set_offset_min({14, 8});

@@ -62,6 +62,9 @@ engine::ui::text* make_label(engine::game_object& in_parent, const std::string& 
                              engine::ui::text_anchor in_align = engine::ui::text_anchor::middle_center);
 // The label of a skin button.
 engine::ui::text* label_of(engine::ui::button* in_button);
+// The palette's ink outline around a pale text on a coloured fill, a screen
+// pixel wide however small the window draws the interface.
+void add_ink_outline(engine::ui::text* in_text);
 
 // A horizontal gauge on the skin's frame: the experience fill and a white
 // "count/max" text over it.
