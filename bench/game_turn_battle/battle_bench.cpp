@@ -101,5 +101,8 @@ void BM_turn_battle_to_its_end(benchmark::State& state) {
   state.counters["frame_max_us"] = frame_seconds.back() * 1e6;
 }
 BENCHMARK(BM_turn_battle_to_its_end)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The same battles (seeds 21 to 25) in every process, for instruction counts
+// that compare from one build to the next.
+BENCHMARK(BM_turn_battle_to_its_end)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
