@@ -116,7 +116,7 @@ void event_system::forget_last_press(int pointer_id) {
 
 void event_system::late_pass() {
   const frame_time& t = rt().time();
-  layout_pass(&rt());
+  layout_pass(&rt(), layout);
   graphic::step_fades(t.unscaled_delta_time, t.delta_time);
   text_cache::instance().end_frame();
 }
