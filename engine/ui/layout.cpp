@@ -474,6 +474,10 @@ void layout_marks::inputs_changed(game_object& obj) {
   lay_out(*top);
 }
 
+void layout_marks::placement_changed(game_object& obj) {
+  if (game_object* p = obj.parent(); p && (p->kinds() & kind_bits::layout_group)) inputs_changed(*p);
+}
+
 void layout_marks::lay_out(game_object& obj) {
   if (rect_transform* r = rect_of(&obj)) {
     if (r->layout_queued_) return;

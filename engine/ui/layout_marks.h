@@ -32,6 +32,9 @@ class layout_marks {
   // The layout inputs of an object changed. Nothing is marked when no layout
   // controller reads them (no group on it or on its parent, no fitter on it).
   static void inputs_changed(game_object& obj);
+  // The object's place changed but not its size (anchors, pivot, position,
+  // a move through its transform): only its parent's group reads that.
+  static void placement_changed(game_object& obj);
   // The object's subtree is rebuilt at the next pass.
   static void lay_out(game_object& obj);
   // The element is placed again at the next pass (its subtree too when

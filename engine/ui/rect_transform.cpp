@@ -71,6 +71,8 @@ rect rect_transform::compute_rect() const {
 void rect_transform::refresh_rects() {
   rect_ = compute_rect();
   rect_valid_ = true;
+  // Its size may be new: its own layout reads that.
+  layout_marks::inputs_changed(owner());
   refresh_child_rects();
 }
 
@@ -88,7 +90,7 @@ void rect_transform::on_local_position_set() {
   const vec3 lp = transform().local_position();
   if (lp.x == placed_.x && lp.y == placed_.y) return;
   layout_marks::replace(*this, false);
-  layout_marks::inputs_changed(owner());
+  layout_marks::placement_changed(owner());
 }
 
 void rect_transform::absorb_external_move() const {
@@ -141,7 +143,9 @@ void rect_transform::apply() {
 
 void rect_transform::changed(const values& before) {
   apply();
-  if (!(current() == before)) layout_marks::inputs_changed(owner());
+  // A change of size has been marked by placing; the rest matters to the
+  // parent's group alone.
+  if (!(current() == before)) layout_marks::placement_changed(owner());
 }
 
 vec2 rect_transform::offset_min() const {
