@@ -98,11 +98,17 @@ class changing_screen {
     add_text(fitted->owner());
   }
 
-  // One to four random changes.
+  // One to four random changes. Every rectangle read between them is
+  // already the one its parent's gives.
   void change() {
     const int n = pick(1, 4);
-    for (int i = 0; i < n; ++i) change_once();
+    for (int i = 0; i < n; ++i) {
+      change_once();
+      if (stale_.empty()) find_stale(root_->owner());
+    }
   }
+  // The first element whose kept rectangle was not the one made anew.
+  const std::string& stale() const { return stale_; }
 
   // Every element under the canvas, depth first.
   std::vector<element_state> state() const {
@@ -283,6 +289,20 @@ class changing_screen {
     }
   }
 
+  void find_stale(const game_object& o) {
+    if (const rect_transform* r = rect_of(&o)) {
+      const rect pr = r->parent_rect();
+      const vec2 amin = r->anchor_min(), amax = r->anchor_max(), sd = r->size_delta(), piv = r->pivot();
+      const float w = pr.w * (amax.x - amin.x) + sd.x;
+      const float h = pr.h * (amax.y - amin.y) + sd.y;
+      if (!(r->local_rect() == rect{-piv.x * w, -piv.y * h, w, h})) {
+        stale_ = o.name();
+        return;
+      }
+    }
+    for (std::size_t i = 0; i < o.child_count() && stale_.empty(); ++i) find_stale(*o.child(i));
+  }
+
   static void collect(const game_object& o, std::vector<element_state>& out) {
     if (const rect_transform* r = rect_of(&o)) {
       element_state e;
@@ -296,12 +316,6 @@ class changing_screen {
       e.size_delta = r->size_delta();
       e.local_position = o.transform().local_position();
       e.corners = r->world_corners();
-      // The kept rectangle is the one made anew from the parent's.
-      const rect pr = r->parent_rect();
-      const float w = pr.w * (e.anchor_max.x - e.anchor_min.x) + e.size_delta.x;
-      const float h = pr.h * (e.anchor_max.y - e.anchor_min.y) + e.size_delta.y;
-      const rect fresh{-e.pivot.x * w, -e.pivot.y * h, w, h};
-      EXPECT_EQ(e.local, fresh) << "kept rectangle of " << o.name();
       out.push_back(std::move(e));
     }
     for (std::size_t i = 0; i < o.child_count(); ++i) collect(*o.child(i), out);
@@ -313,6 +327,7 @@ class changing_screen {
   canvas* canvas_ = nullptr;
   rect_transform* root_ = nullptr;
   int made_ = 0;
+  std::string stale_;
   std::vector<ref<rect_transform>> elements_;
   std::vector<ref<text>> texts_;
   std::vector<ref<image>> images_;
@@ -337,6 +352,7 @@ std::vector<std::vector<element_state>> play(std::uint32_t seed, layout_mode mod
     rt.step();
     out.push_back(s.state());
   }
+  EXPECT_EQ(s.stale(), "") << "a kept rectangle was stale";
   screen::set_size({0.0f, 0.0f});
   return out;
 }
