@@ -75,10 +75,31 @@ struct maze_run : cm_bench::game_run {
     info.trainer_index_enemy = -1;
   }
 
-  int state() const {
-    auto* s = rt->find_component<ns_scene_dungeon_maze::scene_dungeon_maze>();
+  // The player's look-ups keep what they found: a search of the whole tree
+  // with a cast on every component, made several times a frame, cost the
+  // run more than the frames it measures.
+  int state() {
+    auto* s = scene_.get();
+    if (!s || s->destroy_pending() || !s->owner().active_in_hierarchy()) {
+      s = rt->find_component<ns_scene_dungeon_maze::scene_dungeon_maze>();
+      scene_ = s;
+    }
     return s ? s->current_state_type() : -1;
   }
+
+  // The talk overlay's mask while it shows (the overlay is made with the scene).
+  ns_tutorial::tutorial_mask* shown_mask() {
+    if (!mask_ || mask_->destroy_pending()) {
+      mask_ = nullptr;
+      for (std::size_t i = 0; i < rt->root_count() && !mask_; ++i)
+        mask_ = rt->root(i)->get_component_in_children<ns_tutorial::tutorial_mask>(true);
+    }
+    auto* m = mask_.get();
+    return m && m->owner().active_in_hierarchy() ? m : nullptr;
+  }
+
+  engine::ref<ns_scene_dungeon_maze::scene_dungeon_maze> scene_;
+  engine::ref<ns_tutorial::tutorial_mask> mask_;
 
 
   // Why the last chapter did not end.
@@ -112,7 +133,7 @@ struct maze_run : cm_bench::game_run {
         }
       }
       // Each line of a trainer's talk is tapped away once read.
-      auto* mask = rt->find_component<ns_tutorial::tutorial_mask>();
+      auto* mask = shown_mask();
       if (mask && mask->touch_enable_type() == ns_tutorial::tutorial_enum::mask_touch_type::ALL) {
         if (++talk_frames > 30) {
           mask->onClick();

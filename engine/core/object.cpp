@@ -1,5 +1,8 @@
 #include "engine/core/object.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -75,6 +78,13 @@ vec3 node_transform::lossy_scale() const {
 }
 
 // --- component ----------------------------------------------------------------
+
+std::uint32_t component_type_number(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::uint32_t> numbers;
+  const auto [it, added] = numbers.try_emplace(std::type_index(type), static_cast<std::uint32_t>(numbers.size()));
+  return it->second;
+}
+
 
 component::~component() {
   if (owner_ && update_slot_ != static_cast<std::size_t>(-1)) owner_->rt_.unregister_updatable(this);
@@ -227,6 +237,7 @@ void game_object::tell_children_changed() {
 component* game_object::attach(std::unique_ptr<component> c) {
   component* raw = c.get();
   raw->owner_ = this;
+  raw->type_number_ = component_type_number(typeid(*raw));
   components_.push_back(std::move(c));
   kinds_ |= raw->kinds_;
   ref<component> attached(raw);

@@ -15,12 +15,14 @@
 
 #include <any>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -111,6 +113,10 @@ concept has_own_kind = requires {
   typename T::kind_class;
 } && std::is_same_v<typename T::kind_class, T>;
 
+// A dense number for each concrete component class, handed out when the
+// first component of the class joins an object.
+std::uint32_t component_type_number(const std::type_info& type);
+
 class component : public object_base {
  public:
   component() = default;
@@ -118,13 +124,30 @@ class component : public object_base {
 
   // The kind bits of this component's class and its bases.
   kind_mask kinds() const { return kinds_; }
-  // The component as a T, or null.
+  // The component as a T, or null. A class with its own kind bit is told by
+  // the bit; any other is a dynamic_cast asked once for each concrete class
+  // (a failing one compares type names string by string) and remembered as
+  // the offset of T in that class, or that there is none.
   template <class T>
   static T* as(component* c) {
-    if constexpr (has_own_kind<T>)
+    if constexpr (has_own_kind<T>) {
       return c && (c->kinds_ & T::kind) ? static_cast<T*>(c) : nullptr;
-    else
-      return dynamic_cast<T*>(c);
+    } else {
+      if (!c) return nullptr;
+      static std::vector<std::ptrdiff_t> offsets;  // by type number
+      const std::uint32_t n = c->type_number_;
+      if (n < offsets.size()) {
+        const std::ptrdiff_t o = offsets[n];
+        if (o == k_not_a) return nullptr;
+        if (o != k_unknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + o);
+      }
+      T* r = dynamic_cast<T*>(c);
+      if (n != k_no_type_number) {
+        if (n >= offsets.size()) offsets.resize(n + 1, k_unknown);
+        offsets[n] = r ? reinterpret_cast<char*>(r) - reinterpret_cast<char*>(c) : k_not_a;
+      }
+      return r;
+    }
   }
 
   game_object& owner() const { return *owner_; }
@@ -173,8 +196,14 @@ class component : public object_base {
   friend class game_object;
   friend class runtime;
 
+  static constexpr std::ptrdiff_t k_unknown = PTRDIFF_MIN;
+  static constexpr std::ptrdiff_t k_not_a = PTRDIFF_MIN + 1;
+  static constexpr std::uint32_t k_no_type_number = UINT32_MAX;
+
   game_object* owner_ = nullptr;
   kind_mask kinds_ = 0;
+  // Set when the component joins its object.
+  std::uint32_t type_number_ = k_no_type_number;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enable_called_ = false;
