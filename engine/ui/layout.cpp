@@ -429,8 +429,9 @@ struct mark_lists {
 };
 
 mark_lists& marks() {
-  static mark_lists m;
-  return m;
+  // Never destroyed: components may go after static destructors have run.
+  static mark_lists* m = new mark_lists;
+  return *m;
 }
 
 // The root canvas of this object itself (active, enabled, a root), if any.
@@ -516,8 +517,7 @@ void layout_marks::unwatch(layout_component& c) {
 
 void layout_marks::run(const runtime* rt) {
   mark_lists& m = marks();
-  // Settings changed through their fields. (A copy: marking touches no
-  // watch list, but a settings read could be anything a subclass does.)
+  // Settings changed through their fields.
   for (std::size_t i = 0; i < m.watched.size(); ++i) {
     layout_component* c = m.watched[i];
     if (of_runtime(*c, rt) && c->settings_changed()) inputs_changed(c->owner());
