@@ -87,19 +87,19 @@ struct maze_run : cm_bench::game_run {
     return s ? s->current_state_type() : -1;
   }
 
-  // The talk overlay's mask while it shows (the overlay is made with the scene).
+  // The talk overlay's mask while it shows, looked for under the talk layer
+  // the scene makes (tagged "tutorial").
   ns_tutorial::tutorial_mask* shown_mask() {
-    if (!mask_ || mask_->destroy_pending()) {
-      mask_ = nullptr;
-      for (std::size_t i = 0; i < rt->root_count() && !mask_; ++i)
-        mask_ = rt->root(i)->get_component_in_children<ns_tutorial::tutorial_mask>(true);
+    engine::game_object* layer = layer_.get();
+    if (!layer || layer->destroy_pending()) {
+      layer = rt->find_with_tag("tutorial");
+      layer_ = layer;
     }
-    auto* m = mask_.get();
-    return m && m->owner().active_in_hierarchy() ? m : nullptr;
+    return layer ? layer->get_component_in_children<ns_tutorial::tutorial_mask>() : nullptr;
   }
 
   engine::ref<ns_scene_dungeon_maze::scene_dungeon_maze> scene_;
-  engine::ref<ns_tutorial::tutorial_mask> mask_;
+  engine::ref<engine::game_object> layer_;
 
 
   // Why the last chapter did not end.
