@@ -75,10 +75,31 @@ struct maze_run : cm_bench::game_run {
     info.trainer_index_enemy = -1;
   }
 
-  int state() const {
-    auto* s = rt->find_component<ns_scene_dungeon_maze::scene_dungeon_maze>();
+  // The player's look-ups keep what they found: a search of the whole tree
+  // with a cast on every component, made several times a frame, cost the
+  // run more than the frames it measures.
+  int state() {
+    auto* s = scene_.get();
+    if (!s || s->destroy_pending() || !s->owner().active_in_hierarchy()) {
+      s = rt->find_component<ns_scene_dungeon_maze::scene_dungeon_maze>();
+      scene_ = s;
+    }
     return s ? s->current_state_type() : -1;
   }
+
+  // The talk overlay's mask while it shows, looked for under the talk layer
+  // the scene makes (tagged "tutorial").
+  ns_tutorial::tutorial_mask* shown_mask() {
+    engine::game_object* layer = layer_.get();
+    if (!layer || layer->destroy_pending()) {
+      layer = rt->find_with_tag("tutorial");
+      layer_ = layer;
+    }
+    return layer ? layer->get_component_in_children<ns_tutorial::tutorial_mask>() : nullptr;
+  }
+
+  engine::ref<ns_scene_dungeon_maze::scene_dungeon_maze> scene_;
+  engine::ref<engine::game_object> layer_;
 
 
   // Why the last chapter did not end.
@@ -112,7 +133,7 @@ struct maze_run : cm_bench::game_run {
         }
       }
       // Each line of a trainer's talk is tapped away once read.
-      auto* mask = rt->find_component<ns_tutorial::tutorial_mask>();
+      auto* mask = shown_mask();
       if (mask && mask->touch_enable_type() == ns_tutorial::tutorial_enum::mask_touch_type::ALL) {
         if (++talk_frames > 30) {
           mask->onClick();

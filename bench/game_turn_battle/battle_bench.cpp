@@ -39,10 +39,17 @@ using E = ns_battle::battle_enum;
 struct battle_run : cm_bench::game_run {
   battle_run() : game_run("turn_battle") { ns_scene_sample::register_turn_battle_sample(*rt); }
 
-  int state() const {
-    auto* s = rt->find_component<ns_scene_sample::turn_battle_sample_scene>();
+  // The player's look-up keeps what it found (a search of the whole tree
+  // each frame cost the run more than some of the frames it measures).
+  int state() {
+    auto* s = scene_.get();
+    if (!s || s->destroy_pending() || !s->owner().active_in_hierarchy()) {
+      s = rt->find_component<ns_scene_sample::turn_battle_sample_scene>();
+      scene_ = s;
+    }
     return s ? s->current_state_type() : -1;
   }
+  engine::ref<ns_scene_sample::turn_battle_sample_scene> scene_;
 
   // Plays one battle; the frames it took. Each frame's seconds go to out_frames.
   int play(std::uint64_t in_seed, std::vector<double>& out_frames) {
@@ -101,5 +108,8 @@ void BM_turn_battle_to_its_end(benchmark::State& state) {
   state.counters["frame_max_us"] = frame_seconds.back() * 1e6;
 }
 BENCHMARK(BM_turn_battle_to_its_end)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The same battles (seeds 21 to 25) in every process, for instruction counts
+// that compare from one build to the next.
+BENCHMARK(BM_turn_battle_to_its_end)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

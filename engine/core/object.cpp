@@ -1,5 +1,8 @@
 #include "engine/core/object.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -16,6 +19,7 @@ void node_transform::mark_dirty() {
 void node_transform::set_local_position(vec3 p) {
   local_position_ = p;
   mark_dirty();
+  if (watcher_) watcher_->on_local_position_set();
 }
 
 void node_transform::set_local_rotation(float degrees) {
@@ -74,6 +78,13 @@ vec3 node_transform::lossy_scale() const {
 }
 
 // --- component ----------------------------------------------------------------
+
+std::uint32_t component_type_number(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::uint32_t> numbers;
+  const auto [it, added] = numbers.try_emplace(std::type_index(type), static_cast<std::uint32_t>(numbers.size()));
+  return it->second;
+}
+
 
 component::~component() {
   if (owner_ && update_slot_ != static_cast<std::size_t>(-1)) owner_->rt_.unregister_updatable(this);
@@ -204,10 +215,34 @@ void game_object::deactivate_components() {
   }
 }
 
+void game_object::recount_kinds() {
+  kinds_ = 0;
+  for (const auto& c : components_) kinds_ |= c->kinds_;
+}
+
+void game_object::tell_parent_changed() {
+  std::vector<ref<component>> comps;
+  for (const auto& c : components_) comps.emplace_back(c.get());
+  for (auto& r : comps)
+    if (component* c = r.get(); c && !c->destroy_pending_) c->on_parent_changed();
+}
+
+void game_object::tell_children_changed() {
+  std::vector<ref<component>> comps;
+  for (const auto& c : components_) comps.emplace_back(c.get());
+  for (auto& r : comps)
+    if (component* c = r.get(); c && !c->destroy_pending_) c->on_children_changed();
+}
+
 component* game_object::attach(std::unique_ptr<component> c) {
   component* raw = c.get();
   raw->owner_ = this;
+  raw->type_number_ = component_type_number(typeid(*raw));
   components_.push_back(std::move(c));
+  kinds_ |= raw->kinds_;
+  ref<component> attached(raw);
+  raw->on_attached();
+  if (!attached) return nullptr;
   if (active_in_hierarchy_) {
     ref<component> r(raw);
     raw->awoken_ = true;
@@ -257,6 +292,7 @@ void game_object::set_sibling_index(std::size_t index) {
   sibs.erase(sibs.begin() + static_cast<std::ptrdiff_t>(cur));
   sibs.insert(sibs.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
   transform_.mark_dirty();
+  if (parent_) parent_->tell_children_changed();
 }
 
 void game_object::set_as_last_sibling() { set_sibling_index(rt_.siblings_of(this).size() - 1); }
@@ -290,6 +326,7 @@ void game_object::set_parent(game_object* new_parent, bool world_position_stays)
   const float rot = transform_.rotation();
   const vec3 scale = transform_.lossy_scale();
 
+  ref<game_object> old_parent(parent_);
   std::unique_ptr<game_object> self = rt_.detach(this);
   if (new_parent) {
     parent_ = new_parent;
@@ -306,6 +343,12 @@ void game_object::set_parent(game_object* new_parent, bool world_position_stays)
     auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
     transform_.set_local_scale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
+  ref<game_object> alive(this);
+  tell_parent_changed();
+  if (game_object* p = old_parent.get()) p->tell_children_changed();
+  if (!alive) return;
+  if (parent_) parent_->tell_children_changed();
+  if (!alive) return;
   update_active_state(parent_ ? parent_->active_in_hierarchy_ : true);
 }
 

@@ -14,10 +14,15 @@
 #pragma once
 
 #include <any>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -30,6 +35,17 @@ class game_object;
 class component;
 class routine;
 using routine_id = unsigned long long;
+
+// Told when an object's own local position is set (a move of this object,
+// not of an ancestor). One watcher a transform; the interface's rectangles
+// use it to notice moves made directly through the transform.
+class transform_watcher {
+ public:
+  virtual void on_local_position_set() = 0;
+
+ protected:
+  ~transform_watcher() = default;
+};
 
 // The 2D transform of a scene object. Rotation is in degrees about the
 // screen axis; z only orders drawing and is carried through unchanged.
@@ -61,11 +77,16 @@ class node_transform {
   // Bumped on every change of this transform or an ancestor's.
   unsigned long long version() const { return version_; }
 
+  // Null: no watcher. The watcher must clear itself before it goes.
+  void set_watcher(transform_watcher* w) { watcher_ = w; }
+  transform_watcher* watcher() const { return watcher_; }
+
  private:
   friend class game_object;
   void mark_dirty();
 
   game_object& owner_;
+  transform_watcher* watcher_ = nullptr;
   vec3 local_position_{};
   float local_rotation_ = 0.0f;
   vec3 local_scale_{1.0f, 1.0f, 1.0f};
@@ -74,10 +95,60 @@ class node_transform {
   unsigned long long version_ = 0;
 };
 
+// Component kinds: a class that hot paths look up often declares one bit
+// with CM_COMPONENT_KIND (the bits are handed out where those classes live,
+// see engine/ui/component_cast.h) and sets it in its constructor with
+// add_kinds. get_component and its relatives then find it by the bit, without
+// a dynamic_cast; a class without its own bit is found by dynamic_cast.
+using kind_mask = std::uint32_t;
+
+#define CM_COMPONENT_KIND(cls, bit)                 \
+  static constexpr ::engine::kind_mask kind = bit; \
+  using kind_class = cls
+
+// T declares its own kind (a derived class that inherits its base's bit does not).
+template <class T>
+concept has_own_kind = requires {
+  { T::kind } -> std::convertible_to<kind_mask>;
+  typename T::kind_class;
+} && std::is_same_v<typename T::kind_class, T>;
+
+// A dense number for each concrete component class, handed out when the
+// first component of the class joins an object.
+std::uint32_t component_type_number(const std::type_info& type);
+
 class component : public object_base {
  public:
   component() = default;
   ~component() override;
+
+  // The kind bits of this component's class and its bases.
+  kind_mask kinds() const { return kinds_; }
+  // The component as a T, or null. A class with its own kind bit is told by
+  // the bit; any other is a dynamic_cast asked once for each concrete class
+  // (a failing one compares type names string by string) and remembered as
+  // the offset of T in that class, or that there is none.
+  template <class T>
+  static T* as(component* c) {
+    if constexpr (has_own_kind<T>) {
+      return c && (c->kinds_ & T::kind) ? static_cast<T*>(c) : nullptr;
+    } else {
+      if (!c) return nullptr;
+      static std::vector<std::ptrdiff_t> offsets;  // by type number
+      const std::uint32_t n = c->type_number_;
+      if (n < offsets.size()) {
+        const std::ptrdiff_t o = offsets[n];
+        if (o == k_not_a) return nullptr;
+        if (o != k_unknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + o);
+      }
+      T* r = dynamic_cast<T*>(c);
+      if (n != k_no_type_number) {
+        if (n >= offsets.size()) offsets.resize(n + 1, k_unknown);
+        offsets[n] = r ? reinterpret_cast<char*>(r) - reinterpret_cast<char*>(c) : k_not_a;
+      }
+      return r;
+    }
+  }
 
   game_object& owner() const { return *owner_; }
   node_transform& transform() const;
@@ -108,12 +179,31 @@ class component : public object_base {
   virtual void on_application_quit() {}
   // A named message (animation events and the like). Return true if handled.
   virtual bool on_message(std::string_view /*name*/, const std::any& /*arg*/) { return false; }
+  // Changes of the tree around the component's object (whether or not it is
+  // active): it was added to its object, the object moved under another
+  // parent, a child of the object moved under another parent or changed its
+  // place among its siblings, and the component began to be destroyed (finds
+  // skip it from then on; on_destroy comes later, and only after awake).
+  virtual void on_attached() {}
+  virtual void on_parent_changed() {}
+  virtual void on_children_changed() {}
+  virtual void on_destroy_pending() {}
+
+ protected:
+  void add_kinds(kind_mask k) { kinds_ |= k; }
 
  private:
   friend class game_object;
   friend class runtime;
 
+  static constexpr std::ptrdiff_t k_unknown = PTRDIFF_MIN;
+  static constexpr std::ptrdiff_t k_not_a = PTRDIFF_MIN + 1;
+  static constexpr std::uint32_t k_no_type_number = UINT32_MAX;
+
   game_object* owner_ = nullptr;
+  kind_mask kinds_ = 0;
+  // Set when the component joins its object.
+  std::uint32_t type_number_ = k_no_type_number;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enable_called_ = false;
@@ -179,6 +269,9 @@ class game_object final : public object_base {
   template <class T>
   bool remove_component();
   const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+  // The kind bits of every component the object holds (those being
+  // destroyed may still count): a quick "none of these here".
+  kind_mask kinds() const { return kinds_; }
 
   // Calls on_message of every live component; returns whether any handled it.
   bool send_message(std::string_view msg, const std::any& arg = {});
@@ -193,6 +286,9 @@ class game_object final : public object_base {
   void update_active_state(bool parent_active);
   void activate_components();
   void deactivate_components();
+  void recount_kinds();
+  void tell_parent_changed();
+  void tell_children_changed();
 
   template <class T>
   void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
@@ -212,6 +308,7 @@ class game_object final : public object_base {
   game_object* parent_ = nullptr;
   std::vector<std::unique_ptr<game_object>> children_;
   std::vector<std::unique_ptr<component>> components_;
+  kind_mask kinds_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -227,9 +324,11 @@ T* game_object::add_component(Args&&... args) {
 
 template <class T>
 T* game_object::get_component() const {
+  if constexpr (has_own_kind<T>)
+    if (!(kinds_ & T::kind)) return nullptr;
   for (const auto& c : components_) {
     if (c->destroy_pending_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = component::as<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -237,9 +336,11 @@ T* game_object::get_component() const {
 template <class T>
 std::vector<T*> game_object::get_components() const {
   std::vector<T*> out;
+  if constexpr (has_own_kind<T>)
+    if (!(kinds_ & T::kind)) return out;
   for (const auto& c : components_) {
     if (c->destroy_pending_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = component::as<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -249,7 +350,7 @@ void game_object::collect_in_children(std::vector<T*>& out, bool include_inactiv
   if (!include_inactive && !active_in_hierarchy_) return;
   for (const auto& c : components_) {
     if (c->destroy_pending_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = component::as<T>(c.get())) {
       out.push_back(t);
       if (first_only) return;
     }

@@ -292,8 +292,11 @@ void runtime::destroy(game_object* obj, float delay) {
 
 void runtime::destroy(component* c, float delay) {
   if (!c || !c->alive()) return;
-  if (delay <= 0.0f) c->destroy_pending_ = true;
   destroys_.push_back({{}, ref<component>(c), delay > 0.0f ? time_.time + delay : -1.0});
+  if (delay <= 0.0f && !c->destroy_pending_) {
+    c->destroy_pending_ = true;
+    c->on_destroy_pending();
+  }
 }
 
 void runtime::destroy_immediate(game_object* obj) {
@@ -334,7 +337,11 @@ void runtime::process_destroys() {
 // destroyed it meanwhile.
 bool runtime::retire_component(component* c) {
   ref<component> r(c);
-  c->destroy_pending_ = true;
+  if (!c->destroy_pending_) {
+    c->destroy_pending_ = true;
+    c->on_destroy_pending();
+    if (!r) return false;
+  }
   if (c->enable_called_) {
     c->enable_called_ = false;
     c->on_disable();
@@ -359,6 +366,7 @@ void runtime::destroy_component_now(component* c) {
       auto owned = std::move(*it);
       comps.erase(it);
       owned.reset();
+      owner->recount_kinds();
       return;
     }
   }

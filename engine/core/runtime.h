@@ -248,7 +248,7 @@ template <class T>
 bool game_object::remove_component() {
   for (const auto& c : components_) {
     if (c->destroy_pending_) continue;
-    if (dynamic_cast<T*>(c.get())) {
+    if (component::as<T>(c.get())) {
       rt_.destroy(c.get());
       return true;
     }

@@ -19,19 +19,19 @@ bool set_channel(game_object& obj, int ch, float v) {
   };
   for (const auto& c : obj.components()) {
     if (c->destroy_pending()) continue;
-    if (auto* g = dynamic_cast<ui::graphic*>(c.get())) {
+    if (auto* g = component::as<ui::graphic>(c.get())) {
       g->set_color(put(g->color()));
       return true;
     }
-    if (auto* s = dynamic_cast<sprite_renderer*>(c.get())) {
+    if (auto* s = component::as<sprite_renderer>(c.get())) {
       s->tint = put(s->tint);
       return true;
     }
-    if (auto* s = dynamic_cast<skeleton_renderer*>(c.get())) {
+    if (auto* s = component::as<skeleton_renderer>(c.get())) {
       s->tint = put(s->tint);
       return true;
     }
-    if (auto* p = dynamic_cast<particle_renderer*>(c.get())) {
+    if (auto* p = component::as<particle_renderer>(c.get())) {
       p->tint = put(p->tint);
       return true;
     }

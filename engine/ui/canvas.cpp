@@ -1,13 +1,14 @@
 #include "engine/ui/canvas.h"
-#include "engine/ui/component_cast.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/core/runtime.h"
 #include "engine/render/renderer.h"
-#include <tuple>
+#include "engine/ui/component_cast.h"
+#include "engine/ui/layout_marks.h"
 
 namespace engine::ui {
 
@@ -42,8 +43,17 @@ void screen::set_dpi(float dpi) { g_dpi = dpi > 0.0f ? dpi : 96.0f; }
 
 void canvas::set_world_camera(camera* c) { camera_ = c; }
 
+void canvas::set_scale_factor(float f) {
+  f = f > 0.0f ? f : 1.0f;
+  if (f == scale_factor_) return;
+  scale_factor_ = f;
+  // Texts measure themselves at the canvas's scale.
+  if (is_active_and_enabled() && is_root_canvas()) layout_marks::canvas_changed(*this);
+}
+
 canvas* canvas::of(const game_object& obj) {
   for (const game_object* o = &obj; o; o = o->parent()) {
+    if (!(o->kinds() & kind_bits::canvas)) continue;
     for (const auto& c : o->components()) {
       if (auto* cv = component_cast<canvas>(c.get()); cv && cv->enabled() && !cv->destroy_pending()) return cv;
     }
@@ -131,6 +141,8 @@ void canvas::on_enable() {
   if (std::find(g_canvases.begin(), g_canvases.end(), this) == g_canvases.end()) g_canvases.push_back(this);
   if (auto* sc = owner().get_component<canvas_scaler>()) sc->apply();
   fit_to_screen();
+  // The layout pass did not reach this canvas while it was off.
+  layout_marks::canvas_changed(*this);
 }
 
 void canvas::on_disable() { g_canvases.erase(std::remove(g_canvases.begin(), g_canvases.end(), this), g_canvases.end()); }
@@ -201,6 +213,7 @@ namespace {
 template <class F>
 void walk_groups(const game_object& obj, F&& f) {
   for (const game_object* o = &obj; o; o = o->parent()) {
+    if (!(o->kinds() & kind_bits::canvas_group)) continue;
     bool stop = false;
     for (const auto& c : o->components()) {
       auto* g = component_cast<canvas_group>(c.get());

@@ -39,6 +39,9 @@ struct screen {
 // layer (drawable's) are the canvas's sorting layer and sort order.
 class canvas : public drawable {
  public:
+  CM_COMPONENT_KIND(canvas, kind_bits::canvas);
+  canvas() { add_kinds(kind); }
+
   render_mode mode() const { return mode_; }
   void set_mode(render_mode m) { mode_ = m; }
   // The camera of a camera-mode canvas (null: behaves as overlay).
@@ -55,7 +58,7 @@ class canvas : public drawable {
 
   // Set by a canvas_scaler on this canvas (1 without one).
   float scale_factor() const { return scale_factor_; }
-  void set_scale_factor(float f) { scale_factor_ = f > 0.0f ? f : 1.0f; }
+  void set_scale_factor(float f);
 
   // A canvas sorts on its own if it is a root or overrides sorting.
   bool is_root_canvas() const;
@@ -105,6 +108,9 @@ enum class screen_match_mode { match_width_or_height, expand, shrink };
 
 class canvas_scaler : public component {
  public:
+  CM_COMPONENT_KIND(canvas_scaler, kind_bits::canvas_scaler);
+  canvas_scaler() { add_kinds(kind); }
+
   scale_mode ui_scale_mode = scale_mode::constant_pixel_size;
   // constant_pixel_size
   float scale_factor = 1.0f;
@@ -127,6 +133,9 @@ class canvas_scaler : public component {
 // does not block raycasts makes its graphics transparent to the pointer.
 class canvas_group : public component {
  public:
+  CM_COMPONENT_KIND(canvas_group, kind_bits::canvas_group);
+  canvas_group() { add_kinds(kind); }
+
   float alpha = 1.0f;
   bool interactable = true;
   bool blocks_raycasts = true;
@@ -143,6 +152,9 @@ class canvas_group : public component {
 // masks); points outside it do not hit them either.
 class rect_mask : public component {
  public:
+  CM_COMPONENT_KIND(rect_mask, kind_bits::rect_mask);
+  rect_mask() { add_kinds(kind); }
+
   // Extra margin inside the rectangle, per edge (x left, y bottom, z right, w top).
   float padding_left = 0.0f, padding_bottom = 0.0f, padding_right = 0.0f, padding_top = 0.0f;
 

@@ -1,14 +1,7 @@
-// A dynamic_cast for the interface's per-frame walks over components. A
-// failing dynamic_cast compares type names string by string; this one asks
-// it once per concrete type and remembers the answer (the offset of T in
-// that type, or that there is none), so later casts compare one pointer.
-// Main thread only, like the object model.
+// The cast of the interface's per-frame walks over components: by the kind
+// bit for the toolkit's own classes, else a dynamic_cast remembered for each
+// concrete class (see component::as).
 #pragma once
-
-#include <cstddef>
-#include <typeinfo>
-#include <utility>
-#include <vector>
 
 #include "engine/core/object.h"
 
@@ -16,15 +9,7 @@ namespace engine::ui {
 
 template <class T>
 T* component_cast(component* c) {
-  if (!c) return nullptr;
-  static std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> known;  // -1: not a T
-  const std::type_info* type = &typeid(*c);
-  char* base = reinterpret_cast<char*>(c);
-  for (const auto& [t, offset] : known)
-    if (t == type) return offset < 0 ? nullptr : reinterpret_cast<T*>(base + offset);
-  T* r = dynamic_cast<T*>(c);
-  known.emplace_back(type, r ? reinterpret_cast<char*>(r) - base : -1);
-  return r;
+  return component::as<T>(c);
 }
 
 }  // namespace engine::ui

@@ -26,14 +26,14 @@ void collect(game_object& o, bool blocks, bool is_root, std::vector<hit_entry>& 
   if (!o.active_in_hierarchy()) return;
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* cv = dynamic_cast<canvas*>(c.get()); cv && !is_root && cv->sorts_itself()) return;
-    if (auto* grp = dynamic_cast<canvas_group*>(c.get())) {
+    if (auto* cv = component::as<canvas>(c.get()); cv && !is_root && cv->sorts_itself()) return;
+    if (auto* grp = component::as<canvas_group>(c.get())) {
       blocks = grp->ignore_parent_groups ? grp->blocks_raycasts : (blocks && grp->blocks_raycasts);
     }
   }
   for (const auto& c : o.components()) {
     if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* g = dynamic_cast<graphic*>(c.get())) out.push_back({g, blocks});
+    if (auto* g = component::as<graphic>(c.get())) out.push_back({g, blocks});
   }
   for (std::size_t i = 0; i < o.child_count(); ++i) collect(*o.child(i), blocks, false, out);
 }
@@ -41,7 +41,7 @@ void collect(game_object& o, bool blocks, bool is_root, std::vector<hit_entry>& 
 bool inside_masks(const game_object& obj, vec2 screen_point) {
   for (const game_object* o = &obj; o; o = o->parent()) {
     for (const auto& c : o->components()) {
-      auto* m = dynamic_cast<rect_mask*>(c.get());
+      auto* m = component::as<rect_mask>(c.get());
       if (!m || !m->enabled() || m->destroy_pending()) continue;
       const rect_transform* rt = rect_of(o);
       if (!rt) continue;
@@ -116,7 +116,7 @@ void event_system::forget_last_press(int pointer_id) {
 
 void event_system::late_pass() {
   const frame_time& t = rt().time();
-  layout_pass(&rt());
+  layout_pass(&rt(), layout);
   graphic::step_fades(t.unscaled_delta_time, t.delta_time);
   text_cache::instance().end_frame();
 }

@@ -27,6 +27,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/events.h"
+#include "engine/ui/layout.h"
 
 namespace engine::ui {
 
@@ -42,6 +43,9 @@ class event_system final : public component {
   float drag_threshold = 10.0f;
   // Read engine::input every frame (turn off when a test feeds pointers).
   bool use_live_input = true;
+  // What the late-update pass lays out: what changed, or everything (the
+  // reference a test compares with).
+  layout_mode layout = layout_mode::on_change;
   // Seconds between presses that count as one multi-click.
   float multi_click_time = 0.3f;
 

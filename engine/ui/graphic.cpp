@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_marks.h"
 
 namespace engine::ui {
 
@@ -49,6 +50,15 @@ void graphic::awake() {
   ensure_rect_transform(owner());
   mesh_dirty_ = true;
 }
+
+void graphic::on_enable() {
+  mesh_dirty_ = true;
+  preferred_size_changed();
+}
+
+void graphic::on_disable() { preferred_size_changed(); }
+void graphic::on_destroy_pending() { preferred_size_changed(); }
+void graphic::preferred_size_changed() { layout_marks::inputs_changed(owner()); }
 
 void graphic::set_color(const engine::color& c) {
   if (c == color_) return;

@@ -49,6 +49,9 @@ struct graphic_draw {
 
 class graphic : public component {
  public:
+  CM_COMPONENT_KIND(graphic, kind_bits::graphic);
+  graphic() { add_kinds(kind); }
+
   const engine::color& color() const { return color_; }
   void set_color(const engine::color& c);
   float alpha() const { return color_.a; }
@@ -85,17 +88,22 @@ class graphic : public component {
   // True if a screen point falls inside the (padded) rectangle.
   virtual bool hit(vec2 screen_point) const;
 
-  // Preferred size for layout groups (-1: no preference).
+  // Preferred size for layout groups (-1: no preference). A graphic whose
+  // preferred size changes calls preferred_size_changed().
   virtual float preferred_width() const { return -1.0f; }
   virtual float preferred_height() const { return -1.0f; }
 
   void awake() override;
-  void on_enable() override { mesh_dirty_ = true; }
+  void on_enable() override;
+  void on_disable() override;
+  void on_destroy_pending() override;
 
   // Steps every running fade (the interface's late-update pass does this).
   static void step_fades(float unscaled_dt, float scaled_dt);
 
  protected:
+  // Tells the layout that the preferred size may have changed.
+  void preferred_size_changed();
   virtual void populate_mesh(mesh& m);
   // A value that forces a mesh rebuild when it changes (text: the canvas
   // scale it was rendered at).

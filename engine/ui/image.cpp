@@ -20,6 +20,7 @@ void image::set_sprite(std::shared_ptr<const sprite> s) {
   if (s == sprite_) return;
   sprite_ = std::move(s);
   set_vertices_dirty();
+  preferred_size_changed();
 }
 
 void image::set_type(image_type t) {
@@ -40,6 +41,7 @@ void image::set_fill_center(bool on) {
 void image::set_pixels_per_unit_multiplier(float m) {
   ppu_multiplier_ = m > 0.0f ? m : 1.0f;
   set_vertices_dirty();
+  preferred_size_changed();
 }
 
 void image::set_fill_method(fill_method m) {

@@ -21,6 +21,9 @@ enum class origin_360 { bottom = 0, right = 1, top = 2, left = 3 };
 
 class image : public graphic {
  public:
+  CM_COMPONENT_KIND(image, kind_bits::image);
+  image() { add_kinds(kind); }
+
   const std::shared_ptr<const sprite>& get_sprite() const { return sprite_; }
   void set_sprite(std::shared_ptr<const sprite> s);
 

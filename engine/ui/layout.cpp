@@ -4,9 +4,13 @@
 #include <climits>
 #include <cmath>
 
+#include <unordered_set>
+
+#include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/component_cast.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_marks.h"
 
 namespace engine::ui {
 
@@ -367,7 +371,7 @@ void layout_rebuilder::force_rebuild(rect_transform& rt) {
   rt.apply();
 }
 
-void layout_rebuilder::mark_for_rebuild(rect_transform&) {}
+void layout_rebuilder::mark_for_rebuild(rect_transform& rt) { layout_marks::lay_out(rt.owner()); }
 
 void fit_canvases(const runtime* rt) {
   // A copy: resizing runs code that could change the registry.
@@ -379,14 +383,210 @@ void fit_canvases(const runtime* rt) {
   }
 }
 
-void layout_pass(const runtime* rt) {
+void layout_pass(const runtime* rt, layout_mode mode) {
   fit_canvases(rt);
+  if (mode == layout_mode::on_change) {
+    layout_marks::run(rt);
+    return;
+  }
   const std::vector<canvas*> all = canvas::all();
   for (canvas* c : all) {
     if ((rt && &c->rt() != rt) || !c->is_active_and_enabled() || !c->is_root_canvas()) continue;
     rebuild(c->owner());
     if (rect_transform* rt = rect_of(&c->owner())) rt->apply();
   }
+  layout_marks::forget(rt);
+}
+
+// --- layout components ------------------------------------------------------------------------
+
+void layout_component::on_enable() {
+  layout_marks::watch(*this);
+  settings_changed();
+  layout_marks::inputs_changed(owner());
+}
+
+void layout_component::on_disable() {
+  layout_marks::unwatch(*this);
+  layout_marks::inputs_changed(owner());
+}
+
+void layout_component::on_destroy_pending() { layout_marks::inputs_changed(owner()); }
+
+layout_component::~layout_component() { layout_marks::unwatch(*this); }
+
+// --- marks -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t k_no_slot = static_cast<std::size_t>(-1);
+
+// Main thread only, like the object model.
+struct mark_lists {
+  std::vector<ref<game_object>> roots;
+  std::vector<ref<rect_transform>> replaces;
+  std::vector<layout_component*> watched;
+};
+
+mark_lists& marks() {
+  // Never destroyed: components may go after static destructors have run.
+  static mark_lists* m = new mark_lists;
+  return *m;
+}
+
+// The root canvas of this object itself (active, enabled, a root), if any.
+canvas* root_canvas_on(const game_object& o) {
+  if (!(o.kinds() & kind_bits::canvas)) return nullptr;
+  for (const auto& c : o.components()) {
+    auto* cv = component::as<canvas>(c.get());
+    if (cv && cv->is_active_and_enabled() && cv->is_root_canvas()) return cv;
+  }
+  return nullptr;
+}
+
+// The root canvas the whole-canvas pass reaches `o` from: by any path for a
+// layout rebuild, by a path of rectangles for a re-placing.
+canvas* reaching_canvas(const game_object& o, bool through_rectangles) {
+  for (const game_object* x = &o; x; x = x->parent()) {
+    if (through_rectangles && !(x->kinds() & kind_bits::rect_transform)) return nullptr;
+    if (canvas* cv = root_canvas_on(*x)) return cv;
+  }
+  return nullptr;
+}
+
+bool of_runtime(const component& c, const runtime* rt) { return !rt || &c.rt() == rt; }
+bool of_runtime(const game_object& o, const runtime* rt) { return !rt || &o.rt() == rt; }
+
+}  // namespace
+
+void layout_marks::clear_root_flag(game_object& o) {
+  if (rect_transform* r = rect_of(&o)) r->layout_queued_ = false;
+}
+
+void layout_marks::inputs_changed(game_object& obj) {
+  // Who reads an element's layout inputs: its own group and fitter, its
+  // parent's group; a parent's group makes the parent's sizes depend on
+  // them in turn.
+  constexpr kind_mask controllers = kind_bits::layout_group | kind_bits::content_size_fitter;
+  const game_object* p = obj.parent();
+  if (!(obj.kinds() & controllers) && !(p && (p->kinds() & kind_bits::layout_group))) return;
+  game_object* top = &obj;
+  while (top->parent() && (top->parent()->kinds() & kind_bits::layout_group)) top = top->parent();
+  lay_out(*top);
+}
+
+void layout_marks::placement_changed(game_object& obj) {
+  if (game_object* p = obj.parent(); p && (p->kinds() & kind_bits::layout_group)) inputs_changed(*p);
+}
+
+void layout_marks::lay_out(game_object& obj) {
+  if (rect_transform* r = rect_of(&obj)) {
+    if (r->layout_queued_) return;
+    r->layout_queued_ = true;
+  }
+  marks().roots.emplace_back(&obj);
+}
+
+void layout_marks::replace(rect_transform& rt, bool whole_tree) {
+  if (whole_tree) rt.replace_tree_ = true;
+  if (rt.replace_queued_) return;
+  rt.replace_queued_ = true;
+  marks().replaces.emplace_back(&rt);
+}
+
+void layout_marks::canvas_changed(canvas& c) {
+  lay_out(c.owner());
+  if (rect_transform* r = rect_of(&c.owner())) replace(*r, true);
+}
+
+void layout_marks::watch(layout_component& c) {
+  if (c.watch_slot_ != k_no_slot) return;
+  auto& w = marks().watched;
+  c.watch_slot_ = w.size();
+  w.push_back(&c);
+}
+
+void layout_marks::unwatch(layout_component& c) {
+  if (c.watch_slot_ == k_no_slot) return;
+  auto& w = marks().watched;
+  w[c.watch_slot_] = w.back();
+  w[c.watch_slot_]->watch_slot_ = c.watch_slot_;
+  w.pop_back();
+  c.watch_slot_ = k_no_slot;
+}
+
+void layout_marks::run(const runtime* rt) {
+  mark_lists& m = marks();
+  // Settings changed through their fields.
+  for (std::size_t i = 0; i < m.watched.size(); ++i) {
+    layout_component* c = m.watched[i];
+    if (of_runtime(*c, rt) && c->settings_changed()) inputs_changed(c->owner());
+  }
+
+  if (!m.roots.empty()) {
+    std::vector<ref<game_object>> roots;
+    roots.swap(m.roots);
+    std::vector<game_object*> todo;
+    std::unordered_set<const game_object*> marked;
+    for (auto& r : roots) {
+      game_object* o = r.get();
+      if (!o) continue;
+      if (!of_runtime(*o, rt)) {
+        m.roots.push_back(std::move(r));
+        continue;
+      }
+      clear_root_flag(*o);
+      if (!reaching_canvas(*o, false)) continue;
+      if (marked.insert(o).second) todo.push_back(o);
+    }
+    for (game_object* o : todo) {
+      bool inside_another = false;
+      for (const game_object* x = o->parent(); x && !inside_another; x = x->parent()) inside_another = marked.count(x) != 0;
+      if (!inside_another) rebuild(*o);
+    }
+  }
+
+  if (!m.replaces.empty()) {
+    std::vector<ref<rect_transform>> list;
+    list.swap(m.replaces);
+    for (auto& r : list) {
+      rect_transform* e = r.get();
+      if (!e) continue;
+      if (!of_runtime(*e, rt)) {
+        m.replaces.push_back(std::move(r));
+        continue;
+      }
+      const bool tree = e->replace_tree_;
+      e->replace_queued_ = false;
+      e->replace_tree_ = false;
+      if (!reaching_canvas(e->owner(), true)) continue;
+      if (tree)
+        e->apply();
+      else
+        e->place();
+    }
+  }
+}
+
+void layout_marks::forget(const runtime* rt) {
+  mark_lists& m = marks();
+  std::erase_if(m.roots, [rt](const ref<game_object>& r) {
+    game_object* o = r.get();
+    if (!o) return true;
+    if (!of_runtime(*o, rt)) return false;
+    clear_root_flag(*o);
+    return true;
+  });
+  std::erase_if(m.replaces, [rt](const ref<rect_transform>& r) {
+    rect_transform* e = r.get();
+    if (!e) return true;
+    if (!of_runtime(*e, rt)) return false;
+    e->replace_queued_ = false;
+    e->replace_tree_ = false;
+    return true;
+  });
+  for (layout_component* c : m.watched)
+    if (of_runtime(*c, rt)) c->settings_changed();
 }
 
 }  // namespace engine::ui

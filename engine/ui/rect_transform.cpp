@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_marks.h"
 
 namespace engine::ui {
 
@@ -16,7 +17,42 @@ rect_transform* ensure_rect_transform(game_object& obj) {
   return obj.add_component<rect_transform>();
 }
 
+rect_transform::~rect_transform() {
+  if (transform().watcher() == this) transform().set_watcher(nullptr);
+}
+
+void rect_transform::on_attached() {
+  transform().set_watcher(this);
+  // The children's rectangles now refer to this one.
+  refresh_child_rects();
+  layout_marks::replace(*this, true);
+}
+
 void rect_transform::awake() { apply(); }
+
+void rect_transform::on_enable() { layout_marks::inputs_changed(owner()); }
+void rect_transform::on_disable() { layout_marks::inputs_changed(owner()); }
+
+void rect_transform::on_parent_changed() {
+  refresh_rects();
+  layout_marks::replace(*this, true);
+  layout_marks::inputs_changed(owner());
+}
+
+void rect_transform::on_children_changed() { layout_marks::inputs_changed(owner()); }
+
+void rect_transform::on_destroy_pending() {
+  if (transform().watcher() == this) transform().set_watcher(nullptr);
+  // The children's rectangles no longer refer to this one.
+  const game_object& o = owner();
+  for (std::size_t i = 0; i < o.child_count(); ++i) {
+    if (rect_transform* c = rect_of(o.child(i))) {
+      c->refresh_rects();
+      layout_marks::replace(*c, true);
+    }
+  }
+  layout_marks::inputs_changed(owner());
+}
 
 rect_transform* rect_transform::parent_rect_transform() const { return rect_of(owner().parent()); }
 
@@ -25,11 +61,36 @@ rect rect_transform::parent_rect() const {
   return {};
 }
 
-rect rect_transform::local_rect() const {
+rect rect_transform::compute_rect() const {
   const rect pr = parent_rect();
   const float w = pr.w * (anchor_max_.x - anchor_min_.x) + size_delta_.x;
   const float h = pr.h * (anchor_max_.y - anchor_min_.y) + size_delta_.y;
   return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+void rect_transform::refresh_rects() {
+  rect_ = compute_rect();
+  rect_valid_ = true;
+  // Its size may be new: its own layout reads that.
+  layout_marks::inputs_changed(owner());
+  refresh_child_rects();
+}
+
+void rect_transform::refresh_child_rects() {
+  const game_object& o = owner();
+  for (std::size_t i = 0; i < o.child_count(); ++i)
+    if (rect_transform* c = rect_of(o.child(i))) c->refresh_rects();
+}
+
+void rect_transform::on_local_position_set() {
+  if (placing_ || !placed_valid_) {
+    if (!placing_) layout_marks::replace(*this, false);
+    return;
+  }
+  const vec3 lp = transform().local_position();
+  if (lp.x == placed_.x && lp.y == placed_.y) return;
+  layout_marks::replace(*this, false);
+  layout_marks::placement_changed(owner());
 }
 
 void rect_transform::absorb_external_move() const {
@@ -54,13 +115,21 @@ void rect_transform::place() {
   const vec2 pos = ref + anchored_position_;
   node_transform& tf = transform();
   const vec3 lp = tf.local_position();
-  if (lp.x != pos.x || lp.y != pos.y) tf.set_local_position({pos.x, pos.y, lp.z});
+  if (lp.x != pos.x || lp.y != pos.y) {
+    placing_ = true;
+    tf.set_local_position({pos.x, pos.y, lp.z});
+    placing_ = false;
+  }
   placed_ = pos;
   placed_valid_ = true;
-  const vec2 s = local_rect().size();
-  if (s.x != last_size_.x || s.y != last_size_.y) {
-    last_size_ = s;
+  const float w = pr.w * (anchor_max_.x - anchor_min_.x) + size_delta_.x;
+  const float h = pr.h * (anchor_max_.y - anchor_min_.y) + size_delta_.y;
+  rect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+  rect_valid_ = true;
+  if (w != last_size_.x || h != last_size_.y) {
+    last_size_ = {w, h};
     ++size_version_;
+    layout_marks::inputs_changed(owner());
   }
 }
 
@@ -72,7 +141,12 @@ void rect_transform::apply() {
   }
 }
 
-void rect_transform::changed() { apply(); }
+void rect_transform::changed(const values& before) {
+  apply();
+  // A change of size has been marked by placing; the rest matters to the
+  // parent's group alone.
+  if (!(current() == before)) layout_marks::placement_changed(owner());
+}
 
 vec2 rect_transform::offset_min() const {
   return anchored_position() - vec2::scale(size_delta_, pivot_);
@@ -84,63 +158,74 @@ vec2 rect_transform::offset_max() const {
 
 void rect_transform::set_anchor_min(vec2 v) {
   absorb_external_move();
+  const values before = current();
   anchor_min_ = v;
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_anchor_max(vec2 v) {
   absorb_external_move();
+  const values before = current();
   anchor_max_ = v;
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_anchors(vec2 min, vec2 max) {
   absorb_external_move();
+  const values before = current();
   anchor_min_ = min;
   anchor_max_ = max;
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_pivot(vec2 v) {
   absorb_external_move();
+  const values before = current();
   pivot_ = v;
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_anchored_position(vec2 v) {
   absorb_external_move();
+  const values before = current();
   anchored_position_ = v;
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_size_delta(vec2 v) {
   absorb_external_move();
+  const values before = current();
   size_delta_ = v;
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_offset_min(vec2 v) {
+  absorb_external_move();
+  const values before = current();
   const vec2 d = v - offset_min();
   size_delta_ -= d;
   anchored_position_ += vec2::scale(d, vec2{1.0f - pivot_.x, 1.0f - pivot_.y});
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_offset_max(vec2 v) {
+  absorb_external_move();
+  const values before = current();
   const vec2 d = v - offset_max();
   size_delta_ += d;
   anchored_position_ += vec2::scale(d, pivot_);
-  changed();
+  changed(before);
 }
 
 void rect_transform::set(vec2 amin, vec2 amax, vec2 piv, vec2 pos, vec2 sd) {
   absorb_external_move();
+  const values before = current();
   anchor_min_ = amin;
   anchor_max_ = amax;
   pivot_ = piv;
   anchored_position_ = pos;
   size_delta_ = sd;
-  changed();
+  changed(before);
 }
 
 void rect_transform::preset_anchors(anchor_preset p, vec2& min, vec2& max) {
@@ -171,6 +256,7 @@ void rect_transform::preset_anchors(anchor_preset p, vec2& min, vec2& max) {
 
 void rect_transform::set_anchor_preset(anchor_preset p, bool set_pivot_too, bool set_position_too) {
   absorb_external_move();
+  const values before = current();
   vec2 amin, amax;
   preset_anchors(p, amin, amax);
   const rect pr = parent_rect();
@@ -204,19 +290,21 @@ void rect_transform::set_anchor_preset(anchor_preset p, bool set_pivot_too, bool
   pivot_ = piv;
   size_delta_ = nmax - nmin;
   anchored_position_ = nmin + vec2::scale(size_delta_, piv);
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_size_with_current_anchors(axis a, float size) {
   absorb_external_move();
+  const values before = current();
   const int i = static_cast<int>(a);
   const rect pr = parent_rect();
   set_comp(size_delta_, i, size - comp(pr.size(), i) * (comp(anchor_max_, i) - comp(anchor_min_, i)));
-  changed();
+  changed(before);
 }
 
 void rect_transform::set_inset_and_size_from_parent_edge(edge e, float inset, float size) {
   absorb_external_move();
+  const values before = current();
   const int i = (e == edge::top || e == edge::bottom) ? 1 : 0;
   const bool end = (e == edge::top || e == edge::right);
   const float anchor = end ? 1.0f : 0.0f;
@@ -225,7 +313,7 @@ void rect_transform::set_inset_and_size_from_parent_edge(edge e, float inset, fl
   set_comp(size_delta_, i, size);
   const float p = comp(pivot_, i);
   set_comp(anchored_position_, i, end ? -inset - size * (1.0f - p) : inset + size * p);
-  changed();
+  changed(before);
 }
 
 std::array<vec2, 4> rect_transform::local_corners() const {

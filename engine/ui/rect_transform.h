@@ -9,14 +9,18 @@
 // own rectangle), the anchored position (pivot relative to the anchor
 // reference point) and the size delta (size beyond the anchors' span). The
 // node_transform keeps the pivot's local position; rotation and scale of the
-// transform apply on top. Setters re-place the element and its descendants at
-// once; the frame's layout pass catches changes made behind its back
-// (reparenting, a new screen size, a transform moved directly).
+// transform apply on top. The rectangle is kept, not computed on each read:
+// setters re-place the element and its descendants at once, a new parent or
+// a parent's rectangle coming or going makes the rectangles of the subtree
+// anew at once, and the frame's layout pass re-places what changed behind
+// the element's back (a move made directly through the transform, a new
+// parent) and runs the layout the changes call for (see layout.h).
 #pragma once
 
 #include <array>
 
 #include "engine/core/object.h"
+#include "engine/ui/kind_bits.h"
 
 namespace engine::ui {
 
@@ -34,8 +38,12 @@ enum class anchor_preset {
 enum class axis { horizontal = 0, vertical = 1 };
 enum class edge { left, right, top, bottom };
 
-class rect_transform : public component {
+class rect_transform : public component, private transform_watcher {
  public:
+  CM_COMPONENT_KIND(rect_transform, kind_bits::rect_transform);
+  rect_transform() { add_kinds(kind); }
+  ~rect_transform() override;
+
   vec2 anchor_min() const { return anchor_min_; }
   vec2 anchor_max() const { return anchor_max_; }
   vec2 pivot() const { return pivot_; }
@@ -67,7 +75,7 @@ class rect_transform : public component {
   void set(vec2 anchor_min, vec2 anchor_max, vec2 pivot, vec2 anchored_position, vec2 size_delta);
 
   // The rectangle in local space (relative to the pivot).
-  rect local_rect() const;
+  rect local_rect() const { return rect_valid_ ? rect_ : compute_rect(); }
   vec2 size() const { return local_rect().size(); }
   // Corners in world space: lower-left, upper-left, upper-right, lower-right.
   std::array<vec2, 4> world_corners() const;
@@ -83,21 +91,51 @@ class rect_transform : public component {
 
   // Re-places this element and its descendants from the current values.
   void apply();
+  // Re-places this element alone (its rectangle and its position).
+  void place();
   // Number of times the rectangle's size changed (layout and tests watch it).
   unsigned long long size_version() const { return size_version_; }
 
   void awake() override;
+  void on_enable() override;
+  void on_disable() override;
+  void on_attached() override;
+  void on_parent_changed() override;
+  void on_children_changed() override;
+  void on_destroy_pending() override;
 
  private:
+  friend class layout_marks;
+  struct values {
+    vec2 anchor_min, anchor_max, pivot, anchored_position, size_delta;
+    bool operator==(const values&) const = default;
+  };
+  values current() const { return {anchor_min_, anchor_max_, pivot_, anchored_position_, size_delta_}; }
+  rect compute_rect() const;
+  // Makes the kept rectangles of this element and its descendants anew,
+  // leaving their positions for the next placing.
+  void refresh_rects();
+  void refresh_child_rects();
   void absorb_external_move() const;
-  void place();
-  void changed();
+  void changed(const values& before);
+  void on_local_position_set() override;
 
   vec2 anchor_min_{0.5f, 0.5f};
   vec2 anchor_max_{0.5f, 0.5f};
   vec2 pivot_{0.5f, 0.5f};
   mutable vec2 anchored_position_{};
   vec2 size_delta_{100.0f, 100.0f};
+  // The rectangle as last made (valid once made).
+  rect rect_{};
+  bool rect_valid_ = false;
+  // Inside place(): the move it makes is its own.
+  bool placing_ = false;
+  // Waiting in the layout pass's list of elements to re-place (the whole
+  // subtree when replace_tree_), or of layout roots to run.
+  bool replace_queued_ = false;
+  bool replace_tree_ = false;
+  bool layout_queued_ = false;
+
   // The local position this element last wrote into its transform; any
   // other value found there is a move made directly through the transform.
   mutable vec2 placed_{};

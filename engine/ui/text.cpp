@@ -74,6 +74,7 @@ void text::set_all_dirty() {
   measure_key_.clear();
   measure_settings_.reset();
   set_vertices_dirty();
+  preferred_size_changed();
 }
 
 float text::canvas_scale() const {
@@ -99,12 +100,14 @@ text_settings text::settings() const {
   s.best_fit = best_fit_;
   s.best_fit_min = best_fit_min_;
   s.best_fit_max = best_fit_max_;
-  for (const auto& c : owner().components()) {
-    if (c->destroy_pending() || !c->enabled()) continue;
-    if (auto* o = dynamic_cast<outline*>(c.get())) {
-      s.outline = o->effect();
-    } else if (auto* sh = dynamic_cast<shadow*>(c.get())) {
-      s.shadow = sh->effect();
+  if (owner().kinds() & kind_bits::shadow) {
+    for (const auto& c : owner().components()) {
+      if (c->destroy_pending() || !c->enabled()) continue;
+      if (auto* o = component::as<outline>(c.get())) {
+        s.outline = o->effect();
+      } else if (auto* sh = component::as<shadow>(c.get())) {
+        s.shadow = sh->effect();
+      }
     }
   }
   if (const rect_transform* rt = rect_tf()) s.extents = rt->size();
@@ -197,7 +200,7 @@ float text::preferred_height() const {
 
 void shadow::touch() {
   for (const auto& c : owner().components()) {
-    if (auto* g = dynamic_cast<graphic*>(c.get())) g->set_all_dirty();
+    if (auto* g = component::as<graphic>(c.get())) g->set_all_dirty();
   }
 }
 

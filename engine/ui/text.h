@@ -15,6 +15,9 @@ namespace engine::ui {
 
 class text : public graphic {
  public:
+  CM_COMPONENT_KIND(text, kind_bits::text);
+  text() { add_kinds(kind); }
+
   const std::string& get_text() const { return content_; }
   void set_text(std::string s);
 
@@ -100,6 +103,9 @@ class text : public graphic {
 // A drop shadow behind the text of the same object.
 class shadow : public component {
  public:
+  CM_COMPONENT_KIND(shadow, kind_bits::shadow);
+  shadow() { add_kinds(kind); }
+
   const engine::color& effect_color() const { return color_; }
   void set_effect_color(const engine::color& c);
   // Font units; y up (the default falls to the lower right).
@@ -109,6 +115,7 @@ class shadow : public component {
 
   void on_enable() override { touch(); }
   void on_disable() override { touch(); }
+  void on_destroy_pending() override { touch(); }
 
  protected:
   void touch();
@@ -118,6 +125,10 @@ class shadow : public component {
 
 // An outline around the text of the same object (copies offset in eight
 // directions by the effect distance).
-class outline final : public shadow {};
+class outline final : public shadow {
+ public:
+  CM_COMPONENT_KIND(outline, kind_bits::outline);
+  outline() { add_kinds(kind); }
+};
 
 }  // namespace engine::ui
