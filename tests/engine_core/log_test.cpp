@@ -35,11 +35,13 @@ TEST(LogLines, OutsideBytesAreEscapedCutAndUserInfoIsLeftOut) {
 }
 
 TEST(UrlRules, OneAllowListForEveryOpener) {
-  for (const char* ok : {"https://example.com/", "HTTP://example.com/a?b=c#d", "mailto:help@example.com?subject=%20"})
+  for (const char* ok : {"https://example.com/", "HTTP://example.com/a?b=c#d", "mailto:help@example.com?subject=%20",
+                         "https://example.com/path@x?q=a@b#c@d", "https://example.com:8443"})
     EXPECT_TRUE(engine::url_rules::is_openable(ok)) << ok;
   for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "ms-settings:", "https://a b", "https://a\tb",
                           "https://a.b/\"x", "https://a.b/<x>", "https://a.b/{x}", "https://a.b/|", "https:x", "mailto:",
-                          "https://a.b/\xc3\xa9"})
+                          "https://a.b/\xc3\xa9", "https://user:pw@example.com/", "https://user@example.com/x",
+                          "http://:pw@example.com", "https:///path", "https://:8080/"})
     EXPECT_FALSE(engine::url_rules::is_openable(bad)) << bad;
   EXPECT_FALSE(engine::url_rules::is_openable("https://a.b/" + std::string(engine::url_rules::MAX_URL_BYTES, 'x')));
 }
