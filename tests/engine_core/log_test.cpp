@@ -34,6 +34,20 @@ TEST(LogLines, OutsideBytesAreEscapedCutAndUserInfoIsLeftOut) {
   EXPECT_EQ(said[0], "a\\nforged line https://x.org/");
 }
 
+TEST(engine_log, engine_warnings_and_errors_reach_the_sink) {
+  std::vector<std::string> lines;
+  engine::log::set_sink([&](engine::log::level lv, std::string_view tag, std::string_view text) {
+    lines.push_back(std::string(lv == engine::log::level::warning ? "W " : lv == engine::log::level::error ? "E " : "I ") +
+                    std::string(tag) + ": " + std::string(text));
+  });
+  CM_ENGINE_WARNING("storage", "a damaged file");
+  CM_ENGINE_ERROR("net", "no answer");
+  engine::log::reset_sink();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "W storage: a damaged file");
+  EXPECT_EQ(lines[1], "E net: no answer");
+}
+
 TEST(UrlRules, OneAllowListForEveryOpener) {
   for (const char* ok : {"https://example.com/", "HTTP://example.com/a?b=c#d", "mailto:help@example.com?subject=%20",
                          "https://example.com/path@x?q=a@b#c@d", "https://example.com:8443"})
