@@ -170,6 +170,7 @@ settle_report settle_folder(const std::filesystem::path& in_root, const std::vec
                             save_file::file_name(short_of) + " is older)";
     std::string error;
     const stamped& b = backups[name];
+    report.taken_back.push_back(name);
     if (b.whole && b.number < m.number && store.restore_backup(file, &error)) {
       report.notes.push_back(why + "; its backup, the file it replaced, is back in its place");
       continue;
@@ -224,12 +225,12 @@ save_writer::shared& save_writer::state() {
 }
 
 void save_writer::set_threaded(bool in_threaded) {
-  if (!in_threaded) wait_idle();
+  if (!in_threaded) wait_queue();
   threaded_ = in_threaded;
 }
 
 void save_writer::set_before_commit(engine::storage::file_store::commit_hook in_hook) {
-  wait_idle();
+  wait_queue();
   shared& s = state();
   std::lock_guard lock(s.mutex);
   s.before_commit = std::move(in_hook);
@@ -324,14 +325,15 @@ save_writer::outcome save_writer::submit(job in_job) {
 }
 
 settle_report save_writer::settle(const std::filesystem::path& in_root, const std::vector<std::string>& in_stores) {
-  wait_idle();
+  // A failure of a write before it is still the next flush's to report.
+  wait_queue();
   shared& s = state();
   settle_report report = settle_folder(in_root, in_stores);
   std::lock_guard lock(s.mutex);
   std::int64_t& n = s.numbers[in_root];
   n = std::max(n, report.highest);
-  // Files put back are not what was written.
-  for (const auto& name : in_stores) s.files.erase(in_root / save_file::file_name(name));
+  // A file put back is not what was written.
+  for (const auto& name : report.taken_back) s.files.erase(in_root / save_file::file_name(name));
   return report;
 }
 
@@ -358,10 +360,16 @@ void save_writer::run(shared* s) {
   }
 }
 
-bool save_writer::wait_idle() {
+void save_writer::wait_queue() {
   shared& s = state();
   std::unique_lock lock(s.mutex);
   if (s.thread) s.idle.wait(lock, [&s] { return s.queue.empty() && !s.busy; });
+}
+
+bool save_writer::wait_idle() {
+  wait_queue();
+  shared& s = state();
+  std::unique_lock lock(s.mutex);
   const bool ok = !s.failed_since_wait;
   s.failed_since_wait = false;
   return ok;

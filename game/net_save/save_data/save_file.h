@@ -89,7 +89,9 @@ struct save_file {
 struct settle_report {
   // The highest group number of any file of the stores (main or backup).
   std::int64_t highest = 0;
-  // One line for each file put back to its backup or moved aside.
+  // The stores whose file was taken back (put back to its backup or moved
+  // aside), and one line for each.
+  std::vector<std::string> taken_back;
   std::vector<std::string> notes;
 };
 // Puts the files of `in_stores` in `in_root` back to the last whole group:
@@ -194,6 +196,9 @@ class save_writer {
   save_writer();
   shared& state();
   void ensure_thread(shared& s);
+  // Blocks until the queue is empty and no write is running, leaving the
+  // report of a failure to wait_idle().
+  void wait_queue();
   static void run(shared* s);
   static outcome write_group(shared& s, const job& in_job);
 
