@@ -2,9 +2,11 @@
 // with their trainers, the result popups and the boss reward) played headless
 // with drawing off by a player that picks its strongest attack, taps the
 // trainers' talk lines away, closes each result as soon as it may and takes
-// the HP reward: the wall time of the chapter and the frames it takes. The
-// game's waits (entrances, clashes, popups) count game time, so the run steps
-// them without sleeping.
+// the HP reward: the wall time of the chapter and the frames it takes, and
+// the save files it writes (each one rename; a record whose bytes did not
+// change is not written). The game's waits (entrances, clashes, popups) count
+// game time, so the run steps them without sleeping; the saves are written in
+// the frame, as with the writer thread off.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/fx/unit/unit_templates.h"
+#include "game/net_save/save_data/save_file.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
 #include "game/scenes/maze/scene_dungeon_maze.h"
@@ -148,6 +151,8 @@ void BM_maze_chapter(benchmark::State& state) {
   const std::uint64_t seed = 29;
   long long frames = 0;
   int chapters = 0;
+  auto& writer = ns_save_data::save_writer::instance();
+  const std::size_t written_before = writer.write_count(), unchanged_before = writer.unchanged_count();
   for (auto _ : state) {
     // The same seeded chapter each time: one known run, timed three times.
     const int f = run.play_chapter(seed);
@@ -160,6 +165,8 @@ void BM_maze_chapter(benchmark::State& state) {
   }
   if (chapters == 0) return;
   state.counters["frames_per_chapter"] = static_cast<double>(frames) / chapters;
+  state.counters["files_written_per_chapter"] = static_cast<double>(writer.write_count() - written_before) / chapters;
+  state.counters["unchanged_per_chapter"] = static_cast<double>(writer.unchanged_count() - unchanged_before) / chapters;
   state.counters["us_per_frame"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
