@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     engine::runtime rt;
     // One data folder for the device id and every saved file.
     if (!opt.data_dir.empty()) engine::storage::set_data_dir(opt.data_dir);
-    rt.device() = engine::device_info::detect(engine::storage::data_dir().string());
+    rt.device() = engine::device_info::detect(engine::storage::load_or_make_device_id(engine::storage::data_dir()));
 
     engine::renderer_config cfg;
     cfg.mode = opt.headless ? engine::renderer_config::backend::surface : engine::renderer_config::backend::window;

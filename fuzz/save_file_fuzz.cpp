@@ -1,7 +1,7 @@
 // The save file reader: a file's bytes judged for every registered record
-// (envelope, checksums, versions), and the record inside applied when it
-// checks out. Half the inputs are sealed first so the inner readers are
-// reached.
+// (envelope, checksums, versions, the store named), and the record inside
+// applied when it checks out. Half the inputs are sealed first so the inner
+// readers are reached, in either version of the save file.
 #include "fuzz/fuzz_game.h"
 #include "fuzz/seal.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -22,15 +22,22 @@ CM_FUZZ_TARGET(save_file) {
     record_writer bytes;
     bytes.write_count(inner.size());
     for (std::uint8_t b : inner) bytes.write_u8(b);
-    file = cm_fuzz::seal(ns_save_data::save_file::RECORD_TYPE, 1, bytes.bytes());
+    const std::uint16_t version = (data[1] & 2) ? 2 : 1;
+    if (version == 2) {
+      bytes.write_text((data[1] & 4) ? "pet" : "user");
+      bytes.write_i64(data[1] >> 3);
+      bytes.write_count(1);
+      bytes.write_text("user");
+    }
+    file = cm_fuzz::seal(ns_save_data::save_file::RECORD_TYPE, version, bytes.bytes());
   }
   engine::byte_buffer record;
-  const auto v = ns_save_data::save_file::judge(file, id.type, id.version, &record);
+  const auto v = ns_save_data::save_file::judge(file, id.type, id.version, &record, "user");
   if (v.state == saved_record::standing::ok) {
     std::string why;
     if (item->check_data(record, why)) item->load_from_data(record, false);
   }
-  auto unwrapped = ns_save_data::save_file::unwrap(file);
+  auto unwrapped = ns_save_data::save_file::open(file);
   (void)unwrapped;
   return 0;
 }

@@ -736,7 +736,7 @@ int run_main(int argc, char** argv, register_more in_register_more) {
     auto clock = std::make_unique<engine::manual_clock>();
     engine::manual_clock& clk = *clock;
     engine::runtime rt(std::move(clock));
-    rt.device() = engine::device_info::detect(engine::storage::data_dir().string());
+    rt.device() = engine::device_info::detect(engine::storage::load_or_make_device_id(engine::storage::data_dir()));
     rt.set_target_frame_rate(60);
     rt.set_wall_clock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)); });
     auto random = std::make_shared<script_random>(opt.seed);

@@ -2,9 +2,12 @@
 // with their trainers, the result popups and the boss reward) played headless
 // with drawing off by a player that picks its strongest attack, taps the
 // trainers' talk lines away, closes each result as soon as it may and takes
-// the HP reward: the wall time of the chapter and the frames it takes. The
-// game's waits (entrances, clashes, popups) count game time, so the run steps
-// them without sleeping.
+// the HP reward: the wall time of the chapter and the frames it takes, and
+// the save files it writes (each one rename; a record whose bytes did not
+// change is not written). The game's waits (entrances, clashes, popups) count
+// game time, so the run steps them without sleeping. The saves are written in
+// the frame (argument 0) or on the writer thread (1); the longest frame, and
+// the longest in which the stage changed, are counted too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/fx/unit/unit_templates.h"
+#include "game/net_save/save_data/save_file.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
 #include "game/scenes/maze/maze_popups.h"
 #include "game/scenes/maze/scene_dungeon_maze.h"
@@ -104,6 +108,11 @@ struct maze_run : cm_bench::game_run {
 
   // Why the last chapter did not end.
   std::string why;
+  // The longest frame of the chapters played, and the longest of the frames
+  // in which the stage changed (a clear: every changed record handed to the
+  // writer), in milliseconds of wall time.
+  double longest_frame_ms = 0.0;
+  double longest_stage_change_ms = 0.0;
 
   // Plays stages 1 to 10; the frames it took, or -1 (why says why).
   int play_chapter(std::uint64_t in_seed) {
@@ -115,7 +124,13 @@ struct maze_run : cm_bench::game_run {
     int result_frames = 0, reward_frames = 0, talk_frames = 0;
     for (int frame = 1; frame <= k_max_frames; ++frame) {
       clock->advance(k_frame);
+      const int stage_before = ns_dungeon_maze::dungeon_maze_info_mgr::instance().current_stage();
+      const auto t0 = std::chrono::steady_clock::now();
       rt->step();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      longest_frame_ms = std::max(longest_frame_ms, ms);
+      if (ns_dungeon_maze::dungeon_maze_info_mgr::instance().current_stage() != stage_before)
+        longest_stage_change_ms = std::max(longest_stage_change_ms, ms);
       if (ns_dungeon_maze::dungeon_maze_info_mgr::instance().current_stage() > 10 &&
           state() == static_cast<int>(state_type::READY))
         return frame;
@@ -164,11 +179,16 @@ struct maze_run : cm_bench::game_run {
   }
 };
 
+// Argument 0: the saves are written in the frame (the writer thread off, as
+// the game's tests boot); 1: on the writer thread, as the game runs.
 void BM_maze_chapter(benchmark::State& state) {
   maze_run run;
+  ns_save_data::save_writer::instance().set_threaded(state.range(0) != 0);
   const std::uint64_t seed = 29;
   long long frames = 0;
   int chapters = 0;
+  auto& writer = ns_save_data::save_writer::instance();
+  const std::size_t written_before = writer.write_count(), unchanged_before = writer.unchanged_count();
   for (auto _ : state) {
     // The same seeded chapter each time: one known run, timed three times.
     const int f = run.play_chapter(seed);
@@ -181,9 +201,15 @@ void BM_maze_chapter(benchmark::State& state) {
   }
   if (chapters == 0) return;
   state.counters["frames_per_chapter"] = static_cast<double>(frames) / chapters;
+  state.counters["files_written_per_chapter"] = static_cast<double>(writer.write_count() - written_before) / chapters;
+  state.counters["unchanged_per_chapter"] = static_cast<double>(writer.unchanged_count() - unchanged_before) / chapters;
+  state.counters["longest_frame_ms"] = run.longest_frame_ms;
+  state.counters["longest_stage_change_frame_ms"] = run.longest_stage_change_ms;
+  writer.wait_idle();
+  writer.set_threaded(false);
   state.counters["us_per_frame"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_maze_chapter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_maze_chapter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

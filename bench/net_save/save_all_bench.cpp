@@ -1,7 +1,10 @@
 // What saving every registered record at once costs the frame that asks,
 // with the real file flushes, in the frame (writes done in save_local_all)
 // and with the writer thread (the frame makes the bytes; the thread writes).
-// The drain benchmark measures the time until everything is on disk.
+// The drain benchmark measures the time until everything is on disk. Each
+// full save follows a change of the wallet and of the game record, as a
+// stage change makes: those two files are written as one group, the records
+// that did not change are not written again.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,12 +47,20 @@ struct game {
   }
 };
 
+// What a stage change changes: the wallet and a count of the game record.
+void change(std::int64_t in_round) {
+  ns_user::user_info_mgr::instance().goods()->get_item(ns_user::goods_type::GOLD)->set_value(1000 + in_round);
+  game_info_mgr::instance().set_capsule_count(static_cast<int>(in_round % 1000));
+}
+
 // The frame's cost of one full save.
 void frame_cost(benchmark::State& state, bool threaded) {
   game g(threaded);
   auto* mgr = ns_save_data::save_data_mgr::instance();
   double worst = 0.0;
+  std::int64_t round = 0;
   for (auto _ : state) {
+    change(++round);
     const auto t0 = std::chrono::steady_clock::now();
     mgr->save_local_all();
     const auto t1 = std::chrono::steady_clock::now();
@@ -71,7 +82,9 @@ void BM_save_all_writer_thread(benchmark::State& s) { frame_cost(s, true); }
 void BM_save_all_until_on_disk(benchmark::State& state) {
   game g(true);
   auto* mgr = ns_save_data::save_data_mgr::instance();
+  std::int64_t round = 0;
   for (auto _ : state) {
+    change(++round);
     mgr->save_local_all();
     mgr->flush();
   }

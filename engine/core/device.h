@@ -14,13 +14,9 @@ struct device_info {
   bool is_mobile = false;
   std::string unique_id;
 
-  // Reads platform, locale and a stable id kept in `data_dir` (made once).
-  // Pass the engine's data folder (engine::storage::data_dir()), so the id
-  // lives with the saved files and follows the folder's override.
-  static device_info detect(const std::string& data_dir);
-  // The id in `data_dir`/"device_id"; a missing one is made and written
-  // atomically, a damaged one is replaced (with a warning).
-  static std::string load_or_make_id(const std::string& data_dir);
+  // Reads platform and locale; the id is the one given, which
+  // engine::storage::load_or_make_device_id keeps with the saved files.
+  static device_info detect(std::string in_unique_id);
 };
 
 }  // namespace engine

@@ -23,7 +23,13 @@ bool is_openable(std::string_view url, std::string* why) {
   for (char c : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (scheme == "mailto") return colon + 1 < url.size() ? true : fail("mailto URL without an address");
   if (scheme != "http" && scheme != "https") return fail("only http, https and mailto URLs are opened");
-  if (url.substr(colon, 3) != "://" || url.size() == colon + 3) return fail("URL has no host");
+  if (url.substr(colon, 3) != "://") return fail("URL has no host");
+  // The authority: up to the path, the query or the fragment. A user name or
+  // password before the host ("user:pw@host") is never handed on, as the
+  // server addresses refuse it.
+  const std::string_view authority = url.substr(colon + 3, url.find_first_of("/?#", colon + 3) - (colon + 3));
+  if (authority.find('@') != std::string_view::npos) return fail("URL holds a user name or password");
+  if (authority.empty() || authority.front() == ':') return fail("URL has no host");
   return true;
 }
 

@@ -13,7 +13,8 @@ inline constexpr std::size_t MAX_URL_BYTES = 2048;
 
 // True for an http, https or mailto URL of printable ASCII without spaces,
 // quotes, angle brackets, backslashes, braces, '|', '^' or '`' (anything
-// else must be percent-encoded); otherwise false with the reason.
+// else must be percent-encoded), whose http or https address names a host
+// and no user name or password; otherwise false with the reason.
 bool is_openable(std::string_view url, std::string* why = nullptr);
 
 }  // namespace engine::url_rules

@@ -164,6 +164,8 @@ struct http_client::impl {
       curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
       t->response.status = status;
       t->response.curl_code = code;
+      char* type = nullptr;
+      if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) t->response.content_type = type;
       if (code != CURLE_OK) {
         t->response.error = t->over_limit ? "response larger than " + std::to_string(t->req.max_response_bytes) + " bytes"
                             : t->error_buf[0] ? std::string(t->error_buf)

@@ -57,6 +57,7 @@ struct http_response {
   int curl_code = 0;   // CURLcode; 0 when the transfer itself worked
   std::string error;   // curl's error text, empty on success
   std::string body;    // the answer as received (not validated as UTF-8)
+  std::string content_type;  // the answer's Content-Type as sent; empty when it had none
 
   // The transfer worked and the status is 2xx.
   bool ok() const { return curl_code == 0 && status >= 200 && status < 300; }

@@ -34,12 +34,28 @@ TEST(LogLines, OutsideBytesAreEscapedCutAndUserInfoIsLeftOut) {
   EXPECT_EQ(said[0], "a\\nforged line https://x.org/");
 }
 
+TEST(engine_log, engine_warnings_and_errors_reach_the_sink) {
+  std::vector<std::string> lines;
+  engine::log::set_sink([&](engine::log::level lv, std::string_view tag, std::string_view text) {
+    lines.push_back(std::string(lv == engine::log::level::warning ? "W " : lv == engine::log::level::error ? "E " : "I ") +
+                    std::string(tag) + ": " + std::string(text));
+  });
+  CM_ENGINE_WARNING("storage", "a damaged file");
+  CM_ENGINE_ERROR("net", "no answer");
+  engine::log::reset_sink();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "W storage: a damaged file");
+  EXPECT_EQ(lines[1], "E net: no answer");
+}
+
 TEST(UrlRules, OneAllowListForEveryOpener) {
-  for (const char* ok : {"https://example.com/", "HTTP://example.com/a?b=c#d", "mailto:help@example.com?subject=%20"})
+  for (const char* ok : {"https://example.com/", "HTTP://example.com/a?b=c#d", "mailto:help@example.com?subject=%20",
+                         "https://example.com/path@x?q=a@b#c@d", "https://example.com:8443"})
     EXPECT_TRUE(engine::url_rules::is_openable(ok)) << ok;
   for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "ms-settings:", "https://a b", "https://a\tb",
                           "https://a.b/\"x", "https://a.b/<x>", "https://a.b/{x}", "https://a.b/|", "https:x", "mailto:",
-                          "https://a.b/\xc3\xa9"})
+                          "https://a.b/\xc3\xa9", "https://user:pw@example.com/", "https://user@example.com/x",
+                          "http://:pw@example.com", "https:///path", "https://:8080/"})
     EXPECT_FALSE(engine::url_rules::is_openable(bad)) << bad;
   EXPECT_FALSE(engine::url_rules::is_openable("https://a.b/" + std::string(engine::url_rules::MAX_URL_BYTES, 'x')));
 }

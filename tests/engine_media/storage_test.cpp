@@ -230,6 +230,71 @@ TEST_F(StorageTest, KeptAsideCopiesRollOverKeepingTheNewest) {
   EXPECT_FALSE(fs::exists(store.path_of("f.damaged.999")));
 }
 
+// A group: every new file is on disk before the first rename; a stop
+// between two renames leaves the files before it new and the rest old,
+// each whole and with its backup, and the next write clears what was left.
+TEST_F(StorageTest, AGroupIsWrittenWholeFirstThenRenamedFileByFile) {
+  for (const char* n : {"a", "b", "c"}) ASSERT_TRUE(store.write(n, std::string("OK:old ") + n));
+  file_store dying = store;
+  std::vector<std::string> renamed;
+  int temps_at_first_rename = -1;
+  dying.set_before_commit([&](const fs::path& target) {
+    if (temps_at_first_rename < 0) {
+      temps_at_first_rename = 0;
+      for (const auto& e : fs::directory_iterator(store.root()))
+        temps_at_first_rename += e.path().filename().string().find(".tmp.") != std::string::npos;
+    }
+    if (renamed.size() == 2) return false;  // "dies" before the third rename
+    renamed.push_back(target.filename().string());
+    return true;
+  });
+  const auto check = engine::storage::as_file_check(k_ok_prefix);
+  const auto r = dying.write_group({{"a", "OK:new a", check}, {"b", "OK:new b", check}, {"c", "OK:new c", check}});
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_TRUE(r[0].ok && r[1].ok);
+  EXPECT_FALSE(r[2].ok);
+  EXPECT_EQ(temps_at_first_rename, 3);
+  EXPECT_EQ(renamed, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(slurp(store.path_of("a")), "OK:new a");
+  EXPECT_EQ(slurp(store.path_of("a.bak")), "OK:old a");
+  EXPECT_EQ(slurp(store.path_of("c")), "OK:old c");
+  // The backup of a renamed file puts its former bytes back.
+  ASSERT_TRUE(store.restore_backup("a"));
+  EXPECT_EQ(slurp(store.path_of("a")), "OK:old a");
+  EXPECT_EQ(slurp(store.path_of("a.bak")), "OK:old a");
+  EXPECT_FALSE(store.restore_backup("never_written"));
+
+  ASSERT_TRUE(store.write_group({{"c", "OK:newer c", check}}).front().ok);
+  for (const auto& e : fs::directory_iterator(store.root()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path();
+}
+
+// What the store removes by itself (the oldest kept copies, the temporary
+// files of an interrupted write) is only ever a regular file it wrote: a
+// folder that stood at the backup's name, moved aside once, outlives every
+// later trim with all it holds, as does a folder with a temporary file's
+// name.
+TEST_F(StorageTest, OnlyFilesTheStoreWroteAreRemovedNeverAFolder) {
+  ASSERT_TRUE(store.write("f", "OK:one"));
+  fs::create_directories(store.path_of("f.bak") / "mine");
+  spill(store.path_of("f.bak") / "mine" / "note", "kept");
+  ASSERT_TRUE(store.write("f", "OK:two", k_ok_prefix));
+  ASSERT_TRUE(fs::is_directory(store.path_of("f.bak.damaged.1")));
+  for (int i = 0; i < engine::storage::KEEP_ASIDE_MAX + 3; ++i) {
+    spill(store.path_of("f.bak"), "bad " + std::to_string(i));
+    ASSERT_FALSE(store.move_aside("f.bak").empty()) << i;
+  }
+  EXPECT_EQ(slurp(store.path_of("f.bak.damaged.1") / "mine" / "note"), "kept");
+  // The copies that are files are still held to the bound.
+  int files = 0;
+  for (const auto& c : store.kept_aside("f.bak")) files += fs::is_regular_file(fs::symlink_status(store.path_of(c)));
+  EXPECT_EQ(files, engine::storage::KEEP_ASIDE_MAX);
+
+  fs::create_directories(store.path_of(".f.tmp.ABCDEF"));
+  ASSERT_TRUE(store.write("f", "OK:three", k_ok_prefix));
+  EXPECT_TRUE(fs::is_directory(store.path_of(".f.tmp.ABCDEF")));
+}
+
 // The backup is the previous file itself, not a copy read back.
 TEST_F(StorageTest, TheBackupIsTheFormerFileLinkedNotCopied) {
   ASSERT_TRUE(store.write("f", "OK:one"));

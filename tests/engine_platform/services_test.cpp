@@ -78,10 +78,11 @@ TEST(PlatformServices, OpenUrlRecordsAndRefusesOtherSchemes) {
   EXPECT_FALSE(s.open_url("https://example.com/a b"));
   EXPECT_FALSE(s.open_url(""));
   for (const char* bad : {"data:text/html,x", "intent://scan", "https://example.com/\"onload", "https://a.b/<x>",
-                          "https://a.b/\\x", "https://a.b/\x7f", "https://", "mailto:", "https://ex\xc3\xa9.com"})
+                          "https://a.b/\\x", "https://a.b/\x7f", "https://", "mailto:", "https://ex\xc3\xa9.com",
+                          "https://user:pw@example.com/", "https://user@example.com/x"})
     EXPECT_FALSE(s.open_url(bad)) << bad;
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/page", "HTTP://example.com", mail}));
-  EXPECT_EQ(s.opened_urls().size(), 16u);  // refused ones are recorded too
+  EXPECT_EQ(s.opened_urls().size(), 18u);  // refused ones are recorded too
 }
 
 TEST(PlatformServices, BatteryInfoKeepsKnownValuesAndMarksTheRestUnknown) {

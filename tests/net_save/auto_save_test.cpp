@@ -12,6 +12,12 @@ class auto_save : public net_save_fixture {
   save_data_auto_mgr& am() { return save_data_auto_mgr::instance(); }
   // A request that would write everything: not forced, not direct.
   bool request() { return am().save_auto(false, true, false, false, false); }
+  // A change for the next full write to put on disk (a record whose bytes
+  // did not change is not written again).
+  void change() {
+    auto* gold = ns_user::user_info_mgr::instance().goods()->get_item(ns_user::goods_type::GOLD);
+    gold->set_value(gold->value() + 1);
+  }
 };
 
 TEST_F(auto_save, cooldown_turns_away_requests_for_ten_seconds) {
@@ -22,6 +28,7 @@ TEST_F(auto_save, cooldown_turns_away_requests_for_ten_seconds) {
   EXPECT_EQ(am().save_auto_request_count(), 1);
   steps(5, 1.0);
   const std::size_t before = writes();
+  change();
   EXPECT_TRUE(request());
   EXPECT_GT(writes(), before) << "an accepted request writes every record at once";
 }
@@ -42,6 +49,7 @@ TEST_F(auto_save, client_only_requests_end_after_the_local_write_and_never_stick
   EXPECT_FALSE(am().is_save_auto_pending());
   steps(10, 1.0);
   const std::size_t before = writes();
+  change();
   EXPECT_TRUE(request());
   EXPECT_GT(writes(), before);
 }
@@ -49,14 +57,17 @@ TEST_F(auto_save, client_only_requests_end_after_the_local_write_and_never_stick
 TEST_F(auto_save, periodic_timer_keeps_writing_every_record) {
   EXPECT_TRUE(am().save_auto_timer_start());
   for (int round = 0; round < 3; ++round) {
-    const std::size_t before = writes();
+    const std::size_t before = writes() + ns_save_data::save_writer::instance().unchanged_count();
+    change();
     int secs = 0;
-    while (writes() == before && secs < 200) {
+    while (writes() + ns_save_data::save_writer::instance().unchanged_count() == before && secs < 200) {
       steps(1, 1.0);
       ++secs;
     }
     EXPECT_NEAR(secs, 120, 1) << "round " << round;
-    EXPECT_GE(writes(), before + mgr()->index_list().size()) << "round " << round;
+    // Every record handed over: the changed one written, the rest already on disk.
+    EXPECT_GE(writes() + ns_save_data::save_writer::instance().unchanged_count(), before + mgr()->index_list().size())
+        << "round " << round;
     steps(4);  // the info record's delayed write after the full pass
   }
   EXPECT_TRUE(am().save_auto_timer_stop());

@@ -20,7 +20,11 @@
 
 #include <zlib.h>
 
+#include "game/core/boot.h"
 #include "game/core/records/saved_record.h"
+#include "game/scenes/maze/dungeon_maze_info_mgr.h"
+#include "game/units/pet/pet_info.h"
+#include "game/units/pet/pet_stores.h"
 
 namespace {
 
@@ -77,16 +81,14 @@ TEST_F(kill_test, every_record_reads_as_its_old_or_its_new_bytes_after_a_kill_in
       auto* m = mgr();
       auto& user = ns_user::user_info_mgr::instance();
       auto& info = game_info_mgr::instance();
-      auto& saved = ns_save_data::save_data_info_mgr::instance();
       for (long i = 0;; ++i) {
         const std::int64_t value = static_cast<std::int64_t>(round) * 1000000 + i;
         user.goods()->get_item(ns_user::goods_type::GOLD)->set_value(value);
         user.goods()->get_item(ns_user::goods_type::RUBY)->set_value(value * 3);
         info.set_capsule_count(static_cast<int>(value % 1000000000));
         info.set_login_count(static_cast<int>(i));
-        // The records as the pass will write them (the bracket's flag is down
-        // while it runs).
-        if (saved.did_save_properly()) saved.set_did_save_properly(false);
+        // The records as the pass will write them (its group carries the
+        // saved-data record with the bracket closed).
         for (std::size_t k = 0; k < types.size(); ++k) {
           auto bytes = m->get_item(types[k])->save_to_data();
           st->digest[i % 2][k] = bytes ? crc_of(*bytes) : 0;
@@ -150,3 +152,102 @@ TEST_F(kill_test, every_record_reads_as_its_old_or_its_new_bytes_after_a_kill_in
 }
 
 }  // namespace
+
+// The records of a stage change depend on each other: the maze's stage, the
+// party's HP kept with it, and the gold of the run. A child writes them as
+// one group (its old values first, whole) and dies between two renames of
+// the group that writes the new ones; a new start (another process) must see
+// the old values of all three, never the stage of one write with the HP of
+// another.
+namespace consistent {
+
+struct shared_state {
+  std::atomic<int> committed{0};  // the old values are on disk
+  int stage = 0, hp = 0;
+  std::int64_t gold = 0;
+  std::atomic<int> read{0};  // the restart read what follows
+  int read_stage = -1, read_hp = -1;
+  std::int64_t read_gold = -1;
+};
+
+class kill_between_renames : public net_save_fixture {
+ protected:
+  void SetUp() override {
+    net_save_fixture::SetUp();
+    ASSERT_TRUE(ns_core::load_local_tables(*rt_));
+    auto& party = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
+    party.init();
+    ASSERT_TRUE(party.add_item(7, false, 50, 5));
+    ASSERT_TRUE(mgr()->save_local_all());
+  }
+  static std::shared_ptr<ns_unit::pet::pet_info> lead() {
+    return ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().get_item_using_list_order(0);
+  }
+  static void set_round(int stage, int hp, std::int64_t gold) {
+    ns_dungeon_maze::dungeon_maze_info_mgr::instance().set_current_stage(stage);
+    lead()->set_hp_backup(hp);
+    ns_user::user_info_mgr::instance().goods()->get_item(ns_user::goods_type::GOLD)->set_value(gold);
+  }
+};
+
+TEST_F(kill_between_renames, a_restart_sees_every_record_of_one_stage_change) {
+  void* mem = ::mmap(nullptr, sizeof(shared_state), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mem, MAP_FAILED);
+  // The new group writes three files (user, the party, the maze record, in
+  // that order): the child dies after the first or the second rename.
+  int killed = 0;
+  for (int round = 0; round < 8; ++round) {
+    auto* st = new (mem) shared_state;
+    const int renames_before_death = 1 + round % 2;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto* m = mgr();
+      m->load_all();  // the start of this run, from what the last one left
+      st->stage = 2 + round;
+      st->hp = 100 + round;
+      st->gold = 1000 + round;
+      set_round(st->stage, st->hp, st->gold);
+      m->save_local_all();
+      if (!m->flush()) std::_Exit(2);
+      st->committed.store(1);
+      int renames = 0;
+      ns_save_data::save_writer::instance().set_before_commit([&](const std::filesystem::path&) {
+        if (renames++ == renames_before_death) ::raise(SIGKILL);
+        return true;
+      });
+      set_round(st->stage + 1, st->hp - 50, st->gold + 500);
+      m->save_local_all();
+      std::_Exit(3);  // the kill never came
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " status " << status;
+    ASSERT_EQ(st->committed.load(), 1) << "round " << round;
+    ++killed;
+    // The restart, a process of its own.
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+      ns_dungeon_maze::dungeon_maze_info_mgr::instance().init();
+      ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().init();
+      ns_user::user_info_mgr::instance().init();
+      if (!mgr()->load_all() || !lead()) std::_Exit(2);
+      st->read_stage = ns_dungeon_maze::dungeon_maze_info_mgr::instance().current_stage();
+      st->read_hp = lead()->hp_backup();
+      st->read_gold = ns_user::user_info_mgr::instance().gold();
+      st->read.store(1);
+      std::_Exit(0);
+    }
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    ASSERT_EQ(st->read.load(), 1);
+    EXPECT_EQ(st->read_stage, st->stage) << "round " << round << ", killed after " << renames_before_death << " renames";
+    EXPECT_EQ(st->read_hp, st->hp) << "round " << round;
+    EXPECT_EQ(st->read_gold, st->gold) << "round " << round;
+  }
+  ::munmap(mem, sizeof(shared_state));
+  EXPECT_EQ(killed, 8);
+}
+
+}  // namespace consistent

@@ -169,6 +169,50 @@ TEST_F(channels, a_post_carries_its_fields_and_the_answer_comes_back_split) {
   EXPECT_EQ(form_["nick"], "트레이너");
 }
 
+// Only the protocol's answer from its first byte is read. A page that holds
+// the fields somewhere inside (a network's login page), another content type
+// or junk in front reaches the packet's callback as no answer (null), and the
+// log says so once until an answer is read again.
+TEST_F(channels, a_body_that_is_not_the_protocols_answer_from_its_first_byte_is_no_answer) {
+  struct row {
+    const char* name;
+    std::string body, type;
+  };
+  const std::vector<row> refused = {
+      {"an HTML page", "<!DOCTYPE html><html><body>page_req|1|1|0|u,Ann,hi,0,-1,-1,5,1|end</body></html>", "text/html"},
+      {"an HTML page sent as text", "<html><body>page_req|1|hello|end</body></html>", "text/plain"},
+      {"junk in front", "Welcome! page_req|1|hello", "text/plain"},
+      {"another content type", "page_req|1|hello", "application/json"},
+  };
+  auto ask = [&](const std::string& body, const std::string& type) {
+    handle("page_req", [body, type](const httplib::Request&, httplib::Response& res) { res.set_content(body, type); });
+    int calls = 0;
+    fields_ptr got;
+    EXPECT_TRUE(http_connect_mgr::instance().send("page_req", nullptr,
+                                                  [&](const fields_ptr& f) {
+                                                    got = f;
+                                                    ++calls;
+                                                  },
+                                                  true, false));
+    EXPECT_TRUE(steps_until([&] { return calls > 0; }));
+    return got;
+  };
+  auto refusals = [](const error_lines& e) {
+    int n = 0;
+    for (const auto& l : e.lines) n += l.find("the answer to page_req was refused") != std::string::npos;
+    return n;
+  };
+  error_lines errors;
+  for (const auto& r : refused) EXPECT_EQ(ask(r.body, r.type), nullptr) << r.name;
+  EXPECT_EQ(refusals(errors), 1);
+  const fields_ptr good = ask("\r\npage_req|1|hello", "text/plain; charset=utf-8");
+  ASSERT_TRUE(good);
+  EXPECT_EQ(*good, (std::vector<std::string>{"page_req", "1", "hello"}));
+  EXPECT_EQ(ask(refused[0].body, refused[0].type), nullptr);
+  EXPECT_EQ(refusals(errors), 2) << "said again after an answer was read";
+  EXPECT_TRUE(disconnects_.empty());
+}
+
 TEST_F(channels, a_500_with_a_single_server_disconnects_at_once_with_the_url) {
   handle("fail_req", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
   int calls = 0;

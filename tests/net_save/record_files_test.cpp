@@ -1,7 +1,9 @@
 // The saved records as this version writes them, pinned by byte files under
 // records/. Each file must read back into the values below, and writing those
 // values must give the file's bytes again: a change of layout needs a new
-// record version (and the old file must still load).
+// record version (and the old file must still load). The save file around
+// the record is pinned the same way: its version 2 names the store and the
+// group of writes; the files of version 1 still read.
 //
 // To add the file of a new record version: CM_WRITE_RECORD_FILES=1 runs this
 // test once to write missing files; commit them.
@@ -21,19 +23,23 @@ std::string read_pinned(const std::string& name) {
   return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
 }
 
-// `name` ("game_v1") names two files: "<name>.bin", written in the first
-// record format, must still read into the values; "<name>_format2.bin" is
-// what this build writes, byte for byte.
+// `name` ("game_v1.bin") names three files: "<name>.bin", written in the
+// first record format, and "<name>_format2.bin", in the second, both in a
+// version-1 save file, must still read into the values; "<name>_file2.bin" is
+// what this build writes for `store`, byte for byte (in the group of writes
+// numbered 7, with the store alone).
 template <class R>
-void check_pinned(const std::string& name, const R& values, const std::function<void(const R&)>& expect) {
-  const std::string current = name.substr(0, name.size() - 4) + "_format2.bin";
+void check_pinned(const std::string& name, const std::string& store, const R& values,
+                  const std::function<void(const R&)>& expect) {
+  const std::string stem = name.substr(0, name.size() - 4);
+  const std::string before = stem + "_format2.bin", current = stem + "_file2.bin";
   const std::filesystem::path path = std::filesystem::path(CM_RECORD_FILES_DIR) / current;
-  const engine::byte_buffer now = save_file::wrap(saved_record::encode(values));
+  const engine::byte_buffer now = save_file::wrap(saved_record::encode(values), store, {7, {store}});
   if (!std::filesystem::exists(path) && std::getenv("CM_WRITE_RECORD_FILES")) {
     std::ofstream out(path, std::ios::binary);
     out << engine::to_string(now);
   }
-  for (const std::string& file : {name, current}) {
+  for (const std::string& file : {name, before, current}) {
     const std::string pinned = read_pinned(file);
     auto inner = save_file::unwrap(engine::as_bytes(pinned));
     ASSERT_TRUE(inner) << file << ": " << inner.error;
@@ -43,7 +49,18 @@ void check_pinned(const std::string& name, const R& values, const std::function<
     expect(read);
   }
   EXPECT_EQ(saved_record::peek(engine::as_bytes(read_pinned(name))).format, 1) << name;
+  for (const std::string& file : {name, before}) {
+    const auto old = save_file::open(engine::as_bytes(read_pinned(file)));
+    ASSERT_TRUE(old) << file;
+    EXPECT_EQ(old.value.version, 1) << file;
+    EXPECT_TRUE(old.value.store.empty()) << file;
+  }
   EXPECT_EQ(engine::to_string(now), read_pinned(current)) << current << " is no longer written as pinned";
+  const auto opened = save_file::open(engine::as_bytes(read_pinned(current)));
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened.value.store, store);
+  EXPECT_EQ(opened.value.group.number, 7);
+  EXPECT_EQ(opened.value.group.stores, std::vector<std::string>{store});
 }
 
 TEST(record_files, game_record) {
@@ -66,7 +83,7 @@ TEST(record_files, game_record) {
   v.did_show_advice_turn_1 = true;
   v.did_show_advice_wait = false;
   v.did_show_advice_capture = true;
-  check_pinned<game_info_mgr::saved_data>("game_v1.bin", v, [](const auto& r) {
+  check_pinned<game_info_mgr::saved_data>("game_v1.bin", "game", v, [](const auto& r) {
     EXPECT_EQ(r.uid, "uid-7");
     EXPECT_EQ(r.platform_id, "p-1");
     EXPECT_EQ(r.login_count, 12);
@@ -92,7 +109,7 @@ TEST(record_files, save_data_info_record) {
   ns_save_data::save_data_info_saved_data v;
   v.did_save_properly = false;
   v.did_save_properly_for_pick = true;
-  check_pinned<ns_save_data::save_data_info_saved_data>("save_data_info_v1.bin", v, [](const auto& r) {
+  check_pinned<ns_save_data::save_data_info_saved_data>("save_data_info_v1.bin", "save_data_info", v, [](const auto& r) {
     EXPECT_FALSE(r.did_save_properly);
     EXPECT_TRUE(r.did_save_properly_for_pick);
   });
@@ -101,7 +118,7 @@ TEST(record_files, save_data_info_record) {
 TEST(record_files, user_record) {
   ns_user::user_saved_data v;
   v.goods = {{0, 1234567890123LL}, {1, 55}, {6, 3}, {13, -2}};
-  check_pinned<ns_user::user_saved_data>("user_v1.bin", v, [](const auto& r) {
+  check_pinned<ns_user::user_saved_data>("user_v1.bin", "user", v, [](const auto& r) {
     ASSERT_EQ(r.goods.size(), 4u);
     EXPECT_EQ(r.goods[0], (std::pair<int, std::int64_t>{0, 1234567890123LL}));
     EXPECT_EQ(r.goods[1], (std::pair<int, std::int64_t>{1, 55}));
@@ -113,7 +130,7 @@ TEST(record_files, user_record) {
 TEST(record_files, setting_record) {
   ns_setting::setting_saved_data v;
   v.is_mode_horizontal = true;
-  check_pinned<ns_setting::setting_saved_data>("setting_v1.bin", v,
+  check_pinned<ns_setting::setting_saved_data>("setting_v1.bin", "setting", v,
                                                [](const auto& r) { EXPECT_TRUE(r.is_mode_horizontal); });
 }
 
@@ -123,7 +140,7 @@ TEST(record_files, play_record) {
   v.hunt_monster_count = 70;
   v.hunt_boss_count = 2;
   v.did_buy_iap = true;
-  check_pinned<ns_record::record_saved_data>("record_v1.bin", v, [](const auto& r) {
+  check_pinned<ns_record::record_saved_data>("record_v1.bin", "record", v, [](const auto& r) {
     EXPECT_EQ(r.play_time, 3600);
     EXPECT_EQ(r.hunt_monster_count, 70);
     EXPECT_EQ(r.hunt_boss_count, 2);

@@ -157,6 +157,137 @@ std::int64_t load_gold(ns_save_data::save_data_mgr* m) {
   return user.gold();
 }
 
+// --- what is written, and together --------------------------------------------------
+
+std::int64_t set_gold(std::int64_t gold) {
+  ns_user::user_info_mgr::instance().goods()->get_item(ns_user::goods_type::GOLD)->set_value(gold);
+  return gold;
+}
+
+TEST_F(save_data, a_record_whose_bytes_did_not_change_is_not_written_again) {
+  set_gold(10);
+  ASSERT_TRUE(mgr()->save(type::USER, false));
+  const auto first = engine::storage::id_of(file("save_data_user.dat"));
+  const std::size_t before = writes();
+  EXPECT_TRUE(mgr()->save(type::USER, false));
+  EXPECT_TRUE(mgr()->save_local_all());
+  EXPECT_EQ(engine::storage::id_of(file("save_data_user.dat")), first) << "the same bytes were written again";
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_user.dat.bak")));
+  // What was read at start-up is not written back either.
+  const std::size_t all = writes();
+  EXPECT_GT(all, before) << "the other records had no files yet";
+  ns_user::user_info_mgr::instance().init();
+  ASSERT_TRUE(mgr()->load_all());
+  EXPECT_TRUE(mgr()->save_local_all());
+  EXPECT_EQ(writes(), all);
+  // A changed record is written, and so is one whose file was replaced
+  // behind the game's back.
+  set_gold(11);
+  EXPECT_TRUE(mgr()->save(type::USER, false));
+  EXPECT_EQ(writes(), all + 1);
+  write_file("save_data_setting.dat", "not the game's");
+  EXPECT_TRUE(mgr()->save_local_all());
+  EXPECT_EQ(writes(), all + 2);
+  EXPECT_TRUE(mgr()->load(type::SETTING));
+}
+
+// The records a full write changes go as one group: each file names the
+// group's number and its stores, the records that did not change are not
+// among them, and a later group has a higher number.
+TEST_F(save_data, the_records_changed_by_a_full_write_go_as_one_group) {
+  ASSERT_TRUE(mgr()->save_local_all());
+  auto group_of = [&](const char* name) {
+    const auto c = save_file::open(engine::as_bytes(read_file(name)));
+    EXPECT_TRUE(c) << name;
+    return c ? c.value.group : save_file::group_stamp{};
+  };
+  const std::int64_t first = group_of("save_data_user.dat").number;
+  EXPECT_EQ(group_of("save_data_game.dat").number, first);
+  set_gold(25);
+  game_info_mgr::instance().set_capsule_count(7);
+  ASSERT_TRUE(mgr()->save_local_all());
+  const auto g = group_of("save_data_user.dat");
+  EXPECT_GT(g.number, first);
+  EXPECT_EQ(g.stores, (std::vector<std::string>{"game", "user"}));
+  EXPECT_EQ(group_of("save_data_game.dat").number, g.number);
+  EXPECT_EQ(group_of("save_data_setting.dat").number, first) << "an unchanged record was written again";
+  // The saved-data record is written as the group leaves it: finished.
+  ns_save_data::save_data_info_mgr::instance().init();
+  ASSERT_TRUE(mgr()->load(type::SAVE_DATA_INFO));
+  EXPECT_TRUE(ns_save_data::save_data_info_mgr::instance().did_save_properly());
+}
+
+// A group cut short between two of its renames (the game died there) is
+// taken back whole by the next start: every record reads as before the
+// group, the gold and the capsules of one moment.
+TEST_F(save_data, a_group_cut_short_between_its_renames_is_taken_back_at_the_next_start) {
+  set_gold(10);
+  game_info_mgr::instance().set_capsule_count(1);
+  ASSERT_TRUE(mgr()->save_local_all());
+  int renames = 0;
+  ns_save_data::save_writer::instance().set_before_commit([&](const std::filesystem::path&) { return ++renames < 2; });
+  set_gold(20);
+  game_info_mgr::instance().set_capsule_count(2);
+  EXPECT_FALSE(mgr()->save_local_all());
+  ns_save_data::save_writer::instance().set_before_commit({});
+  ASSERT_EQ(renames, 2);
+  // On disk: the game record new, the user record old.
+  EXPECT_EQ(save_file::open(engine::as_bytes(read_file("save_data_user.dat"))).value.group.number,
+            save_file::open(engine::as_bytes(read_file("save_data_game.dat"))).value.group.number - 1);
+  error_lines errors;
+  set_gold(0);
+  game_info_mgr::instance().set_capsule_count(0);
+  ASSERT_TRUE(mgr()->load_all());
+  EXPECT_EQ(ns_user::user_info_mgr::instance().gold(), 10);
+  EXPECT_EQ(game_info_mgr::instance().capsule_count(), 1);
+  EXPECT_TRUE(errors.has("save_data_game.dat was written in a group of writes that did not finish")) << "said";
+  // Taken back once: the next start finds nothing to do.
+  EXPECT_TRUE(mgr()->settle());
+}
+
+// The writer's report: a write that fails makes the next flush say so; once
+// said, a flush of good writes is good again. Both with the writes in the
+// frame and on the writer thread.
+class writer_report : public save_data, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    save_data::SetUp();
+    ns_save_data::save_writer::instance().set_threaded(GetParam());
+  }
+  // A write into a data folder that is a file: it fails.
+  void failing_write() {
+    write_file("blocked", "a file, not a folder");
+    engine::storage::set_data_dir(data_dir_ / "blocked");
+    set_gold(2);
+    mgr()->save(type::USER, false);
+  }
+  void good_write(std::int64_t gold) {
+    engine::storage::set_data_dir(data_dir_);
+    set_gold(gold);
+    mgr()->save(type::USER, false);
+  }
+};
+
+TEST_P(writer_report, a_write_that_fails_makes_the_next_flush_fail) {
+  good_write(1);
+  EXPECT_TRUE(mgr()->flush());
+  failing_write();
+  EXPECT_FALSE(mgr()->flush()) << "the failed write was reported as success";
+  engine::storage::set_data_dir(data_dir_);
+}
+
+TEST_P(writer_report, after_a_failed_flush_good_writes_flush_good_again) {
+  failing_write();
+  ASSERT_FALSE(mgr()->flush());
+  EXPECT_TRUE(mgr()->flush()) << "the failure was reported twice";
+  good_write(3);
+  EXPECT_TRUE(mgr()->flush()) << "good writes after a failed flush still fail";
+  EXPECT_EQ(load_gold(mgr()), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(modes, writer_report, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("writer_thread") : std::string("in_frame"); });
+
 TEST_F(save_data, a_crash_before_the_rename_leaves_the_old_record_loadable) {
   save_gold(mgr(), 10);
   ns_save_data::save_writer::instance().set_before_commit([](const std::filesystem::path&) { return false; });
@@ -179,7 +310,7 @@ std::string future_user_file() {
     std::uint16_t record_version() const override { return 2; }
   } r;
   const auto bytes = saved_record::encode(r);
-  return engine::to_string(save_file::wrap(bytes));
+  return engine::to_string(save_file::wrap(bytes, "user", {}));
 }
 
 TEST_P(damaged_file, falls_back_to_the_backup_and_never_rotates_over_it) {
@@ -243,10 +374,20 @@ TEST_F(save_data, threaded_writes_keep_order_and_loads_wait_for_them) {
   EXPECT_EQ(load_gold(mgr()), 20);  // the load waited for every queued write
   ASSERT_EQ(order.size(), 21u);
   EXPECT_EQ(order.back(), "save_data_setting.dat");
-  // A direct save is on disk when it returns.
+  // A direct save is handed over at once, and the frame does not wait for
+  // the disk: on a slow one it is still under way when the call returns, and
+  // on disk at the next flush.
+  w.set_before_commit([](const std::filesystem::path&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return true;
+  });
   ns_user::user_info_mgr::instance().goods()->get_item(ns_user::goods_type::GOLD)->set_value(99);
   EXPECT_TRUE(ns_user::user_info_mgr::instance().save(true, false));
+  EXPECT_EQ(w.queued(), 1u);
+  EXPECT_TRUE(mgr()->flush());
   EXPECT_EQ(w.queued(), 0u);
+  w.set_before_commit({});
+  EXPECT_EQ(load_gold(mgr()), 99);
 }
 
 TEST_F(save_data, quit_writes_pending_saves_through_the_writer_thread) {

@@ -11,6 +11,7 @@
 
 #include "game/core/boot.h"
 #include "game/core/records/saved_record.h"
+#include "game/units/pet/pet_stores.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string newer_user_file() {
       out.write_text("a field of a later build");
     }
   } r;
-  return engine::to_string(save_file::wrap(saved_record::encode(r)));
+  return engine::to_string(save_file::wrap(saved_record::encode(r), "user", {}));
 }
 
 // The bytes with the format field of the outer envelope set to `format` and
@@ -194,7 +195,7 @@ TEST_F(save_faults, a_write_never_depends_on_reading_the_current_file) {
 
 TEST_F(save_faults, a_newer_record_survives_the_run_and_every_later_write) {
   save_gold(10);
-  save_gold(10);
+  save_gold(11);  // the backup holds 10
   const std::string newer = newer_user_file();
   write_file(USER_FILE, newer);
   const std::string bak = read_file(USER_BAK);
@@ -310,6 +311,69 @@ TEST_F(save_faults, a_damaged_backup_is_kept_aside) {
   EXPECT_EQ(read_file("save_data_user.dat.bak.damaged.1"), "not a record");
 }
 
+// --- a file of another store -------------------------------------------------------------
+
+// A save file as builds before the store's name was written made it
+// (version 1: the record's bytes alone).
+std::string version1_file(const engine::byte_buffer& in_record) {
+  struct v1 : saved_record_interface {
+    engine::byte_buffer bytes;
+    std::string_view record_type() const override { return save_file::RECORD_TYPE; }
+    std::uint16_t record_version() const override { return 1; }
+    void write_record(record_writer& out) const override {
+      out.write_count(bytes.size());
+      for (std::uint8_t b : bytes) out.write_u8(b);
+    }
+    bool read_record(record_reader&, std::uint16_t) override { return false; }
+  } r;
+  r.bytes = in_record;
+  return engine::to_string(saved_record::encode(r));
+}
+
+// The player's pets, the maze party's and the maze's starting pets share one
+// record type. A file of one store copied over another's is that store's
+// damage: kept aside, the backup loaded, the player told, and the backup not
+// rotated out by the next write. A file written before the stores named
+// themselves still loads as it always did.
+TEST_F(save_faults, a_file_of_another_creature_store_is_kept_aside_and_its_backup_loads) {
+  ASSERT_TRUE(ns_core::load_local_tables(*rt_));
+  auto& general = ns_unit::pet::pet_info_mgr_my::instance();
+  auto& maze = ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance();
+  general.init();
+  maze.init();
+  ASSERT_TRUE(general.add_item(0, false, 1, 1));
+  ASSERT_TRUE(mgr()->save(type::PET, false));
+  for (int pet : {3, 7}) ASSERT_TRUE(maze.add_item(pet, false, 50, 5));
+  ASSERT_TRUE(mgr()->save(type::PET_DUNGEON_MAZE, false));
+  ASSERT_TRUE(maze.add_item(14, false, 50, 5));
+  ASSERT_TRUE(mgr()->save(type::PET_DUNGEON_MAZE, false));  // main: three pets, backup: two
+  const std::string maze_file = "save_data_pet_dungeon_maze.dat";
+  const std::string copied = read_file("save_data_pet.dat");
+  write_file(maze_file, copied);  // cp save_data_pet.dat save_data_pet_dungeon_maze.dat
+
+  maze.init();
+  start_up_load();
+  EXPECT_EQ(maze.count(), 2) << "the backup is the maze party";
+  const load_problem* p = problem_of(type::PET_DUNGEON_MAZE);
+  ASSERT_NE(p, nullptr) << "the player is told";
+  EXPECT_EQ(p->what, load_problem::kind::other_store);
+  EXPECT_NE(p->detail.find("\"pet\""), std::string::npos) << p->detail;
+  EXPECT_FALSE(mgr()->is_write_blocked(type::PET_DUNGEON_MAZE));
+  EXPECT_EQ(read_file(maze_file + ".damaged.1"), copied);
+  EXPECT_EQ(problem_of(type::PET), nullptr);
+  EXPECT_EQ(general.count(), 1);
+  const std::string backup = read_file(maze_file + ".bak");
+  ASSERT_TRUE(maze.add_item(3, false, 50, 5));
+  ASSERT_TRUE(mgr()->save(type::PET_DUNGEON_MAZE, false));
+  EXPECT_EQ(read_file(maze_file + ".bak"), backup) << "the good backup was rotated out";
+
+  // Before the stores named themselves: loaded as ever.
+  write_file(maze_file, version1_file(*general.save_to_data()));
+  maze.init();
+  ASSERT_TRUE(mgr()->load(type::PET_DUNGEON_MAZE));
+  EXPECT_EQ(maze.count(), 1);
+}
+
 // --- what the player is told ----------------------------------------------------------------
 
 TEST_F(save_faults, the_player_is_told_which_records_failed_how_in_both_languages) {
@@ -325,7 +389,8 @@ TEST_F(save_faults, the_player_is_told_which_records_failed_how_in_both_language
   const std::string text = ns_save_data::describe_load_problems(mgr()->load_problems());
   EXPECT_NE(text.find("could not be read (save_data_user.dat)"), std::string::npos) << text;
   EXPECT_NE(text.find("damaged and had no good backup (save_data_save_data_info.dat)"), std::string::npos) << text;
-  for (auto k : {load_problem::kind::cannot_read, load_problem::kind::newer, load_problem::kind::reset}) {
+  for (auto k : {load_problem::kind::cannot_read, load_problem::kind::newer, load_problem::kind::reset,
+                 load_problem::kind::other_store}) {
     const std::string key = ns_save_data::load_problem_text_key(k);
     for (const char* lang : {"lang_eng.json", "lang_kr.json"}) {
       std::ifstream in(std::filesystem::path(CM_SOURCE_ASSETS_DIR) / "lang" / lang);

@@ -1,9 +1,12 @@
 #include "game/net_save/network/http_channel.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "game/core/game_mgr.h"
+#include "game/core/log_mgr.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/network/ip_info_mgr.h"
 #include "game/net_save/session/session.h"
@@ -195,21 +198,62 @@ void http_connect_web_abstract::on_packet_receive(engine::request_id in_id, cons
     return;
   }
   remove_item(packet);
-  auto fields = retrieve_packet(in_response.body);
+  std::shared_ptr<const network_enum::fields> fields;
+  std::string why;
+  if (in_response.body.empty() || is_protocol_answer(in_response.content_type, in_response.body, &why)) {
+    fields = retrieve_packet(in_response.body);
+    did_log_refusal_ = false;
+  } else if (!did_log_refusal_) {
+    did_log_refusal_ = true;
+    log_mgr::instance().log_error(TAG(), "the answer to " + packet->packet_name + " was refused: " + why);
+  }
   auto callback = packet->callback;
   if (callback) callback(fields);
   schedule_send(network_enum::DELAY_SEND);
 }
 
-std::shared_ptr<const network_enum::fields> http_connect_web_abstract::retrieve_packet(std::string_view in_text) {
-  if (in_text.empty() || in_text.size() > network_enum::MAX_ANSWER_BYTES) return nullptr;
-  std::string_view t = in_text;
+namespace {
+
+// The answer without what may stand around it: one carriage return and up
+// to two line feeds in front, a line feed, a carriage return and a '|'
+// behind, each at most once, in that order.
+std::string_view trimmed(std::string_view t) {
   if (!t.empty() && t.front() == '\r') t.remove_prefix(1);
   if (!t.empty() && t.front() == '\n') t.remove_prefix(1);
   if (!t.empty() && t.front() == '\n') t.remove_prefix(1);
   if (!t.empty() && t.back() == '\n') t.remove_suffix(1);
   if (!t.empty() && t.back() == '\r') t.remove_suffix(1);
   if (!t.empty() && t.back() == '|') t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+bool http_connect_web_abstract::is_protocol_answer(std::string_view in_content_type, std::string_view in_body,
+                                                   std::string* out_why) {
+  auto fail = [out_why](std::string why) {
+    if (out_why) *out_why = std::move(why);
+    return false;
+  };
+  std::string media(in_content_type.substr(0, in_content_type.find(';')));
+  while (!media.empty() && (media.back() == ' ' || media.back() == '\t')) media.pop_back();
+  for (char& c : media) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (media != "text/plain")
+    return fail(in_content_type.empty() ? "it has no content type"
+                                        : "its content type is \"" + engine::log::safe_line(in_content_type, 80) + "\"");
+  const std::string_view t = trimmed(in_body);
+  const std::string_view first = t.substr(0, t.find('|'));
+  for (char c : first) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+      return fail("it does not begin with the answer's fields (\"" + engine::log::safe_line(in_body.substr(0, 24), 60) +
+                  "\")");
+  }
+  return true;
+}
+
+std::shared_ptr<const network_enum::fields> http_connect_web_abstract::retrieve_packet(std::string_view in_text) {
+  if (in_text.empty() || in_text.size() > network_enum::MAX_ANSWER_BYTES) return nullptr;
+  const std::string_view t = trimmed(in_text);
   if (t.empty()) return nullptr;
   if (static_cast<std::size_t>(std::count(t.begin(), t.end(), '|')) >= network_enum::MAX_ANSWER_FIELDS) return nullptr;
   auto out = std::make_shared<network_enum::fields>();

@@ -8,7 +8,9 @@
 //          failed packet is dropped.
 // An answer belongs to the request that was sent for the head packet: it is
 // matched by request, never by URL, and a request that timed out is
-// cancelled, so a late answer can never be taken for a newer packet.
+// cancelled, so a late answer can never be taken for a newer packet. A body
+// that is not the protocol's answer (is_protocol_answer) is read as no
+// answer at all: the packet's callback gets null.
 #pragma once
 
 #include <memory>
@@ -73,6 +75,13 @@ class http_connect_web_abstract : public engine::component {
   // Splits an answer into its fields (see the .cpp); null for an empty or
   // blank answer, or for one too large to accept.
   static std::shared_ptr<const network_enum::fields> retrieve_packet(std::string_view in_text);
+  // Whether a body is the protocol's answer: sent as text/plain, and the
+  // answer from its first byte (past the line breaks an answer may start
+  // with, its first field is a name of letters, digits and '_', up to the
+  // first '|'). A page that merely holds the fields somewhere (a network's
+  // login page, a proxy's error page) is not. False with the reason.
+  static bool is_protocol_answer(std::string_view in_content_type, std::string_view in_body,
+                                 std::string* out_why = nullptr);
 
   void update() override;
   void on_destroy() override;
@@ -96,6 +105,8 @@ class http_connect_web_abstract : public engine::component {
   std::vector<float> pending_sends_;
   std::unique_ptr<engine::http_client> http_;
   bool did_init_ = false;
+  // A refused answer was logged; said again only after an answer was read.
+  bool did_log_refusal_ = false;
 };
 
 // A channel the scene holds once: a second copy destroys itself when it

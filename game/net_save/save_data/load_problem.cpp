@@ -12,13 +12,15 @@ const char* load_problem_text_key(load_problem::kind in_kind) {
     case load_problem::kind::cannot_read: return "SAVE_PROBLEM_CANNOT_READ";
     case load_problem::kind::newer: return "SAVE_PROBLEM_NEWER";
     case load_problem::kind::reset: return "SAVE_PROBLEM_RESET";
+    case load_problem::kind::other_store: return "SAVE_PROBLEM_OTHER_STORE";
   }
   return "SAVE_PROBLEM_RESET";
 }
 
 std::string describe_load_problems(const std::vector<load_problem>& in_problems) {
   std::string out;
-  for (auto k : {load_problem::kind::cannot_read, load_problem::kind::newer, load_problem::kind::reset}) {
+  for (auto k : {load_problem::kind::cannot_read, load_problem::kind::newer, load_problem::kind::reset,
+                 load_problem::kind::other_store}) {
     std::string files;
     for (const auto& p : in_problems) {
       if (p.what != k) continue;

@@ -23,7 +23,13 @@ struct load_problem {
     // The file and its backup were damaged: both were kept aside in the data
     // folder and the record starts again from its defaults.
     reset,
+    // The file held another record's file (copied or moved to its name): it
+    // was kept aside and the record was read from its backup.
+    other_store,
   };
+  // Whether the record is left alone for the rest of the run (the file is
+  // as it was found, and must stay so).
+  static bool stops_writes(kind in_kind) { return in_kind == kind::cannot_read || in_kind == kind::newer; }
   save_data_enum::type type = save_data_enum::type::NONE;
   kind what = kind::reset;
   std::string file;    // the record's file name, "save_data_pet.dat"

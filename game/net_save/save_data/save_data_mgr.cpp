@@ -28,17 +28,26 @@ std::map<save_data_enum::type, std::function<save_data_interface*()>>& providers
 
 std::string file_name_of(save_data_enum::type t) {
   const char* n = save_data_enum::type_name(t);
-  return n && *n ? "save_data_" + std::string(n) + ".dat" : std::string();
+  return save_file::file_name(n ? n : "");
 }
 
-// The check a file's bytes must pass: a whole file of the save format whose
-// record the manager accepts; a file or record of a later version, its
-// checksums right, is newer rather than damaged.
-engine::storage::file_check file_check(save_data_interface* item, std::string type, std::uint16_t version) {
-  return [item, type = std::move(type), version](std::string_view data) {
+// The names of the registered stores, which name their files.
+std::vector<std::string> store_names() {
+  std::vector<std::string> out;
+  for (save_data_enum::type t : save_data_mgr::registration_order()) out.emplace_back(save_data_enum::type_name(t));
+  return out;
+}
+
+// The check a file's bytes must pass: a whole file of the save format,
+// written by this store, whose record the manager accepts; a file or record
+// of a later version, its checksums right, is newer rather than damaged.
+engine::storage::file_check file_check(save_data_interface* item, save_data_enum::type store, std::string type,
+                                       std::uint16_t version) {
+  return [item, store = std::string(save_data_enum::type_name(store)), type = std::move(type),
+          version](std::string_view data) {
     using engine::storage::verdict;
     engine::byte_buffer inner;
-    const auto v = save_file::judge(engine::as_bytes(data), type, version, &inner);
+    const auto v = save_file::judge(engine::as_bytes(data), type, version, &inner, store);
     if (v.state == saved_record::standing::newer) return engine::storage::check_answer{verdict::newer, v.why};
     if (v.state != saved_record::standing::ok) return engine::storage::check_answer{verdict::damaged, v.why};
     std::string why;
@@ -52,6 +61,7 @@ const char* kind_text(load_problem::kind k) {
     case load_problem::kind::cannot_read: return "cannot be read";
     case load_problem::kind::newer: return "is newer than this build";
     case load_problem::kind::reset: return "was damaged with no good backup";
+    case load_problem::kind::other_store: return "held another record's file";
   }
   return "";
 }
@@ -161,10 +171,9 @@ bool save_data_mgr::save_local(std::string_view in_id, type in_type, bool in_is_
   if (in_type != type::NONE && !get_item(in_type)) return false;
   obj_list list = util_mgr::instance().make_obj_list({in_type});
   if (in_is_direct) {
-    // A direct save is on disk when it returns, with everything queued
-    // before it; its result is the write's.
-    const bool saved = on_save_local(list);
-    return flush() && saved;
+    // Written at once, without the delay; the frame does not wait for the
+    // disk (a failure is reported by the next flush).
+    return on_save_local(list);
   }
   const std::string id(in_id);
   const bool ok = ns_delay_timer::delay_timer_helper::instance().start_using_sec(
@@ -208,7 +217,8 @@ void save_data_mgr::report_writer_errors() {
   for (const auto& e : w.take_errors()) log_mgr::instance().log_error(TAG, e);
   for (const auto& name : w.take_refused_newer()) {
     for (type t : registration_order())
-      if (file_name_of(t) == name) note_problem(t, load_problem::kind::newer, name + " on disk is newer than this build");
+      if (name == save_data_enum::type_name(t))
+        note_problem(t, load_problem::kind::newer, file_name_of(t) + " on disk is newer than this build");
   }
 }
 
@@ -217,7 +227,7 @@ bool save_data_mgr::is_write_blocked(type in_type) const {
 }
 
 void save_data_mgr::note_problem(type in_type, load_problem::kind in_kind, const std::string& in_detail) {
-  if (in_kind != load_problem::kind::reset && !is_write_blocked(in_type)) write_blocked_.push_back(in_type);
+  if (load_problem::stops_writes(in_kind) && !is_write_blocked(in_type)) write_blocked_.push_back(in_type);
   for (const auto& p : load_problems_)
     if (p.type == in_type) return;  // said once
   load_problem p;
@@ -227,8 +237,9 @@ void save_data_mgr::note_problem(type in_type, load_problem::kind in_kind, const
   p.detail = in_detail;
   log_mgr::instance().log_error(
       TAG, "load error : " + p.file + " " + kind_text(in_kind) + " (" + in_detail + ")" +
-               (in_kind == load_problem::kind::reset ? std::string("; defaults loaded")
-                                                     : std::string("; left as it is and not written in this run")));
+               (in_kind == load_problem::kind::reset          ? std::string("; defaults loaded")
+                : in_kind == load_problem::kind::other_store ? std::string("; kept aside, its backup loaded")
+                                                              : std::string("; left as it is and not written in this run")));
   load_problems_.push_back(std::move(p));
 }
 
@@ -280,8 +291,7 @@ void save_data_mgr::save_end() {
   if (!info.did_save_properly()) info.set_did_save_properly(true);
 }
 
-bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
-  const std::string name = file_name_of(in_type);
+bool save_data_mgr::make_item(type in_type, save_data_interface* in_item, save_writer::item& out_item) {
   // A record whose file cannot be read or is newer is left alone all run.
   if (is_write_blocked(in_type)) return false;
   auto bytes = in_item->save_to_data();
@@ -289,37 +299,87 @@ bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
     log_mgr::instance().log_error(TAG, "save error : " + std::string(save_data_enum::type_name(in_type)));
     return false;
   }
+  const saved_record::envelope own = saved_record::peek(*bytes);
+  out_item.store = save_data_enum::type_name(in_type);
+  out_item.keep_check = file_check(in_item, in_type, own.type, own.version);
+  out_item.record = std::move(*bytes);
+  return true;
+}
+
+bool save_data_mgr::submit(std::vector<std::pair<type, save_writer::item>> in_items) {
+  if (in_items.empty()) return true;
   if (get_base_path().empty()) {
     log_mgr::instance().log_error(TAG, "save error : no data folder");
     return false;
   }
   report_writer_errors();
-  const saved_record::envelope own = saved_record::peek(*bytes);
-  const engine::byte_buffer file = save_file::wrap(*bytes);
-  auto r = save_writer::instance().submit(
-      {get_base_path(), name, std::string(engine::to_string(file)), file_check(in_item, own.type, own.version)});
-  if (!r) {
+  settle_once();
+  save_writer::job job{get_base_path(), {}};
+  job.items.reserve(in_items.size());
+  for (auto& [t, it] : in_items) job.items.push_back(std::move(it));
+  const auto r = save_writer::instance().submit(std::move(job));
+  if (!r.ok) {
     report_writer_errors();
     return false;
   }
   if (!save_writer::instance().threaded()) report_writer_errors();
-  if (ns_trace::on())
-    ns_trace::record_saved(static_cast<int>(in_type), save_data_enum::type_name(in_type), in_item->save_to_str());
+  if (ns_trace::on()) {
+    for (const auto& [t, it] : in_items) {
+      (void)it;
+      if (save_data_interface* item = get_item(t))
+        ns_trace::record_saved(static_cast<int>(t), save_data_enum::type_name(t), item->save_to_str());
+    }
+  }
   return true;
+}
+
+bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
+  std::vector<std::pair<type, save_writer::item>> items(1);
+  items[0].first = in_type;
+  return make_item(in_type, in_item, items[0].second) && submit(std::move(items));
 }
 
 bool save_data_mgr::save_local_all() {
   if (!is_process_local_enable()) return false;
   init();
   if (!items_ || items_->count() == 0) return false;
+  // Every record goes in one group of writes, whole on disk or not at all
+  // after a restart (settle_folder). The bracket is closed before the group
+  // is handed over, so the saved-data record in it says the write finished:
+  // a group cut short is taken back whole, and with it that record.
   save_start();
   bool ok = true;
+  std::vector<std::pair<type, save_writer::item>> group;
   for (type t : std::vector<type>(items_->index_list())) {
     save_data_interface* item = items_->get_item(t);
-    if (item && !item->is_lang() && !is_write_blocked(t)) ok = save_normal(t, item) && ok;
+    if (!item || item->is_lang() || is_write_blocked(t)) continue;
+    group.emplace_back(t, save_writer::item{});
+    if (!make_item(t, item, group.back().second)) {
+      group.pop_back();
+      ok = false;
+    }
   }
   save_end();
-  return ok;
+  for (auto& [t, it] : group) {
+    if (t != type::SAVE_DATA_INFO) continue;
+    if (!make_item(t, items_->get_item(t), it)) ok = false;
+  }
+  return submit(std::move(group)) && ok;
+}
+
+void save_data_mgr::settle_once() {
+  const std::string root = get_base_path();
+  if (root.empty() || root == settled_root_) return;
+  settle();
+}
+
+bool save_data_mgr::settle() {
+  const std::string root = get_base_path();
+  if (root.empty()) return false;
+  settled_root_ = root;
+  const settle_report r = save_writer::instance().settle(root, store_names());
+  for (const auto& note : r.notes) log_mgr::instance().log_error(TAG, "load : " + note);
+  return r.notes.empty();
 }
 
 bool save_data_mgr::load(type in_type) {
@@ -328,6 +388,7 @@ bool save_data_mgr::load(type in_type) {
   if (in_type == type::NONE) return false;
   save_data_interface* item = get_item(in_type);
   if (!item) return false;
+  settle();
   return load_normal(in_type, item);
 }
 
@@ -338,7 +399,7 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
   if (name.empty() || get_base_path().empty()) return false;
   const engine::storage::file_store store(get_base_path());
   const auto id = record_identity(in_type, in_item);
-  auto files = store.inspect(name, file_check(in_item, id.first, id.second));
+  auto files = store.inspect(name, file_check(in_item, in_type, id.first, id.second));
   auto& log = log_mgr::instance();
   using rs = engine::storage::read_status;
   using kind = load_problem::kind;
@@ -354,13 +415,20 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
 
   const engine::storage::file_state* use = nullptr;
   bool main_damaged = false;
+  // The file of another store (copied or moved to this name) is damaged for
+  // this one; the player is told even when the backup holds the record.
+  bool main_foreign = false;
   switch (files.main.status) {
     case rs::ok: use = &files.main; break;
     case rs::missing: break;
-    case rs::invalid:
+    case rs::invalid: {
+      const engine::storage::file_state raw = store.read_file(name, {});
+      const std::string by = raw.ok() ? save_file::written_by(engine::as_bytes(raw.data)) : std::string();
+      main_foreign = !by.empty() && by != save_data_enum::type_name(in_type);
       set_aside(name, files.main.why);
       main_damaged = true;
       break;
+    }
     case rs::unreadable: note_problem(in_type, kind::cannot_read, files.main.why); break;
     case rs::newer: note_problem(in_type, kind::newer, files.main.why); break;
   }
@@ -386,7 +454,11 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
   // damaged too: it goes aside and the backup is tried.
   auto apply = [&](const engine::storage::file_state& f) {
     auto inner = save_file::unwrap(engine::as_bytes(f.data));
-    return inner && in_item->load_from_data(inner.value, false);
+    if (!inner || !in_item->load_from_data(inner.value, false)) return false;
+    // What the main file holds need not be written again.
+    if (&f == &files.main)
+      save_writer::instance().note_on_disk(get_base_path(), save_data_enum::type_name(in_type), inner.value, f.id);
+    return true;
   };
   if (use == &files.main && !apply(files.main)) {
     set_aside(name, name + " was refused by its manager");
@@ -407,7 +479,10 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
   }
   if (files.main.status != rs::missing)
     log.log_error(TAG, "load : " + name + " read from its backup (" + files.main.why + ")");
-  if (apply(*use)) return true;
+  if (apply(*use)) {
+    if (main_foreign) note_problem(in_type, kind::other_store, files.main.why);
+    return true;
+  }
   set_aside(bak, bak + " was refused by its manager");
   if (!is_write_blocked(in_type)) note_problem(in_type, kind::reset, bak + " was refused by its manager");
   return false;
@@ -416,6 +491,7 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
 bool save_data_mgr::load_all(const std::vector<type>* in_except) {
   if (!is_process_local_enable()) return false;
   init();
+  settle();
   bool any = false;
   for (type t : std::vector<type>(items_->index_list())) {
     if (in_except) {

@@ -4,8 +4,10 @@
 // unscaled time and folds repeated requests of one save id into one write.
 //
 // Files are written atomically (engine::storage) and, once threaded writing
-// is on (save_writer), on a writer thread in the order asked; loads, quit and
-// direct saves wait for what is queued.
+// is on (save_writer), on a writer thread in the order asked; loads and quit
+// wait for what is queued. A record whose bytes did not change is not
+// written again, and the records written at once (save_local_all) go as one
+// group, whole after a restart or not at all (save_file.h).
 //
 // Reading tells three failures apart. A damaged file (read, but it fails its
 // check) is moved aside by rename and the backup, or else the defaults, take
@@ -32,6 +34,7 @@
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/save_data_interface.h"
 #include "game/net_save/save_data/load_problem.h"
+#include "game/net_save/save_data/save_file.h"
 
 namespace ns_record {
 class record_brief_data;
@@ -75,6 +78,11 @@ class save_data_mgr : public engine::component {
   bool save(type in_type, bool in_need_record);
   // Writes every registered record now.
   bool save_local_all();
+  // Puts the record files back to the last whole group of writes (a group
+  // cut short between its renames is taken back, see save_file.h) and
+  // numbers later groups above every file there. Every load does it first;
+  // true when nothing had to be put back.
+  bool settle();
   // Writes at once every record whose delayed write is still waiting, so
   // that nothing asked for is lost when the game ends (the wait does not run
   // while the game is paused), and waits until all of it is on disk.
@@ -183,8 +191,15 @@ class save_data_mgr : public engine::component {
   // The two brackets around a write of server-relevant records.
   void save_start();
   void save_end();
-  // Makes the record's bytes and hands them to the writer.
+  // Makes the record's bytes for the writer; false when the record is
+  // blocked or could not be made.
+  bool make_item(type in_type, save_data_interface* in_item, save_writer::item& out_item);
+  // Hands the records to the writer as one group.
+  bool submit(std::vector<std::pair<type, save_writer::item>> in_items);
+  // One record as a group of its own.
   bool save_normal(type in_type, save_data_interface* in_item);
+  // The first write into a data folder not loaded from settles it first.
+  void settle_once();
   bool load_normal(type in_type, save_data_interface* in_item);
   void report_writer_errors();
   // Notes a problem of a record (once) and, unless it is a reset, stops its
@@ -209,6 +224,7 @@ class save_data_mgr : public engine::component {
   std::vector<load_problem> load_problems_;
   std::vector<type> write_blocked_;
   std::vector<std::pair<type, std::pair<std::string, std::uint16_t>>> identities_;
+  std::string settled_root_;
 };
 
 // Whether the save manager's object exists; the save of every manager.

@@ -661,7 +661,7 @@ bool scene_login::check_save_problems(void (*in_then)()) {
   save_problems_told_ = all.size();
   bool is_blocking = false;
   for (const auto& p : fresh)
-    if (p.what != ns_save_data::load_problem::kind::reset) is_blocking = true;
+    if (ns_save_data::load_problem::stops_writes(p.what)) is_blocking = true;
   auto& texts = lang_mgr::instance();
   const std::string title = texts.get_text(ns_save_data::LOAD_PROBLEM_TITLE_KEY);
   std::string desc = ns_save_data::describe_load_problems(fresh);
@@ -678,7 +678,7 @@ bool scene_login::check_save_problems(void (*in_then)()) {
                                      false);
     return false;
   }
-  log_mgr::instance().log(TAG(), "a saved record started again; the player is told");
+  log_mgr::instance().log(TAG(), "a saved record started again or came from its backup; the player is told");
   engine::ref<scene_login> self(this);
   popups.show_common_popup(
       title, desc,
