@@ -31,6 +31,7 @@ bool valid_name(std::string_view name) {
   return name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+std::string backup_name(std::string_view name) { return file_store::backup_name(name); }
 std::string temp_prefix(std::string_view name) {
   std::string out;
   out.reserve(name.size() + 6);

@@ -62,7 +62,7 @@ class started_on_troubled_records : public started_game {
       std::uint16_t record_version() const override { return RECORD_VERSION + 6; }
     } record;
     write_file(dir_.path() / "save_data_user.dat",
-               engine::to_string(ns_save_data::save_file::wrap(saved_record::encode(record))));
+               engine::to_string(ns_save_data::save_file::wrap(saved_record::encode(record), "user", {})));
     fs::create_directories(dir_.path() / "save_data_party.dat");
   }
 };
