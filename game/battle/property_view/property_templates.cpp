@@ -7,7 +7,6 @@
 #include "engine/ui/selectable.h"
 #include "game/battle/property_view/property_matchup.h"
 #include "game/battle/skill_view/skill_widgets.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -26,7 +25,7 @@ const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_muted{0.45f, 0.42f, 0.55f, 1.0f};
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::button* clickable(engine::ui::image* in_img) {
   auto* b = in_img->owner().add_component<engine::ui::button>();

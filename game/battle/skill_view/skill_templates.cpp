@@ -5,7 +5,6 @@
 #include "engine/ui/selectable.h"
 #include "game/battle/property_view/property_templates.h"
 #include "game/battle/skill_view/skill_widgets.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
@@ -25,7 +24,7 @@ const color k_muted{0.45f, 0.42f, 0.55f, 1.0f};
 const color k_value{0.11f, 0.37f, 0.64f, 1.0f};
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::text* label(engine::game_object& in_parent, const char* in_name, const placement& in_p, float in_size,
                         color in_color, text_anchor in_align = text_anchor::middle_left) {

@@ -17,7 +17,6 @@
 #include "game/collection/pet_screens/pet_overview.h"
 #include "game/collection/pet_screens/pet_select_starting.h"
 #include "game/collection/pet_view/pet_view_templates.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -43,7 +42,7 @@ constexpr const char* ROW_LIST_HAVE = "prefab/ui/popup/pet/list_have/item";
 constexpr const char* ROW_SKILL = "prefab/ui/popup/pet/overview_brief/skill_item";
 constexpr const char* ROW_SELECT = select_starting::pet_select_starting::ROW_PATH;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 // "Lv." without the number.
 std::string lv_prefix() {

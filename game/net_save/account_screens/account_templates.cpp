@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/button/buttons.h"
 #include "game/net_save/account_screens/option.h"
 #include "game/net_save/account_screens/nickname_make_popup.h"
@@ -37,7 +36,7 @@ const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};    // #35294A
 const color k_muted{0.42f, 0.38f, 0.50f, 1.0f};
 const color k_warn = ns_palette::ink_warn;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 template <class T>
 engine::ref<T> ref_of(T* in_p) {

@@ -12,7 +12,6 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/lang/util_lang.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
@@ -41,7 +40,7 @@ using E = dungeon_maze_enum;
 using engine::ui::anchor_preset;
 using engine::ui::text_anchor;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 std::string replace_all(std::string in_s, const std::string& in_from, const std::string& in_to) {
   for (std::size_t at = in_s.find(in_from); at != std::string::npos; at = in_s.find(in_from, at + in_to.size()))

@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/social/chat/chat_popups.h"
 #include "game/social/chat/chat_screens.h"
 #include "game/social/chat/chat_text.h"
@@ -39,7 +38,7 @@ constexpr float BLOCK_ROW_W = 520.0f;
 constexpr float BLOCK_ROW_H = 76.0f;
 const engine::color name_colour{0.75f, 0.80f, 0.92f, 1.0f};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const factory::placement& in_p,
                         float in_size, engine::color in_color, text_anchor in_align = text_anchor::middle_left) {

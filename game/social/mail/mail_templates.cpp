@@ -5,7 +5,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/economy/reward/reward_templates.h"
 #include "game/economy/reward/reward_widgets.h"
 #include "game/social/mail/mail_screens.h"
@@ -31,7 +30,7 @@ constexpr float ROW_W = 620.0f;
 constexpr float ROW_H = 112.0f;
 constexpr float SLOT = 96.0f;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const factory::placement& in_p,
                         float in_size, engine::color in_color, text_anchor in_align = text_anchor::middle_left) {

@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/battle/battle_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/core/trace/event_trace.h"
@@ -30,7 +29,7 @@ using engine::ui::anchor_preset;
 
 util_mgr& u() { return util_mgr::instance(); }
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 }  // namespace
 

@@ -304,6 +304,7 @@ engine::game_object& make_dialog_panel(engine::game_object& in_root, float in_w,
 engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float in_bottom) {
   return ns_ui::make_desc(in_panel, in_top, in_bottom);
 }
+std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 engine::ui::text* make_label(engine::game_object& in_parent, const std::string& in_name,
                              const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
                              engine::ui::text_anchor in_align) {

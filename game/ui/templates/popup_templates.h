@@ -56,6 +56,8 @@ engine::game_object& make_parts_area(engine::game_object& in_panel, float in_w, 
                                      float in_bottom);
 // The message "txt_desc" filling the panel between its title and buttons.
 engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float in_bottom);
+// The text of a language key in the current language.
+std::string txt(const char* in_key);
 // A text that catches no pointer.
 engine::ui::text* make_label(engine::game_object& in_parent, const std::string& in_name,
                              const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,

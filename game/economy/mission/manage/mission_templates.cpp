@@ -9,7 +9,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/economy/mission/manage/mission_manage.h"
 #include "game/economy/reward/reward_widgets.h"
 #include "game/ui/alarm/alarm.h"
@@ -33,7 +32,7 @@ constexpr float ROW_H = 116.0f;
 constexpr float TILE = 88.0f;
 constexpr float BTN_W = 150.0f;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const factory::placement& in_p,
                         float in_size, engine::color in_color, text_anchor in_align = text_anchor::middle_left) {

@@ -9,7 +9,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/battle/property_view/property_templates.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/turn_battle/ui/command/command_controller.h"
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/normal_page.h"
@@ -50,7 +49,7 @@ const look k_port{true, {334, 172}, {334, 150}, {12, 10}, 44, 100, 36};
 const char* normal_item_path(const look& in_look) { return in_look.portrait ? PATH_NORMAL_ITEM_M : PATH_NORMAL_ITEM_P; }
 const char* skill_item_path(const look& in_look) { return in_look.portrait ? PATH_SKILL_ITEM_M : PATH_SKILL_ITEM_P; }
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::image* img(engine::game_object& in_parent, const std::string& in_name, const placement& in_p,
                        const char* in_sprite, bool in_sliced = false) {

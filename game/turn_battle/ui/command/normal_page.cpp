@@ -5,12 +5,12 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/skill_page.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
@@ -22,7 +22,7 @@ using E = ns_battle::battle_enum;
 using team_type = ns_team::team_enum::team_type;
 const engine::color k_grey{0.45f, 0.45f, 0.45f, 1.0f};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 const ns_unit::unit* my_unit() { return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::MY_TEAM)); }
 const ns_unit::unit* enemy_unit() {

@@ -4,11 +4,11 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/units/rules/property/property_mgr.h"
 #include "game/battle/property_view/property_widgets.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
@@ -27,7 +27,7 @@ using team_type = ns_team::team_enum::team_type;
 using result = ns_property::property_enum::result;
 const engine::color k_grey{0.45f, 0.45f, 0.45f, 1.0f};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 ns_unit::unit* my_unit() { return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::MY_TEAM)); }
 ns_unit::unit* enemy_unit() {
