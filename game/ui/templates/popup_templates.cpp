@@ -307,8 +307,10 @@ engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float i
 std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 engine::ui::text* make_label(engine::game_object& in_parent, const std::string& in_name,
                              const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
-                             engine::ui::text_anchor in_align) {
-  return ns_ui::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
+                             engine::ui::text_anchor in_align, const std::string& in_content) {
+  auto* t = ns_ui::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
+  t->set_text(in_content);
+  return t;
 }
 engine::ui::text* label_of(engine::ui::button* in_button) { return ns_ui::label_of(in_button); }
 
