@@ -5,6 +5,7 @@
 #include "engine/ui/selectable.h"
 #include "game/battle/property_view/property_templates.h"
 #include "game/battle/skill_view/skill_widgets.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
@@ -19,7 +20,6 @@ using engine::ui::text_anchor;
 using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_muted{0.45f, 0.42f, 0.55f, 1.0f};
 const color k_value{0.11f, 0.37f, 0.64f, 1.0f};
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
@@ -84,8 +84,8 @@ void build_overview(engine::game_object& root) {
   auto* pic = factory::make_image(frame->owner(), "img_pic", {anchor_preset::stretch_all, {0, 0}, {-22, -22}, true});
   pic->raycast_target = false;
   pic->set_preserve_aspect(true);
-  auto* name = make_label(panel, "txt_title", {anchor_preset::top_left, {206, -90}, {370, 56}, true}, 34.0f, k_ink,
-                          text_anchor::middle_left);
+  auto* name = make_label(panel, "txt_title", {anchor_preset::top_left, {206, -90}, {370, 56}, true}, 34.0f,
+                          ns_palette::ink, text_anchor::middle_left);
   name->set_style(engine::ui::font_style::bold);
   name->set_best_fit(true, 18, 34);
   auto* prop = ns_property::view::make_obj_property(panel, {anchor_preset::top_left, {206, -162}, {52, 52}, true}, true);
@@ -97,7 +97,7 @@ void build_overview(engine::game_object& root) {
                                             "panel_inner");
   desc_box->raycast_target = false;
   auto* desc = make_label(desc_box->owner(), "txt_desc", {anchor_preset::stretch_all, {0, 0}, {-32, -20}, true}, 24.0f,
-                          k_ink, text_anchor::upper_left);
+                          ns_palette::ink, text_anchor::upper_left);
   desc->set_best_fit(true, 14, 24);
   desc->set_line_spacing(1.1f);
 

@@ -32,7 +32,6 @@ using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 namespace parts = ns_ui::parts;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_soft{0.42f, 0.36f, 0.52f, 1.0f};
 const color k_card{0.96f, 0.93f, 0.87f, 1.0f};
 const color k_row{1.0f, 0.98f, 0.94f, 1.0f};
@@ -84,7 +83,7 @@ property_badge* make_property(engine::game_object& in_parent, const placement& i
   if (in_with_name)
     b->txt_name = engine::ref<engine::ui::text>(
         make_label(r->owner(), "txt_name", {anchor_preset::stretch_all, {h * 0.5f + 4, 0}, {-h - 8, 0}, true}, h * 0.6f,
-                   k_ink, text_anchor::middle_left));
+                   ns_palette::ink, text_anchor::middle_left));
   return b;
 }
 
@@ -123,8 +122,9 @@ void build_skill_item(engine::game_object& root) {
       img(root, "img_icon", {anchor_preset::middle_left, {6, 0}, {26, 26}, true}, "icon_skill", k_soft, false));
   // The name takes the width right of the icon; a locked skill's lock sits
   // on its icon, so the name is never covered.
-  it->txt_title = engine::ref<engine::ui::text>(make_label(
-      root, "txt_title", {anchor_preset::stretch_all, {17, 0}, {-46, 0}, true}, 17, k_ink, text_anchor::middle_left));
+  it->txt_title =
+      engine::ref<engine::ui::text>(make_label(root, "txt_title", {anchor_preset::stretch_all, {17, 0}, {-46, 0}, true},
+                                               17, ns_palette::ink, text_anchor::middle_left));
   it->txt_title->set_best_fit(true, 11, 17);
   it->txt_title->set_horizontal_overflow(engine::ui::horizontal_wrap::overflow);
   auto* lock = img(root, "game_obj_lock", {anchor_preset::middle_left, {7, 0}, {24, 24}, true}, "badge_lock", k_soft,
@@ -163,24 +163,24 @@ row_parts build_row_common(engine::game_object& root, float in_h, bool in_with_n
   if (in_with_name) {
     // Clear of the tags at the row's right edge.
     p.name = make_label(root, "txt_name", {anchor_preset::top_stretch, {(x - 140) / 2, -5}, {-x - 140, 26}, true}, 20,
-                        k_ink, text_anchor::middle_left);
+                        ns_palette::ink, text_anchor::middle_left);
     p.name->set_style(engine::ui::font_style::bold);
     p.name->set_best_fit(true, 14, 20);
   }
   make_label(root, "lbl_lv", {anchor_preset::top_left, {x, top - 10}, {60, 30}, true}, 20, k_soft,
              text_anchor::middle_left, lv_prefix());
-  p.lv = make_label(root, "txt_lv", {anchor_preset::top_left, {x + 40, top - 10}, {80, 30}, true}, 24, k_ink,
+  p.lv = make_label(root, "txt_lv", {anchor_preset::top_left, {x + 40, top - 10}, {80, 30}, true}, 24, ns_palette::ink,
                     text_anchor::middle_left);
   p.property = make_property(root, {anchor_preset::top_left, {x + 120, top - 10}, {160, 30}, true}, true);
   add_type_back(p.property, slot->owner(), in_h - 36);
   make_label(root, "lbl_hp", {anchor_preset::top_left, {x, top - 46}, {50, 28}, true}, 20, k_soft,
              text_anchor::middle_left, "HP");
-  p.hp = make_label(root, "txt_hp", {anchor_preset::top_left, {x + 44, top - 46}, {150, 28}, true}, 20, k_ink,
+  p.hp = make_label(root, "txt_hp", {anchor_preset::top_left, {x + 44, top - 46}, {150, 28}, true}, 20, ns_palette::ink,
                     text_anchor::middle_left);
   make_label(root, "lbl_mp", {anchor_preset::top_left, {x + 180, top - 46}, {50, 28}, true}, 20, k_soft,
              text_anchor::middle_left, "MP");
-  p.mp = make_label(root, "txt_mp", {anchor_preset::top_left, {x + 224, top - 46}, {150, 28}, true}, 20, k_ink,
-                    text_anchor::middle_left);
+  p.mp = make_label(root, "txt_mp", {anchor_preset::top_left, {x + 224, top - 46}, {150, 28}, true}, 20,
+                    ns_palette::ink, text_anchor::middle_left);
   return p;
 }
 
@@ -272,7 +272,7 @@ overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, co
       make_label(o, "txt_title",
                  in_with_info ? placement{anchor_preset::top_stretch, {-50, -10}, {-140, 40}, true}
                               : placement{anchor_preset::top_stretch, {0, -10}, {-40, 40}, true},
-                 28, k_ink));
+                 28, ns_palette::ink));
   c->txt_title->set_best_fit(true, 16, 28);
   const float skills_h = 84, gauge_h = 30;
   float y = 12 + skills_h + 8;  // from the bottom
@@ -290,8 +290,9 @@ overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, co
   c->obj_unit = engine::ref<engine::game_object>(&unit_holder);
   make_label(o, "lbl_lv", {anchor_preset::bottom_left, {22, lv_y}, {50, 34}, true}, 20, k_soft,
              text_anchor::middle_left, lv_prefix());
-  c->txt_lv = engine::ref<engine::ui::text>(make_label(
-      o, "txt_lv", {anchor_preset::bottom_left, {62, lv_y}, {70, 34}, true}, 26, k_ink, text_anchor::middle_left));
+  c->txt_lv =
+      engine::ref<engine::ui::text>(make_label(o, "txt_lv", {anchor_preset::bottom_left, {62, lv_y}, {70, 34}, true},
+                                               26, ns_palette::ink, text_anchor::middle_left));
   auto* badge = make_property(o, {anchor_preset::bottom_right, {-20, lv_y + 1}, {150, 32}, true}, true);
   add_type_back(badge, stage->owner(), 96);
   c->obj_property = engine::ref<property_badge>(badge);
@@ -507,7 +508,7 @@ void build_overview(engine::game_object& root) {
              text_anchor::middle_left, txt("PET_EXP"));
   p->txt_exp = engine::ref<engine::ui::text>(make_label(exp->owner(), "txt_exp",
                                                         {anchor_preset::top_stretch, {0, -40}, {-32, 34}, true}, 24,
-                                                        k_ink, text_anchor::middle_left, "0/0"));
+                                                        ns_palette::ink, text_anchor::middle_left, "0/0"));
   p->stat_list_ref = engine::ref<ns_pet::stat_list>(
       ns_pet::view::make_stat_list(*panel, {anchor_preset::top_right, {-30, -176}, {300, 286}, true}));
   p->appear_info_ref = engine::ref<ns_pet::appear_info>(

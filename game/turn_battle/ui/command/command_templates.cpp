@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/battle/property_view/property_templates.h"
+#include "game/core/palette/palette.h"
 #include "game/turn_battle/ui/command/command_controller.h"
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/normal_page.h"
@@ -28,7 +29,6 @@ using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 namespace parts = ns_ui::parts;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_muted{0.42f, 0.36f, 0.52f, 1.0f};
 const color k_help{0.96f, 0.94f, 1.0f, 1.0f};
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
@@ -79,7 +79,7 @@ engine::ui::button* face(engine::game_object& in_root, vec2 in_size) {
 }
 
 skill::obj_mp* mp_label(engine::game_object& in_parent, const placement& in_p, float in_size) {
-  auto* t = make_label(in_parent, "obj_mp", in_p, in_size, k_ink, text_anchor::middle_right);
+  auto* t = make_label(in_parent, "obj_mp", in_p, in_size, ns_palette::ink, text_anchor::middle_right);
   t->set_style(engine::ui::font_style::bold);
   auto* m = t->owner().add_component<skill::obj_mp>();
   m->txt = engine::ref<engine::ui::text>(t);
@@ -95,7 +95,7 @@ void build_normal_item(engine::game_object& root, const look& in_look) {
   auto* icon_img = img(root, "img_icon", {anchor_preset::middle_left, {16, 0}, {icon, icon}, true}, "icon_skill");
   auto* title =
       make_label(root, "txt_title", {anchor_preset::stretch_all, {icon / 2 + 14, 10}, {-(icon + 44), -40}, true},
-                 in_look.title, k_ink, text_anchor::middle_left);
+                 in_look.title, ns_palette::ink, text_anchor::middle_left);
   title->set_style(engine::ui::font_style::bold);
   title->set_best_fit(true, 16, static_cast<int>(in_look.title));
   auto* mp = mp_label(root, {anchor_preset::bottom_right, {-14, 12}, {160, 34}, true}, 24.0f);
@@ -154,14 +154,14 @@ void build_skill_item(engine::game_object& root, const look& in_look) {
   auto* name = make_label(
       root, "txt_title",
       {anchor_preset::top_left, {x0, (in_look.portrait ? -10.0f : -9.0f) - mark}, {cell.x - x0 - 10, name_h}, true},
-      name_size, k_ink, text_anchor::middle_left);
+      name_size, ns_palette::ink, text_anchor::middle_left);
   name->set_style(engine::ui::font_style::bold);
   name->set_best_fit(true, 12, static_cast<int>(name_size));
   auto* cap = make_label(root, "txt_power_caption", {anchor_preset::bottom_left, {x0, 14}, {40, 30}, true}, 20.0f,
                          k_muted, text_anchor::middle_left);
   cap->set_text("Pw");
   auto* power = make_label(root, "txt_power", {anchor_preset::bottom_left, {x0 + 40, 10}, {90, 40}, true},
-                           in_look.portrait ? 34.0f : 30.0f, k_ink, text_anchor::middle_left);
+                           in_look.portrait ? 34.0f : 30.0f, ns_palette::ink, text_anchor::middle_left);
   power->set_style(engine::ui::font_style::bold);
   auto* mp = mp_label(root, {anchor_preset::bottom_right, {-12, 12}, {116, 36}, true}, in_look.portrait ? 26.0f : 22.0f);
 
