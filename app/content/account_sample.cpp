@@ -18,7 +18,6 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/button/buy_buttons.h"
 #include "game/ui/lang_select/lang_select.h"
@@ -40,7 +39,7 @@ using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 using ns_popup::popup_enum;
 
-std::string txt(const char* key) { return lang_mgr::instance().get_text(key); }
+using ns_ui::parts::txt;
 
 ns_user::user_info_mgr& wallet() { return ns_user::user_info_mgr::instance(); }
 std::int64_t gold() { return wallet().gold(); }

@@ -25,6 +25,7 @@
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/command_templates.h"
 #include "game/ui/screen/screen_root.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/units/pet/pet.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/skill/skill_mgr.h"
@@ -52,7 +53,7 @@ constexpr int PET_WILD = 4;
 constexpr int LV_HIGH = 6;
 constexpr int LV_LOW = 2;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 // The staged battle and the screen's operations.
 class staged_battle : public engine::component {

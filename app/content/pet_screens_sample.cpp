@@ -53,7 +53,7 @@ using team_type = ns_team::team_enum::team_type;
 using scene_t = ns_scene::scene_enum::type;
 using ns_unit::pet::pet_mgr;
 
-std::string txt(const char* key) { return lang_mgr::instance().get_text(key); }
+using ns_ui::parts::txt;
 
 std::string with_value(const char* in_key, const std::string& in_value) {
   std::string s = txt(in_key);

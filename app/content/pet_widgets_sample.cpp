@@ -54,7 +54,7 @@ using record_ptr = std::shared_ptr<ns_unit::pet::pet_info>;
 
 const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 // The staged battle on the battle's own sides: the records of both parties,
 // their battle states and the two fighting units, all the game's own.

@@ -10,7 +10,6 @@
 #include "engine/ui/factory.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/screen/screen_root.h"
@@ -26,7 +25,7 @@ using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 using ns_popup::popup_enum;
 
-std::string txt(const char* key) { return lang_mgr::instance().get_text(key); }
+using ns_ui::parts::txt;
 
 // The screen's own behaviour: what each button opens, the result line, and
 // the back key once no popup is left to close (ask to exit).

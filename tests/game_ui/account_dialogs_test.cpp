@@ -6,7 +6,6 @@
 #include "engine/render/input_sdl.h"
 #include "game/core/conf.h"
 #include "game/core/event/game_event_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/net_save/account_screens/nickname_make_popup.h"
@@ -16,6 +15,7 @@
 #include "game/net_save/maintenance/maintenance_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/account_screens/account_templates.h"
+#include "game/ui/templates/popup_templates.h"
 #include "tests/game_core/scene_stub.h"
 
 namespace {
@@ -25,7 +25,7 @@ using I = popup_enum::index;
 using R = ns_account::nickname_rules::nickname_enum::CHECK_RESULT;
 using X = logic::enums::SERVER_EXCEPTION_TYPE;
 
-std::string txt(const char* k) { return lang_mgr::instance().get_text(k); }
+using ns_ui::parts::txt;
 
 struct account_fixture : ui_fixture {
   void TearDown() override {

@@ -10,17 +10,17 @@
 #include "game/core/seam/seam.h"
 #include "game/core/sound/sound_questions.h"
 #include "game/ui/hooks.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/button/buy_buttons.h"
 #include "game/net_save/account_screens/option.h"
 #include "game/net_save/account_screens/account_templates.h"
+#include "game/ui/templates/popup_templates.h"
 
 namespace {
 
 using ns_popup::popup_enum;
 using I = popup_enum::index;
 
-std::string txt(const char* k) { return lang_mgr::instance().get_text(k); }
+using ns_ui::parts::txt;
 
 struct buy_fixture : ui_fixture {
   std::int64_t wallet = 0;

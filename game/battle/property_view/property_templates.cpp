@@ -7,7 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "game/battle/property_view/property_matchup.h"
 #include "game/battle/skill_view/skill_widgets.h"
-#include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -22,11 +22,10 @@ using engine::ui::text_anchor;
 namespace factory = engine::ui::factory;
 using matchup::property_matchup;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_muted{0.45f, 0.42f, 0.55f, 1.0f};
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::button* clickable(engine::ui::image* in_img) {
   auto* b = in_img->owner().add_component<engine::ui::button>();
@@ -134,8 +133,8 @@ void make_legend(engine::game_object& in_parent, const placement& in_p, bool in_
                                     ns_ui::skin::sprite(r.sprite));
     img->raycast_target = false;
     img->set_preserve_aspect(true);
-    auto* t = ns_ui::parts::make_label(e, "txt", {anchor_preset::stretch_all, {24, 0}, {-48, 0}, true}, 21.0f, k_ink,
-                                       text_anchor::middle_left);
+    auto* t = ns_ui::parts::make_label(e, "txt", {anchor_preset::stretch_all, {24, 0}, {-48, 0}, true}, 21.0f,
+                                       ns_palette::ink, text_anchor::middle_left);
     t->set_text(txt(r.key));
     t->set_best_fit(true, 12, 21);
   }
@@ -219,11 +218,11 @@ void build_popup(engine::game_object& root, bool in_is_pc) {
     legend_p = {anchor_preset::top_center, {0, table_top - table_h - 74.0f}, {table_w, 90}, true};
     help_p = {anchor_preset::top_center, {0, table_top - table_h - 178.0f}, {table_w, 110}, true};
   }
-  auto* atk = ns_ui::parts::make_label(panel, "txt_atk", atk_p, 26.0f, k_ink,
+  auto* atk = ns_ui::parts::make_label(panel, "txt_atk", atk_p, 26.0f, ns_palette::ink,
                                        in_is_pc ? text_anchor::middle_left : text_anchor::middle_left);
   atk->set_style(engine::ui::font_style::bold);
   atk->set_best_fit(true, 16, 26);
-  auto* def = ns_ui::parts::make_label(panel, "txt_def", def_p, 26.0f, k_ink,
+  auto* def = ns_ui::parts::make_label(panel, "txt_def", def_p, 26.0f, ns_palette::ink,
                                        in_is_pc ? text_anchor::middle_left : text_anchor::middle_right);
   def->set_style(engine::ui::font_style::bold);
   def->set_best_fit(true, 16, 26);

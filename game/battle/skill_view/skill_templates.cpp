@@ -5,7 +5,7 @@
 #include "engine/ui/selectable.h"
 #include "game/battle/property_view/property_templates.h"
 #include "game/battle/skill_view/skill_widgets.h"
-#include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
@@ -20,17 +20,12 @@ using engine::ui::text_anchor;
 using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_muted{0.45f, 0.42f, 0.55f, 1.0f};
 const color k_value{0.11f, 0.37f, 0.64f, 1.0f};
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-
-engine::ui::text* label(engine::game_object& in_parent, const char* in_name, const placement& in_p, float in_size,
-                        color in_color, text_anchor in_align = text_anchor::middle_left) {
-  return ns_ui::parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-}
+using ns_ui::parts::make_label;
+using ns_ui::parts::txt;
 
 // A strip cell: a slot frame with the skill's icon, or a "?" marker.
 void build_brief_item(engine::game_object& root) {
@@ -49,7 +44,7 @@ void build_brief_item(engine::game_object& root) {
   auto* hidden = ns_ui::parts::make_panel(root, "game_obj_hidden", {anchor_preset::stretch_all, {0, 0}, {-10, -10}, true},
                                           "panel_dark");
   hidden->raycast_target = false;
-  auto* mark = label(hidden->owner(), "txt", k_full, 34.0f, color::white(), text_anchor::middle_center);
+  auto* mark = make_label(hidden->owner(), "txt", k_full, 34.0f, color::white(), text_anchor::middle_center);
   mark->set_text("?");
   mark->set_style(engine::ui::font_style::bold);
   auto* cell = root.add_component<skill_brief_using_item>();
@@ -63,12 +58,12 @@ engine::ui::text* make_figure(engine::game_object& in_parent, const char* in_nam
                               const char* in_caption_key) {
   auto* box = ns_ui::parts::make_panel(in_parent, in_name, in_p, "panel_inner");
   box->raycast_target = false;
-  auto* cap = label(box->owner(), "txt_caption", {anchor_preset::top_stretch, {0, -6}, {-12, 30}, true}, 20.0f, k_muted,
-                    text_anchor::middle_center);
+  auto* cap = make_label(box->owner(), "txt_caption", {anchor_preset::top_stretch, {0, -6}, {-12, 30}, true}, 20.0f,
+                         k_muted, text_anchor::middle_center);
   cap->set_text(txt(in_caption_key));
   cap->set_best_fit(true, 12, 20);
-  auto* v = label(box->owner(), "txt_value", {anchor_preset::stretch_all, {0, -14}, {-12, -36}, true}, 32.0f, k_value,
-                  text_anchor::middle_center);
+  auto* v = make_label(box->owner(), "txt_value", {anchor_preset::stretch_all, {0, -14}, {-12, -36}, true}, 32.0f,
+                       k_value, text_anchor::middle_center);
   v->set_style(engine::ui::font_style::bold);
   return v;
 }
@@ -89,18 +84,20 @@ void build_overview(engine::game_object& root) {
   auto* pic = factory::make_image(frame->owner(), "img_pic", {anchor_preset::stretch_all, {0, 0}, {-22, -22}, true});
   pic->raycast_target = false;
   pic->set_preserve_aspect(true);
-  auto* name = label(panel, "txt_title", {anchor_preset::top_left, {206, -90}, {370, 56}, true}, 34.0f, k_ink);
+  auto* name = make_label(panel, "txt_title", {anchor_preset::top_left, {206, -90}, {370, 56}, true}, 34.0f,
+                          ns_palette::ink, text_anchor::middle_left);
   name->set_style(engine::ui::font_style::bold);
   name->set_best_fit(true, 18, 34);
   auto* prop = ns_property::view::make_obj_property(panel, {anchor_preset::top_left, {206, -162}, {52, 52}, true}, true);
-  auto* prop_txt = label(panel, "txt_property", {anchor_preset::top_left, {268, -162}, {300, 52}, true}, 26.0f, k_muted);
+  auto* prop_txt = make_label(panel, "txt_property", {anchor_preset::top_left, {268, -162}, {300, 52}, true}, 26.0f,
+                              k_muted, text_anchor::middle_left);
 
   // The description.
   auto* desc_box = ns_ui::parts::make_panel(panel, "desc", {anchor_preset::top_stretch, {0, -244}, {-88, 130}, true},
                                             "panel_inner");
   desc_box->raycast_target = false;
-  auto* desc = label(desc_box->owner(), "txt_desc", {anchor_preset::stretch_all, {0, 0}, {-32, -20}, true}, 24.0f,
-                     k_ink, text_anchor::upper_left);
+  auto* desc = make_label(desc_box->owner(), "txt_desc", {anchor_preset::stretch_all, {0, 0}, {-32, -20}, true}, 24.0f,
+                          ns_palette::ink, text_anchor::upper_left);
   desc->set_best_fit(true, 14, 24);
   desc->set_line_spacing(1.1f);
 
@@ -110,7 +107,8 @@ void build_overview(engine::game_object& root) {
   auto* mp = make_figure(panel, "mp", {anchor_preset::top_right, {-44, -394}, {164, 96}, true}, "SKILL_MP");
 
   // The experience gauge.
-  auto* exp_caption = label(panel, "txt_exp", {anchor_preset::top_stretch, {0, -512}, {-88, 32}, true}, 22.0f, k_muted);
+  auto* exp_caption = make_label(panel, "txt_exp", {anchor_preset::top_stretch, {0, -512}, {-88, 32}, true}, 22.0f,
+                                 k_muted, text_anchor::middle_left);
   exp_caption->set_text(txt("SKILL_EXP"));
   auto* g = make_exp_gauge(panel, {anchor_preset::top_stretch, {0, -552}, {-88, 40}, true});
 
@@ -158,7 +156,7 @@ exp_gauge_skill* make_exp_gauge(engine::game_object& in_parent, const placement&
   fill->set_fill_origin(engine::ui::origin_horizontal::left);
   fill->set_fill_amount(0.0f);
   fill->raycast_target = false;
-  auto* value = label(o, "txt_value", k_full, 22.0f, color::white(), text_anchor::middle_center);
+  auto* value = make_label(o, "txt_value", k_full, 22.0f, color::white(), text_anchor::middle_center);
   auto* line = value->owner().add_component<engine::ui::outline>();
   line->set_effect_color({0.0f, 0.0f, 0.0f, 0.6f});
   o.set_active(false);

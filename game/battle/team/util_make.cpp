@@ -45,6 +45,21 @@ int clamp_int(int in_value, int in_min, int in_max) {
 
 // ceil(in_value x 0.5) for the level halving rules, in single precision.
 int ceil_half(int in_value) { return static_cast<int>(std::ceil(static_cast<float>(in_value) * 0.5f)); }
+
+// An enemy creature's skill level, the stage battle's and the maze's: half
+// its level, rounded up, within the skill table.
+int enemy_skill_lv(int in_lv) { return clamp_int(ceil_half(in_lv), 1, ns_skill::skill_mgr::instance().lv_max()); }
+
+// The enemy record fielded on the side: its play data and, when it makes a
+// valid creature, the creature waiting to be made.
+bool field_enemy_pet(team_abstract* in_team, ns_unit::pet::pet_list_abstract* in_list,
+                     const ns_unit::pet::pet_info* in_record) {
+  if (!in_team || !in_list || !in_record) return false;
+  in_team->add_unit_play_data(in_record->list_index());
+  auto data = in_list->make_normal_data(in_record);
+  if (data && data->is_valid()) in_team->add_make_reserved_item(std::move(data));
+  return true;
+}
 }  // namespace
 
 bool util_dungeon_maze_stage::convert_to_chapter(int in_stage, int& out_chapter, int& out_stage_in_chapter) {
@@ -197,17 +212,11 @@ int util_make_reserved_game_control::find_pet_lv(int /*in_region*/, int in_stage
   return clamp_int(ceil_half(in_stage), 1, ns_unit::pet::pet_mgr::instance().lv_max());
 }
 
-int util_make_reserved_game_control::find_skill_lv(int in_lv) const {
-  return clamp_int(ceil_half(in_lv), 1, ns_skill::skill_mgr::instance().lv_max());
-}
+int util_make_reserved_game_control::find_skill_lv(int in_lv) const { return enemy_skill_lv(in_lv); }
 
 bool util_make_reserved_game_control::make_pet(team_abstract* in_team, ns_unit::pet::pet_list_abstract* in_list,
                                                const ns_unit::pet::pet_info* in_record) const {
-  if (!in_team || !in_list || !in_record) return false;
-  in_team->add_unit_play_data(in_record->list_index());
-  auto data = in_list->make_normal_data(in_record);
-  if (data && data->is_valid()) in_team->add_make_reserved_item(std::move(data));
-  return true;
+  return field_enemy_pet(in_team, in_list, in_record);
 }
 
 namespace {
@@ -249,17 +258,11 @@ int util_make_reserved_dungeon_maze::find_pet_lv(int in_stage) const {
   return clamp_int(lv, 1, ns_unit::pet::pet_mgr::instance().lv_max());
 }
 
-int util_make_reserved_dungeon_maze::find_skill_lv(int in_lv) const {
-  return clamp_int(ceil_half(in_lv), 1, ns_skill::skill_mgr::instance().lv_max());
-}
+int util_make_reserved_dungeon_maze::find_skill_lv(int in_lv) const { return enemy_skill_lv(in_lv); }
 
 bool util_make_reserved_dungeon_maze::make_pet(team_abstract* in_team, ns_unit::pet::pet_list_abstract* in_list,
                                                const ns_unit::pet::pet_info* in_record) const {
-  if (!in_team || !in_list || !in_record) return false;
-  in_team->add_unit_play_data(in_record->list_index());
-  auto data = in_list->make_normal_data(in_record);
-  if (data && data->is_valid()) in_team->add_make_reserved_item(std::move(data));
-  return true;
+  return field_enemy_pet(in_team, in_list, in_record);
 }
 
 bool util_make_reserved_dungeon_maze::make(team_abstract* in_team) const {

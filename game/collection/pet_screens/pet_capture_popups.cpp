@@ -5,13 +5,13 @@
 #include "game/collection/pet_screens/maze_pet_questions.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/core/util_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/units/unit/battle_side_questions.h"
 #include "game/units/pet/pet_info.h"
 #include "game/units/pet/pet_mgr.h"
@@ -26,7 +26,7 @@ using team_type = ns_team::team_enum::team_type;
 using scene_enum_type = ns_scene::scene_enum::type;
 using ns_unit::pet::pet_mgr;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 void error_toast() { ns_notice::notice_mgr::instance().show_error_notice(std::string()); }
 

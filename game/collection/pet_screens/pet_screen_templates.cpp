@@ -17,7 +17,6 @@
 #include "game/collection/pet_screens/pet_overview.h"
 #include "game/collection/pet_screens/pet_select_starting.h"
 #include "game/collection/pet_view/pet_view_templates.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/templates/popup_templates.h"
 
@@ -33,7 +32,6 @@ using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 namespace parts = ns_ui::parts;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_soft{0.42f, 0.36f, 0.52f, 1.0f};
 const color k_card{0.96f, 0.93f, 0.87f, 1.0f};
 const color k_row{1.0f, 0.98f, 0.94f, 1.0f};
@@ -43,7 +41,7 @@ constexpr const char* ROW_LIST_HAVE = "prefab/ui/popup/pet/list_have/item";
 constexpr const char* ROW_SKILL = "prefab/ui/popup/pet/overview_brief/skill_item";
 constexpr const char* ROW_SELECT = select_starting::pet_select_starting::ROW_PATH;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 // "Lv." without the number.
 std::string lv_prefix() {
@@ -62,13 +60,7 @@ engine::ui::image* img(engine::game_object& in_parent, const std::string& in_nam
   return i;
 }
 
-engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const placement& in_p,
-                        float in_size, color in_color, text_anchor in_align = text_anchor::middle_center,
-                        const std::string& in_content = {}) {
-  auto* t = parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-  t->set_text(in_content);
-  return t;
-}
+using ns_ui::parts::make_label;
 
 // A click on the whole object calls the component's handler.
 template <class P>
@@ -89,9 +81,9 @@ property_badge* make_property(engine::game_object& in_parent, const placement& i
                    k_soft, false);
   b->img_icon = engine::ref<engine::ui::image>(icon);
   if (in_with_name)
-    b->txt_name = engine::ref<engine::ui::text>(label(r->owner(), "txt_name",
-                                                      {anchor_preset::stretch_all, {h * 0.5f + 4, 0}, {-h - 8, 0}, true},
-                                                      h * 0.6f, k_ink, text_anchor::middle_left));
+    b->txt_name = engine::ref<engine::ui::text>(
+        make_label(r->owner(), "txt_name", {anchor_preset::stretch_all, {h * 0.5f + 4, 0}, {-h - 8, 0}, true}, h * 0.6f,
+                   ns_palette::ink, text_anchor::middle_left));
   return b;
 }
 
@@ -104,10 +96,11 @@ property_badge* make_property(engine::game_object& in_parent, const placement& i
   fill->set_type(image_type::filled);
   g->img_gauge = engine::ref<engine::ui::image>(fill);
   // White over the pale fills reads only with the palette's ink outline.
-  parts::add_ink_outline(label(frame->owner(), "txt_caption", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
-                               in_p.size.y * 0.55f, color::white(), text_anchor::middle_left, in_caption));
-  g->txt = engine::ref<engine::ui::text>(label(frame->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
-                                               in_p.size.y * 0.55f, color::white(), text_anchor::middle_right));
+  parts::add_ink_outline(make_label(frame->owner(), "txt_caption", {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
+                                    in_p.size.y * 0.55f, color::white(), text_anchor::middle_left, in_caption));
+  g->txt = engine::ref<engine::ui::text>(make_label(frame->owner(), "txt",
+                                                    {anchor_preset::stretch_all, {0, 0}, {-24, 0}, true},
+                                                    in_p.size.y * 0.55f, color::white(), text_anchor::middle_right));
   parts::add_ink_outline(g->txt.get());
   return g;
 }
@@ -129,8 +122,9 @@ void build_skill_item(engine::game_object& root) {
       img(root, "img_icon", {anchor_preset::middle_left, {6, 0}, {26, 26}, true}, "icon_skill", k_soft, false));
   // The name takes the width right of the icon; a locked skill's lock sits
   // on its icon, so the name is never covered.
-  it->txt_title = engine::ref<engine::ui::text>(
-      label(root, "txt_title", {anchor_preset::stretch_all, {17, 0}, {-46, 0}, true}, 17, k_ink, text_anchor::middle_left));
+  it->txt_title =
+      engine::ref<engine::ui::text>(make_label(root, "txt_title", {anchor_preset::stretch_all, {17, 0}, {-46, 0}, true},
+                                               17, ns_palette::ink, text_anchor::middle_left));
   it->txt_title->set_best_fit(true, 11, 17);
   it->txt_title->set_horizontal_overflow(engine::ui::horizontal_wrap::overflow);
   auto* lock = img(root, "game_obj_lock", {anchor_preset::middle_left, {7, 0}, {24, 24}, true}, "badge_lock", k_soft,
@@ -168,25 +162,25 @@ row_parts build_row_common(engine::game_object& root, float in_h, bool in_with_n
   const float x = in_h + 4;
   if (in_with_name) {
     // Clear of the tags at the row's right edge.
-    p.name = label(root, "txt_name", {anchor_preset::top_stretch, {(x - 140) / 2, -5}, {-x - 140, 26}, true}, 20, k_ink,
-                   text_anchor::middle_left);
+    p.name = make_label(root, "txt_name", {anchor_preset::top_stretch, {(x - 140) / 2, -5}, {-x - 140, 26}, true}, 20,
+                        ns_palette::ink, text_anchor::middle_left);
     p.name->set_style(engine::ui::font_style::bold);
     p.name->set_best_fit(true, 14, 20);
   }
-  label(root, "lbl_lv", {anchor_preset::top_left, {x, top - 10}, {60, 30}, true}, 20, k_soft, text_anchor::middle_left,
-        lv_prefix());
-  p.lv = label(root, "txt_lv", {anchor_preset::top_left, {x + 40, top - 10}, {80, 30}, true}, 24, k_ink,
-               text_anchor::middle_left);
+  make_label(root, "lbl_lv", {anchor_preset::top_left, {x, top - 10}, {60, 30}, true}, 20, k_soft,
+             text_anchor::middle_left, lv_prefix());
+  p.lv = make_label(root, "txt_lv", {anchor_preset::top_left, {x + 40, top - 10}, {80, 30}, true}, 24, ns_palette::ink,
+                    text_anchor::middle_left);
   p.property = make_property(root, {anchor_preset::top_left, {x + 120, top - 10}, {160, 30}, true}, true);
   add_type_back(p.property, slot->owner(), in_h - 36);
-  label(root, "lbl_hp", {anchor_preset::top_left, {x, top - 46}, {50, 28}, true}, 20, k_soft, text_anchor::middle_left,
-        "HP");
-  p.hp = label(root, "txt_hp", {anchor_preset::top_left, {x + 44, top - 46}, {150, 28}, true}, 20, k_ink,
-               text_anchor::middle_left);
-  label(root, "lbl_mp", {anchor_preset::top_left, {x + 180, top - 46}, {50, 28}, true}, 20, k_soft,
-        text_anchor::middle_left, "MP");
-  p.mp = label(root, "txt_mp", {anchor_preset::top_left, {x + 224, top - 46}, {150, 28}, true}, 20, k_ink,
-               text_anchor::middle_left);
+  make_label(root, "lbl_hp", {anchor_preset::top_left, {x, top - 46}, {50, 28}, true}, 20, k_soft,
+             text_anchor::middle_left, "HP");
+  p.hp = make_label(root, "txt_hp", {anchor_preset::top_left, {x + 44, top - 46}, {150, 28}, true}, 20, ns_palette::ink,
+                    text_anchor::middle_left);
+  make_label(root, "lbl_mp", {anchor_preset::top_left, {x + 180, top - 46}, {50, 28}, true}, 20, k_soft,
+             text_anchor::middle_left, "MP");
+  p.mp = make_label(root, "txt_mp", {anchor_preset::top_left, {x + 224, top - 46}, {150, 28}, true}, 20,
+                    ns_palette::ink, text_anchor::middle_left);
   return p;
 }
 
@@ -196,7 +190,7 @@ engine::game_object* make_tag(engine::game_object& in_parent, const std::string&
   auto* t = factory::make_image(in_parent, in_name, {anchor_preset::top_right, {-10, in_y}, {120, 30}, true},
                                 engine::ui::builtin_sprites::rounded_rect(12), in_bg, image_type::sliced);
   t->raycast_target = false;
-  label(t->owner(), "txt", k_full, 18, color::white(), text_anchor::middle_center, txt(in_key));
+  make_label(t->owner(), "txt", k_full, 18, color::white(), text_anchor::middle_center, txt(in_key));
   return &t->owner();
 }
 
@@ -233,8 +227,8 @@ void build_list_have_item(engine::game_object& root) {
   img(dead->owner(), "icon", {anchor_preset::middle_center, {0, 10}, {44, 44}, true}, "party_icon_dead", k_soft, false);
   // A caption under the mark, inside the picture's slot: clear of the
   // numbers however narrow the row, and of the tags at its right edge.
-  auto* dead_txt = label(dead->owner(), "txt", {anchor_preset::bottom_center, {0, 4}, {80, 24}, true}, 18, color::white(),
-                         text_anchor::middle_center, txt("PET_DEAD"));
+  auto* dead_txt = make_label(dead->owner(), "txt", {anchor_preset::bottom_center, {0, 4}, {80, 24}, true}, 18,
+                              color::white(), text_anchor::middle_center, txt("PET_DEAD"));
   dead_txt->set_best_fit(true, 11, 18);
   it->game_obj_dead = engine::ref<engine::game_object>(&dead->owner());
 }
@@ -275,9 +269,10 @@ overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, co
   auto* c = o.add_component<overview_brief::pet_overview_brief>();
   c->is_skill_lock_show = in_lock_show;
   c->txt_title = engine::ref<engine::ui::text>(
-      label(o, "txt_title", in_with_info ? placement{anchor_preset::top_stretch, {-50, -10}, {-140, 40}, true}
-                                         : placement{anchor_preset::top_stretch, {0, -10}, {-40, 40}, true},
-            28, k_ink));
+      make_label(o, "txt_title",
+                 in_with_info ? placement{anchor_preset::top_stretch, {-50, -10}, {-140, 40}, true}
+                              : placement{anchor_preset::top_stretch, {0, -10}, {-40, 40}, true},
+                 28, ns_palette::ink));
   c->txt_title->set_best_fit(true, 16, 28);
   const float skills_h = 84, gauge_h = 30;
   float y = 12 + skills_h + 8;  // from the bottom
@@ -293,10 +288,11 @@ overview_brief::pet_overview_brief* make_card(engine::game_object& in_parent, co
   auto& unit_holder =
       factory::make_rect(stage->owner(), "obj_unit", {anchor_preset::stretch_all, {0, 0}, {-16, -12}, true})->owner();
   c->obj_unit = engine::ref<engine::game_object>(&unit_holder);
-  label(o, "lbl_lv", {anchor_preset::bottom_left, {22, lv_y}, {50, 34}, true}, 20, k_soft, text_anchor::middle_left,
-        lv_prefix());
-  c->txt_lv = engine::ref<engine::ui::text>(
-      label(o, "txt_lv", {anchor_preset::bottom_left, {62, lv_y}, {70, 34}, true}, 26, k_ink, text_anchor::middle_left));
+  make_label(o, "lbl_lv", {anchor_preset::bottom_left, {22, lv_y}, {50, 34}, true}, 20, k_soft,
+             text_anchor::middle_left, lv_prefix());
+  c->txt_lv =
+      engine::ref<engine::ui::text>(make_label(o, "txt_lv", {anchor_preset::bottom_left, {62, lv_y}, {70, 34}, true},
+                                               26, ns_palette::ink, text_anchor::middle_left));
   auto* badge = make_property(o, {anchor_preset::bottom_right, {-20, lv_y + 1}, {150, 32}, true}, true);
   add_type_back(badge, stage->owner(), 96);
   c->obj_property = engine::ref<property_badge>(badge);
@@ -467,10 +463,11 @@ void build_dismiss(engine::game_object& root, frame f) {
         make_list<list_have::list>(*panel, {anchor_preset::stretch_all, {0, -205}, {-60, -670}, true}, ROW_LIST_HAVE));
   }
   const float card_w = f.landscape ? 250.0f : 300.0f;
-  label(*panel, "lbl_select", {anchor_preset::top_right, {f.landscape ? -290.0f : -350.0f, -64}, {card_w, 28}, true}, 20, k_soft,
-        text_anchor::middle_center, txt("PET_RELEASE_SELECTED"));
-  label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -64}, {card_w, 28}, true}, 20, k_soft, text_anchor::middle_center,
-        txt("PET_NEW"));
+  make_label(*panel, "lbl_select",
+             {anchor_preset::top_right, {f.landscape ? -290.0f : -350.0f, -64}, {card_w, 28}, true}, 20, k_soft,
+             text_anchor::middle_center, txt("PET_RELEASE_SELECTED"));
+  make_label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -64}, {card_w, 28}, true}, 20, k_soft,
+             text_anchor::middle_center, txt("PET_NEW"));
   const float bx = f.landscape ? f.w / 2 - 310 : 0;
   replace_or_cancel(*panel, p, bx, 260, "btn_red", "PET_RELEASE_NEW");
 }
@@ -488,10 +485,10 @@ void build_capture_succ(engine::game_object& root) {
 void build_replace_starting(engine::game_object& root) {
   engine::game_object* panel = nullptr;
   auto* p = open_popup<replace_starting::pet_replace_starting>(root, 700, 640, panel, "GHOST_REPLACE_STARTING");
-  label(*panel, "lbl_current", {anchor_preset::top_left, {30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
-        txt("PET_STARTING_CURRENT"));
-  label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -66}, {300, 28}, true}, 20, k_soft, text_anchor::middle_center,
-        txt("PET_NEW"));
+  make_label(*panel, "lbl_current", {anchor_preset::top_left, {30, -66}, {300, 28}, true}, 20, k_soft,
+             text_anchor::middle_center, txt("PET_STARTING_CURRENT"));
+  make_label(*panel, "lbl_new", {anchor_preset::top_right, {-30, -66}, {300, 28}, true}, 20, k_soft,
+             text_anchor::middle_center, txt("PET_NEW"));
   p->overview_current = engine::ref<overview_brief::pet_overview_brief>(
       make_card(*panel, "overview_current", {anchor_preset::top_left, {30, -96}, {300, 410}, true}, false, false));
   p->overview_new = engine::ref<overview_brief::pet_overview_brief>(
@@ -507,10 +504,11 @@ void build_overview(engine::game_object& root) {
   // The right column: experience, the stat table and the chapters.
   auto* exp = img(*panel, "exp", {anchor_preset::top_right, {-30, -84}, {300, 84}, true}, "panel_inner",
                   {0.9f, 0.86f, 0.8f, 1.0f});
-  label(exp->owner(), "lbl_exp", {anchor_preset::top_stretch, {0, -8}, {-32, 32}, true}, 22, k_soft,
-        text_anchor::middle_left, txt("PET_EXP"));
-  p->txt_exp = engine::ref<engine::ui::text>(label(exp->owner(), "txt_exp", {anchor_preset::top_stretch, {0, -40}, {-32, 34}, true},
-                                                   24, k_ink, text_anchor::middle_left, "0/0"));
+  make_label(exp->owner(), "lbl_exp", {anchor_preset::top_stretch, {0, -8}, {-32, 32}, true}, 22, k_soft,
+             text_anchor::middle_left, txt("PET_EXP"));
+  p->txt_exp = engine::ref<engine::ui::text>(make_label(exp->owner(), "txt_exp",
+                                                        {anchor_preset::top_stretch, {0, -40}, {-32, 34}, true}, 24,
+                                                        ns_palette::ink, text_anchor::middle_left, "0/0"));
   p->stat_list_ref = engine::ref<ns_pet::stat_list>(
       ns_pet::view::make_stat_list(*panel, {anchor_preset::top_right, {-30, -176}, {300, 286}, true}));
   p->appear_info_ref = engine::ref<ns_pet::appear_info>(

@@ -22,10 +22,7 @@ const color k_ink = ns_palette::ink;
 const color k_muted = ns_palette::ink_soft;
 const color k_value = ns_palette::ink_value;
 
-engine::ui::text* label(engine::game_object& in_parent, const char* in_name, const placement& in_p, float in_size,
-                        color in_color, text_anchor in_align) {
-  return ns_ui::parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-}
+using ns_ui::parts::make_label;
 
 void build_stat_item(engine::game_object& root) {
   auto* r = engine::ui::ensure_rect_transform(root);
@@ -41,15 +38,15 @@ void build_stat_item(engine::game_object& root) {
     auto* tr = engine::ui::rect_of(&t->owner());
     tr->set({x0, 0.0f}, {x1, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-12.0f, -4.0f});
   };
-  auto* title = label(root, "txt_title", {}, 24.0f, k_ink, text_anchor::middle_left);
+  auto* title = make_label(root, "txt_title", {}, 24.0f, k_ink, text_anchor::middle_left);
   title->set_style(engine::ui::font_style::bold);
   title->set_best_fit(true, 14, 24);
   column(title, 0.02f, 0.46f);
-  auto* value = label(root, "txt_value", {}, 26.0f, k_value, text_anchor::middle_right);
+  auto* value = make_label(root, "txt_value", {}, 26.0f, k_value, text_anchor::middle_right);
   value->set_style(engine::ui::font_style::bold);
   value->set_best_fit(true, 14, 26);
   column(value, 0.46f, 0.66f);
-  auto* def = label(root, "txt_value_default", {}, 21.0f, k_muted, text_anchor::middle_right);
+  auto* def = make_label(root, "txt_value_default", {}, 21.0f, k_muted, text_anchor::middle_right);
   def->set_best_fit(true, 12, 21);
   column(def, 0.66f, 0.98f);
   item->txt_title_ = engine::ref<engine::ui::text>(title);
@@ -65,8 +62,8 @@ stat_list* make_stat_list(engine::game_object& in_parent, const placement& in_p)
   auto* frame = ns_ui::parts::make_panel(in_parent, "stat_list", in_p, "panel_inner");
   frame->raycast_target = false;
   engine::game_object& root = frame->owner();
-  auto* title = label(root, "txt_head", {anchor_preset::top_stretch, {0, -8}, {-32, 40}, true}, 24.0f, k_muted,
-                      text_anchor::middle_left);
+  auto* title = make_label(root, "txt_head", {anchor_preset::top_stretch, {0, -8}, {-32, 40}, true}, 24.0f, k_muted,
+                           text_anchor::middle_left);
   title->set_text(lang_mgr::instance().get_text("STAT"));
   engine::game_object& rows =
       factory::make_rect(root, "rows", {anchor_preset::stretch_all, {0, -22}, {-24, -60}, true})->owner();
@@ -110,11 +107,11 @@ appear_info* make_appear_info(engine::game_object& in_parent, const placement& i
   auto* frame = ns_ui::parts::make_panel(in_parent, "appear_info", in_p, "panel_inner");
   frame->raycast_target = false;
   engine::game_object& root = frame->owner();
-  auto* head = label(root, "txt_head", {anchor_preset::top_stretch, {0, -8}, {-32, 40}, true}, 24.0f, k_muted,
-                     text_anchor::middle_left);
+  auto* head = make_label(root, "txt_head", {anchor_preset::top_stretch, {0, -8}, {-32, 40}, true}, 24.0f, k_muted,
+                          text_anchor::middle_left);
   head->set_text(lang_mgr::instance().get_text("PET_APPEAR"));
-  auto* txt = label(root, "txt", {anchor_preset::stretch_all, {0, -22}, {-32, -60}, true}, 24.0f, k_ink,
-                    text_anchor::upper_left);
+  auto* txt = make_label(root, "txt", {anchor_preset::stretch_all, {0, -22}, {-32, -60}, true}, 24.0f, k_ink,
+                         text_anchor::upper_left);
   txt->set_line_spacing(1.1f);
   root.set_active(false);
   auto* info = root.add_component<appear_info>();

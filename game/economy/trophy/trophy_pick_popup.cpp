@@ -8,7 +8,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
@@ -23,7 +22,7 @@ namespace {
 
 util_mgr& u() { return util_mgr::instance(); }
 trophy_mgr& mgr() { return trophy_mgr::instance(); }
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 using engine::ui::anchor_preset;
 namespace factory = engine::ui::factory;

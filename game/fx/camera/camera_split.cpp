@@ -10,18 +10,20 @@ camera_split_mgr& camera_split_mgr::instance() {
   return inst;
 }
 
-// --- split camera ---------------------------------------------------------------
+// --- a camera's part -------------------------------------------------------------
 
-void split_camera::awake() {
+void camera_part::awake() {
   if (did_init_) return;
   did_init_ = true;
   camera_ = engine::ref<engine::camera>(owner().get_component<engine::camera>());
   if (!camera_) {
-    log_mgr::instance().log_error(TAG, "int fail. camera null");
+    log_mgr::instance().log_error(part_tag(), "int fail. camera null");
     return;
   }
-  set_rect_normal();
+  set_up();
 }
+
+// --- split camera ---------------------------------------------------------------
 
 bool split_camera::set_rect_normal() {
   if (!camera_) return false;
@@ -66,17 +68,6 @@ bool camera_split_target_sprite::refresh_size() {
 }
 
 // --- interface camera ------------------------------------------------------------------
-
-void ui_camera::awake() {
-  if (did_init_) return;
-  did_init_ = true;
-  camera_ = engine::ref<engine::camera>(owner().get_component<engine::camera>());
-  if (!camera_) {
-    log_mgr::instance().log_error(TAG, "int fail. camera null");
-    return;
-  }
-  set_flag();
-}
 
 bool ui_camera::set_flag() {
   engine::camera* c = camera_.get();

@@ -1,7 +1,8 @@
 // Extra cameras of a battle scene: the hub through which the battle switches
 // the per-side target views, a camera drawing into one half of the screen,
 // a sprite stretched over what a target camera sees, and the interface
-// camera drawn over the world.
+// camera drawn over the world (both cameras find and set up their camera in
+// one way).
 #pragma once
 
 #include "engine/core/handle.h"
@@ -33,23 +34,39 @@ class camera_split_mgr {
   camera_split_mgr() = default;
 };
 
-class split_camera : public engine::component {
+// A component of a camera's object: when it first wakes it finds the camera
+// (an error under the component's tag when there is none) and sets it up.
+class camera_part : public engine::component {
+ public:
+  void awake() override;
+
+ protected:
+  virtual const char* part_tag() const = 0;
+  // Called once, with the camera found.
+  virtual void set_up() = 0;
+  engine::ref<engine::camera> camera_;
+
+ private:
+  bool did_init_ = false;
+};
+
+class split_camera : public camera_part {
  public:
   static constexpr const char* TAG = "ns_camera.split_camera";
 
   // Set in the scene.
   game_enum::dir dir_ = game_enum::dir::NONE;
 
-  void awake() override;
   bool set_rect_normal();
   bool set_rect(float in_x, float in_y, float in_w, float in_h);
   bool set_rect_wide() { return set_rect(0.0f, 0.0f, 1.0f, 1.0f); }
   engine::camera* current_camera() const { return camera_.get(); }
   game_enum::dir dir() const { return dir_; }
 
- private:
-  engine::ref<engine::camera> camera_;
-  bool did_init_ = false;
+ protected:
+  const char* part_tag() const override { return TAG; }
+  // The half of the screen of its side.
+  void set_up() override { set_rect_normal(); }
 };
 
 class camera_split_target_sprite : public engine::component {
@@ -70,15 +87,15 @@ class camera_split_target_sprite : public engine::component {
   bool did_init_ = false;
 };
 
-class ui_camera : public engine::component {
+class ui_camera : public camera_part {
  public:
   static constexpr const char* TAG = "ns_camera.ui_camera";
-  void awake() override;
   bool set_flag();
 
- private:
-  engine::ref<engine::camera> camera_;
-  bool did_init_ = false;
+ protected:
+  const char* part_tag() const override { return TAG; }
+  // Drawn over the world: it clears the depth only.
+  void set_up() override { set_flag(); }
 };
 
 }  // namespace ns_camera

@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/ui/button/buttons.h"
 #include "game/net_save/account_screens/option.h"
 #include "game/net_save/account_screens/nickname_make_popup.h"
@@ -33,11 +32,10 @@ using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 using parts::bind;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};    // #35294A
 const color k_muted{0.42f, 0.38f, 0.50f, 1.0f};
 const color k_warn = ns_palette::ink_warn;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 template <class T>
 engine::ref<T> ref_of(T* in_p) {
@@ -217,8 +215,8 @@ check_box* make_check_row(engine::game_object& in_panel, const char* in_name, fl
   auto* off = factory::make_image(box->owner(), "img_check_off", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true},
                                   nullptr, {0, 0, 0, 0});
   off->raycast_target = false;
-  auto* label = parts::make_label(row->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {-170, 0}, true}, 24.0f, k_ink,
-                                  text_anchor::middle_left);
+  auto* label = parts::make_label(row->owner(), "txt", {anchor_preset::stretch_all, {0, 0}, {-170, 0}, true}, 24.0f,
+                                  ns_palette::ink, text_anchor::middle_left);
   label->set_text(txt(in_key));
   label->set_best_fit(true, 14, 24);
   if (in_view_key) {
@@ -296,8 +294,8 @@ void build_nickname_make(engine::game_object& root) {
 engine::game_object& option_row(engine::game_object& in_parent, const char* in_name, float in_y, const char* in_key) {
   engine::game_object& row =
       factory::make_rect(in_parent, in_name, {anchor_preset::top_stretch, {0, in_y}, {-60, 60}, true})->owner();
-  auto* label = parts::make_label(row, "txt_label", {anchor_preset::stretch_all, {-150, 0}, {-300, 0}, true}, 24.0f, k_ink,
-                                  text_anchor::middle_left);
+  auto* label = parts::make_label(row, "txt_label", {anchor_preset::stretch_all, {-150, 0}, {-300, 0}, true}, 24.0f,
+                                  ns_palette::ink, text_anchor::middle_left);
   label->set_text(txt(in_key));
   label->set_best_fit(true, 14, 24);
   return row;
@@ -386,7 +384,7 @@ void build_option(engine::game_object& root) {
   auto* brief_back = parts::make_panel(account, "bg", {anchor_preset::stretch_all, {0, 0}, {0, 0}, true}, "panel_inner");
   brief_back->raycast_target = false;
   auto* nick = parts::make_label(account, "txt_nickname", {anchor_preset::stretch_all, {-110, 14}, {-260, -40}, true},
-                                 24.0f, k_ink, text_anchor::middle_left);
+                                 24.0f, ns_palette::ink, text_anchor::middle_left);
   nick->set_style(engine::ui::font_style::bold);
   auto* platform = parts::make_label(account, "txt_platform", {anchor_preset::stretch_all, {-110, -18}, {-260, -44}, true},
                                      20.0f, k_muted, text_anchor::middle_left);

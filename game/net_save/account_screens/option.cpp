@@ -8,7 +8,6 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/net_save/platform/platform_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/core/logic_enums.h"
 #include "game/core/text/text_form.h"
@@ -21,6 +20,7 @@
 #include "game/net_save/account_screens/account_screen_questions.h"
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
+#include "game/ui/templates/popup_templates.h"
 
 namespace ns_option {
 
@@ -28,7 +28,7 @@ namespace {
 
 using ns_popup::popup_enum;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 game_info_mgr& info() { return game_info_mgr::instance(); }
 game_event_mgr& events() { return game_event_mgr::instance(); }

@@ -25,6 +25,7 @@
 #include "game/net_save/save_data/save_data_mgr.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/version/version_mgr.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
 
 namespace {
@@ -38,7 +39,7 @@ T arg(const obj_list& in_args, int in_index, T in_default) {
   return util_mgr::instance().convert_to_type<T>(in_args, in_index, std::move(in_default));
 }
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 std::string fmt(std::string_view in_pattern, const std::vector<std::string>& in_args) {
   return core_text::format(in_pattern, in_args);

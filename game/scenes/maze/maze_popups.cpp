@@ -12,7 +12,6 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/lang/util_lang.h"
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
@@ -41,7 +40,7 @@ using E = dungeon_maze_enum;
 using engine::ui::anchor_preset;
 using engine::ui::text_anchor;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 std::string replace_all(std::string in_s, const std::string& in_from, const std::string& in_to) {
   for (std::size_t at = in_s.find(in_from); at != std::string::npos; at = in_s.find(in_from, at + in_to.size()))
@@ -448,13 +447,7 @@ obj_name_dungeon_maze* make_stage_label(engine::game_object& in_hud, bool in_is_
 
 namespace {
 
-engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name,
-                        const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
-                        const std::string& in_text, text_anchor in_align = text_anchor::middle_center) {
-  auto* t = ns_ui::parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-  t->set_text(in_text);
-  return t;
-}
+using ns_ui::parts::make_label;
 
 using ns_scene::make_exp_gauge;
 
@@ -498,8 +491,9 @@ void build_result(engine::game_object& root, bool in_is_landscape) {
   auto* icon = ns_skin::panel(l, "img_icon", {anchor_preset::middle_left, {24, 0}, {90, 90}, true}, "frame_portrait");
   icon->raycast_target = false;
   tr->img_icon_ = engine::ref<engine::ui::image>(icon);
-  tr->txt_lv_ = engine::ref<engine::ui::text>(label(l, "txt_lv", {anchor_preset::middle_left, {140, 20}, {200, 34}, true},
-                                                    26, ns_skin::ink, "", text_anchor::middle_left));
+  tr->txt_lv_ =
+      engine::ref<engine::ui::text>(make_label(l, "txt_lv", {anchor_preset::middle_left, {140, 20}, {200, 34}, true},
+                                               26, ns_skin::ink, text_anchor::middle_left, ""));
   tr->gauge_exp_ =
       engine::ref<gauge>(make_exp_gauge(l, {anchor_preset::middle_left, {140, -22}, {line_w - 140 - 24, 28}, true}));
   tr->game_obj_levelup_ = engine::ref<engine::game_object>(
@@ -536,13 +530,13 @@ void build_reward(engine::game_object& root) {
     auto* icon = ns_skin::panel(o, "img_icon", {anchor_preset::middle_left, {28, 0}, {96, 96}, true}, "white");
     icon->raycast_target = false;
     it->img_icon_ = engine::ref<engine::ui::image>(icon);
-    auto* desc = label(o, "txt_desc", {anchor_preset::middle_left, {140, 0}, {300, 100}, true}, 24, ns_skin::ink, "",
-                       text_anchor::middle_left);
+    auto* desc = make_label(o, "txt_desc", {anchor_preset::middle_left, {140, 0}, {300, 100}, true}, 24, ns_skin::ink,
+                            text_anchor::middle_left, "");
     desc->set_best_fit(true, 16, 24);
     it->txt_desc_ = engine::ref<engine::ui::text>(desc);
-    it->txt_value_ = engine::ref<engine::ui::text>(label(
-        o, "txt_value", {anchor_preset::middle_right, {-24, 0}, {120, 60}, true}, 34, ns_skin::ink, "",
-        text_anchor::middle_right));
+    it->txt_value_ = engine::ref<engine::ui::text>(make_label(o, "txt_value",
+                                                              {anchor_preset::middle_right, {-24, 0}, {120, 60}, true},
+                                                              34, ns_skin::ink, text_anchor::middle_right, ""));
     it->refresh();
   }
 }

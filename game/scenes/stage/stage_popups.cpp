@@ -12,7 +12,6 @@
 #include "game/battle/property_view/property_widgets.h"
 #include "game/core/enums/scene_enum.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/core/util_mgr.h"
@@ -32,7 +31,7 @@ namespace {
 
 using engine::ui::anchor_preset;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 constexpr const char* ITEM_RESULT = "prefab/ui/popup/stage/result/item";
 

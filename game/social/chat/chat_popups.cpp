@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/core/time/time_mgr.h"
@@ -19,6 +18,7 @@
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/templates/popup_templates.h"
 
 namespace ns_chat {
 
@@ -29,7 +29,7 @@ using ns_popup::popup_enum;
 util_mgr& u() { return util_mgr::instance(); }
 chat_mgr& mgr() { return chat_mgr::instance(); }
 game_info_mgr& game_info() { return game_info_mgr::instance(); }
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 bool is_scrolling() { return game_info().is_scrolling(); }
 
 // Rows made from a template under a parent, one under the other from the top.

@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/scene_helpers/util_input.h"
 #include "game/core/scene_helpers/util_rect_transform.h"
 #include "game/core/text/text_form.h"
@@ -29,6 +28,7 @@
 #include "game/ui/font/font_mgr.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/templates/popup_templates.h"
 
 namespace ns_chat {
 
@@ -40,7 +40,7 @@ util_mgr& u() { return util_mgr::instance(); }
 chat_mgr& mgr() { return chat_mgr::instance(); }
 chat_connect_mgr& conn() { return chat_connect_mgr::instance(); }
 game_info_mgr& game_info() { return game_info_mgr::instance(); }
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 void set_text(engine::ui::text* in_text, const std::string& in_content) {
   if (in_text) in_text->set_text(in_content);

@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/social/chat/chat_popups.h"
 #include "game/social/chat/chat_screens.h"
 #include "game/social/chat/chat_text.h"
@@ -39,12 +38,8 @@ constexpr float BLOCK_ROW_W = 520.0f;
 constexpr float BLOCK_ROW_H = 76.0f;
 const engine::color name_colour{0.75f, 0.80f, 0.92f, 1.0f};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-
-engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const factory::placement& in_p,
-                        float in_size, engine::color in_color, text_anchor in_align = text_anchor::middle_left) {
-  return ns_ui::parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-}
+using ns_ui::parts::make_label;
+using ns_ui::parts::txt;
 
 template <class T>
 engine::ref<T> ref_of(T* in_p) {
@@ -97,20 +92,24 @@ void build_brief(engine::game_object& root) {
   auto& min_obj = factory::make_rect(root, "list_chat_min", {anchor_preset::middle_left, {x, 0}, {w, BRIEF_H}, true})->owner();
   auto* min = min_obj.add_component<list_chat_min>();
   const float name_w = 130.0f;
-  auto* name = label(min_obj, "txt_name", {anchor_preset::middle_left, {0, 0}, {name_w, BRIEF_H - 8}, true}, 20, name_colour);
+  auto* name = make_label(min_obj, "txt_name", {anchor_preset::middle_left, {0, 0}, {name_w, BRIEF_H - 8}, true}, 20,
+                          name_colour, text_anchor::middle_left);
   name->set_best_fit(true, 14, 20);
   min->txt_name_ = ref_of(name);
-  auto* msg = label(min_obj, "txt_msg", {anchor_preset::middle_left, {name_w + 8, 0}, {w - name_w - 8, BRIEF_H - 8}, true},
-                    20, ns_skin::paper);
+  auto* msg =
+      make_label(min_obj, "txt_msg", {anchor_preset::middle_left, {name_w + 8, 0}, {w - name_w - 8, BRIEF_H - 8}, true},
+                 20, ns_skin::paper, text_anchor::middle_left);
   msg->set_best_fit(true, 14, 20);
   min->txt_msg_ = ref_of(msg);
   // An announcement.
   auto& notice_obj =
       factory::make_rect(root, "list_chat_notice", {anchor_preset::middle_left, {x, 0}, {w, BRIEF_H}, true})->owner();
   auto* notice = notice_obj.add_component<list_chat_notice>();
-  notice->txt_msg_ = ref_of(label(notice_obj, "txt_msg", ns_skin::full(), 20, ns_skin::gold));
+  notice->txt_msg_ =
+      ref_of(make_label(notice_obj, "txt_msg", ns_skin::full(), 20, ns_skin::gold, text_anchor::middle_left));
   // Hidden: a plain line and the show button; shown: the hide button.
-  auto* hidden = label(root, "hidden", {anchor_preset::middle_left, {x, 0}, {w, BRIEF_H}, true}, 20, ns_skin::muted);
+  auto* hidden = make_label(root, "hidden", {anchor_preset::middle_left, {x, 0}, {w, BRIEF_H}, true}, 20,
+                            ns_skin::muted, text_anchor::middle_left);
   hidden->set_text(txt(chat_text::CHAT_HIDDEN));
   c->game_obj_hidden_ = engine::ref<engine::game_object>(&hidden->owner());
   auto* hide = skin_button(root, "btn_hide", {anchor_preset::middle_right, {-8, 0}, {80, 48}, true}, "btn_blue",
@@ -140,9 +139,12 @@ void build_row(engine::game_object& root, float in_w) {
   click_area(plate->owner(), max, &list_chat_max::onClick);
   auto& b = plate->owner();
   const float func_w = 220.0f;
-  max->txt_user_title_ = ref_of(label(b, "txt_user_title", {anchor_preset::top_left, {14, -6}, {0, 0}, true}, 18, ns_skin::muted));
-  max->txt_name_ = ref_of(label(b, "txt_name", {anchor_preset::top_left, {14, -6}, {in_w - 40 - func_w, 32}, true}, 22, ns_skin::paper));
-  auto* msg = label(b, "txt_msg", {anchor_preset::top_left, {14, -40}, {in_w - 40, 48}, true}, 22, ns_skin::paper);
+  max->txt_user_title_ = ref_of(make_label(b, "txt_user_title", {anchor_preset::top_left, {14, -6}, {0, 0}, true}, 18,
+                                           ns_skin::muted, text_anchor::middle_left));
+  max->txt_name_ = ref_of(make_label(b, "txt_name", {anchor_preset::top_left, {14, -6}, {in_w - 40 - func_w, 32}, true},
+                                     22, ns_skin::paper, text_anchor::middle_left));
+  auto* msg = make_label(b, "txt_msg", {anchor_preset::top_left, {14, -40}, {in_w - 40, 48}, true}, 22, ns_skin::paper,
+                         text_anchor::middle_left);
   msg->set_best_fit(true, 14, 22);
   max->txt_msg_ = ref_of(msg);
   auto& func = factory::make_rect(b, "func", {anchor_preset::top_right, {-8, -6}, {func_w, 34}, true})->owner();
@@ -156,8 +158,8 @@ void build_row(engine::game_object& root, float in_w) {
   ns_skin::panel(notice_obj, "back", {anchor_preset::stretch_all, {0, 0}, {-8, -6}, true}, "panel_dark")->raycast_target =
       false;
   auto* notice = notice_obj.add_component<list_chat_notice>();
-  notice->txt_msg_ = ref_of(label(notice_obj, "txt_msg", {anchor_preset::stretch_all, {0, 0}, {-40, -12}, true}, 22,
-                                  ns_skin::gold, text_anchor::middle_center));
+  notice->txt_msg_ = ref_of(make_label(notice_obj, "txt_msg", {anchor_preset::stretch_all, {0, 0}, {-40, -12}, true},
+                                       22, ns_skin::gold, text_anchor::middle_center));
   view->list_chat_max_ = ref_of(max);
   view->list_chat_notice_ = ref_of(notice);
 }
@@ -193,8 +195,9 @@ void build_big(engine::runtime& rt, engine::game_object& root, big_size in_size)
   t->txt_ = ns_skin::text(tab, "txt", ns_skin::full(), "", 24.0f, ns_skin::ink);
   p->transform_tab_list_ = engine::ref<engine::game_object>(&tabs);
 
-  auto* title_txt = label(panel, "channel_title", {anchor_preset::top_left, {290, -96}, {inner - 260 - 200, 56}, true}, 22,
-                          ns_skin::muted);
+  auto* title_txt =
+      make_label(panel, "channel_title", {anchor_preset::top_left, {290, -96}, {inner - 260 - 200, 56}, true}, 22,
+                 ns_skin::muted, text_anchor::middle_left);
   title_txt->set_best_fit(true, 14, 22);
   auto* ct = title_txt->owner().add_component<channel_title>();
   ct->txt_ = ref_of(title_txt);
@@ -341,9 +344,11 @@ void build_block_row(engine::game_object& root) {
   auto* row = root.add_component<list_block_user>();
   click_area(plate->owner(), row, &list_block_user::onClick);
   row->txt_user_title_ =
-      ref_of(label(plate->owner(), "txt_user_title", {anchor_preset::middle_left, {14, 0}, {0, 0}, true}, 18, ns_skin::muted));
-  row->txt_name_ = ref_of(label(plate->owner(), "txt_name", {anchor_preset::middle_left, {18, 0}, {BLOCK_ROW_W - 200, 50}, true},
-                                24, ns_skin::ink));
+      ref_of(make_label(plate->owner(), "txt_user_title", {anchor_preset::middle_left, {14, 0}, {0, 0}, true}, 18,
+                        ns_skin::muted, text_anchor::middle_left));
+  row->txt_name_ = ref_of(make_label(plate->owner(), "txt_name",
+                                     {anchor_preset::middle_left, {18, 0}, {BLOCK_ROW_W - 200, 50}, true}, 24,
+                                     ns_skin::ink, text_anchor::middle_left));
   skin_button(plate->owner(), "btn_unblock", {anchor_preset::middle_right, {-10, 0}, {150, 52}, true}, "btn_green",
               txt(chat_text::BAN_CANCEL), row, &list_block_user::onUnblockClick, 20.0f);
 }
@@ -365,8 +370,8 @@ void build_block_manage(engine::runtime& rt, engine::game_object& root) {
   l->prefab_item_ = ref_of(tpl->get_component<list_block_user>());
   l->prefab_path_ = PATH_BLOCK_ROW;
   l->transform_parent_ = engine::ref<engine::game_object>(&rows);
-  auto* empty = label(panel, "txt_empty", {anchor_preset::middle_center, {0, 0}, {520, 60}, true}, 26, ns_skin::muted,
-                      text_anchor::middle_center);
+  auto* empty = make_label(panel, "txt_empty", {anchor_preset::middle_center, {0, 0}, {520, 60}, true}, 26,
+                           ns_skin::muted, text_anchor::middle_center);
   empty->set_text(txt(chat_text::CHAT_BLOCK_EMPTY));
   l->game_obj_empty_ = engine::ref<engine::game_object>(&empty->owner());
   p->list_ = ref_of(l);

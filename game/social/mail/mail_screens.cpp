@@ -4,7 +4,6 @@
 #include "engine/ui/text.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/economy/reward/reward_widgets.h"
@@ -15,6 +14,7 @@
 #include "game/social/mail/message_box_text_info_mgr.h"
 #include "game/social/list_rows.h"
 #include "game/ui/alarm/alarm.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
 
 namespace ns_message_box {
@@ -23,7 +23,7 @@ namespace {
 
 util_mgr& u() { return util_mgr::instance(); }
 message_box_mgr& mgr() { return message_box_mgr::instance(); }
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 bool is_fairy_ad(int in_type) { return in_type == static_cast<int>(message_box_enum::type::FAIRY_REWARD_AD); }
 bool is_scrolling() { return game_info_mgr::instance().is_scrolling(); }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/economy/reward/reward_templates.h"
 #include "game/economy/reward/reward_widgets.h"
 #include "game/social/mail/mail_screens.h"
@@ -31,12 +30,8 @@ constexpr float ROW_W = 620.0f;
 constexpr float ROW_H = 112.0f;
 constexpr float SLOT = 96.0f;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-
-engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const factory::placement& in_p,
-                        float in_size, engine::color in_color, text_anchor in_align = text_anchor::middle_left) {
-  return ns_ui::parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-}
+using ns_ui::parts::make_label;
+using ns_ui::parts::txt;
 
 // The reward tile with its ad badge, centred in a square of the slot's size.
 reward_mail* build_slot(engine::game_object& in_parent, const factory::placement& in_p) {
@@ -70,9 +65,12 @@ Row* build_row_common(engine::game_object& root) {
   row->reward_ = engine::ref<reward_mail>(build_slot(b, {anchor_preset::middle_left, {12, 0}, {SLOT, SLOT}, true}));
   const float x = 12 + SLOT + 16;
   const float w = ROW_W - x - 24;
-  row->txt_title_ = engine::ref(label(b, "txt_title", {anchor_preset::top_left, {x, -8}, {w, 34}, true}, 26, ns_skin::ink));
-  row->txt_desc_ = engine::ref(label(b, "txt_desc", {anchor_preset::top_left, {x, -42}, {w, 30}, true}, 20, ns_skin::muted));
-  row->txt_time_ = engine::ref(label(b, "txt_time", {anchor_preset::top_left, {x, -72}, {w, 28}, true}, 18, ns_skin::muted));
+  row->txt_title_ = engine::ref(make_label(b, "txt_title", {anchor_preset::top_left, {x, -8}, {w, 34}, true}, 26,
+                                           ns_skin::ink, text_anchor::middle_left));
+  row->txt_desc_ = engine::ref(make_label(b, "txt_desc", {anchor_preset::top_left, {x, -42}, {w, 30}, true}, 20,
+                                          ns_skin::muted, text_anchor::middle_left));
+  row->txt_time_ = engine::ref(make_label(b, "txt_time", {anchor_preset::top_left, {x, -72}, {w, 28}, true}, 18,
+                                          ns_skin::muted, text_anchor::middle_left));
   return row;
 }
 
@@ -114,8 +112,8 @@ engine::game_object& make_tab(engine::game_object& in_parent, const std::string&
 }
 
 engine::ui::text* make_help(engine::game_object& in_part) {
-  auto* help = label(in_part, "txt_help", {anchor_preset::middle_center, {0, 0}, {ROW_W, 60}, true}, 26, ns_skin::muted,
-                     text_anchor::middle_center);
+  auto* help = make_label(in_part, "txt_help", {anchor_preset::middle_center, {0, 0}, {ROW_W, 60}, true}, 26,
+                          ns_skin::muted, text_anchor::middle_center);
   help->owner().set_active(false);
   return help;
 }
@@ -172,8 +170,8 @@ void build_detail(engine::game_object& root) {
   auto* close = ns_ui::parts::make_close_button(panel);
   ns_ui::parts::bind(close, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
   p->txt_desc_ = engine::ref(ns_ui::parts::make_desc(panel, 96, 330));
-  p->txt_time_ = engine::ref(label(panel, "txt_time", {anchor_preset::top_center, {0, -240}, {520, 30}, true}, 20,
-                                   ns_skin::muted, text_anchor::middle_center));
+  p->txt_time_ = engine::ref(make_label(panel, "txt_time", {anchor_preset::top_center, {0, -240}, {520, 30}, true}, 20,
+                                        ns_skin::muted, text_anchor::middle_center));
   // The panel of a mail still to take: its reward and the take button.
   auto& normal_obj = factory::make_rect(panel, "reward_normal", {anchor_preset::bottom_center, {0, 40}, {560, 260}, true})->owner();
   auto* normal = normal_obj.add_component<detail::reward_normal>();

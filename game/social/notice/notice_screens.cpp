@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/trace/event_trace.h"
 #include "game/core/util_convert.h"
@@ -19,6 +18,7 @@
 #include "game/social/review/link_setting.h"
 #include "game/social/list_rows.h"
 #include "game/ui/notice/notice.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
 
 namespace ns_notice_game {
@@ -26,7 +26,7 @@ namespace ns_notice_game {
 namespace {
 
 util_mgr& u() { return util_mgr::instance(); }
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/social/notice/notice_screens.h"
 #include "game/social/notice/notice_text.h"
 #include "game/ui/popup/popup.h"
@@ -24,7 +23,7 @@ constexpr const char* PATH_LINE = "prefab/ui/popup/notice_game/list_notice";
 constexpr float LINE_W = 520.0f;
 constexpr float LINE_H = 160.0f;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 // The banner picture over a plain plate; the plate is the picture used when
 // no banner can be had.

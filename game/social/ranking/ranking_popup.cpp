@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/battle/battle_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/palette/palette.h"
 #include "game/core/text/util_mgr_format.h"
 #include "game/core/trace/event_trace.h"
@@ -30,7 +29,7 @@ using engine::ui::anchor_preset;
 
 util_mgr& u() { return util_mgr::instance(); }
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 }  // namespace
 
@@ -237,11 +236,7 @@ constexpr const char* LINE = "prefab/ui/popup/ranking/list_rank";
 constexpr float LINE_H = 76.0f;
 constexpr float LINE_W = 620.0f;
 
-engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name,
-                        const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
-                        engine::ui::text_anchor in_align = engine::ui::text_anchor::middle_center) {
-  return ns_ui::parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-}
+using ns_ui::parts::make_label;
 
 // One line over the given width: medal and rank, name, stage.
 list_rank* build_line(engine::game_object& in_root, float in_w, bool in_is_add_me) {
@@ -265,13 +260,16 @@ list_rank* build_line(engine::game_object& in_root, float in_w, bool in_is_add_m
     *slots[i] = engine::ref<engine::game_object>(&m->owner());
   }
   line->obj_rank_ = engine::ref<obj_rank>(medals);
-  auto* rank = label(b, "txt_rank", {anchor_preset::middle_left, {14, 0}, {52, 50}, true}, 26, engine::color::white());
+  auto* rank =
+      make_label(b, "txt_rank", {anchor_preset::middle_left, {14, 0}, {52, 50}, true}, 26, engine::color::white());
   // The number sits on the medal's fill for the first three.
   rank->owner().add_component<engine::ui::outline>()->set_effect_color(ns_palette::outline);
   line->txt_rank_ = engine::ref<engine::ui::text>(rank);
-  line->txt_name_ = engine::ref<engine::ui::text>(label(b, "txt_name", {anchor_preset::middle_left, {84, 0}, {in_w - 84 - 180, 50}, true}, 26, engine::color::white(), engine::ui::text_anchor::middle_left));
+  line->txt_name_ = engine::ref<engine::ui::text>(
+      make_label(b, "txt_name", {anchor_preset::middle_left, {84, 0}, {in_w - 84 - 180, 50}, true}, 26,
+                 engine::color::white(), engine::ui::text_anchor::middle_left));
   line->txt_value_ = engine::ref<engine::ui::text>(
-      label(b, "txt_value", {anchor_preset::middle_right, {-14, 0}, {150, 50}, true}, 26, engine::color::white()));
+      make_label(b, "txt_value", {anchor_preset::middle_right, {-14, 0}, {150, 50}, true}, 26, engine::color::white()));
   return line;
 }
 
@@ -295,12 +293,13 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   // Column heads.
   const float head_y = -96.0f;
   const float x0 = (w - line_w) / 2;
-  label(panel, "head_rank", {anchor_preset::top_left, {x0 + 4, head_y}, {72, 36}, true}, 22, ns_palette::ink_soft)
+  make_label(panel, "head_rank", {anchor_preset::top_left, {x0 + 4, head_y}, {72, 36}, true}, 22, ns_palette::ink_soft)
       ->set_text(txt(ranking_text::HEAD_RANK));
-  label(panel, "head_name", {anchor_preset::top_left, {x0 + 84, head_y}, {line_w - 84 - 180, 36}, true}, 22,
-        ns_palette::ink_soft, engine::ui::text_anchor::middle_left)
+  make_label(panel, "head_name", {anchor_preset::top_left, {x0 + 84, head_y}, {line_w - 84 - 180, 36}, true}, 22,
+             ns_palette::ink_soft, engine::ui::text_anchor::middle_left)
       ->set_text(txt(ranking_text::HEAD_NAME));
-  label(panel, "head_stage", {anchor_preset::top_right, {-(x0 + 14), head_y}, {150, 36}, true}, 22, ns_palette::ink_soft)
+  make_label(panel, "head_stage", {anchor_preset::top_right, {-(x0 + 14), head_y}, {150, 36}, true}, 22,
+             ns_palette::ink_soft)
       ->set_text(txt(ranking_text::HEAD_STAGE));
   // The list between the heads and the own line.
   const float list_top = 136.0f, list_bottom = 40.0f + LINE_H + 24.0f;

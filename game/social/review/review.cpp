@@ -9,7 +9,6 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/scenes/maze/dungeon_maze_info_mgr.h"
@@ -23,7 +22,7 @@
 
 namespace {
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 game_info_mgr& info() { return game_info_mgr::instance(); }
 using ns_popup::popup_enum;
 

@@ -27,12 +27,8 @@ using engine::ui::text_anchor;
 using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 
-// The skin's palette.
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};         // #35294A
-const color k_paper{1.0f, 0.969f, 0.910f, 1.0f};         // #FFF7E8
-const color k_night{0.169f, 0.141f, 0.251f, 0.94f};      // #2B2440
-const color k_dim{0.078f, 0.063f, 0.122f, 0.6f};         // #14101F at 60 %
-const color k_purple_dark{0.494f, 0.392f, 0.769f, 1.0f}; // #7E64C4
+// The dark strip's face over its opaque night backing.
+constexpr color k_strip_face = ns_palette::rgb(0x2B2440, 0.94f);
 
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
 
@@ -77,13 +73,13 @@ void make_root(engine::game_object& root, bool in_dim) {
       dim->set_sprite(s);
       dim->set_type(image_type::sliced);
     } else {
-      dim->set_color(k_dim);
+      dim->set_color(ns_palette::dim);
     }
   }
 }
 
 engine::ui::image* make_panel(engine::game_object& parent, const std::string& name, const placement& p,
-                              const char* sprite_name = "panel_main", color fallback = k_paper) {
+                              const char* sprite_name = "panel_main", color fallback = ns_palette::paper) {
   auto s = skin::sprite(sprite_name);
   auto* img = factory::make_image(parent, name, p, s ? s : nullptr, s ? color::white() : fallback,
                                   s ? image_type::sliced : image_type::simple);
@@ -94,7 +90,7 @@ engine::ui::image* make_panel(engine::game_object& parent, const std::string& na
 engine::game_object& make_dialog_panel(engine::game_object& root, float w, float h, engine::ui::text*& out_title) {
   engine::game_object& panel = make_panel(root, "panel", {anchor_preset::middle_center, {0, 0}, {w, h}, true})->owner();
   auto* plate = make_panel(panel, "title_plate", {anchor_preset::top_center, {0, 26}, {w - 120.0f, 76}, true},
-                           "panel_title", k_purple_dark);
+                           "panel_title", ns_palette::fill_purple);
   out_title = make_label(plate->owner(), "txt_title", {anchor_preset::stretch_all, {0, 4}, {-36, -16}, true}, 32.0f,
                          color::white());
   out_title->set_style(engine::ui::font_style::bold);
@@ -106,8 +102,9 @@ engine::game_object& make_dialog_panel(engine::game_object& root, float w, float
 }
 
 engine::ui::text* make_desc(engine::game_object& panel, float top, float bottom) {
-  auto* t = make_label(panel, "txt_desc", {anchor_preset::stretch_all, {0, (bottom - top) / 2.0f}, {-64, -(top + bottom)}, true},
-                       27.0f, k_ink);
+  auto* t = make_label(panel, "txt_desc",
+                       {anchor_preset::stretch_all, {0, (bottom - top) / 2.0f}, {-64, -(top + bottom)}, true}, 27.0f,
+                       ns_palette::ink);
   t->set_best_fit(true, 16, 27);
   t->set_line_spacing(1.1f);
   return t;
@@ -148,10 +145,10 @@ engine::ui::button* make_close_button(engine::game_object& panel) {
 // skin's dark panel over it.
 engine::ui::image* make_dark_strip(engine::game_object& parent, const std::string& name, const placement& p,
                                    const char* sprite_name = "panel_dark") {
-  auto* back = factory::make_image(parent, name, p, engine::ui::builtin_sprites::rounded_rect(18),
-                                   {k_night.r, k_night.g, k_night.b, 1.0f}, image_type::sliced);
+  auto* back = factory::make_image(parent, name, p, engine::ui::builtin_sprites::rounded_rect(18), ns_palette::night,
+                                   image_type::sliced);
   back->raycast_target = false;
-  auto* face = make_panel(back->owner(), "frame", k_full, sprite_name, k_night);
+  auto* face = make_panel(back->owner(), "frame", k_full, sprite_name, k_strip_face);
   face->raycast_target = false;
   return back;
 }
@@ -304,10 +301,13 @@ engine::game_object& make_dialog_panel(engine::game_object& in_root, float in_w,
 engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float in_bottom) {
   return ns_ui::make_desc(in_panel, in_top, in_bottom);
 }
+std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 engine::ui::text* make_label(engine::game_object& in_parent, const std::string& in_name,
                              const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
-                             engine::ui::text_anchor in_align) {
-  return ns_ui::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
+                             engine::ui::text_anchor in_align, const std::string& in_content) {
+  auto* t = ns_ui::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
+  t->set_text(in_content);
+  return t;
 }
 engine::ui::text* label_of(engine::ui::button* in_button) { return ns_ui::label_of(in_button); }
 

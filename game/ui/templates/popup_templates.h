@@ -56,10 +56,13 @@ engine::game_object& make_parts_area(engine::game_object& in_panel, float in_w, 
                                      float in_bottom);
 // The message "txt_desc" filling the panel between its title and buttons.
 engine::ui::text* make_desc(engine::game_object& in_panel, float in_top, float in_bottom);
-// A text that catches no pointer.
+// The text of a language key in the current language.
+std::string txt(const char* in_key);
+// A text that catches no pointer, showing `in_content`.
 engine::ui::text* make_label(engine::game_object& in_parent, const std::string& in_name,
                              const engine::ui::factory::placement& in_p, float in_size, engine::color in_color,
-                             engine::ui::text_anchor in_align = engine::ui::text_anchor::middle_center);
+                             engine::ui::text_anchor in_align = engine::ui::text_anchor::middle_center,
+                             const std::string& in_content = {});
 // The label of a skin button.
 engine::ui::text* label_of(engine::ui::button* in_button);
 // The palette's ink outline around a pale text on a coloured fill, a screen

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/time/time_mgr.h"
@@ -16,6 +15,7 @@
 #include "game/economy/mission/mission_keys.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/economy/reward/reward_widgets.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/ui/widget/widgets.h"
 #include "game/units/unit/unit_mgr.h"
 
@@ -24,7 +24,7 @@ namespace ns_mission::manage {
 namespace {
 
 util_mgr& u() { return util_mgr::instance(); }
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 bool is_scrolling() { return game_info_mgr::instance().is_scrolling(); }
 
 // The entries of a family's table in table order, each row with its record,

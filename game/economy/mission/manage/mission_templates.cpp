@@ -9,7 +9,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/economy/mission/manage/mission_manage.h"
 #include "game/economy/reward/reward_widgets.h"
 #include "game/ui/alarm/alarm.h"
@@ -33,12 +32,8 @@ constexpr float ROW_H = 116.0f;
 constexpr float TILE = 88.0f;
 constexpr float BTN_W = 150.0f;
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-
-engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const factory::placement& in_p,
-                        float in_size, engine::color in_color, text_anchor in_align = text_anchor::middle_left) {
-  return ns_ui::parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-}
+using ns_ui::parts::make_label;
+using ns_ui::parts::txt;
 
 // The reward's picture on its background, with the amount along its foot.
 ns_item::list_item* build_tile(engine::game_object& in_parent, engine::ui::text*& out_value) {
@@ -49,10 +44,10 @@ ns_item::list_item* build_tile(engine::game_object& in_parent, engine::ui::text*
   item->img_bg_event_ = engine::ref(ns_ui::parts::make_panel(root, "img_bg_event", full, "panel_main"));
   if (auto* e = item->img_bg_event_.get()) e->set_color({1.0f, 0.85f, 0.4f, 1.0f});
   item->img_pic_ = engine::ref(factory::make_image(root, "img_pic", {anchor_preset::middle_center, {0, 8}, {56, 56}, true}));
-  item->txt_count_ = engine::ref(label(root, "txt_count", {anchor_preset::bottom_stretch, {0, 2}, {-6, 20}, true}, 16,
-                                       engine::color::white(), text_anchor::middle_center));
-  out_value = label(root, "txt_value", {anchor_preset::bottom_stretch, {0, 4}, {-6, 22}, true}, 18, ns_skin::ink,
-                    text_anchor::middle_center);
+  item->txt_count_ = engine::ref(make_label(root, "txt_count", {anchor_preset::bottom_stretch, {0, 2}, {-6, 20}, true},
+                                            16, engine::color::white(), text_anchor::middle_center));
+  out_value = make_label(root, "txt_value", {anchor_preset::bottom_stretch, {0, 4}, {-6, 22}, true}, 18, ns_skin::ink,
+                         text_anchor::middle_center);
   return item;
 }
 
@@ -78,7 +73,8 @@ void build_row(engine::game_object& root) {
   w->txt_reward_value_ = engine::ref(value);
   const float x = 14 + TILE + 16;
   // Title and gauge fill the width between the tile and the button.
-  auto* title = label(b, "txt_title", {anchor_preset::top_stretch, {0, -10}, {0, 40}, true}, 24, ns_skin::ink);
+  auto* title = make_label(b, "txt_title", {anchor_preset::top_stretch, {0, -10}, {0, 40}, true}, 24, ns_skin::ink,
+                           text_anchor::middle_left);
   if (auto* tr = engine::ui::rect_of(&title->owner())) {
     tr->set_offset_min({x, tr->offset_min().y});
     tr->set_offset_max({-(BTN_W + 28), tr->offset_max().y});
@@ -100,7 +96,8 @@ void build_row(engine::game_object& root) {
   auto* check = factory::make_image(done, "check", {anchor_preset::middle_left, {0, 0}, {44, 44}, true},
                                     ns_ui::skin::sprite("badge_check"));
   check->raycast_target = false;
-  label(done, "txt", {anchor_preset::stretch_all, {24, 0}, {-48, 0}, true}, 22, ns_skin::muted, text_anchor::middle_center)
+  make_label(done, "txt", {anchor_preset::stretch_all, {24, 0}, {-48, 0}, true}, 22, ns_skin::muted,
+             text_anchor::middle_center)
       ->set_text(txt("TAKE_COMPLETE"));
   w->game_obj_complete_ = engine::ref(&done);
   auto* test = ns_ui::skin::make_button(b, "btn_test_complete", {anchor_preset::top_right, {-4, -4}, {40, 28}, true},
@@ -169,8 +166,8 @@ void build_popup(engine::runtime& rt, engine::game_object& root, bool in_is_land
   auto& daily_obj = factory::make_rect(parts, "partDaily", ns_skin::full())->owner();
   daily_obj.set_active(false);
   auto* daily = daily_obj.add_component<daily::part_daily>();
-  daily->txt_time_ = engine::ref(label(daily_obj, "txt_time", {anchor_preset::top_stretch, {0, 0}, {0, 34}, true}, 22,
-                                       ns_skin::muted, text_anchor::middle_right));
+  daily->txt_time_ = engine::ref(make_label(daily_obj, "txt_time", {anchor_preset::top_stretch, {0, 0}, {0, 34}, true},
+                                            22, ns_skin::muted, text_anchor::middle_right));
   daily->list_ = engine::ref(build_list<daily::list>(rt, daily_obj, {anchor_preset::stretch_all, {0, -19}, {0, -38}, true},
                                                      PATH_ROW_DAILY));
 

@@ -9,7 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/battle/property_view/property_templates.h"
-#include "game/core/lang/lang_mgr.h"
+#include "game/core/palette/palette.h"
 #include "game/turn_battle/ui/command/command_controller.h"
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/normal_page.h"
@@ -29,7 +29,6 @@ using placement = engine::ui::factory::placement;
 namespace factory = engine::ui::factory;
 namespace parts = ns_ui::parts;
 
-const color k_ink{0.208f, 0.161f, 0.290f, 1.0f};
 const color k_muted{0.42f, 0.36f, 0.52f, 1.0f};
 const color k_help{0.96f, 0.94f, 1.0f, 1.0f};
 const placement k_full{anchor_preset::stretch_all, {0, 0}, {0, 0}, true};
@@ -50,7 +49,7 @@ const look k_port{true, {334, 172}, {334, 150}, {12, 10}, 44, 100, 36};
 const char* normal_item_path(const look& in_look) { return in_look.portrait ? PATH_NORMAL_ITEM_M : PATH_NORMAL_ITEM_P; }
 const char* skill_item_path(const look& in_look) { return in_look.portrait ? PATH_SKILL_ITEM_M : PATH_SKILL_ITEM_P; }
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 engine::ui::image* img(engine::game_object& in_parent, const std::string& in_name, const placement& in_p,
                        const char* in_sprite, bool in_sliced = false) {
@@ -62,10 +61,7 @@ engine::ui::image* img(engine::game_object& in_parent, const std::string& in_nam
   return i;
 }
 
-engine::ui::text* label(engine::game_object& in_parent, const std::string& in_name, const placement& in_p,
-                        float in_size, color in_color, text_anchor in_align = text_anchor::middle_left) {
-  return parts::make_label(in_parent, in_name, in_p, in_size, in_color, in_align);
-}
+using ns_ui::parts::make_label;
 
 // A face that takes presses: the skin panel with a pressed tint.
 engine::ui::button* face(engine::game_object& in_root, vec2 in_size) {
@@ -83,7 +79,7 @@ engine::ui::button* face(engine::game_object& in_root, vec2 in_size) {
 }
 
 skill::obj_mp* mp_label(engine::game_object& in_parent, const placement& in_p, float in_size) {
-  auto* t = label(in_parent, "obj_mp", in_p, in_size, k_ink, text_anchor::middle_right);
+  auto* t = make_label(in_parent, "obj_mp", in_p, in_size, ns_palette::ink, text_anchor::middle_right);
   t->set_style(engine::ui::font_style::bold);
   auto* m = t->owner().add_component<skill::obj_mp>();
   m->txt = engine::ref<engine::ui::text>(t);
@@ -97,8 +93,9 @@ void build_normal_item(engine::game_object& root, const look& in_look) {
   auto* b = face(root, cell);
   const float icon = in_look.icon;
   auto* icon_img = img(root, "img_icon", {anchor_preset::middle_left, {16, 0}, {icon, icon}, true}, "icon_skill");
-  auto* title = label(root, "txt_title", {anchor_preset::stretch_all, {icon / 2 + 14, 10}, {-(icon + 44), -40}, true},
-                      in_look.title, k_ink);
+  auto* title =
+      make_label(root, "txt_title", {anchor_preset::stretch_all, {icon / 2 + 14, 10}, {-(icon + 44), -40}, true},
+                 in_look.title, ns_palette::ink, text_anchor::middle_left);
   title->set_style(engine::ui::font_style::bold);
   title->set_best_fit(true, 16, static_cast<int>(in_look.title));
   auto* mp = mp_label(root, {anchor_preset::bottom_right, {-14, 12}, {160, 34}, true}, 24.0f);
@@ -154,15 +151,17 @@ void build_skill_item(engine::game_object& root, const look& in_look) {
   // The name sits between the marks and the power's line, clear of both.
   const float name_h = in_look.portrait ? 34.0f : 24.0f;
   const float name_size = in_look.portrait ? 26.0f : 20.0f;
-  auto* name = label(root, "txt_title",
-                     {anchor_preset::top_left, {x0, (in_look.portrait ? -10.0f : -9.0f) - mark}, {cell.x - x0 - 10, name_h}, true},
-                     name_size, k_ink);
+  auto* name = make_label(
+      root, "txt_title",
+      {anchor_preset::top_left, {x0, (in_look.portrait ? -10.0f : -9.0f) - mark}, {cell.x - x0 - 10, name_h}, true},
+      name_size, ns_palette::ink, text_anchor::middle_left);
   name->set_style(engine::ui::font_style::bold);
   name->set_best_fit(true, 12, static_cast<int>(name_size));
-  auto* cap = label(root, "txt_power_caption", {anchor_preset::bottom_left, {x0, 14}, {40, 30}, true}, 20.0f, k_muted);
+  auto* cap = make_label(root, "txt_power_caption", {anchor_preset::bottom_left, {x0, 14}, {40, 30}, true}, 20.0f,
+                         k_muted, text_anchor::middle_left);
   cap->set_text("Pw");
-  auto* power = label(root, "txt_power", {anchor_preset::bottom_left, {x0 + 40, 10}, {90, 40}, true},
-                      in_look.portrait ? 34.0f : 30.0f, k_ink);
+  auto* power = make_label(root, "txt_power", {anchor_preset::bottom_left, {x0 + 40, 10}, {90, 40}, true},
+                           in_look.portrait ? 34.0f : 30.0f, ns_palette::ink, text_anchor::middle_left);
   power->set_style(engine::ui::font_style::bold);
   auto* mp = mp_label(root, {anchor_preset::bottom_right, {-12, 12}, {116, 36}, true}, in_look.portrait ? 26.0f : 22.0f);
 
@@ -224,8 +223,8 @@ void build_menu(engine::game_object& root, const look& in_look) {
   const float bar = in_look.bar;
   auto* back = ns_ui::skin::make_button(skill_page, "btn_back", {anchor_preset::top_left, {0, 0}, {140, bar}, true},
                                         "btn_blue", txt(command_lang::COMMAND_BACK), 22.0f);
-  auto* help = label(skill_page, "txt_help", {anchor_preset::top_stretch, {80, 0}, {-170, bar}, true},
-                     in_look.portrait ? 20.0f : 18.0f, k_help);
+  auto* help = make_label(skill_page, "txt_help", {anchor_preset::top_stretch, {80, 0}, {-170, bar}, true},
+                          in_look.portrait ? 20.0f : 18.0f, k_help, text_anchor::middle_left);
   help->set_best_fit(true, 12, in_look.portrait ? 20 : 18);
   engine::game_object& skill_grid =
       grid(skill_page, {anchor_preset::stretch_all, {0, -(bar + 6) / 2}, {0, -(bar + 6)}, true}, in_look.skill_cell,

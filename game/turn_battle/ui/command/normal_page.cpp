@@ -5,12 +5,12 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/util_mgr.h"
 #include "game/turn_battle/ui/command/command_lang.h"
 #include "game/turn_battle/ui/command/skill_page.h"
 #include "game/ui/popup/popup_mgr.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/units/skill/skill_info.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
@@ -22,7 +22,7 @@ using E = ns_battle::battle_enum;
 using team_type = ns_team::team_enum::team_type;
 const engine::color k_grey{0.45f, 0.45f, 0.45f, 1.0f};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 const ns_unit::unit* my_unit() { return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::MY_TEAM)); }
 const ns_unit::unit* enemy_unit() {
@@ -146,14 +146,6 @@ void item::onInfoClick() { game_mgr::instance().btn_click(true); }
 
 // --- the list -----------------------------------------------------------------------------------
 
-bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  if (template_path.empty()) log_mgr::instance().log_error(TAG, "template_path empty");
-  util_mgr::instance().check_null(TAG, transform_parent.get(), "transform_parent");
-  return true;
-}
-
 std::vector<command_data> list::make_command_data_list_attack() {
   using T = command_data::command_type;
   return {{T::SKILL_LIST, -1}, {T::WAIT, -1}, {T::CHANGE, -1}, {T::ESCAPE, -1}};
@@ -171,39 +163,16 @@ std::vector<command_data> list::make_command_data_list() const {
                                                                : make_command_data_list_defense();
 }
 
-bool list::dispose_items() {
-  // Hidden at once, so the layout of the new buttons does not count them
-  // while they wait for the end of the frame to go.
-  for (auto& i : items_) {
-    if (item* p = i.get()) {
-      p->owner().set_active(false);
-      util_mgr::instance().dispose(&p->owner());
-    }
-  }
-  items_.clear();
-  return true;
-}
-
 bool list::make_list() {
-  engine::game_object* parent = transform_parent.get();
-  if (template_path.empty() || !parent) return false;
-  dispose_items();
+  if (!restart_list()) return false;
   const ns_unit::unit* mine = my_unit();
   const ns_unit::unit* target = enemy_unit();
   if (!mine || !target) return false;
   const auto skill_attack = ns_battle::battle_info_mgr::instance().skill_info_attack();
   for (const command_data& d : make_command_data_list()) {
-    engine::game_object* o = rt().instantiate(template_path, parent);
-    item* b = o ? o->get_component<item>() : nullptr;
-    if (!b) {
-      if (o) rt().destroy(o);
-      log_mgr::instance().log_error(TAG, "no button from \"" + template_path + "\"");
-      return false;
-    }
-    o->set_active(true);
-    b->init();
+    item* b = add_item();
+    if (!b) return false;
     b->set_info(d, nullptr, skill_attack.get(), target);
-    items_.emplace_back(b);
   }
   return true;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/custom_callback/custom_callback.h"
+#include "game/turn_battle/ui/command/button_list.h"
 #include "game/turn_battle/ui/command/command_data.h"
 #include "game/ui/tab/tab.h"
 
@@ -81,25 +82,15 @@ class item : public engine::component {
   bool did_init_ = false;
 };
 
-class list : public ns_custom::callback::SceneObjectCustomCallback {
+class list : public button_list<list, item> {
  public:
   static constexpr const char* TAG = "ns_scene_control.command.normal.list";
-  std::string template_path;
-  engine::ref<engine::game_object> transform_parent;
 
-  void awake() override { init(); }
-  bool init();
   bool make_list();
-  bool dispose_items();
   // Empty unless the player gives the current command.
   std::vector<command_data> make_command_data_list() const;
   static std::vector<command_data> make_command_data_list_attack();
   static std::vector<command_data> make_command_data_list_defense();
-  const std::vector<engine::ref<item>>& items() const { return items_; }
-
- private:
-  std::vector<engine::ref<item>> items_;
-  bool did_init_ = false;
 };
 
 class part_normal : public part_abstract {

@@ -4,11 +4,11 @@
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
+#include "game/ui/templates/popup_templates.h"
 #include "game/units/rules/property/property_mgr.h"
 #include "game/battle/property_view/property_widgets.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
-#include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/text/text_form.h"
 #include "game/core/util_mgr.h"
@@ -27,7 +27,7 @@ using team_type = ns_team::team_enum::team_type;
 using result = ns_property::property_enum::result;
 const engine::color k_grey{0.45f, 0.45f, 0.45f, 1.0f};
 
-std::string txt(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_ui::parts::txt;
 
 ns_unit::unit* my_unit() { return ns_unit::unit_mgr::instance().get_alive_unit(static_cast<int>(team_type::MY_TEAM)); }
 ns_unit::unit* enemy_unit() {
@@ -242,14 +242,6 @@ void item::reset_press() {
 
 // --- the list -----------------------------------------------------------------------------------
 
-bool list::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  if (template_path.empty()) log_mgr::instance().log_error(TAG, "template_path empty");
-  util_mgr::instance().check_null(TAG, transform_parent.get(), "transform_parent");
-  return true;
-}
-
 std::vector<command_data> list::make_command_data_list() const {
   if (!ns_battle::battle_info_mgr::instance().is_current_turn_my()) return {};
   std::vector<command_data> out;
@@ -257,40 +249,17 @@ std::vector<command_data> list::make_command_data_list() const {
   return out;
 }
 
-bool list::dispose_items() {
-  // Hidden at once, so the layout of the new buttons does not count them
-  // while they wait for the end of the frame to go.
-  for (auto& i : items_) {
-    if (item* p = i.get()) {
-      p->owner().set_active(false);
-      util_mgr::instance().dispose(&p->owner());
-    }
-  }
-  items_.clear();
-  return true;
-}
-
 bool list::make_list(const ns_unit::unit* in_unit_my, const ns_unit::unit* in_unit_target,
                      const ns_skill::skill_info* in_skill_attack, const ns_skill::skill_info* in_skill_recommand) {
-  engine::game_object* parent = transform_parent.get();
-  if (template_path.empty() || !parent) return false;
-  dispose_items();
+  if (!restart_list()) return false;
   if (!in_unit_my || !in_unit_target) return false;
   const std::vector<command_data> entries = make_command_data_list();
   for (std::size_t pos = 0; pos < entries.size(); ++pos) {
     const ns_skill::skill_info* s = in_unit_my->get_skill_info_using_order(entries[pos].index());
     if (!s) continue;  // a pet with fewer skills gets fewer buttons
-    engine::game_object* o = rt().instantiate(template_path, parent);
-    item* b = o ? o->get_component<item>() : nullptr;
-    if (!b) {
-      if (o) rt().destroy(o);
-      log_mgr::instance().log_error(TAG, "no button from \"" + template_path + "\"");
-      return false;
-    }
-    o->set_active(true);
-    b->init();
+    item* b = add_item();
+    if (!b) return false;
     b->set_info(static_cast<int>(pos), entries[pos], s, in_skill_attack, in_unit_target, s == in_skill_recommand);
-    items_.emplace_back(b);
   }
   return true;
 }

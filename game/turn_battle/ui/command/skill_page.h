@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "game/core/custom_callback/custom_callback.h"
 #include "game/core/palette/palette.h"
+#include "game/turn_battle/ui/command/button_list.h"
 #include "game/turn_battle/ui/command/command_data.h"
 #include "game/ui/tab/tab.h"
 
@@ -135,25 +136,15 @@ class item : public engine::component,
   bool did_init_ = false;
 };
 
-class list : public ns_custom::callback::SceneObjectCustomCallback {
+class list : public button_list<list, item> {
  public:
   static constexpr const char* TAG = "ns_scene_control.command.skill.list";
-  std::string template_path;
-  engine::ref<engine::game_object> transform_parent;
 
-  void awake() override { init(); }
-  bool init();
   // Rebuilds the buttons for the player's unit against the target.
   bool make_list(const ns_unit::unit* in_unit_my, const ns_unit::unit* in_unit_target,
                  const ns_skill::skill_info* in_skill_attack, const ns_skill::skill_info* in_skill_recommand);
-  bool dispose_items();
   // Four SKILL entries while the player gives the command; none otherwise.
   std::vector<command_data> make_command_data_list() const;
-  const std::vector<engine::ref<item>>& items() const { return items_; }
-
- private:
-  std::vector<engine::ref<item>> items_;
-  bool did_init_ = false;
 };
 
 class part_skill : public part_abstract {
