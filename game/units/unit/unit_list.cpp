@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
-#include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit.h"
 #include "game/core/seam/seam.h"
 #include "game/units/unit/battle_side_questions.h"
+#include "game/units/unit/unit_local_data.h"
 #include "game/units/unit/unit_make_data.h"
+#include "game/units/unit/unit_mgr.h"
 
 namespace ns_unit {
 
@@ -96,8 +97,7 @@ unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_
 
 bool unit_list_abstract::set_instance_name(unit* in_unit) const {
   if (!in_unit) return false;
-  if (in_unit->unit_type() != static_cast<int>(unit_enum::unit_type::PET)) return false;
-  auto row = pet::pet_mgr::instance().get_data(in_unit->unit_index());
+  auto row = unit_mgr::get_unit_local_data(static_cast<unit_enum::unit_type>(in_unit->unit_type()), in_unit->unit_index());
   if (!row) return false;
   return in_unit->name_set(str_team_for_name(team_) + "_" + row->filename() + "_" + std::to_string(in_unit->id()));
 }

@@ -74,8 +74,7 @@ engine::vec3 unit_mgr::find_skill_pos(const unit* in_unit, const ns_skill::skill
 engine::vec3 unit_mgr::find_skill_pos(const unit* in_unit, int in_style, bool in_is_pos_root) {
   if (!in_unit) return {};
   if (in_is_pos_root) {
-    const auto c = in_unit->pos_center();
-    return {c.x, c.y, in_unit->transform().position().z};
+    return in_unit->pos_center();
   }
   return in_unit->find_pos(in_style);
 }
@@ -341,9 +340,13 @@ std::string unit_mgr::str_unit_name(int in_team) const {
   return u ? u->unit_name() : std::string();
 }
 
+std::shared_ptr<unit_local_data> unit_mgr::get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index) {
+  if (in_unit_type != unit_enum::unit_type::PET || in_unit_index < 0) return nullptr;
+  return pet::local_data::instance().get_data_using_index(in_unit_index);
+}
+
 std::string unit_mgr::str_unit_name(unit_enum::unit_type in_unit_type, int in_unit_index) {
-  if (in_unit_type != unit_enum::unit_type::PET || in_unit_index < 0) return {};
-  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  auto row = get_unit_local_data(in_unit_type, in_unit_index);
   return row ? row->name() : std::string();
 }
 
@@ -360,14 +363,12 @@ std::string unit_mgr::str_unit_type_for_log(unit_enum::unit_type in_unit_type) {
 }
 
 std::string unit_mgr::get_file_path(unit_enum::unit_type in_unit_type, int in_unit_index) {
-  if (in_unit_type != unit_enum::unit_type::PET) return {};
-  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  auto row = get_unit_local_data(in_unit_type, in_unit_index);
   return row ? get_file_path(in_unit_type, row->filename()) : std::string();
 }
 
 std::string unit_mgr::get_ghost_file_path(unit_enum::unit_type in_unit_type, int in_unit_index) {
-  if (in_unit_type != unit_enum::unit_type::PET) return {};
-  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  auto row = get_unit_local_data(in_unit_type, in_unit_index);
   return row ? get_ghost_file_path(in_unit_type, row->filename()) : std::string();
 }
 

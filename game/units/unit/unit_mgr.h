@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/motion/ease.h"
+#include "game/core/event/event.h"
 #include "game/core/game_enum.h"
 #include "game/core/logic_enums.h"
 #include "game/units/unit/unit_enum.h"
@@ -24,9 +25,14 @@ namespace ns_ability {
 class ability_container;
 }
 
+namespace engine {
+class sprite;
+}
+
 namespace ns_unit {
 
 class unit;
+class unit_local_data;
 class unit_target_data;
 class unit_stat;
 
@@ -59,8 +65,26 @@ class unit_mgr {
  public:
   static constexpr const char* TAG = "ns_unit.unit_mgr";
   static unit_mgr& instance();
-  // Set by every battle reset; the tutorial looks at it after an attack.
-  bool need_check_tuto_after_attack = false;
+
+  // (unit type, is shown): a unit's stat panel shown or hidden.
+  ns_event::event<unit_enum::unit_type, bool> event_stat_show;
+  // (is shown): a stat panel is on screen.
+  ns_event::event<bool> event_stat_showing;
+  // The tutorial's step changed: every unit hides its talk icon.
+  ns_event::event<> event_talk_icon_hide;
+  // The tutorial ended: every unit destroys its talk icon.
+  ns_event::event<> event_talk_icon_dispose;
+  // Each answers whether anyone listened.
+  bool dispatch_stat_show(unit_enum::unit_type in_unit_type, bool in_is_show) {
+    return event_stat_show.raise(in_unit_type, in_is_show);
+  }
+  bool dispatch_stat_showing(bool in_is_show) { return event_stat_showing.raise(in_is_show); }
+  bool dispatch_talk_icon_hide() { return event_talk_icon_hide.raise(); }
+  bool dispatch_talk_icon_dispose() { return event_talk_icon_dispose.raise(); }
+
+  // Set by every battle reset; the tutorial may look at it after an attack.
+  bool need_check_tuto_after_attack() const { return need_check_tuto_after_attack_; }
+  void set_need_check_tuto_after_attack(bool in_value) { need_check_tuto_after_attack_ = in_value; }
 
   unit* get_alive_unit(int in_team) const;
   unit* get_alive_unit_opponent(int in_team) const { return get_alive_unit(in_team == 0 ? 1 : 0); }
@@ -75,6 +99,9 @@ class unit_mgr {
   bool ani_idle(int in_team) const;
   // The parent object of a side's units on the field; null for no side.
   engine::game_object* get_transform_parent(int in_team) const;
+  // The table row of a unit: the "data_pet" row for a pet; none for any
+  // other unit type or a missing row.
+  static std::shared_ptr<unit_local_data> get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index);
 
   // The stored target while it is on the opposing side; else the target
   // lookup's answer, recorded as the unit's target.
@@ -222,6 +249,9 @@ class unit_mgr {
   static int get_unit_sub_type(const unit*) { return -1; }
   static int get_unit_sub_type(unit_enum::unit_type, int) { return -1; }
   static int get_material_index() { return -1; }
+  static std::shared_ptr<engine::sprite> get_pic_big(unit_enum::unit_type, int) { return nullptr; }
+  static std::shared_ptr<engine::sprite> get_pic_talk(unit_enum::unit_type, int) { return nullptr; }
+  static std::shared_ptr<engine::sprite> get_pic(unit_enum::unit_type, int) { return nullptr; }
   static bool show_stat_detail() { return false; }
   static int atk_base_dungeon() { return 10; }
 
@@ -233,6 +263,7 @@ class unit_mgr {
   std::unique_ptr<util_basic_state> util_basic_state_;
   std::unique_ptr<util_skill_find> util_skill_find_;
   std::unique_ptr<util_move> util_move_;
+  bool need_check_tuto_after_attack_ = false;
 };
 
 // Target lookup of the real-time attacks: the stored target while it can be
