@@ -30,7 +30,7 @@ struct targets : unit_test::field {
     for (unit* u : {a, a2, b}) ns_unit::unit_mgr::instance().battle_start(u);
   }
   static void body(unit* u, float x, float width) {
-    u->set_pos({x, 0.0f});
+    u->set_position_world({x, 0.0f});
     u->data()->set_rect(lib_area::rect_center(0.0f, 0.5f, width, 1.0f));
   }
 };

@@ -342,7 +342,7 @@ TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
   EXPECT_FLOAT_EQ(fx_b.fx_damage_string_pos().y, 1.1f);
   ASSERT_TRUE(ns_unit::unit_pool::instance().push(b));
   // Mid-move: the enemy walks home while its field is torn down.
-  b->set_pos({5.0f, 0.0f});
+  b->set_position_world({5.0f, 0.0f});
   ASSERT_TRUE(ns_unit::unit_mgr::instance().move_unit_base(1, 0.5f, 0.0f, 0.0f));
   frames(4);
   rt->destroy(scene_enemy);
@@ -359,31 +359,31 @@ TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
 
 TEST_F(units, moves_end_idle_on_the_exact_target) {
   auto& mgr = ns_unit::unit_mgr::instance();
-  a->set_pos({0.0f, 0.0f});
+  a->set_position_world({0.0f, 0.0f});
   EXPECT_FALSE(mgr.move_unit(a, {0.0f, 0.0f, 3.0f}, 0.5f, engine::ease::linear, 0.0f));  // already there
   EXPECT_FALSE(mgr.move_unit(a, {1.0f, 0.0f, 0.0f}, 0.0f, engine::ease::linear, 0.0f));  // no duration
   ASSERT_TRUE(mgr.move_unit_base(a, 0.3f, 0.5f, 0.0f));                                    // an arc home
   frames(4);
-  EXPECT_NE(a->pos().x, 0.0f);
-  EXPECT_NE(a->pos().x, -2.0f);
+  EXPECT_NE(a->x(), 0.0f);
+  EXPECT_NE(a->x(), -2.0f);
   frames(16);
-  EXPECT_FLOAT_EQ(a->pos().x, -2.0f);
-  EXPECT_FLOAT_EQ(a->pos().y, 0.0f);
+  EXPECT_FLOAT_EQ(a->x(), -2.0f);
+  EXPECT_FLOAT_EQ(a->y(), 0.0f);
   EXPECT_TRUE(mgr.move_unit_base(a, 0.3f, 0.0f, 0.0f));  // at home: nothing moves
   EXPECT_FALSE(mgr.move_unit_base(-1, 0.3f, 0.0f, 0.0f));
 }
 
 TEST_F(units, leaving_wandering_stops_the_sideways_walk_where_it_is) {
   game_random::seed(3);
-  a->set_pos({0.0f, 0.0f});
+  a->set_position_world({0.0f, 0.0f});
   ASSERT_TRUE(a->set_state_wandering());
   frames(32);
-  const float x = a->pos().x;
+  const float x = a->x();
   EXPECT_NE(x, 0.0f);
   EXPECT_LE(std::abs(x), 1.5f);
   ASSERT_TRUE(a->set_state_ready());
   frames(32);
-  EXPECT_EQ(a->pos().x, x);
+  EXPECT_EQ(a->x(), x);
 }
 
 TEST_F(units, the_pool_gives_back_the_unit_pushed_last_of_that_kind) {

@@ -173,6 +173,8 @@ class unit_model_clip final : public unit_model_controller_abstract {
   bool ani_hurt() override { return play(ANI_HURT); }
   bool ani_dead() override { return play(ANI_DEAD); }
   bool ani_appear() override { return play(ANI_APPEAR); }
+  // Any clip by name; whether it loops is the clip's own.
+  bool ani_start(const std::string& in_name, bool, bool, bool, float) override { return play(in_name); }
   bool has_ani(const std::string& in_name) const override { return has_clip(in_name); }
   std::string ani_name_current() const override { return current_; }
   bool is_playing(const std::string& in_name) const override { return !stopped_ && current_ == in_name; }

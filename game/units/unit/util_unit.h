@@ -52,9 +52,6 @@ class util_unit_collision {
   // Whether the bodies' bottom-anchored rects overlap.
   bool is_collision(const unit* in_src, const unit* in_dest) const;
   static float get_range_offset(float in_offset, bool in_need_add_offset) { return in_need_add_offset ? in_offset : 0.0f; }
-  // The body rect placed at the unit's foot point; none without a body rect.
-  static std::unique_ptr<lib_area::rect_center> area_rect_btm(const unit* in_unit);
-  static float width_half(const unit* in_unit);
 
  private:
   util_unit_collision() = default;
