@@ -107,6 +107,7 @@ struct field : pet_test::tables {
   // The battle sides: the fixture's play data, fighting units and units made.
   struct side_answers final : ns_unit::battle_side_questions {
     explicit side_answers(field& in_f) : f(in_f) {}
+    bool has_battle_side(int t) const override { return t == 0 || t == 1; }
     ns_unit::unit_play_view* find_play_data(int t, int i) const override {
       auto it = f.plays.find({t, i});
       return it == f.plays.end() ? nullptr : it->second.get();

@@ -401,6 +401,56 @@ TEST_F(units, the_pool_gives_back_the_unit_pushed_last_of_that_kind) {
   EXPECT_EQ(enemy.make_item(md.get(), false, true), b);
   EXPECT_EQ(b->unit_list_index(), 2);
   EXPECT_EQ(pool.count(), 0u);
+  // Pooled units are hidden; freeing the pool destroys them.
+  EXPECT_FALSE(pool.push(std::vector<unit*>{}));
+  ASSERT_TRUE(pool.push(std::vector<unit*>{c, b}));
+  EXPECT_FALSE(c->is_visible());
+  engine::ref<unit> held(c);
+  ASSERT_TRUE(pool.dispose_units());
+  EXPECT_EQ(pool.count(), 0u);
+  frames(1);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(pool.dispose_units());
+}
+
+TEST_F(units, a_list_answers_over_its_own_living_units) {
+  // Two more of the player's pets, made by the first.
+  auto made_by_a = [&](int in_list_index) {
+    play(0, in_list_index);
+    auto md = my.make_data(0, in_list_index, 1, ns_unit::unit_enum::make_type::NORMAL, a->id(), 1.0f, -1, nullptr);
+    unit* u = my.make_item(md.get(), false, true);
+    field::units.emplace_back(u);
+    return u;
+  };
+  unit* c = made_by_a(1);
+  unit* d = made_by_a(2);
+  ASSERT_TRUE(c && d);
+  for (unit* u : {a, c, d}) ASSERT_TRUE(my.add_unit_id(u->id()));
+  struct count_case {
+    int maker, unit_index, make_type, count;
+  };
+  for (const auto& k : {count_case{a->id(), -1, -1, 2}, count_case{a->id(), 0, 0, 2}, count_case{a->id(), 3, -1, 0},
+                        count_case{a->id(), -1, 1, 0}, count_case{c->id(), -1, -1, 0}, count_case{-1, -1, -1, 0}})
+    EXPECT_EQ(my.get_unit_count_using_maker_id(k.maker, k.unit_index, k.make_type), k.count)
+        << k.maker << " " << k.unit_index << " " << k.make_type;
+  EXPECT_EQ(my.get_unit_using_index(0), a);  // the first in id order
+  EXPECT_EQ(my.get_unit_using_index(3), nullptr);
+  EXPECT_EQ(enemy.get_unit_using_index(0), nullptr);  // b's id is not on its list
+  // A fallen unit is neither counted nor killed again.
+  play(0, 2).hp_ = 0;
+  EXPECT_EQ(my.get_unit_count_using_maker_id(a->id(), -1, -1), 1);
+  ASSERT_TRUE(my.remove_item_using_index_and_maker_id(0, a->id()));
+  EXPECT_TRUE(c->is_state_dead());
+  EXPECT_FALSE(d->is_state_dead());
+  EXPECT_FALSE(a->is_dead());
+  EXPECT_FALSE(my.remove_item_using_index_and_maker_id(0, a->id()));
+  EXPECT_FALSE(my.remove_item_using_index_and_maker_id(0, -1));
+  // A detailed reset of every unit of the list.
+  a->data()->set_did_reset(false);
+  ASSERT_TRUE(my.reset());
+  EXPECT_TRUE(a->did_reset());
+  enemy.dispose();
+  EXPECT_FALSE(enemy.reset());  // no id list, no side
 }
 
 TEST_F(units, the_pet_scene_object_is_made_from_a_pet_record) {
