@@ -360,8 +360,8 @@ TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
 TEST_F(units, moves_end_idle_on_the_exact_target) {
   auto& mgr = ns_unit::unit_mgr::instance();
   a->set_position_world({0.0f, 0.0f});
-  EXPECT_FALSE(mgr.move_unit(a, {0.0f, 0.0f, 3.0f}, 0.5f, engine::ease::linear, 0.0f));  // already there
-  EXPECT_FALSE(mgr.move_unit(a, {1.0f, 0.0f, 0.0f}, 0.0f, engine::ease::linear, 0.0f));  // no duration
+  EXPECT_FALSE(mgr.move_unit(a, {0.0f, 0.0f, 3.0f}, 0.5f, false, engine::ease::linear, 0.0f));  // already there
+  EXPECT_FALSE(mgr.move_unit(a, {1.0f, 0.0f, 0.0f}, 0.0f, false, engine::ease::linear, 0.0f));  // no duration
   ASSERT_TRUE(mgr.move_unit_base(a, 0.3f, 0.5f, 0.0f));                                    // an arc home
   frames(4);
   EXPECT_NE(a->x(), 0.0f);

@@ -48,14 +48,19 @@ class util_basic_state {
 class util_move {
  public:
   // False for no unit, a duration of 0 or less, or a unit already at (x, y).
-  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
-                 float in_delay) const;
+  // The effect flag shows nothing.
+  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, bool in_is_visible_effect,
+                 engine::ease in_ease, float in_delay) const;
   // Through the midpoint raised by the height, as a Catmull-Rom path.
   bool move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
                           float in_delay) const;
   // Back to the side's base position; true, moving nothing, when already there.
   bool move_unit_base(unit* in_unit, float in_duration, float in_jump_pos, float in_delay) const;
-  static void on_move_complete(unit* in_unit, engine::vec3 in_target);
+  // Exactly on the target, idle.
+  static void onMoveComplete(unit* in_unit, engine::vec3 in_target);
+  static bool is_pos_same(float in_src_x, float in_src_y, float in_dest_x, float in_dest_y) {
+    return in_src_x == in_dest_x && in_src_y == in_dest_y;
+  }
 
  private:
   static bool can_move(const unit* in_unit, engine::vec3 in_target, float in_duration);
@@ -114,9 +119,10 @@ class unit_mgr {
   }
   bool is_enable_attack(const unit* in_unit) const;
 
-  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
-                 float in_delay) const {
-    return util_move_ ? util_move_->move_unit(in_unit, in_target, in_duration, in_ease, in_delay) : false;
+  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, bool in_is_visible_effect,
+                 engine::ease in_ease, float in_delay) const {
+    return util_move_ ? util_move_->move_unit(in_unit, in_target, in_duration, in_is_visible_effect, in_ease, in_delay)
+                      : false;
   }
   bool move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
                           float in_delay) const {

@@ -1,4 +1,5 @@
 #include "game/units/unit/unit_states.h"
+#include "game/units/unit/util_unit.h"
 
 #include "engine/motion/tween.h"
 #include "game/core/event/game_event_mgr.h"
@@ -142,7 +143,7 @@ void state_stun::execute(unit* o, float in_time_elapsed) {
 void state_stun::exit(unit* o) {
   if (!o) return;
   o->ani_resume();
-  if (!o->is_dead() && o->is_attack_cooltime_ok()) o->add_attack_cooltime();
+  util_unit::instance().do_after_buff_state_end(o);
 }
 
 void state_appear::enter(unit* o) {

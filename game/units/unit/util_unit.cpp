@@ -36,6 +36,22 @@ std::unique_ptr<lib_area::rect_center> util_unit::make_hit_rect(const unit_data*
   return std::make_unique<lib_area::rect_center>(r.center_x(), r.center_y(), r.width(), r.height());
 }
 
+std::optional<lib_area::rect_center> util_unit::make_hit_rect(const unit* in_unit) const {
+  return in_unit ? in_unit->rect_hit() : std::nullopt;
+}
+
+std::optional<lib_area::rect_center> util_unit::make_rect(const unit* in_unit) const {
+  if (!in_unit) return std::nullopt;
+  return lib_area::rect_center(in_unit->x(), in_unit->y() + in_unit->height_half(), in_unit->width(),
+                               in_unit->height());
+}
+
+bool util_unit::do_after_buff_state_end(unit* in_unit) const {
+  if (!in_unit || in_unit->is_dead()) return false;
+  if (in_unit->is_attack_cooltime_ok()) in_unit->add_attack_cooltime();
+  return true;
+}
+
 bool util_unit::is_critical(const unit* in_unit) const {
   if (!in_unit) return false;
   return util_mgr_random::instance().is_random_prob_ok(0.4f);

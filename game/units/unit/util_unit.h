@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/core/geometry/lib_area.h"
 
@@ -29,8 +30,15 @@ class util_unit {
   std::unique_ptr<lib_area::rect_center> make_rect(const unit_data* in_target_data) const {
     return make_hit_rect(in_target_data);
   }
+  // The unit's hit area (none for no unit), and its body standing on its
+  // foot point, half its height up.
+  std::optional<lib_area::rect_center> make_hit_rect(const unit* in_unit) const;
+  std::optional<lib_area::rect_center> make_rect(const unit* in_unit) const;
   // A 40% draw; false for no unit.
   bool is_critical(const unit* in_unit) const;
+  // After a stun: the attack cooldown again when it is free; false for no
+  // unit or a fallen one.
+  bool do_after_buff_state_end(unit* in_unit) const;
 
  private:
   util_unit() = default;
