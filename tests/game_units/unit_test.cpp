@@ -99,10 +99,16 @@ TEST_F(units, damage_numbers_follow_the_option_and_the_battle_sleep) {
     game_info_mgr::instance().set_use_damage(r.use_damage);
     asleep = r.asleep;
     damage_texts.clear();
+    explosions = 0;
     play(1, 0).hp_ = 200;
     EXPECT_EQ(hit(5, cmd::SKILL, false), res::NORMAL);  // the hit lands either way
     EXPECT_EQ(damage_texts.size(), r.shown ? 1u : 0u);
+    EXPECT_EQ(explosions, r.shown ? 1 : 0);
+    // The number alone brings no explosion.
+    EXPECT_EQ(util_hurt::instance().hurt_effect_string(0, b, 7, false), r.shown);
+    EXPECT_EQ(explosions, r.shown ? 1 : 0);
   }
+  EXPECT_FALSE(util_hurt::instance().hurt_effect_string(0, b, 0, false));
   game_info_mgr::instance().set_use_damage(true);
 }
 
