@@ -195,6 +195,8 @@ class unit_layer : public engine::component {
 
   void awake() override { init(); }
   bool init();
+  // A negative order takes the renderer's own.
+  bool init_order();
   bool refresh_order(int in_base_order);
   int order() const { return order_; }
   std::string layer_name() const;

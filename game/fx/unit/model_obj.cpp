@@ -74,9 +74,7 @@ void model_obj::set_color(engine::color c) {
 double model_obj::now() const { return game_mgr::instance().realtime_since_startup(); }
 
 bool model_obj::reset() {
-  is_ani_ing_alpha_ = false;
-  stop_tween();
-  current_move_state_ = move_state::NONE;
+  reset_move();
   reset_twinkle();
   reset_twinkle_appear();
   if (material_) ssu().reset(material_.get());
@@ -88,8 +86,13 @@ void model_obj::stop_tween() {
   engine::tween_manager::of(rt()).kill_target(&owner());
 }
 
+void model_obj::reset_move() {
+  stop_tween();
+  reset_move_state();
+}
+
 bool model_obj::stop_knock_back() {
-  current_move_state_ = move_state::NONE;
+  reset_move_state();
   if (!sequence_knock_back_) return false;
   sequence_knock_back_->kill();
   sequence_knock_back_.reset();
@@ -199,7 +202,7 @@ bool model_obj::knock_back_real(unit* in_unit, float in_offset) {
   const engine::vec3 to{p.x - dir.x * in_offset, to_y, to_y};
   engine::ref<model_obj> self(this);
   engine::tween::move(obj, to, KNOCK_BACK_SEC)->on_complete([self] {
-    if (self) self->current_move_state_ = move_state::NONE;
+    if (self) self->onKnockBackRealComplete();
   });
   current_move_state_ = move_state::KNOCK_BACK_REAL;
   return true;
@@ -297,12 +300,27 @@ bool model_controller::init(unit* in_unit) {
   if (!c) return false;
   unit_model_controller_ = engine::ref<unit_model_controller_abstract>(c);
   did_init_ = true;
-  c->init(in_unit);
+  init_unit_model_controller(in_unit);
+  init_model_obj_list(&in_unit->owner());
+  init_layer_list();
+  return true;
+}
+
+bool model_controller::init_unit_model_controller(unit* in_unit) {
+  return unit_model_controller_ && unit_model_controller_->init(in_unit);
+}
+
+bool model_controller::init_model_obj_list(engine::game_object* in_unit_obj) {
   model_obj_list_.clear();
-  for (auto* m : in_unit->owner().get_components_in_children<model_obj>(true)) {
-    if (m->init()) m->game_obj_parent_ = engine::ref<engine::game_object>(&in_unit->owner());
+  if (!in_unit_obj) return false;
+  for (auto* m : in_unit_obj->get_components_in_children<model_obj>(true)) {
+    if (m->init()) m->game_obj_parent_ = engine::ref<engine::game_object>(in_unit_obj);
     model_obj_list_.emplace_back(m);
   }
+  return true;
+}
+
+bool model_controller::init_layer_list() {
   layer_list_.clear();
   for (auto* l : owner().get_components_in_children<unit_layer>(true)) {
     l->init();

@@ -46,9 +46,9 @@ class model_obj : public model_obj_abstract {
   bool disappear(float in_duration, bool in_is_hide_parent) override;
   bool appear_equipment(float in_duration);
 
-  lib_material::material* material() const { return material_.get(); }
-  engine::color color() const;
-  void set_color(engine::color c);
+  lib_material::material* material() const override { return material_.get(); }
+  engine::color color() const override;
+  void set_color(engine::color c) override;
   move_state current_move_state() const { return current_move_state_; }
   void set_current_move_state(move_state s) { current_move_state_ = s; }
   bool is_ani_ing_alpha() const { return is_ani_ing_alpha_; }
@@ -68,6 +68,12 @@ class model_obj : public model_obj_abstract {
   void apply_material();
   void update_alpha();
   void stop_tween();
+  // Tweens stopped and no move; the move state alone; the ends of the two
+  // knock-backs.
+  void reset_move();
+  void reset_move_state() { current_move_state_ = move_state::NONE; }
+  void onKnockBackRealComplete() { reset_move_state(); }
+  void onKnockBackLittleComplete() { stop_knock_back(); }
   bool stop_knock_back();
   bool stop_twinkle();
   bool stop_twinkle_appear();
@@ -107,6 +113,11 @@ class model_controller : public engine::component {
   unit_enum::model_controller_type type_ = unit_enum::model_controller_type::BASE;
 
   bool init(unit* in_unit);
+  // The steps of init: the model controller's own init with the unit, then
+  // every render object and every sorting-layer part found below.
+  bool init_unit_model_controller(unit* in_unit);
+  bool init_model_obj_list(engine::game_object* in_unit_obj);
+  bool init_layer_list();
   bool refresh_sorting_order(int in_order_base);
   bool set_layer(const std::string& in_name);
   bool model_obj_reset();

@@ -40,8 +40,7 @@ void model_obj_ui::set_color(engine::color c) {
 bool model_obj_ui::reset() {
   stop_tween();
   stop_attack_move();
-  stop_tween();
-  current_move_state_ = move_state::NONE;
+  reset_move();
   reset_twinkle();
   reset_twinkle_appear();
   if (material_) ssu().reset(material_.get());
@@ -53,12 +52,17 @@ void model_obj_ui::stop_tween() {
   stop_attack_move();
 }
 
+void model_obj_ui::reset_move() {
+  stop_tween();
+  reset_move_state();
+}
+
 bool model_obj_ui::stop_attack_move() {
   if (!sequence_attack_move_) return false;
   sequence_attack_move_->kill();
   sequence_attack_move_.reset();
   reset_pos();
-  current_move_state_ = move_state::NONE;
+  reset_move_state();
   return true;
 }
 
@@ -67,7 +71,7 @@ bool model_obj_ui::stop_knock_back() {
   sequence_knock_back_->kill();
   sequence_knock_back_.reset();
   reset_pos();
-  current_move_state_ = move_state::NONE;
+  reset_move_state();
   return true;
 }
 
@@ -81,7 +85,7 @@ bool model_obj_ui::knock_back_real(unit* in_unit, float in_offset) {
   p.y += in_unit->team() == 0 ? -1.5f * in_offset : 1.5f * in_offset;
   engine::ref<model_obj_ui> self(this);
   engine::tween::move(obj, p, k_knock_back_sec)->on_complete([self] {
-    if (self) self->current_move_state_ = move_state::NONE;
+    if (self) self->onKnockBackRealComplete();
   });
   current_move_state_ = move_state::KNOCK_BACK_REAL;
   return true;
@@ -104,7 +108,7 @@ bool model_obj_ui::attack_move(unit* in_unit) {
   seq->append(engine::tween::move_local(&owner(), p0, d * 0.5f));
   engine::ref<model_obj_ui> self(this);
   seq->on_complete([self] {
-    if (self) self->stop_attack_move();
+    if (self) self->onAttackMoveComplete();
   });
   seq->play();
   sequence_attack_move_ = seq;
@@ -122,7 +126,7 @@ bool model_obj_ui::knock_back_little(int in_unit_type) {
   seq->append(engine::tween::move_local(&owner(), p0, k_knock_back_little_sec));
   engine::ref<model_obj_ui> self(this);
   seq->on_complete([self] {
-    if (self) self->stop_knock_back();
+    if (self) self->onKnockBackLittleComplete();
   });
   seq->play();
   sequence_knock_back_ = seq;

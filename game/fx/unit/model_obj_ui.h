@@ -38,7 +38,7 @@ class model_obj_ui : public engine::component {
   bool disappear(float in_duration);
   bool appear_equipment(float in_duration);
 
-  engine::vec3 pos_local() const { return owner().transform().local_position(); }
+  engine::vec3 pos_local() const { return get_pos_local(); }
   void set_pos_local(engine::vec3 v) { owner().transform().set_local_position(v); }
   engine::vec3 pos_local_default() const { return pos_local_default_; }
   void set_pos_local_default(engine::vec3 v) { pos_local_default_ = v; }
@@ -54,9 +54,17 @@ class model_obj_ui : public engine::component {
  private:
   static engine::routine twinkle(model_obj_ui* self, bool in_is_appear);
   void check_exception_material();
+  engine::vec3 get_pos_local() const { return owner().transform().local_position(); }
   void stop_tween();
+  // No move; tweens stopped and no move.
+  void reset_move_state() { current_move_state_ = move_state::NONE; }
+  void reset_move();
   bool stop_attack_move();
   bool stop_knock_back();
+  // The ends of the knock-backs and of the lunge.
+  void onKnockBackRealComplete() { reset_move_state(); }
+  void onKnockBackLittleComplete() { stop_knock_back(); }
+  void onAttackMoveComplete() { stop_attack_move(); }
   void reset_pos() { set_pos_local(pos_local_default_); }
   bool stop_twinkle(std::optional<engine::routine_id>& in_id);
   void tint(engine::color c, float in_fade);

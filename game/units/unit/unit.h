@@ -360,7 +360,12 @@ class unit : public engine::component {
   virtual bool set_effect_defense_visible(bool) { return true; }
   virtual bool set_effect_charge_visible(bool) { return true; }
 
-  // Colour.
+  // Colour: the render object's material (white, and ignored, without one).
+  lib_material::material* material() const { return model_obj_ ? model_obj_->material() : nullptr; }
+  engine::color color() const { return model_obj_ ? model_obj_->color() : engine::color::white(); }
+  void set_color(engine::color in_color) {
+    if (model_obj_) model_obj_->set_color(in_color);
+  }
   virtual engine::color default_color() const { return engine::color::white(); }
   static float show_alpha() { return 1.0f; }
   virtual int skin_index() const { return -1; }

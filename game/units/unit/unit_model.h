@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/custom_callback/custom_callback.h"
@@ -148,6 +149,8 @@ class unit_model_controller_abstract : public ns_custom::callback::SceneObjectCu
  protected:
   // Tells the listeners that a clip of the clip model reached its end.
   void notify_end(const std::string& in_name);
+  // The world (x, y) of each anchor that exists, in order; none without any.
+  static pos_list world_points(const std::vector<engine::ref<engine::game_object>>& in_anchors);
 
   unit* unit_ = nullptr;
   bool did_init_ = false;

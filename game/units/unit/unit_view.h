@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
+
+namespace lib_material {
+class material;
+}
 
 namespace ns_unit {
 
@@ -29,6 +34,11 @@ class model_obj_abstract : public engine::component {
   virtual bool knock_back_real(unit* in_unit, float in_offset) = 0;
   virtual bool appear(float in_duration) = 0;
   virtual bool disappear(float in_duration, bool in_is_hide_parent) = 0;
+  // Its own material and that material's colour (white, and ignored,
+  // without one).
+  virtual lib_material::material* material() const { return nullptr; }
+  virtual engine::color color() const { return engine::color::white(); }
+  virtual void set_color(engine::color) {}
 };
 
 class ui_scene_abstract {
