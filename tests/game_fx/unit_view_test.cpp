@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/fx/unit/gauges.h"
 #include "game/fx/unit/model_obj.h"
+#include "game/fx/unit/model_obj_ui.h"
 #include "game/fx/unit/unit_model_controller_skeleton.h"
 #include "game/fx/unit/unit_model_controller_sprite.h"
 #include "game/fx/unit/unit_ui.h"
@@ -102,6 +103,22 @@ TEST_F(unit_view_fixture, the_controller_initialises_once_and_only_with_a_unit) 
   seconds(0.75);
   EXPECT_EQ(skills, 1);
   EXPECT_EQ(value, 3);
+}
+
+TEST_F(unit_view_fixture, a_secondary_model_mirrors_the_animations_the_main_one_accepts) {
+  rigged r = make_rigged();
+  engine::game_object* weapon = r.root->create_child("weapon");
+  weapon->add_component<engine::skeleton_renderer>()->set_data(make_creature_rig());
+  auto* sub = weapon->add_component<ns_unit::unit_model_controller_skeleton_sub>();
+  r.ctrl->sub_list_.emplace_back(sub);
+  ASSERT_TRUE(r.ctrl->init(r.unit));
+  ASSERT_NE(sub->model(), nullptr);
+  ASSERT_TRUE(r.ctrl->ani_attack(false));
+  EXPECT_EQ(sub->model()->current_ani_name(), "attack");
+  EXPECT_FALSE(r.ctrl->ani_hurt());  // the rig has no "damage": neither plays it
+  EXPECT_EQ(sub->model()->current_ani_name(), "attack");
+  ASSERT_TRUE(r.ctrl->stop());
+  EXPECT_EQ(sub->model()->current_ani_name(), "");
 }
 
 TEST_F(unit_view_fixture, an_attack_is_raised_once_at_its_moment_with_its_critical_flag_and_bullets) {
@@ -206,6 +223,61 @@ TEST_F(unit_view_fixture, knock_back_moves_the_unit_away_from_the_other_side) {
   seconds(0.25);
   EXPECT_EQ(r.obj->current_move_state(), ns_unit::model_obj::move_state::KNOCK_BACK_REAL);
   EXPECT_NEAR(r.root->transform().position().x, 4.0f, 1e-5f);
+}
+
+TEST_F(unit_view_fixture, an_interface_model_lunges_steps_back_and_rests_where_it_began) {
+  using state = ns_unit::model_obj_ui::move_state;
+  rigged r = make_rigged();  // a unit of no side: it lunges downwards
+  engine::game_object* o = rt->create_object("ui_model", contents);
+  o->transform().set_local_position({0.0f, 1.0f, 0.0f});
+  auto* m = o->add_component<ns_unit::model_obj_ui>();
+  ASSERT_TRUE(m->init(o));
+  auto y = [&] { return o->transform().local_position().y; };
+  ASSERT_TRUE(m->attack_move(r.unit));
+  EXPECT_EQ(m->current_move_state(), state::ATTACK_MOVE);
+  EXPECT_FALSE(m->attack_move(r.unit));    // one lunge at a time
+  EXPECT_FALSE(m->knock_back_little(0));  // nor a step back meanwhile
+  frames(3);
+  EXPECT_LT(y(), 1.0f);
+  seconds(0.5);
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  EXPECT_FLOAT_EQ(y(), 1.0f);
+  ASSERT_TRUE(m->knock_back_little(0));
+  EXPECT_EQ(m->current_move_state(), state::KNOCK_BACK);
+  seconds(0.25);
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  EXPECT_FLOAT_EQ(y(), 1.0f);
+  // The whole unit's knock-back holds the state until its move is done.
+  ASSERT_TRUE(m->knock_back_real(r.unit, 1.0f));
+  EXPECT_FALSE(m->attack_move(r.unit));
+  seconds(0.5);
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  // A reset in mid-lunge puts it back at rest.
+  ASSERT_TRUE(m->attack_move(r.unit));
+  frames(2);
+  ASSERT_TRUE(m->reset());
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  EXPECT_FLOAT_EQ(y(), 1.0f);
+}
+
+TEST_F(unit_view_fixture, the_fan_out_gathers_its_units_render_objects_and_sorting_parts) {
+  rigged r = make_rigged();
+  engine::game_object* model = &r.ctrl->owner();
+  model->add_component<ns_unit::unit_layer>()->order_ = 2;
+  auto* fan = model->add_component<ns_unit::model_controller>();
+  EXPECT_FALSE(fan->init(nullptr));
+  ASSERT_TRUE(fan->init(r.unit));
+  EXPECT_FALSE(fan->init(r.unit));
+  EXPECT_TRUE(r.ctrl->did_init());
+  EXPECT_EQ(fan->unit_model_controller(), r.ctrl);
+  EXPECT_EQ(fan->get_model_obj(0), r.obj);
+  EXPECT_EQ(fan->get_model_obj(1), nullptr);
+  EXPECT_EQ(fan->get_model_obj(-1), nullptr);
+  EXPECT_TRUE(r.obj->did_init());
+  EXPECT_EQ(r.obj->game_obj_parent(), r.root);
+  ASSERT_TRUE(fan->refresh_sorting_order(10));
+  EXPECT_EQ(model->get_component<engine::skeleton_renderer>()->order_in_layer(), 12);
+  EXPECT_FALSE(fan->refresh_sorting_order(-1));
 }
 
 TEST_F(unit_view_fixture, the_world_bar_clamps_its_ratio_and_tweens_to_changes) {
