@@ -4,6 +4,7 @@
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
 #include "game/fx/particle/particle_item.h"
+#include "game/fx/particle/particle_mgr.h"
 #include "game/core/camera/camera_questions.h"
 #include "game/ui/services/popup_particle_questions.h"
 #include "game/core/seam/seam.h"
@@ -53,6 +54,16 @@ class unit_effect_answers final : public ns_unit::unit_effect_questions {
     using damage_type = ns_effect::effect_mgr::damage_type;
     ns_effect::effect_mgr::instance().dispatch_make_damage_string(
         in_attack_unit_type, &view, in_is_critical ? damage_type::CRITICAL : damage_type::NORMAL, in_text);
+  }
+  void show_particle_buff(ns_unit::unit* in_unit, int in_buff_index) override {
+    if (!in_unit) return;
+    fx_unit_adapter view(in_unit);
+    ns_particle::particle_mgr::instance().show_particle_buff(&view, in_buff_index, true);
+  }
+  void hide_particle_buff(ns_unit::unit* in_unit, int in_buff_index) override {
+    if (!in_unit) return;
+    fx_unit_adapter view(in_unit);
+    ns_particle::particle_mgr::instance().hide_particle_buff(&view, in_buff_index);
   }
   void show_explosion(ns_unit::unit* in_hurt) override {
     if (!in_hurt) return;

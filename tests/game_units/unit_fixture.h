@@ -104,6 +104,7 @@ struct field : pet_test::tables {
   void set_scene_type(int in_type) { scenes.set_type(static_cast<ns_scene::scene_enum::type>(in_type)); }
   std::vector<std::string> damage_texts;
   int explosions = 0;
+  int buff_particles_shown = 0, buff_particles_hidden = 0;
 
   // The battle sides: the fixture's play data, fighting units and units made.
   struct side_answers final : ns_unit::battle_side_questions {
@@ -142,6 +143,8 @@ struct field : pet_test::tables {
       f.damage_texts.push_back(in_text);
     }
     void show_explosion(ns_unit::unit*) override { ++f.explosions; }
+    void show_particle_buff(ns_unit::unit*, int) override { ++f.buff_particles_shown; }
+    void hide_particle_buff(ns_unit::unit*, int) override { ++f.buff_particles_hidden; }
     field& f;
   };
   std::optional<ns_seam::scoped_answer<ns_unit::battle_side_questions>> sides;

@@ -3,6 +3,9 @@
 // bubble the tutorial hides and removes.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/units/unit/unit_look_questions.h"
 #include "game/units/unit/unit_mgr.h"
 #include "unit_fixture.h"
 
@@ -223,6 +226,51 @@ TEST_F(unit_placement, the_talk_bubble_hides_at_a_tutorial_step_and_goes_when_it
   EXPECT_FALSE(u->talk());
   frames(1);
   EXPECT_EQ(u->owner().find_child(bubble->name()), nullptr);
+}
+
+TEST_F(unit_placement, buff_icons_show_with_their_particle_and_go_with_a_reset) {
+  EXPECT_FALSE(u->buff_show(2, 0.5f));  // no display
+  // A display that keeps the icons shown.
+  struct icons final : ns_unit::ui_scene_abstract {
+    std::set<int>* shown;
+    int* resets;
+    icons(std::set<int>* in_shown, int* in_resets) : shown(in_shown), resets(in_resets) {}
+    bool init_hp_gauge(int, engine::game_object*) override { return false; }
+    bool refresh_hp_gauge(std::int64_t, std::int64_t, std::int64_t) override { return true; }
+    bool set_hp_gauge_visible(bool) override { return true; }
+    bool buff_show(int i, unit*, float) override { return shown->insert(i).second; }
+    bool buff_hide(int i) override { return shown->erase(i) > 0; }
+    bool reset_buff() override {
+      ++*resets;
+      shown->clear();
+      return true;
+    }
+    void dispose() override {}
+  };
+  struct looks final : ns_unit::unit_look_questions {
+    std::set<int>* shown;
+    int* resets;
+    looks(std::set<int>* in_shown, int* in_resets) : shown(in_shown), resets(in_resets) {}
+    std::unique_ptr<ns_unit::ui_scene_abstract> make_ui_scene() override {
+      return std::make_unique<icons>(shown, resets);
+    }
+  };
+  std::set<int> shown;
+  int resets = 0;
+  ns_seam::scoped_answer<ns_unit::unit_look_questions> display(std::make_unique<looks>(&shown, &resets));
+  unit* v = make(my, 1);
+  ASSERT_TRUE(v && v->ui_scene());
+  ASSERT_TRUE(v->buff_show(2, 0.5f));
+  EXPECT_FALSE(v->buff_show(2, 0.5f));  // already shown: no second particle
+  EXPECT_EQ(buff_particles_shown, 1);
+  ASSERT_TRUE(v->buff_hide(2));
+  EXPECT_FALSE(v->buff_hide(2));
+  EXPECT_EQ(buff_particles_hidden, 1);
+  ASSERT_TRUE(v->buff_show(3, 0.5f));
+  const int before = resets;
+  ASSERT_TRUE(v->reset(false));
+  EXPECT_GT(resets, before);
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(unit_placement, the_world_hp_bar_is_enabled_by_scene_side_and_capture) {

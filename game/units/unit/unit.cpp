@@ -349,7 +349,22 @@ bool unit::do_after_attack() {
 
 bool unit::reset_buff() {
   auto* s = stat();
-  return s && s->reset_buff(true, true);
+  if (!s) return false;
+  const bool ok = s->reset_buff(true, true);
+  if (ui_) ui_->reset_buff();
+  return ok;
+}
+
+bool unit::buff_show(int in_buff_index, float in_ratio) {
+  if (!ui_ || !ui_->buff_show(in_buff_index, this, in_ratio)) return false;
+  ns_seam::ask<unit_effect_questions>().show_particle_buff(this, in_buff_index);
+  return true;
+}
+
+bool unit::buff_hide(int in_buff_index) {
+  if (!ui_ || !ui_->buff_hide(in_buff_index)) return false;
+  ns_seam::ask<unit_effect_questions>().hide_particle_buff(this, in_buff_index);
+  return true;
 }
 
 bool unit::set_twinkle() {

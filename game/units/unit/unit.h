@@ -183,6 +183,12 @@ class unit : public engine::component {
   virtual bool do_after_attack();
   // Clears the stat's buffs.
   bool reset_buff();
+  // The buff icons over the unit, with their particles; false without a
+  // display or when nothing changed.
+  engine::game_object* buff_get(int in_buff_index) const { return ui_ ? ui_->buff_get(in_buff_index) : nullptr; }
+  virtual bool buff_show(int in_buff_index, float in_ratio);
+  virtual bool buff_hide(int in_buff_index);
+  int buff_shield_hurt() const { return ui_ ? ui_->buff_shield_hurt() : 0; }
   // Status recovery, stuns and buff icons of the real-time mode: nothing to do.
   bool recover_status(int /*in_buff_index*/) { return false; }
   bool stun() { return false; }

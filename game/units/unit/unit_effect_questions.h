@@ -29,6 +29,9 @@ class unit_effect_questions {
                                   const std::string& /*in_text*/) {}
   // The explosion of a hit on the unit.
   virtual void show_explosion(unit* /*in_hurt*/) {}
+  // The particle of a buff shown on or taken off the unit.
+  virtual void show_particle_buff(unit* /*in_unit*/, int /*in_buff_index*/) {}
+  virtual void hide_particle_buff(unit* /*in_unit*/, int /*in_buff_index*/) {}
   // The charge effect of a creature type made under the parent, or null.
   virtual engine::game_object* make_effect_charge(engine::game_object* /*in_parent*/, int /*in_property*/) {
     return nullptr;
