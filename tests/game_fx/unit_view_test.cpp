@@ -79,7 +79,10 @@ struct unit_view_fixture : fx_fixture {
     r.obj = model->add_component<ns_unit::model_obj>();
     return r;
   }
-  static float tint_fade(const ns_unit::model_obj* o) {
+  // The strong-tint fade of a render object's material (the drawn model's or
+  // the interface image's).
+  template <class M>
+  static float tint_fade(const M* o) {
     return ns_shader::shader_helper_ssu::instance().get_value_float(o->material(),
                                                                   ns_shader::shader_helper_ssu::STRONG_TINT_FADE);
   }
@@ -258,6 +261,31 @@ TEST_F(unit_view_fixture, an_interface_model_lunges_steps_back_and_rests_where_i
   ASSERT_TRUE(m->reset());
   EXPECT_EQ(m->current_move_state(), state::NONE);
   EXPECT_FLOAT_EQ(y(), 1.0f);
+}
+
+TEST_F(unit_view_fixture, an_interface_model_flashes_like_the_drawn_one_each_flash_on_its_own) {
+  engine::game_object* o = rt->create_object("ui_model", contents);
+  o->add_component<engine::ui::image>();
+  auto* m = o->add_component<ns_unit::model_obj_ui>();
+  ASSERT_TRUE(m->init(o));
+  ASSERT_NE(m->material(), nullptr);
+  EXPECT_FALSE(m->set_twinkle_appear(0.0f));
+  EXPECT_FALSE(m->is_twinkle_appear_ing());
+  ASSERT_TRUE(m->set_twinkle_appear(0.75f));
+  EXPECT_FLOAT_EQ(tint_fade(m), 1.0f);
+  frames(6);  // half of the fall of 0.375 s
+  EXPECT_NEAR(tint_fade(m), 0.5f, 0.03f);
+  // The hurt flash starts at its own peak; the appear flash keeps running.
+  ASSERT_TRUE(m->set_twinkle(0.75f));
+  EXPECT_FLOAT_EQ(tint_fade(m), 0.7f);
+  EXPECT_TRUE(m->is_twinkle_appear_ing());
+  ASSERT_TRUE(m->reset_twinkle());
+  EXPECT_FALSE(m->is_twinkle_ing());
+  EXPECT_TRUE(m->is_twinkle_appear_ing());
+  EXPECT_FLOAT_EQ(tint_fade(m), 0.0f);
+  frames(20);  // past the appear flash's 0.75 s
+  EXPECT_FALSE(m->is_twinkle_appear_ing());
+  EXPECT_FLOAT_EQ(tint_fade(m), 0.0f);
 }
 
 TEST_F(unit_view_fixture, the_fan_out_gathers_its_units_render_objects_and_sorting_parts) {

@@ -1,7 +1,5 @@
-#include "game/core/game_mgr.h"
 #include "game/fx/unit/model_obj.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/runtime.h"
@@ -71,8 +69,6 @@ void model_obj::set_color(engine::color c) {
   if (auto* r = dynamic_cast<engine::sprite_renderer*>(renderer_.get())) r->tint = c;
 }
 
-double model_obj::now() const { return game_mgr::instance().realtime_since_startup(); }
-
 bool model_obj::reset() {
   reset_move();
   reset_twinkle();
@@ -93,10 +89,7 @@ void model_obj::reset_move() {
 
 bool model_obj::stop_knock_back() {
   reset_move_state();
-  if (!sequence_knock_back_) return false;
-  sequence_knock_back_->kill();
-  sequence_knock_back_.reset();
-  return true;
+  return drop_knock_back();
 }
 
 void model_obj::update_alpha() {
@@ -116,62 +109,16 @@ void model_obj::set_twinkle_appear_internal(float in_fade) {
   ssu().set_strong_tint(material_.get(), c.r, c.g, c.b, c.a, in_fade);
 }
 
-engine::routine model_obj::twinkle(model_obj* self, bool in_is_appear) {
-  const float d = in_is_appear ? self->twinkle_appear_duration_ : self->twinkle_duration_;
-  const float half = in_is_appear ? self->twinkle_appear_duration_half_ : self->twinkle_duration_half_;
-  const float max = in_is_appear ? TWINKLE_APPEAR_VALUE_MAX : TWINKLE_VALUE_MAX;
-  float passed = 0.0f;
-  double prev = self->now();
-  while (passed < d) {
-    const double t = self->now();
-    passed += static_cast<float>(t - prev);
-    prev = t;
-    const float fade = passed < d ? max * (1.0f - std::clamp(passed / half, 0.0f, 1.0f)) : 0.0f;
-    if (in_is_appear) {
-      self->set_twinkle_appear_internal(fade);
-    } else {
-      self->set_twinkle_internal(fade);
-    }
-    co_await engine::next_frame();
-  }
-  (in_is_appear ? self->routine_twinkle_appear_ : self->routine_twinkle_).reset();
-}
-
 bool model_obj::set_twinkle(float in_duration) {
-  if (!(in_duration > 0.0f)) return false;
-  twinkle_duration_ = in_duration;
-  twinkle_duration_half_ = in_duration * 0.5f;
-  set_twinkle_internal(TWINKLE_VALUE_MAX);
-  stop_twinkle();
-  routine_twinkle_ = start_routine(twinkle(this, false));
-  return true;
+  return start_twinkle(*this, false, in_duration, [this](float in_fade) { set_twinkle_internal(in_fade); });
 }
 
 bool model_obj::set_twinkle_appear(float in_duration) {
-  if (!(in_duration > 0.0f)) return false;
-  twinkle_appear_duration_ = in_duration;
-  twinkle_appear_duration_half_ = in_duration * 0.5f;
-  set_twinkle_appear_internal(TWINKLE_APPEAR_VALUE_MAX);
-  stop_twinkle_appear();
-  routine_twinkle_appear_ = start_routine(twinkle(this, true));
-  return true;
+  return start_twinkle(*this, true, in_duration, [this](float in_fade) { set_twinkle_appear_internal(in_fade); });
 }
 
-bool model_obj::stop_twinkle() {
-  if (!routine_twinkle_) return false;
-  const auto id = *routine_twinkle_;
-  routine_twinkle_.reset();
-  stop_routine(id);
-  return true;
-}
-
-bool model_obj::stop_twinkle_appear() {
-  if (!routine_twinkle_appear_) return false;
-  const auto id = *routine_twinkle_appear_;
-  routine_twinkle_appear_.reset();
-  stop_routine(id);
-  return true;
-}
+bool model_obj::stop_twinkle() { return stop_twinkle_routine(*this, false); }
+bool model_obj::stop_twinkle_appear() { return stop_twinkle_routine(*this, true); }
 
 bool model_obj::reset_twinkle() {
   ssu().reset_strong_tint(material_.get());
