@@ -4,6 +4,7 @@
 #include "game/fx/base/fx_unit_adapter.h"
 #include "game/fx/effect/effect_mgr.h"
 #include "game/fx/particle/particle_item.h"
+#include "game/fx/particle/particle_mgr.h"
 #include "game/core/camera/camera_questions.h"
 #include "game/ui/services/popup_particle_questions.h"
 #include "game/core/seam/seam.h"
@@ -46,15 +47,28 @@ class unit_effect_answers final : public ns_unit::unit_effect_questions {
     return ns_camera::camera_mgr::instance().shake(in_amount, in_time, in_vibrato, in_delay);
   }
   // The damage number over the hurt creature, then the explosion of the hit.
-  void show_damage(int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical,
-                   const std::string& in_text) override {
+  void show_damage_string(int in_attack_unit_type, ns_unit::unit* in_hurt, bool in_is_critical,
+                          const std::string& in_text) override {
     if (!in_hurt) return;
     fx_unit_adapter view(in_hurt);
-    auto& effects = ns_effect::effect_mgr::instance();
     using damage_type = ns_effect::effect_mgr::damage_type;
-    effects.dispatch_make_damage_string(in_attack_unit_type, &view,
-                                        in_is_critical ? damage_type::CRITICAL : damage_type::NORMAL, in_text);
-    effects.show_explosion(&view);
+    ns_effect::effect_mgr::instance().dispatch_make_damage_string(
+        in_attack_unit_type, &view, in_is_critical ? damage_type::CRITICAL : damage_type::NORMAL, in_text);
+  }
+  void show_particle_buff(ns_unit::unit* in_unit, int in_buff_index) override {
+    if (!in_unit) return;
+    fx_unit_adapter view(in_unit);
+    ns_particle::particle_mgr::instance().show_particle_buff(&view, in_buff_index, true);
+  }
+  void hide_particle_buff(ns_unit::unit* in_unit, int in_buff_index) override {
+    if (!in_unit) return;
+    fx_unit_adapter view(in_unit);
+    ns_particle::particle_mgr::instance().hide_particle_buff(&view, in_buff_index);
+  }
+  void show_explosion(ns_unit::unit* in_hurt) override {
+    if (!in_hurt) return;
+    fx_unit_adapter view(in_hurt);
+    ns_effect::effect_mgr::instance().show_explosion(&view);
   }
   engine::game_object* make_effect_charge(engine::game_object* in_parent, int in_property) override {
     return ns_effect::effect_mgr::instance().make_effect_charge(in_parent, in_property);

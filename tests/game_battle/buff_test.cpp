@@ -98,16 +98,16 @@ TEST_F(buffs, a_stat_buff_goes_at_its_third_ageing) {
   ASSERT_TRUE(buff_mgr::instance().make_buff(std::make_shared<ns_skill::skill_info>(4, team::MY_TEAM), {a.get()}));
   EXPECT_FLOAT_EQ(a->stat()->get_buff_ratio(ns_unit::stat_enum::index::DEFENSE, 0), 0.01f);  // power 1
   std::vector<int> removed;
-  EXPECT_TRUE(buff_mgr::instance().update_buff_turn(a.get(), NORMAL, &removed));
-  EXPECT_TRUE(buff_mgr::instance().update_buff_turn(a.get(), NORMAL, &removed));
+  EXPECT_TRUE(buff_mgr::instance().buff_unit().update_buff_turn(a.get(), NORMAL, &removed));
+  EXPECT_TRUE(buff_mgr::instance().buff_unit().update_buff_turn(a.get(), NORMAL, &removed));
   EXPECT_EQ(a->buff_list().size(), 1u);
-  EXPECT_TRUE(buff_mgr::instance().update_buff_turn(a.get(), NORMAL, &removed));
+  EXPECT_TRUE(buff_mgr::instance().buff_unit().update_buff_turn(a.get(), NORMAL, &removed));
   EXPECT_TRUE(a->buff_list().empty());
   EXPECT_EQ(removed, std::vector<int>{0});
   EXPECT_EQ(a->stat()->get_buff_ratio(ns_unit::stat_enum::index::DEFENSE, 0), 0.0f);  // its modifier went with it
   EXPECT_EQ(a->stat()->defense(), def);
-  EXPECT_FALSE(buff_mgr::instance().update_buff_turn(a.get(), NORMAL));  // nothing left to age
-  EXPECT_FALSE(buff_mgr::instance().update_buff_turn(nullptr, NORMAL));
+  EXPECT_FALSE(buff_mgr::instance().buff_unit().update_buff_turn(a.get(), NORMAL));  // nothing left to age
+  EXPECT_FALSE(buff_mgr::instance().buff_unit().update_buff_turn(nullptr, NORMAL));
 }
 
 TEST_F(buffs, debuff_chances_follow_the_matchup) {
@@ -121,10 +121,10 @@ TEST_F(buffs, debuff_chances_follow_the_matchup) {
     game_random::seed(static_cast<std::uint64_t>(seed));
     auto a = member();
     ASSERT_TRUE(buff_mgr::instance().make_buff(skill(8), {a.get()}));
-    buff_mgr::instance().update_buff_turn(a.get(), WATER);
+    buff_mgr::instance().buff_unit().update_buff_turn(a.get(), WATER);
     if (!a->buff_list().empty()) {
       EXPECT_FLOAT_EQ(a->buff_list()[0]->prob(), 0.75f);
-      buff_mgr::instance().update_buff_turn(a.get(), WATER);
+      buff_mgr::instance().buff_unit().update_buff_turn(a.get(), WATER);
     }
     EXPECT_TRUE(a->buff_list().empty()) << seed;
   }
@@ -149,14 +149,14 @@ TEST_F(buffs, a_debuff_stays_while_the_draw_is_within_its_chance_for_every_grade
         ASSERT_TRUE(buff_mgr::instance().make_buff(skill(8), {a.get()}));
         // The earlier ageings pass with a draw of 0 (sure for any chance above 0).
         draw->value = 0.0f;
-        for (int k = 1; k < ageing; ++k) ASSERT_TRUE(buff_mgr::instance().update_buff_turn(a.get(), g.unit_type));
+        for (int k = 1; k < ageing; ++k) ASSERT_TRUE(buff_mgr::instance().buff_unit().update_buff_turn(a.get(), g.unit_type));
         if (a->buff_list().empty()) {
           // Only a chance of 0 or less fails a draw of 0: fire on water at the second ageing.
           EXPECT_LE(chance + 0.25f + g.offset, 0.0f);
           continue;
         }
         draw->value = within ? p : std::nextafter(p, 2.0f);
-        ASSERT_TRUE(buff_mgr::instance().update_buff_turn(a.get(), g.unit_type));
+        ASSERT_TRUE(buff_mgr::instance().buff_unit().update_buff_turn(a.get(), g.unit_type));
         const bool stays = within && p > 0.0f;
         EXPECT_EQ(a->buff_list().size(), stays ? 1u : 0u)
             << "type " << g.unit_type << " ageing " << ageing << " draw " << draw->value;
@@ -169,15 +169,15 @@ TEST_F(buffs, a_debuff_stays_while_the_draw_is_within_its_chance_for_every_grade
     auto a = member();
     ASSERT_TRUE(buff_mgr::instance().make_buff(skill(8), {a.get()}));
     draw->value = 0.0f;
-    for (int k = 0; k < 3; ++k) buff_mgr::instance().update_buff_turn(a.get(), g.unit_type);
+    for (int k = 0; k < 3; ++k) buff_mgr::instance().buff_unit().update_buff_turn(a.get(), g.unit_type);
     EXPECT_TRUE(a->buff_list().empty()) << g.unit_type;
   }
   // A buff (not a debuff) is never taken by chance: a draw above any chance.
   draw->value = 1.0f;
   auto a = member();
   ASSERT_TRUE(buff_mgr::instance().make_buff(std::make_shared<ns_skill::skill_info>(4, team::MY_TEAM), {a.get()}));
-  buff_mgr::instance().update_buff_turn(a.get(), WATER);
-  buff_mgr::instance().update_buff_turn(a.get(), WATER);
+  buff_mgr::instance().buff_unit().update_buff_turn(a.get(), WATER);
+  buff_mgr::instance().buff_unit().update_buff_turn(a.get(), WATER);
   EXPECT_EQ(a->buff_list().size(), 1u);
 }
 

@@ -62,8 +62,8 @@ struct projectiles : unit_test::field {
     a = make(my, 0);
     b = make(enemy, 0);
     ASSERT_TRUE(a && b);
-    a->set_pos({-3.0f, 0.0f});
-    b->set_pos({3.0f, 0.0f});
+    a->set_position_world({-3.0f, 0.0f});
+    b->set_position_world({3.0f, 0.0f});
     a->set_target(b);
     bullet_mgr::instance().event_hit.add(this, [this](const ns_bullet::bullet_obj_data* r, ns_unit::unit* t) {
       hits.push_back({r->bullet_index(), t});
@@ -104,7 +104,7 @@ TEST_F(projectiles, a_projectile_reaches_its_aim_point_and_hits_the_target_that_
   EXPECT_GT(mid.x, start.x);
   EXPECT_LT(mid.x, aim.x);
   EXPECT_TRUE(hits.empty());
-  b->set_pos({5.0f, 1.0f});
+  b->set_position_world({5.0f, 1.0f});
 
   frames(40);
   ASSERT_EQ(hits.size(), 1u);

@@ -100,7 +100,7 @@ struct replay : pet_test::tables {
       side& atk = info.current_turn_team_type_attack == team::MY_TEAM ? my : enemy;
       side& def = &atk == &my ? enemy : my;
       // Each side's buffs age once on its turn.
-      ns_buff::buff_mgr::instance().update_buff_turn(atk.data.get(), atk.property);
+      ns_buff::buff_mgr::instance().buff_unit().update_buff_turn(atk.data.get(), atk.property);
       info.set_skill_info_attack(atk.skills[static_cast<std::size_t>(rnd.random_value(0, 4))]);
       // The defender answers with a skill, or dodges one time in four.
       const bool dodge_cmd = rnd.random_value(0, 4) == 0;

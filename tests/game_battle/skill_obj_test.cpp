@@ -164,7 +164,7 @@ struct skill_obj_field : ::testing::Test {
     if (!u) return nullptr;
     fighting[t] = engine::ref<ns_unit::unit>(u);
     u->reset_state();
-    u->set_pos(in_at);
+    u->set_position_world(in_at);
     return u;
   }
   // The battle side's own position record, as its set-up leaves it.

@@ -96,4 +96,29 @@ TEST_F(team_buffs, records_that_are_not_team_wide_or_aim_at_one_unit_are_refused
   EXPECT_EQ(m.get_team_buff_ratio_infinity(24, MY, false, false), 0.0f);
 }
 
+TEST(team_buff_rules, each_field_of_an_entry_matches_on_its_own) {
+  using ns_global_buff::global_buff_ability;
+  EXPECT_TRUE(global_buff_ability::is_proper_team(-1, ENEMY));
+  EXPECT_TRUE(global_buff_ability::is_proper_team(MY, MY));
+  EXPECT_FALSE(global_buff_ability::is_proper_team(MY, ENEMY));
+  EXPECT_TRUE(global_buff_ability::is_proper_sub_type(-1, 3));
+  EXPECT_FALSE(global_buff_ability::is_proper_sub_type(2, 3));
+  struct unit_case {
+    int entry_type, entry_index, type, index;
+    bool proper;
+  };
+  for (const auto& k : {unit_case{-1, -1, PET, 4, true}, unit_case{PET, -1, PET, 4, true},
+                        unit_case{PET, 4, PET, 4, true}, unit_case{PET, 3, PET, 4, false},
+                        unit_case{PET, -1, TEAM, 0, false}, unit_case{-1, -1, TEAM, 0, false},
+                        unit_case{TEAM, -1, TEAM, 0, true}, unit_case{TEAM, -1, PET, 4, false}})
+    EXPECT_EQ(global_buff_ability::is_proper_unit(k.entry_type, k.entry_index, k.type, k.index), k.proper)
+        << k.entry_type << " " << k.entry_index << " " << k.type << " " << k.index;
+  // The stage-only damage abilities count only in the stage scene.
+  for (int ability : {41, 42}) {
+    EXPECT_TRUE(global_buff_ability::is_enable_dungeon(ability, SCENE));
+    EXPECT_FALSE(global_buff_ability::is_enable_dungeon(ability, SCENE + 1));
+  }
+  EXPECT_TRUE(global_buff_ability::is_enable_dungeon(40, SCENE + 1));
+}
+
 }  // namespace

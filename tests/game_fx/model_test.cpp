@@ -6,6 +6,8 @@
 #include "engine/motion/skeleton_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/scene_helpers/anim_helpers.h"
+#include "game/core/scene_helpers/resource_loader.h"
 #include "game/fx/model/model_skeleton.h"
 #include "tests/engine_motion/test_rig.h"
 
@@ -110,7 +112,16 @@ TEST_F(model_fixture, the_world_base_initialises_once_and_adds_its_setting) {
   ns_model::model_skeleton* first = mono->model();
   EXPECT_FALSE(mono->init());
   EXPECT_EQ(mono->model(), first);
-  EXPECT_NE(mono->game_obj_model()->get_component<ns_model::model_skeleton_setting>(), nullptr);
+  auto* setting = mono->game_obj_model()->get_component<ns_model::model_skeleton_setting>();
+  ASSERT_NE(setting, nullptr);
+  // Proper once the loader is there and the renderer draws with its normal shader.
+  EXPECT_FALSE(setting->is_proper_shader());
+  rt->create_object("shaders")->add_component<ns_loader::shader_loader>();
+  EXPECT_FALSE(setting->is_proper_shader());
+  ASSERT_TRUE(util_skeleton::instance().set_default_shader(mono->game_obj_model()));
+  EXPECT_TRUE(setting->is_proper_shader());
+  mono->game_obj_model()->get_component<skeleton_shader_tag>()->shader = "skeleton_tint";
+  EXPECT_FALSE(setting->is_proper_shader());
 }
 
 TEST_F(model_fixture, interface_models_keep_their_pace_and_flip_to_unit_scale) {

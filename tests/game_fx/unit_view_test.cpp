@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/fx/unit/gauges.h"
 #include "game/fx/unit/model_obj.h"
+#include "game/fx/unit/model_obj_ui.h"
 #include "game/fx/unit/unit_model_controller_skeleton.h"
 #include "game/fx/unit/unit_model_controller_sprite.h"
 #include "game/fx/unit/unit_ui.h"
@@ -78,7 +79,10 @@ struct unit_view_fixture : fx_fixture {
     r.obj = model->add_component<ns_unit::model_obj>();
     return r;
   }
-  static float tint_fade(const ns_unit::model_obj* o) {
+  // The strong-tint fade of a render object's material (the drawn model's or
+  // the interface image's).
+  template <class M>
+  static float tint_fade(const M* o) {
     return ns_shader::shader_helper_ssu::instance().get_value_float(o->material(),
                                                                   ns_shader::shader_helper_ssu::STRONG_TINT_FADE);
   }
@@ -102,6 +106,22 @@ TEST_F(unit_view_fixture, the_controller_initialises_once_and_only_with_a_unit) 
   seconds(0.75);
   EXPECT_EQ(skills, 1);
   EXPECT_EQ(value, 3);
+}
+
+TEST_F(unit_view_fixture, a_secondary_model_mirrors_the_animations_the_main_one_accepts) {
+  rigged r = make_rigged();
+  engine::game_object* weapon = r.root->create_child("weapon");
+  weapon->add_component<engine::skeleton_renderer>()->set_data(make_creature_rig());
+  auto* sub = weapon->add_component<ns_unit::unit_model_controller_skeleton_sub>();
+  r.ctrl->sub_list_.emplace_back(sub);
+  ASSERT_TRUE(r.ctrl->init(r.unit));
+  ASSERT_NE(sub->model(), nullptr);
+  ASSERT_TRUE(r.ctrl->ani_attack(false));
+  EXPECT_EQ(sub->model()->current_ani_name(), "attack");
+  EXPECT_FALSE(r.ctrl->ani_hurt());  // the rig has no "damage": neither plays it
+  EXPECT_EQ(sub->model()->current_ani_name(), "attack");
+  ASSERT_TRUE(r.ctrl->stop());
+  EXPECT_EQ(sub->model()->current_ani_name(), "");
 }
 
 TEST_F(unit_view_fixture, an_attack_is_raised_once_at_its_moment_with_its_critical_flag_and_bullets) {
@@ -206,6 +226,86 @@ TEST_F(unit_view_fixture, knock_back_moves_the_unit_away_from_the_other_side) {
   seconds(0.25);
   EXPECT_EQ(r.obj->current_move_state(), ns_unit::model_obj::move_state::KNOCK_BACK_REAL);
   EXPECT_NEAR(r.root->transform().position().x, 4.0f, 1e-5f);
+}
+
+TEST_F(unit_view_fixture, an_interface_model_lunges_steps_back_and_rests_where_it_began) {
+  using state = ns_unit::model_obj_ui::move_state;
+  rigged r = make_rigged();  // a unit of no side: it lunges downwards
+  engine::game_object* o = rt->create_object("ui_model", contents);
+  o->transform().set_local_position({0.0f, 1.0f, 0.0f});
+  auto* m = o->add_component<ns_unit::model_obj_ui>();
+  ASSERT_TRUE(m->init(o));
+  auto y = [&] { return o->transform().local_position().y; };
+  ASSERT_TRUE(m->attack_move(r.unit));
+  EXPECT_EQ(m->current_move_state(), state::ATTACK_MOVE);
+  EXPECT_FALSE(m->attack_move(r.unit));    // one lunge at a time
+  EXPECT_FALSE(m->knock_back_little(0));  // nor a step back meanwhile
+  frames(3);
+  EXPECT_LT(y(), 1.0f);
+  seconds(0.5);
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  EXPECT_FLOAT_EQ(y(), 1.0f);
+  ASSERT_TRUE(m->knock_back_little(0));
+  EXPECT_EQ(m->current_move_state(), state::KNOCK_BACK);
+  seconds(0.25);
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  EXPECT_FLOAT_EQ(y(), 1.0f);
+  // The whole unit's knock-back holds the state until its move is done.
+  ASSERT_TRUE(m->knock_back_real(r.unit, 1.0f));
+  EXPECT_FALSE(m->attack_move(r.unit));
+  seconds(0.5);
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  // A reset in mid-lunge puts it back at rest.
+  ASSERT_TRUE(m->attack_move(r.unit));
+  frames(2);
+  ASSERT_TRUE(m->reset());
+  EXPECT_EQ(m->current_move_state(), state::NONE);
+  EXPECT_FLOAT_EQ(y(), 1.0f);
+}
+
+TEST_F(unit_view_fixture, an_interface_model_flashes_like_the_drawn_one_each_flash_on_its_own) {
+  engine::game_object* o = rt->create_object("ui_model", contents);
+  o->add_component<engine::ui::image>();
+  auto* m = o->add_component<ns_unit::model_obj_ui>();
+  ASSERT_TRUE(m->init(o));
+  ASSERT_NE(m->material(), nullptr);
+  EXPECT_FALSE(m->set_twinkle_appear(0.0f));
+  EXPECT_FALSE(m->is_twinkle_appear_ing());
+  ASSERT_TRUE(m->set_twinkle_appear(0.75f));
+  EXPECT_FLOAT_EQ(tint_fade(m), 1.0f);
+  frames(6);  // half of the fall of 0.375 s
+  EXPECT_NEAR(tint_fade(m), 0.5f, 0.03f);
+  // The hurt flash starts at its own peak; the appear flash keeps running.
+  ASSERT_TRUE(m->set_twinkle(0.75f));
+  EXPECT_FLOAT_EQ(tint_fade(m), 0.7f);
+  EXPECT_TRUE(m->is_twinkle_appear_ing());
+  ASSERT_TRUE(m->reset_twinkle());
+  EXPECT_FALSE(m->is_twinkle_ing());
+  EXPECT_TRUE(m->is_twinkle_appear_ing());
+  EXPECT_FLOAT_EQ(tint_fade(m), 0.0f);
+  frames(20);  // past the appear flash's 0.75 s
+  EXPECT_FALSE(m->is_twinkle_appear_ing());
+  EXPECT_FLOAT_EQ(tint_fade(m), 0.0f);
+}
+
+TEST_F(unit_view_fixture, the_fan_out_gathers_its_units_render_objects_and_sorting_parts) {
+  rigged r = make_rigged();
+  engine::game_object* model = &r.ctrl->owner();
+  model->add_component<ns_unit::unit_layer>()->order_ = 2;
+  auto* fan = model->add_component<ns_unit::model_controller>();
+  EXPECT_FALSE(fan->init(nullptr));
+  ASSERT_TRUE(fan->init(r.unit));
+  EXPECT_FALSE(fan->init(r.unit));
+  EXPECT_TRUE(r.ctrl->did_init());
+  EXPECT_EQ(fan->unit_model_controller(), r.ctrl);
+  EXPECT_EQ(fan->get_model_obj(0), r.obj);
+  EXPECT_EQ(fan->get_model_obj(1), nullptr);
+  EXPECT_EQ(fan->get_model_obj(-1), nullptr);
+  EXPECT_TRUE(r.obj->did_init());
+  EXPECT_EQ(r.obj->game_obj_parent(), r.root);
+  ASSERT_TRUE(fan->refresh_sorting_order(10));
+  EXPECT_EQ(model->get_component<engine::skeleton_renderer>()->order_in_layer(), 12);
+  EXPECT_FALSE(fan->refresh_sorting_order(-1));
 }
 
 TEST_F(unit_view_fixture, the_world_bar_clamps_its_ratio_and_tweens_to_changes) {

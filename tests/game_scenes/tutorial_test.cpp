@@ -25,6 +25,7 @@
 #include "game/scenes/tutorial/tutorial_info_mgr.h"
 #include "game/scenes/tutorial/tutorial_mgr.h"
 #include "game/scenes/tutorial/tutorial_overlay.h"
+#include "game/units/unit/unit_mgr.h"
 #include "tests/game_core/core_fixture.h"
 
 namespace {
@@ -193,6 +194,25 @@ TEST_F(tutorial_test, next_step_completes_a_pending_advance_first) {
   EXPECT_EQ(mgr().current_step(), 3);  // the 5 s one ran, then this one at once
   EXPECT_FALSE(mgr().end(false) && mgr().end(false));  // a second end answers false
   EXPECT_EQ(ends_.size(), 1u);
+}
+
+TEST_F(tutorial_test, every_step_hides_the_units_talk_icons_and_the_end_removes_them) {
+  make_layer();
+  frames(1);
+  auto& units = ns_unit::unit_mgr::instance();
+  int hides = 0, disposes = 0;
+  units.event_talk_icon_hide.add(&hides, [&] { ++hides; });
+  units.event_talk_icon_dispose.add(&disposes, [&] { ++disposes; });
+  ASSERT_TRUE(mgr().start(index::INTRO, true));
+  EXPECT_TRUE(mgr().next_step(-1.0f, nullptr));
+  EXPECT_EQ(hides, mgr().current_step() + 1);  // one for each step shown
+  EXPECT_EQ(disposes, 0);
+  ASSERT_TRUE(mgr().end(false));
+  EXPECT_EQ(disposes, 1);
+  EXPECT_FALSE(mgr().end(false));
+  EXPECT_EQ(disposes, 1);
+  units.event_talk_icon_hide.remove(&hides);
+  units.event_talk_icon_dispose.remove(&disposes);
 }
 
 TEST_F(tutorial_test, the_skip_question_pauses_and_closes_again) {

@@ -30,7 +30,7 @@ struct targets : unit_test::field {
     for (unit* u : {a, a2, b}) ns_unit::unit_mgr::instance().battle_start(u);
   }
   static void body(unit* u, float x, float width) {
-    u->set_pos({x, 0.0f});
+    u->set_position_world({x, 0.0f});
     u->data()->set_rect(lib_area::rect_center(0.0f, 0.5f, width, 1.0f));
   }
 };
@@ -80,7 +80,8 @@ TEST_F(targets, bodies_overlap_only_when_they_cross) {
 }
 
 TEST_F(targets, hit_rect_copies_the_record_rect) {
-  EXPECT_EQ(util_unit::instance().make_hit_rect(nullptr), nullptr);
+  const auto& util = util_unit::instance();
+  EXPECT_EQ(util.make_hit_rect(static_cast<const ns_unit::unit_data*>(nullptr)), nullptr);
   a->data()->set_rect_hit(lib_area::rect_center(0.25f, 0.75f, 2.0f, 3.0f));
   auto r = util_unit::instance().make_hit_rect(a->data());
   ASSERT_TRUE(r);
@@ -88,6 +89,17 @@ TEST_F(targets, hit_rect_copies_the_record_rect) {
   EXPECT_EQ(r->center_y(), 0.75f);
   EXPECT_EQ(r->width(), 2.0f);
   EXPECT_EQ(r->height(), 3.0f);
+  // Of a unit: its hit area in the world, and its body half its height up.
+  body(a, 1.0f, 2.0f);
+  const auto hit = util.make_hit_rect(a);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->center_x(), 1.25f);
+  EXPECT_EQ(hit->center_y(), 0.75f);
+  const auto whole = util.make_rect(a);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->center_y(), 0.5f);
+  EXPECT_EQ(whole->width(), 2.0f);
+  EXPECT_FALSE(util.make_rect(static_cast<const unit*>(nullptr)));
 }
 
 }  // namespace

@@ -103,10 +103,13 @@ struct field : pet_test::tables {
   cm_test::scene_stub scenes{ns_scene::scene_enum::type::GAME_CONTROL};  // the stage battle
   void set_scene_type(int in_type) { scenes.set_type(static_cast<ns_scene::scene_enum::type>(in_type)); }
   std::vector<std::string> damage_texts;
+  int explosions = 0;
+  int buff_particles_shown = 0, buff_particles_hidden = 0;
 
   // The battle sides: the fixture's play data, fighting units and units made.
   struct side_answers final : ns_unit::battle_side_questions {
     explicit side_answers(field& in_f) : f(in_f) {}
+    bool has_battle_side(int t) const override { return t == 0 || t == 1; }
     ns_unit::unit_play_view* find_play_data(int t, int i) const override {
       auto it = f.plays.find({t, i});
       return it == f.plays.end() ? nullptr : it->second.get();
@@ -136,9 +139,12 @@ struct field : pet_test::tables {
   // No camera or charge effect; the damage numbers are written down.
   struct effect_answers final : ns_unit::unit_effect_questions {
     explicit effect_answers(field& in_f) : f(in_f) {}
-    void show_damage(int, ns_unit::unit*, bool, const std::string& in_text) override {
+    void show_damage_string(int, ns_unit::unit*, bool, const std::string& in_text) override {
       f.damage_texts.push_back(in_text);
     }
+    void show_explosion(ns_unit::unit*) override { ++f.explosions; }
+    void show_particle_buff(ns_unit::unit*, int) override { ++f.buff_particles_shown; }
+    void hide_particle_buff(ns_unit::unit*, int) override { ++f.buff_particles_hidden; }
     field& f;
   };
   std::optional<ns_seam::scoped_answer<ns_unit::battle_side_questions>> sides;

@@ -75,7 +75,7 @@ TEST_F(unit_presentation, the_charge_effect_sits_by_creature_type) {
 
 TEST_F(unit_presentation, skills_start_from_the_anchor_of_their_style) {
   auto& m = ns_unit::unit_mgr::instance();
-  u->set_pos({1.0f, 2.0f});
+  u->set_position_world({1.0f, 2.0f});
   const auto centre = u->pos_center();
   for (style s : {style::BOOSTER, style::STATUS}) {
     const auto p = m.find_skill_pos(u, static_cast<int>(s), false);

@@ -99,10 +99,16 @@ TEST_F(units, damage_numbers_follow_the_option_and_the_battle_sleep) {
     game_info_mgr::instance().set_use_damage(r.use_damage);
     asleep = r.asleep;
     damage_texts.clear();
+    explosions = 0;
     play(1, 0).hp_ = 200;
     EXPECT_EQ(hit(5, cmd::SKILL, false), res::NORMAL);  // the hit lands either way
     EXPECT_EQ(damage_texts.size(), r.shown ? 1u : 0u);
+    EXPECT_EQ(explosions, r.shown ? 1 : 0);
+    // The number alone brings no explosion.
+    EXPECT_EQ(util_hurt::instance().hurt_effect_string(0, b, 7, false), r.shown);
+    EXPECT_EQ(explosions, r.shown ? 1 : 0);
   }
+  EXPECT_FALSE(util_hurt::instance().hurt_effect_string(0, b, 0, false));
   game_info_mgr::instance().set_use_damage(true);
 }
 
@@ -342,7 +348,7 @@ TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
   EXPECT_FLOAT_EQ(fx_b.fx_damage_string_pos().y, 1.1f);
   ASSERT_TRUE(ns_unit::unit_pool::instance().push(b));
   // Mid-move: the enemy walks home while its field is torn down.
-  b->set_pos({5.0f, 0.0f});
+  b->set_position_world({5.0f, 0.0f});
   ASSERT_TRUE(ns_unit::unit_mgr::instance().move_unit_base(1, 0.5f, 0.0f, 0.0f));
   frames(4);
   rt->destroy(scene_enemy);
@@ -359,31 +365,31 @@ TEST_F(units, a_unit_destroyed_with_its_scene_reads_as_none) {
 
 TEST_F(units, moves_end_idle_on_the_exact_target) {
   auto& mgr = ns_unit::unit_mgr::instance();
-  a->set_pos({0.0f, 0.0f});
-  EXPECT_FALSE(mgr.move_unit(a, {0.0f, 0.0f, 3.0f}, 0.5f, engine::ease::linear, 0.0f));  // already there
-  EXPECT_FALSE(mgr.move_unit(a, {1.0f, 0.0f, 0.0f}, 0.0f, engine::ease::linear, 0.0f));  // no duration
+  a->set_position_world({0.0f, 0.0f});
+  EXPECT_FALSE(mgr.move_unit(a, {0.0f, 0.0f, 3.0f}, 0.5f, false, engine::ease::linear, 0.0f));  // already there
+  EXPECT_FALSE(mgr.move_unit(a, {1.0f, 0.0f, 0.0f}, 0.0f, false, engine::ease::linear, 0.0f));  // no duration
   ASSERT_TRUE(mgr.move_unit_base(a, 0.3f, 0.5f, 0.0f));                                    // an arc home
   frames(4);
-  EXPECT_NE(a->pos().x, 0.0f);
-  EXPECT_NE(a->pos().x, -2.0f);
+  EXPECT_NE(a->x(), 0.0f);
+  EXPECT_NE(a->x(), -2.0f);
   frames(16);
-  EXPECT_FLOAT_EQ(a->pos().x, -2.0f);
-  EXPECT_FLOAT_EQ(a->pos().y, 0.0f);
+  EXPECT_FLOAT_EQ(a->x(), -2.0f);
+  EXPECT_FLOAT_EQ(a->y(), 0.0f);
   EXPECT_TRUE(mgr.move_unit_base(a, 0.3f, 0.0f, 0.0f));  // at home: nothing moves
   EXPECT_FALSE(mgr.move_unit_base(-1, 0.3f, 0.0f, 0.0f));
 }
 
 TEST_F(units, leaving_wandering_stops_the_sideways_walk_where_it_is) {
   game_random::seed(3);
-  a->set_pos({0.0f, 0.0f});
+  a->set_position_world({0.0f, 0.0f});
   ASSERT_TRUE(a->set_state_wandering());
   frames(32);
-  const float x = a->pos().x;
+  const float x = a->x();
   EXPECT_NE(x, 0.0f);
   EXPECT_LE(std::abs(x), 1.5f);
   ASSERT_TRUE(a->set_state_ready());
   frames(32);
-  EXPECT_EQ(a->pos().x, x);
+  EXPECT_EQ(a->x(), x);
 }
 
 TEST_F(units, the_pool_gives_back_the_unit_pushed_last_of_that_kind) {
@@ -401,6 +407,56 @@ TEST_F(units, the_pool_gives_back_the_unit_pushed_last_of_that_kind) {
   EXPECT_EQ(enemy.make_item(md.get(), false, true), b);
   EXPECT_EQ(b->unit_list_index(), 2);
   EXPECT_EQ(pool.count(), 0u);
+  // Pooled units are hidden; freeing the pool destroys them.
+  EXPECT_FALSE(pool.push(std::vector<unit*>{}));
+  ASSERT_TRUE(pool.push(std::vector<unit*>{c, b}));
+  EXPECT_FALSE(c->is_visible());
+  engine::ref<unit> held(c);
+  ASSERT_TRUE(pool.dispose_units());
+  EXPECT_EQ(pool.count(), 0u);
+  frames(1);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(pool.dispose_units());
+}
+
+TEST_F(units, a_list_answers_over_its_own_living_units) {
+  // Two more of the player's pets, made by the first.
+  auto made_by_a = [&](int in_list_index) {
+    play(0, in_list_index);
+    auto md = my.make_data(0, in_list_index, 1, ns_unit::unit_enum::make_type::NORMAL, a->id(), 1.0f, -1, nullptr);
+    unit* u = my.make_item(md.get(), false, true);
+    field::units.emplace_back(u);
+    return u;
+  };
+  unit* c = made_by_a(1);
+  unit* d = made_by_a(2);
+  ASSERT_TRUE(c && d);
+  for (unit* u : {a, c, d}) ASSERT_TRUE(my.add_unit_id(u->id()));
+  struct count_case {
+    int maker, unit_index, make_type, count;
+  };
+  for (const auto& k : {count_case{a->id(), -1, -1, 2}, count_case{a->id(), 0, 0, 2}, count_case{a->id(), 3, -1, 0},
+                        count_case{a->id(), -1, 1, 0}, count_case{c->id(), -1, -1, 0}, count_case{-1, -1, -1, 0}})
+    EXPECT_EQ(my.get_unit_count_using_maker_id(k.maker, k.unit_index, k.make_type), k.count)
+        << k.maker << " " << k.unit_index << " " << k.make_type;
+  EXPECT_EQ(my.get_unit_using_index(0), a);  // the first in id order
+  EXPECT_EQ(my.get_unit_using_index(3), nullptr);
+  EXPECT_EQ(enemy.get_unit_using_index(0), nullptr);  // b's id is not on its list
+  // A fallen unit is neither counted nor killed again.
+  play(0, 2).hp_ = 0;
+  EXPECT_EQ(my.get_unit_count_using_maker_id(a->id(), -1, -1), 1);
+  ASSERT_TRUE(my.remove_item_using_index_and_maker_id(0, a->id()));
+  EXPECT_TRUE(c->is_state_dead());
+  EXPECT_FALSE(d->is_state_dead());
+  EXPECT_FALSE(a->is_dead());
+  EXPECT_FALSE(my.remove_item_using_index_and_maker_id(0, a->id()));
+  EXPECT_FALSE(my.remove_item_using_index_and_maker_id(0, -1));
+  // A detailed reset of every unit of the list.
+  a->data()->set_did_reset(false);
+  ASSERT_TRUE(my.reset());
+  EXPECT_TRUE(a->did_reset());
+  enemy.dispose();
+  EXPECT_FALSE(enemy.reset());  // no id list, no side
 }
 
 TEST_F(units, the_pet_scene_object_is_made_from_a_pet_record) {

@@ -176,9 +176,9 @@ void buff_factory::onLoadComplete(const std::string& in_path, ns_loader::resourc
 }
 
 bool buff_factory::set_pos(buff_abstract* in_item, const ns_unit::unit* in_unit, int in_pos_code) {
-  if (!in_item || !in_unit || !in_unit->data() || !in_unit->data()->rect()) return false;
+  if (!in_item || !in_unit || !in_unit->rect_using_collider()) return false;
   const int code = in_pos_code == -1 ? in_item->show_pos() : in_pos_code;
-  const auto& r = *in_unit->data()->rect();
+  const auto& r = *in_unit->rect_using_collider();
   const engine::vec2 p = util_transform::instance().calc_pos(static_cast<util_transform::anchor>(code), 0.0f,
                                                              r.bottom() + r.center_y(), r.width_half(),
                                                              r.height_half());

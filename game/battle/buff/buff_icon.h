@@ -148,7 +148,7 @@ class buff_list : public ns_unit::buff_list_abstract {
   bool hide_buff(int in_buff_index);
   buff_abstract* get_buff(int in_buff_index) const;
   // Every icon hidden at once, without its hide event, and pooled.
-  bool reset();
+  bool reset() override;
   void dispose() override;
   int count() const { return items_ ? items_->count() : 0; }
 

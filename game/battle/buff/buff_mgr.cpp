@@ -3,6 +3,7 @@
 #include "game/units/rules/property/property_mgr.h"
 #include "game/battle/skill_obj/skill_obj_controller.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"
+#include "game/core/enums/team_enum.h"
 #include "game/core/json/json_helper.h"
 #include "game/core/random/util_mgr_random.h"
 #include "game/units/skill/skill_info.h"
@@ -136,23 +137,21 @@ float buff_mgr::debuff_prob_offset(int in_skill_type, int in_unit_type) {
   }
 }
 
-bool buff_mgr::update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_unit_property,
-                                std::vector<int>* out_removed) const {
+bool util_buff_unit::is_buff_remain(const ns_unit::unit_buff_data* in_buff, int in_unit_property) const {
+  if (!in_buff || !in_buff->is_valid()) return false;
+  if (in_buff->buff_type() != static_cast<int>(buff_enum::type::DEBUFF)) return true;
+  const float p = in_buff->prob() + buff_mgr::debuff_prob_offset(in_buff->skill_info()->property(), in_unit_property);
+  return util_mgr_random::instance().is_random_prob_ok(p);
+}
+
+bool util_buff_unit::update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_unit_property,
+                                      std::vector<int>* out_removed) const {
   if (!in_play_data || in_play_data->buff_list().empty()) return false;
   std::vector<ns_unit::unit_play_data::buff_ptr> gone;
   for (const auto& b : in_play_data->buff_list()) {
     if (!b) continue;
     b->update_turn();
-    bool remain;
-    if (!b->is_valid()) {
-      remain = false;
-    } else if (b->buff_type() != static_cast<int>(buff_enum::type::DEBUFF)) {
-      remain = true;
-    } else {
-      const float p = b->prob() + debuff_prob_offset(b->skill_info()->property(), in_unit_property);
-      remain = util_mgr_random::instance().is_random_prob_ok(p);
-    }
-    if (!remain) gone.push_back(b);
+    if (!is_buff_remain(b.get(), in_unit_property)) gone.push_back(b);
   }
   if (!gone.empty()) {
     for (const auto& b : gone)
@@ -162,15 +161,27 @@ bool buff_mgr::update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_un
   return true;
 }
 
-bool buff_mgr::update_buff_turn(int in_team) const {
+bool util_buff_unit::remove_buff_skill(int in_team, const std::vector<int>& in_buff_ids) const {
+  auto* c = ns_skill_obj::skill_obj_mgr::instance().get_skill_obj_controller(in_team);
+  if (!c || in_buff_ids.empty()) return false;
+  for (int id : in_buff_ids) c->remove_item_buff(id);
+  return true;
+}
+
+bool util_buff_unit::update_buff_turn(int in_team) const {
   const ns_unit::unit* u = ns_unit::unit_mgr::instance().get_alive_unit(in_team);
   if (!u) return false;
   ns_unit::unit_play_data* data = ns_unit::unit_play_data_view::data_of(u->unit_play_data());
   std::vector<int> removed;
   if (!update_buff_turn(data, u->property(), &removed)) return false;
-  if (auto* c = ns_skill_obj::skill_obj_mgr::instance().get_skill_obj_controller(in_team))
-    for (int id : removed) c->remove_item_buff(id);
+  remove_buff_skill(in_team, removed);
   return true;
+}
+
+bool util_buff_unit::update_buff_turn() const {
+  const bool my = update_buff_turn(static_cast<int>(ns_team::team_enum::team_type::MY_TEAM));
+  const bool enemy = update_buff_turn(static_cast<int>(ns_team::team_enum::team_type::ENEMY_TEAM));
+  return my || enemy;
 }
 
 }  // namespace ns_buff

@@ -16,6 +16,7 @@ namespace ns_skill {
 class skill_info;
 }
 namespace ns_unit {
+class unit_buff_data;
 class unit_play_data;
 }
 
@@ -76,6 +77,30 @@ class local_data : public local_json_data::local_data_abstract<buff_data, json_d
   local_data() : local_data_abstract(TABLE_NAME) {}
 };
 
+// The turn ageing of the buffs on the sides' units.
+class util_buff_unit {
+ public:
+  static constexpr const char* TAG = "ns_buff.util_buff_unit";
+  // Ages the buffs of the side's alive unit once and takes the status marks
+  // of the buffs that went off the side's skill objects. False without an
+  // alive unit, its play data or buffs.
+  bool update_buff_turn(int in_team) const;
+  // The player's side, then the enemy's.
+  bool update_buff_turn() const;
+  // Ages the buffs of a side's fighting member once: a turn less, a debuff
+  // a quarter less likely, then each buff that does not remain goes, its
+  // stat modifiers with it. The ids of the buffs that went are added to
+  // out_removed. False without play data or buffs.
+  bool update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_unit_property,
+                        std::vector<int>* out_removed = nullptr) const;
+  // Whether an aged buff stays on a unit of that creature type: an invalid
+  // one goes, a buff stays, a debuff stays by its chance plus the matchup
+  // offset of its skill type against the unit's.
+  bool is_buff_remain(const ns_unit::unit_buff_data* in_buff, int in_unit_property) const;
+  // Takes the status marks of those buffs off the side's skill objects.
+  bool remove_buff_skill(int in_team, const std::vector<int>& in_buff_ids) const;
+};
+
 class buff_mgr {
  public:
   static constexpr const char* TAG = "ns_buff.buff_mgr";
@@ -91,22 +116,15 @@ class buff_mgr {
   // no targets, no row, an unknown effect or a power of 0 or less.
   bool make_buff(const std::shared_ptr<ns_skill::skill_info>& in_skill,
                  const std::vector<ns_unit::unit_play_data*>& in_targets) const;
-  // Ages the buffs of a side's fighting member once: a turn less, a debuff
-  // a quarter less likely, then each buff that has run out (or, for a
-  // debuff, fails its chance plus the matchup offset against the member's
-  // creature type) goes, its stat modifiers with it. The ids of the buffs
-  // that went are added to out_removed. False without play data or buffs.
-  bool update_buff_turn(ns_unit::unit_play_data* in_play_data, int in_unit_property,
-                        std::vector<int>* out_removed = nullptr) const;
-  // Ages the buffs of the side's alive unit as above and takes the status
-  // marks of the buffs that went off the side's skill objects. False
-  // without an alive unit, its play data or buffs.
-  bool update_buff_turn(int in_team) const;
+  // The side's ageing (util_buff_unit).
+  bool update_buff_turn(int in_team) const { return util_buff_unit_->update_buff_turn(in_team); }
+  const util_buff_unit& buff_unit() const { return *util_buff_unit_; }
   // The offset of a debuff's chance for its skill type against the unit type.
   static float debuff_prob_offset(int in_skill_type, int in_unit_type);
 
  private:
-  buff_mgr() = default;
+  buff_mgr() : util_buff_unit_(std::make_unique<util_buff_unit>()) {}
+  std::unique_ptr<util_buff_unit> util_buff_unit_;
 };
 
 }  // namespace ns_buff

@@ -214,7 +214,7 @@ bool bullet_img::set_info(const bullet_data* in_row) {
 
 bool bullet_img::set_start_pos() {
   if (!bullet_obj_data_ || !bullet_obj_data_->unit_from()) return false;
-  const engine::vec2 own = bullet_obj_data_->unit_from()->pos();
+  const engine::vec2 own = bullet_obj_data_->unit_from()->position().xy();
   auto& t = owner().transform();
   const float x = util_mgr_format::is_approx_zero(bullet_obj_data_->start_pos_x()) ? own.x : bullet_obj_data_->start_pos_x();
   const float y = util_mgr_format::is_approx_zero(bullet_obj_data_->start_pos_y()) ? own.y : bullet_obj_data_->start_pos_y();
@@ -231,7 +231,7 @@ void bullet_img::set_rotation() {
     set_rotation(here, pos_dest_);
     return;
   }
-  const engine::vec2 p = target->pos();
+  const engine::vec2 p = target->position().xy();
   set_rotation(here, {p.x, p.y, 0.0f});
 }
 

@@ -74,17 +74,24 @@ bool global_buff_ability_data::is_same_target(const global_buff_target_data* in_
 
 bool global_buff_ability_data::is_match(int in_team_type, int in_unit_type, int in_unit_index,
                                         int in_sub_type) const {
-  const int team = team_type();
-  const int type = unit_type();
-  const int index = unit_index();
-  const int sub = sub_type();
-  if (team != -1 && team != in_team_type) return false;
-  if (in_unit_type == UNIT_TYPE_TEAM && type != UNIT_TYPE_TEAM) return false;
-  if (type != -1 && !(type == in_unit_type && (index == -1 || index == in_unit_index))) return false;
-  return sub == -1 || sub == in_sub_type;
+  return global_buff_ability::is_proper_team(team_type(), in_team_type) &&
+         global_buff_ability::is_proper_unit(unit_type(), unit_index(), in_unit_type, in_unit_index) &&
+         global_buff_ability::is_proper_sub_type(sub_type(), in_sub_type);
 }
 
 // --- one part -------------------------------------------------------------------------------
+
+bool global_buff_ability::is_proper_unit(int in_entry_unit_type, int in_entry_unit_index, int in_unit_type,
+                                         int in_unit_index) {
+  if (in_unit_type == UNIT_TYPE_TEAM && in_entry_unit_type != UNIT_TYPE_TEAM) return false;
+  return in_entry_unit_type == -1 ||
+         (in_entry_unit_type == in_unit_type && (in_entry_unit_index == -1 || in_entry_unit_index == in_unit_index));
+}
+
+bool global_buff_ability::is_enable_dungeon(int in_ability_index, int in_scene_index) {
+  return in_scene_index == SCENE_GAME_M ||
+         (in_ability_index != ABILITY_DAMAGE_ADD_BOSS_IN_STAGE && in_ability_index != ABILITY_DAMAGE_ADD_NORMAL_IN_STAGE);
+}
 
 global_buff_ability::global_buff_ability(global_buff_enum::part in_type)
     : type_(in_type), buff_type_(global_buff_mgr::get_buff_type(in_type)) {}
@@ -93,9 +100,7 @@ bool global_buff_ability::add(const ns_ability::ability_stat_data* in_data, int 
                               int in_maker_unit_id) {
   if (!in_data || in_maker_team == -1) return false;
   const int index = in_data->index();
-  if (in_scene_index != SCENE_GAME_M &&
-      (index == ABILITY_DAMAGE_ADD_BOSS_IN_STAGE || index == ABILITY_DAMAGE_ADD_NORMAL_IN_STAGE))
-    return false;
+  if (!is_enable_dungeon(index, in_scene_index)) return false;
   auto& abilities = ns_ability::ability_mgr::instance();
   const ns_ability::ability_data* row = abilities.get_data(index);
   if (!row) return false;

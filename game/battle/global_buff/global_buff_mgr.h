@@ -105,6 +105,19 @@ class global_buff_ability {
                                                              int in_unit_index, int in_sub_type) const;
   float get_ratio_buff_atk(int in_team_type) const;
 
+  // The matching rules of an entry, one field each: an entry's -1 matches
+  // anything. A team query matches only team entries; a unit entry with an
+  // index matches only that index.
+  static bool is_proper_team(int in_entry_team_type, int in_team_type) {
+    return in_entry_team_type == -1 || in_entry_team_type == in_team_type;
+  }
+  static bool is_proper_unit(int in_entry_unit_type, int in_entry_unit_index, int in_unit_type, int in_unit_index);
+  static bool is_proper_sub_type(int in_entry_sub_type, int in_sub_type) {
+    return in_entry_sub_type == -1 || in_entry_sub_type == in_sub_type;
+  }
+  // The stage-only damage abilities (41, 42) count only in the stage scene.
+  static bool is_enable_dungeon(int in_ability_index, int in_scene_index);
+
   global_buff_enum::part type() const { return type_; }
   int buff_type() const { return buff_type_; }
   int count() const { return static_cast<int>(items_.size()); }

@@ -249,22 +249,31 @@ bool team_abstract::update_cooltime(float in_elapsed) {
 
 bool team_abstract::update(float in_elapsed, bool in_need_update_cooltime) {
   if (!util_team_) return false;
+  update_units(in_elapsed, in_need_update_cooltime);
+  update_dead_ani_units(in_elapsed, in_need_update_cooltime);
+  if (in_need_update_cooltime) update_cooltime(in_elapsed);
+  return true;
+}
+
+bool team_abstract::update_units(float in_elapsed, bool in_need_update_cooltime) {
+  if (!unit_items_) return false;
   std::vector<unit*> remove_list;
-  if (unit_items_) {
-    // The ids taken now: units added while stepping wait for the next frame.
-    const std::vector<int> ids = unit_items_->index_list();
-    for (int id : ids) {
-      if (id < 0) continue;
-      unit* u = unit_items_->get_item(id).get();
-      if (!u || !u->data() || !u->data()->did_init()) continue;
-      if (u->is_dead() && (u->is_state_dead() || u->is_state_dead_ani()))
-        remove_list.push_back(u);
-      else
-        u->update_brain(in_elapsed, in_need_update_cooltime);
-    }
+  // The ids taken now: units added while stepping wait for the next frame.
+  const std::vector<int> ids = unit_items_->index_list();
+  for (int id : ids) {
+    if (id < 0) continue;
+    unit* u = unit_items_->get_item(id).get();
+    if (!u || !u->data() || !u->data()->did_init()) continue;
+    if (u->is_dead() && (u->is_state_dead() || u->is_state_dead_ani()))
+      remove_list.push_back(u);
+    else
+      u->update_brain(in_elapsed, in_need_update_cooltime);
   }
   remove_units(remove_list);
+  return true;
+}
 
+bool team_abstract::update_dead_ani_units(float in_elapsed, bool in_need_update_cooltime) {
   std::vector<unit*> finished;
   const std::vector<engine::ref<unit>> dying = dead_ani_unit_items_;
   for (const auto& r : dying) {
@@ -276,8 +285,6 @@ bool team_abstract::update(float in_elapsed, bool in_need_update_cooltime) {
       finished.push_back(u);
   }
   remove_dead_ani_units(finished);
-
-  if (in_need_update_cooltime) update_cooltime(in_elapsed);
   return true;
 }
 
@@ -299,8 +306,8 @@ bool team_abstract::remove_units(const std::vector<unit*>& in_list) {
     const int unit_type_value = u->unit_type();
     const int unit_index = u->unit_index();
     const bool is_boss = u->is_boss();
-    const engine::vec2 pos = u->pos();
-    const engine::vec2 center = u->pos_center();
+    const engine::vec2 pos = u->position().xy();
+    const engine::vec2 center = u->pos_center().xy();
     if (u->is_state_dead_ani()) {
       if (!is_exist_dead_ani_unit(u)) dead_ani_unit_items_.emplace_back(u);
       unit_items_->remove(id);

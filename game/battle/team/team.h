@@ -101,6 +101,10 @@ class team_abstract {
   // Steps the brains of the live units, removes the dead and the finished
   // dying ones (at most ten each), then the cooldowns when asked.
   bool update(float in_elapsed, bool in_need_update_cooltime);
+  // Steps the brains of the live units and removes the dead ones.
+  bool update_units(float in_elapsed, bool in_need_update_cooltime);
+  // Steps the dying units and lets go of those that finished dying.
+  bool update_dead_ani_units(float in_elapsed, bool in_need_update_cooltime);
   // Destroys every unit and the trainer; empties the queue, the lists and
   // the play data. The dying units stay.
   virtual bool reset();

@@ -78,10 +78,10 @@ bool util_team_abstract::set_visible_units(bool in_is_visible, bool /*in_is_twee
   for (unit* u : registered_units(t)) {
     if (in_is_visible) {
       u->set_visible(true);
-      u->resume_ani();
+      u->ani_resume();
       u->ani_idle(false, true);
     } else {
-      u->stop_ani();
+      u->ani_stop();
       u->set_visible(false);
     }
   }
@@ -157,7 +157,8 @@ int util_team_abstract::alive_unit_count() const {
 
 bool util_team_abstract::refresh_unit_pos(unit* in_unit, float in_x, float in_y) const {
   if (!in_unit) return false;
-  return in_unit->set_pos({in_x, in_y});
+  in_unit->set_position_world({in_x, in_y});
+  return true;
 }
 
 bool util_team_abstract::set_pos_pet_base(unit* in_unit) const {
@@ -296,8 +297,8 @@ bool util_pos_game::refresh_pos(unit* in_unit) const {
   auto* p = dynamic_cast<ns_unit::pet::pet*>(in_unit);
   if (!p) return false;
   if (!p->is_for_capture()) return util_team_enemy::instance().set_pos_pet_base(p);
-  const engine::vec2 pos = get_pos(p->capture_index());
-  return p->set_pos(pos);
+  p->set_position_world(get_pos(p->capture_index()));
+  return true;
 }
 
 // --- team-wide buff hooks ---

@@ -87,18 +87,18 @@ void damage_effect_list::awake() {
 bool damage_effect_list::add_event() {
   if (!SceneObjectCustomCallback::add_event()) return false;
   auto& m = effect_mgr::instance();
-  m.event_make_damage_string.add(this, &damage_effect_list::onMake);
-  m.event_make_damage_string2.add(this, &damage_effect_list::onMake2);
-  m.event_reset_damage_string.add(this, &damage_effect_list::onReset);
+  m.add_event_make_damage_string(this, &damage_effect_list::onMake);
+  m.add_event_make_damage_string2(this, &damage_effect_list::onMake2);
+  m.add_event_reset_damage_string(this, &damage_effect_list::onReset);
   return true;
 }
 
 bool damage_effect_list::remove_event() {
   if (!SceneObjectCustomCallback::remove_event()) return false;
   auto& m = effect_mgr::instance();
-  m.event_make_damage_string.remove(this, &damage_effect_list::onMake);
-  m.event_make_damage_string2.remove(this, &damage_effect_list::onMake2);
-  m.event_reset_damage_string.remove(this, &damage_effect_list::onReset);
+  m.remove_event_make_damage_string(this, &damage_effect_list::onMake);
+  m.remove_event_make_damage_string2(this, &damage_effect_list::onMake2);
+  m.remove_event_reset_damage_string(this, &damage_effect_list::onReset);
   return true;
 }
 

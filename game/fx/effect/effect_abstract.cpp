@@ -147,15 +147,15 @@ void effect_list::awake() {
 
 bool effect_list::add_event() {
   if (!SceneObjectCustomCallback::add_event()) return false;
-  effect_mgr::instance().event_make.add(this, &effect_list::onMake);
-  effect_mgr::instance().event_remove.add(this, &effect_list::onRemove);
+  effect_mgr::instance().add_event_make(this, &effect_list::onMake);
+  effect_mgr::instance().add_event_remove(this, &effect_list::onRemove);
   return true;
 }
 
 bool effect_list::remove_event() {
   if (!SceneObjectCustomCallback::remove_event()) return false;
-  effect_mgr::instance().event_make.remove(this, &effect_list::onMake);
-  effect_mgr::instance().event_remove.remove(this, &effect_list::onRemove);
+  effect_mgr::instance().remove_event_make(this, &effect_list::onMake);
+  effect_mgr::instance().remove_event_remove(this, &effect_list::onRemove);
   return true;
 }
 

@@ -47,6 +47,103 @@ class effect_mgr {
   ns_event::event<> event_hit_effect_reset;
   ns_event::event<> event_hit_effect_show;
   ns_event::event<> event_hit_effect_hide;
+  // Listeners join and leave each event.
+  template <class C, class M>
+  void add_event_make(C* in_target, M in_method) {
+    event_make.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_make(C* in_target, M in_method) {
+    event_make.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_remove(C* in_target, M in_method) {
+    event_remove.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_remove(C* in_target, M in_method) {
+    event_remove.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_make_damage_string(C* in_target, M in_method) {
+    event_make_damage_string.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_make_damage_string(C* in_target, M in_method) {
+    event_make_damage_string.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_make_damage_string2(C* in_target, M in_method) {
+    event_make_damage_string2.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_make_damage_string2(C* in_target, M in_method) {
+    event_make_damage_string2.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_reset_damage_string(C* in_target, M in_method) {
+    event_reset_damage_string.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_reset_damage_string(C* in_target, M in_method) {
+    event_reset_damage_string.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_make_gold_string(C* in_target, M in_method) {
+    event_make_gold_string.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_make_gold_string(C* in_target, M in_method) {
+    event_make_gold_string.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_reset_gold_string(C* in_target, M in_method) {
+    event_reset_gold_string.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_reset_gold_string(C* in_target, M in_method) {
+    event_reset_gold_string.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_hit_effect_make(C* in_target, M in_method) {
+    event_hit_effect_make.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_hit_effect_make(C* in_target, M in_method) {
+    event_hit_effect_make.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_hit_effect_move(C* in_target, M in_method) {
+    event_hit_effect_move.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_hit_effect_move(C* in_target, M in_method) {
+    event_hit_effect_move.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_hit_effect_reset(C* in_target, M in_method) {
+    event_hit_effect_reset.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_hit_effect_reset(C* in_target, M in_method) {
+    event_hit_effect_reset.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_hit_effect_show(C* in_target, M in_method) {
+    event_hit_effect_show.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_hit_effect_show(C* in_target, M in_method) {
+    event_hit_effect_show.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_hit_effect_hide(C* in_target, M in_method) {
+    event_hit_effect_hide.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_hit_effect_hide(C* in_target, M in_method) {
+    event_hit_effect_hide.remove(in_target, in_method);
+  }
 
   bool dispatch_make(type in_type, engine::vec3 in_pos, engine::vec3 in_scale);
   bool dispatch_make(type in_type, float in_center_x, float in_center_y, float in_width_half, float in_height_half,

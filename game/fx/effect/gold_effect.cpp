@@ -126,15 +126,15 @@ void gold_effect_list::awake() {
 
 bool gold_effect_list::add_event() {
   if (!SceneObjectCustomCallback::add_event()) return false;
-  effect_mgr::instance().event_make_gold_string.add(this, &gold_effect_list::onMake);
-  effect_mgr::instance().event_reset_gold_string.add(this, &gold_effect_list::onReset);
+  effect_mgr::instance().add_event_make_gold_string(this, &gold_effect_list::onMake);
+  effect_mgr::instance().add_event_reset_gold_string(this, &gold_effect_list::onReset);
   return true;
 }
 
 bool gold_effect_list::remove_event() {
   if (!SceneObjectCustomCallback::remove_event()) return false;
-  effect_mgr::instance().event_make_gold_string.remove(this, &gold_effect_list::onMake);
-  effect_mgr::instance().event_reset_gold_string.remove(this, &gold_effect_list::onReset);
+  effect_mgr::instance().remove_event_make_gold_string(this, &gold_effect_list::onMake);
+  effect_mgr::instance().remove_event_reset_gold_string(this, &gold_effect_list::onReset);
   return true;
 }
 

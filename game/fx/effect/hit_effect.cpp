@@ -114,22 +114,22 @@ void hit_effect_list::awake() {
 bool hit_effect_list::add_event() {
   if (!SceneObjectCustomCallback::add_event()) return false;
   auto& m = effect_mgr::instance();
-  m.event_hit_effect_make.add(this, &hit_effect_list::onHitEffectMake);
-  m.event_hit_effect_move.add(this, &hit_effect_list::onHitEffectMove);
-  m.event_hit_effect_reset.add(this, &hit_effect_list::onHitEffectReset);
-  m.event_hit_effect_show.add(this, &hit_effect_list::onHitEffectShow);
-  m.event_hit_effect_hide.add(this, &hit_effect_list::onHitEffectHide);
+  m.add_event_hit_effect_make(this, &hit_effect_list::onHitEffectMake);
+  m.add_event_hit_effect_move(this, &hit_effect_list::onHitEffectMove);
+  m.add_event_hit_effect_reset(this, &hit_effect_list::onHitEffectReset);
+  m.add_event_hit_effect_show(this, &hit_effect_list::onHitEffectShow);
+  m.add_event_hit_effect_hide(this, &hit_effect_list::onHitEffectHide);
   return true;
 }
 
 bool hit_effect_list::remove_event() {
   if (!SceneObjectCustomCallback::remove_event()) return false;
   auto& m = effect_mgr::instance();
-  m.event_hit_effect_make.remove(this, &hit_effect_list::onHitEffectMake);
-  m.event_hit_effect_move.remove(this, &hit_effect_list::onHitEffectMove);
-  m.event_hit_effect_reset.remove(this, &hit_effect_list::onHitEffectReset);
-  m.event_hit_effect_show.remove(this, &hit_effect_list::onHitEffectShow);
-  m.event_hit_effect_hide.remove(this, &hit_effect_list::onHitEffectHide);
+  m.remove_event_hit_effect_make(this, &hit_effect_list::onHitEffectMake);
+  m.remove_event_hit_effect_move(this, &hit_effect_list::onHitEffectMove);
+  m.remove_event_hit_effect_reset(this, &hit_effect_list::onHitEffectReset);
+  m.remove_event_hit_effect_show(this, &hit_effect_list::onHitEffectShow);
+  m.remove_event_hit_effect_hide(this, &hit_effect_list::onHitEffectHide);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/scene_helpers/anim_helpers.h"
+#include "game/core/scene_helpers/resource_loader.h"
 #include "game/core/util_mgr.h"
 
 namespace ns_model {
@@ -210,6 +212,14 @@ void model_skeleton::onEvent(engine::track_entry& in_entry, const engine::skelet
 }
 
 // --- renderer setting --------------------------------------------------------------------
+
+bool model_skeleton_setting::is_proper_shader() const {
+  const ns_loader::shader_loader* loader = ns_loader::shader_loader::instance();
+  if (!loader || loader->shader_skeleton_normal.empty() || !owner().get_component<engine::skeleton_renderer>())
+    return false;
+  const auto* tag = owner().get_component<skeleton_shader_tag>();
+  return tag && tag->shader == loader->shader_skeleton_normal;
+}
 
 bool model_skeleton_setting::reset_renderer_setting() {
   auto* r = owner().get_component<engine::skeleton_renderer>();

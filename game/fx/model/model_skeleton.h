@@ -91,6 +91,9 @@ class model_skeleton_setting : public engine::component {
   static constexpr const char* TAG = "ns_model.model_skeleton_setting";
   void awake() override { reset_renderer_setting(); }
   bool reset_renderer_setting();
+  // The object's skeletal renderer draws with the loader's normal skeletal
+  // shader.
+  bool is_proper_shader() const;
 };
 
 // A world object that owns one skeletal model.

@@ -29,6 +29,10 @@ class particle_factory : public ns_factory::factory_abstract<particle_item*> {
                 engine::game_object* in_parent, bool in_use_parent) const;
   static particle_enum::pos_type get_pos_type(particle_enum::type in_type);
 
+ private:
+  // Particles keep their own scale: no size follows from the unit.
+  static engine::vec3 calc_scale_using_unit(particle_enum::type, const ns_fx::fx_unit*) { return {}; }
+
  protected:
   void onLoadComplete(const std::string& in_path, ns_loader::resource_loader::template_ptr in_item,
                       const obj_list& in_obj_list) override;

@@ -270,7 +270,13 @@ bool unit_layer::init() {
   if (did_init_) return false;
   did_init_ = true;
   if (auto* d = owner().get_component<engine::drawable>()) renderer_ = engine::ref<engine::drawable>(d);
-  if (order_ < 0 && renderer_) order_ = renderer_->order_in_layer();
+  init_order();
+  return true;
+}
+
+bool unit_layer::init_order() {
+  if (order_ >= 0 || !renderer_) return false;
+  order_ = renderer_->order_in_layer();
   return true;
 }
 

@@ -152,6 +152,7 @@ class buff_list_abstract {
   virtual engine::game_object* buff_get(int in_buff_index) = 0;
   virtual bool buff_show(int in_buff_index, unit* in_unit, float in_ratio) = 0;
   virtual bool buff_hide(int in_buff_index) = 0;
+  virtual bool reset() = 0;
   virtual void dispose() = 0;
 };
 
@@ -168,15 +169,15 @@ class ui_scene final : public ui_scene_abstract {
   bool init_hp_gauge(int in_type, hp_gauge* in_bar);
   bool refresh_hp_gauge(std::int64_t in_hp, std::int64_t in_hp_prev, std::int64_t in_hp_max) override;
   bool set_hp_gauge_visible(bool in_is_visible) override;
-  engine::game_object* buff_get(int in_buff_index) const {
+  engine::game_object* buff_get(int in_buff_index) const override {
     return buff_list_ ? buff_list_->buff_get(in_buff_index) : nullptr;
   }
-  bool buff_show(int in_buff_index, unit* in_unit, float in_ratio) {
+  bool buff_show(int in_buff_index, unit* in_unit, float in_ratio) override {
     return buff_list_ && buff_list_->buff_show(in_buff_index, in_unit, in_ratio);
   }
-  bool buff_hide(int in_buff_index) { return buff_list_ && buff_list_->buff_hide(in_buff_index); }
+  bool buff_hide(int in_buff_index) override { return buff_list_ && buff_list_->buff_hide(in_buff_index); }
+  bool reset_buff() override { return buff_list_ && buff_list_->reset(); }
   engine::game_object* buff_get_shield() const { return nullptr; }
-  int buff_shield_hurt() const { return 0; }
   void dispose() override;
   buff_list_abstract* buff_list() const { return buff_list_.get(); }
   hp_gauge* gauge() const { return hp_gauge_.get(); }
@@ -195,6 +196,8 @@ class unit_layer : public engine::component {
 
   void awake() override { init(); }
   bool init();
+  // A negative order takes the renderer's own.
+  bool init_order();
   bool refresh_order(int in_base_order);
   int order() const { return order_; }
   std::string layer_name() const;

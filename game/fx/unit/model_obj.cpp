@@ -1,7 +1,5 @@
-#include "game/core/game_mgr.h"
 #include "game/fx/unit/model_obj.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/runtime.h"
@@ -71,12 +69,8 @@ void model_obj::set_color(engine::color c) {
   if (auto* r = dynamic_cast<engine::sprite_renderer*>(renderer_.get())) r->tint = c;
 }
 
-double model_obj::now() const { return game_mgr::instance().realtime_since_startup(); }
-
 bool model_obj::reset() {
-  is_ani_ing_alpha_ = false;
-  stop_tween();
-  current_move_state_ = move_state::NONE;
+  reset_move();
   reset_twinkle();
   reset_twinkle_appear();
   if (material_) ssu().reset(material_.get());
@@ -88,12 +82,14 @@ void model_obj::stop_tween() {
   engine::tween_manager::of(rt()).kill_target(&owner());
 }
 
+void model_obj::reset_move() {
+  stop_tween();
+  reset_move_state();
+}
+
 bool model_obj::stop_knock_back() {
-  current_move_state_ = move_state::NONE;
-  if (!sequence_knock_back_) return false;
-  sequence_knock_back_->kill();
-  sequence_knock_back_.reset();
-  return true;
+  reset_move_state();
+  return drop_knock_back();
 }
 
 void model_obj::update_alpha() {
@@ -113,62 +109,16 @@ void model_obj::set_twinkle_appear_internal(float in_fade) {
   ssu().set_strong_tint(material_.get(), c.r, c.g, c.b, c.a, in_fade);
 }
 
-engine::routine model_obj::twinkle(model_obj* self, bool in_is_appear) {
-  const float d = in_is_appear ? self->twinkle_appear_duration_ : self->twinkle_duration_;
-  const float half = in_is_appear ? self->twinkle_appear_duration_half_ : self->twinkle_duration_half_;
-  const float max = in_is_appear ? TWINKLE_APPEAR_VALUE_MAX : TWINKLE_VALUE_MAX;
-  float passed = 0.0f;
-  double prev = self->now();
-  while (passed < d) {
-    const double t = self->now();
-    passed += static_cast<float>(t - prev);
-    prev = t;
-    const float fade = passed < d ? max * (1.0f - std::clamp(passed / half, 0.0f, 1.0f)) : 0.0f;
-    if (in_is_appear) {
-      self->set_twinkle_appear_internal(fade);
-    } else {
-      self->set_twinkle_internal(fade);
-    }
-    co_await engine::next_frame();
-  }
-  (in_is_appear ? self->routine_twinkle_appear_ : self->routine_twinkle_).reset();
-}
-
 bool model_obj::set_twinkle(float in_duration) {
-  if (!(in_duration > 0.0f)) return false;
-  twinkle_duration_ = in_duration;
-  twinkle_duration_half_ = in_duration * 0.5f;
-  set_twinkle_internal(TWINKLE_VALUE_MAX);
-  stop_twinkle();
-  routine_twinkle_ = start_routine(twinkle(this, false));
-  return true;
+  return start_twinkle(*this, false, in_duration, [this](float in_fade) { set_twinkle_internal(in_fade); });
 }
 
 bool model_obj::set_twinkle_appear(float in_duration) {
-  if (!(in_duration > 0.0f)) return false;
-  twinkle_appear_duration_ = in_duration;
-  twinkle_appear_duration_half_ = in_duration * 0.5f;
-  set_twinkle_appear_internal(TWINKLE_APPEAR_VALUE_MAX);
-  stop_twinkle_appear();
-  routine_twinkle_appear_ = start_routine(twinkle(this, true));
-  return true;
+  return start_twinkle(*this, true, in_duration, [this](float in_fade) { set_twinkle_appear_internal(in_fade); });
 }
 
-bool model_obj::stop_twinkle() {
-  if (!routine_twinkle_) return false;
-  const auto id = *routine_twinkle_;
-  routine_twinkle_.reset();
-  stop_routine(id);
-  return true;
-}
-
-bool model_obj::stop_twinkle_appear() {
-  if (!routine_twinkle_appear_) return false;
-  const auto id = *routine_twinkle_appear_;
-  routine_twinkle_appear_.reset();
-  stop_routine(id);
-  return true;
-}
+bool model_obj::stop_twinkle() { return stop_twinkle_routine(*this, false); }
+bool model_obj::stop_twinkle_appear() { return stop_twinkle_routine(*this, true); }
 
 bool model_obj::reset_twinkle() {
   ssu().reset_strong_tint(material_.get());
@@ -199,7 +149,7 @@ bool model_obj::knock_back_real(unit* in_unit, float in_offset) {
   const engine::vec3 to{p.x - dir.x * in_offset, to_y, to_y};
   engine::ref<model_obj> self(this);
   engine::tween::move(obj, to, KNOCK_BACK_SEC)->on_complete([self] {
-    if (self) self->current_move_state_ = move_state::NONE;
+    if (self) self->onKnockBackRealComplete();
   });
   current_move_state_ = move_state::KNOCK_BACK_REAL;
   return true;
@@ -297,12 +247,27 @@ bool model_controller::init(unit* in_unit) {
   if (!c) return false;
   unit_model_controller_ = engine::ref<unit_model_controller_abstract>(c);
   did_init_ = true;
-  c->init(in_unit);
+  init_unit_model_controller(in_unit);
+  init_model_obj_list(&in_unit->owner());
+  init_layer_list();
+  return true;
+}
+
+bool model_controller::init_unit_model_controller(unit* in_unit) {
+  return unit_model_controller_ && unit_model_controller_->init(in_unit);
+}
+
+bool model_controller::init_model_obj_list(engine::game_object* in_unit_obj) {
   model_obj_list_.clear();
-  for (auto* m : in_unit->owner().get_components_in_children<model_obj>(true)) {
-    if (m->init()) m->game_obj_parent_ = engine::ref<engine::game_object>(&in_unit->owner());
+  if (!in_unit_obj) return false;
+  for (auto* m : in_unit_obj->get_components_in_children<model_obj>(true)) {
+    if (m->init()) m->game_obj_parent_ = engine::ref<engine::game_object>(in_unit_obj);
     model_obj_list_.emplace_back(m);
   }
+  return true;
+}
+
+bool model_controller::init_layer_list() {
   layer_list_.clear();
   for (auto* l : owner().get_components_in_children<unit_layer>(true)) {
     l->init();

@@ -17,6 +17,7 @@
 #include "engine/motion/tween.h"
 #include "engine/render/draw.h"
 #include "game/core/scene_helpers/atlas_material.h"
+#include "game/fx/unit/model_flash_part.h"
 #include "game/units/unit/unit_enum.h"
 #include "game/units/unit/unit_view.h"
 
@@ -25,12 +26,9 @@ namespace ns_unit {
 class unit_layer;
 class unit_model_controller_abstract;
 
-class model_obj : public model_obj_abstract {
+class model_obj : public model_obj_abstract, public model_flash_part {
  public:
   static constexpr const char* TAG = "ns_unit.model_obj";
-  static constexpr float TWINKLE_VALUE_MAX = 0.7f;
-  static constexpr float TWINKLE_APPEAR_VALUE_MAX = 1.0f;
-  static constexpr float KNOCK_BACK_SEC = 0.5f;
   enum class move_state : int { NONE = 0, KNOCK_BACK = 1, KNOCK_BACK_REAL = 2 };
 
   bool init();
@@ -46,15 +44,13 @@ class model_obj : public model_obj_abstract {
   bool disappear(float in_duration, bool in_is_hide_parent) override;
   bool appear_equipment(float in_duration);
 
-  lib_material::material* material() const { return material_.get(); }
-  engine::color color() const;
-  void set_color(engine::color c);
+  lib_material::material* material() const override { return material_.get(); }
+  engine::color color() const override;
+  void set_color(engine::color c) override;
   move_state current_move_state() const { return current_move_state_; }
   void set_current_move_state(move_state s) { current_move_state_ = s; }
   bool is_ani_ing_alpha() const override { return is_ani_ing_alpha_; }
   void set_is_ani_ing_alpha(bool v) { is_ani_ing_alpha_ = v; }
-  bool is_twinkle_ing() const { return routine_twinkle_.has_value(); }
-  bool is_twinkle_appear_ing() const { return routine_twinkle_appear_.has_value(); }
   engine::game_object* game_obj_parent() const { return game_obj_parent_.get(); }
 
   void update() override { update_alpha(); }
@@ -63,11 +59,16 @@ class model_obj : public model_obj_abstract {
 
  private:
   friend class model_controller;
-  static engine::routine twinkle(model_obj* self, bool in_is_appear);
   bool find_material();
   void apply_material();
   void update_alpha();
   void stop_tween();
+  // Tweens stopped and no move; the move state alone; the ends of the two
+  // knock-backs.
+  void reset_move();
+  void reset_move_state() { current_move_state_ = move_state::NONE; }
+  void onKnockBackRealComplete() { reset_move_state(); }
+  void onKnockBackLittleComplete() { stop_knock_back(); }
   bool stop_knock_back();
   bool stop_twinkle();
   bool stop_twinkle_appear();
@@ -79,19 +80,9 @@ class model_obj : public model_obj_abstract {
   void onAppearEquipmentStep1(float in_duration);
   void onDisappearComplete(bool in_is_hide_parent);
   engine::tween_ptr tween_value(float* in_value, float in_from, float in_to, float in_duration, bool in_is_tint);
-  double now() const;
 
   engine::ref<engine::drawable> renderer_;
   std::shared_ptr<lib_material::material> material_;
-  engine::color color_twinkle_{1.0f, 0.0f, 0.0f, 1.0f};
-  float twinkle_duration_ = 0.0f;
-  float twinkle_duration_half_ = 0.0f;
-  engine::color color_twinkle_appear_{1.0f, 1.0f, 1.0f, 1.0f};
-  float twinkle_appear_duration_ = 0.0f;
-  float twinkle_appear_duration_half_ = 0.0f;
-  std::optional<engine::routine_id> routine_twinkle_;
-  std::optional<engine::routine_id> routine_twinkle_appear_;
-  engine::sequence_ptr sequence_knock_back_;
   engine::ref<engine::game_object> game_obj_parent_;
   bool did_init_ = false;
   bool is_ani_ing_alpha_ = false;
@@ -107,6 +98,11 @@ class model_controller : public engine::component {
   unit_enum::model_controller_type type_ = unit_enum::model_controller_type::BASE;
 
   bool init(unit* in_unit);
+  // The steps of init: the model controller's own init with the unit, then
+  // every render object and every sorting-layer part found below.
+  bool init_unit_model_controller(unit* in_unit);
+  bool init_model_obj_list(engine::game_object* in_unit_obj);
+  bool init_layer_list();
   bool refresh_sorting_order(int in_order_base);
   bool set_layer(const std::string& in_name);
   bool model_obj_reset();

@@ -1,7 +1,4 @@
-#include "game/core/game_mgr.h"
 #include "game/fx/unit/model_obj_ui.h"
-
-#include <algorithm>
 
 #include "engine/core/runtime.h"
 #include "game/core/random/util_mgr_random.h"
@@ -11,7 +8,6 @@ namespace ns_unit {
 
 namespace {
 const ns_shader::shader_helper_ssu& ssu() { return ns_shader::shader_helper_ssu::instance(); }
-constexpr float k_knock_back_sec = 0.5f;
 constexpr float k_knock_back_little_sec = 0.05f;
 // How far the short knock-back first steps (interface units).
 constexpr float k_knock_back_little_step = 0.06f;
@@ -40,8 +36,7 @@ void model_obj_ui::set_color(engine::color c) {
 bool model_obj_ui::reset() {
   stop_tween();
   stop_attack_move();
-  stop_tween();
-  current_move_state_ = move_state::NONE;
+  reset_move();
   reset_twinkle();
   reset_twinkle_appear();
   if (material_) ssu().reset(material_.get());
@@ -53,21 +48,24 @@ void model_obj_ui::stop_tween() {
   stop_attack_move();
 }
 
+void model_obj_ui::reset_move() {
+  stop_tween();
+  reset_move_state();
+}
+
 bool model_obj_ui::stop_attack_move() {
   if (!sequence_attack_move_) return false;
   sequence_attack_move_->kill();
   sequence_attack_move_.reset();
   reset_pos();
-  current_move_state_ = move_state::NONE;
+  reset_move_state();
   return true;
 }
 
 bool model_obj_ui::stop_knock_back() {
-  if (!sequence_knock_back_) return false;
-  sequence_knock_back_->kill();
-  sequence_knock_back_.reset();
+  if (!drop_knock_back()) return false;
   reset_pos();
-  current_move_state_ = move_state::NONE;
+  reset_move_state();
   return true;
 }
 
@@ -80,8 +78,8 @@ bool model_obj_ui::knock_back_real(unit* in_unit, float in_offset) {
   engine::vec3 p = obj->transform().position();
   p.y += in_unit->team() == 0 ? -1.5f * in_offset : 1.5f * in_offset;
   engine::ref<model_obj_ui> self(this);
-  engine::tween::move(obj, p, k_knock_back_sec)->on_complete([self] {
-    if (self) self->current_move_state_ = move_state::NONE;
+  engine::tween::move(obj, p, KNOCK_BACK_SEC)->on_complete([self] {
+    if (self) self->onKnockBackRealComplete();
   });
   current_move_state_ = move_state::KNOCK_BACK_REAL;
   return true;
@@ -104,7 +102,7 @@ bool model_obj_ui::attack_move(unit* in_unit) {
   seq->append(engine::tween::move_local(&owner(), p0, d * 0.5f));
   engine::ref<model_obj_ui> self(this);
   seq->on_complete([self] {
-    if (self) self->stop_attack_move();
+    if (self) self->onAttackMoveComplete();
   });
   seq->play();
   sequence_attack_move_ = seq;
@@ -122,7 +120,7 @@ bool model_obj_ui::knock_back_little(int in_unit_type) {
   seq->append(engine::tween::move_local(&owner(), p0, k_knock_back_little_sec));
   engine::ref<model_obj_ui> self(this);
   seq->on_complete([self] {
-    if (self) self->stop_knock_back();
+    if (self) self->onKnockBackLittleComplete();
   });
   seq->play();
   sequence_knock_back_ = seq;
@@ -134,60 +132,23 @@ bool model_obj_ui::knock_back_little(int in_unit_type) {
 
 void model_obj_ui::tint(engine::color c, float in_fade) { ssu().set_strong_tint(material_.get(), c.r, c.g, c.b, c.a, in_fade); }
 
-engine::routine model_obj_ui::twinkle(model_obj_ui* self, bool in_is_appear) {
-  const float d = in_is_appear ? self->twinkle_appear_duration_ : self->twinkle_duration_;
-  const float half = in_is_appear ? self->twinkle_appear_duration_half_ : self->twinkle_duration_half_;
-  const float max = in_is_appear ? TWINKLE_APPEAR_VALUE_MAX : TWINKLE_VALUE_MAX;
-  const engine::color c = in_is_appear ? self->color_twinkle_appear_ : self->color_twinkle_;
-  float passed = 0.0f;
-  double prev = game_mgr::instance().realtime_since_startup();
-  while (passed < d) {
-    const double t = game_mgr::instance().realtime_since_startup();
-    passed += static_cast<float>(t - prev);
-    prev = t;
-    self->tint(c, passed < d ? max * (1.0f - std::clamp(passed / half, 0.0f, 1.0f)) : 0.0f);
-    co_await engine::next_frame();
-  }
-  (in_is_appear ? self->routine_twinkle_appear_ : self->routine_twinkle_).reset();
-}
-
-bool model_obj_ui::stop_twinkle(std::optional<engine::routine_id>& in_id) {
-  if (!in_id) return false;
-  const auto id = *in_id;
-  in_id.reset();
-  stop_routine(id);
-  return true;
-}
-
 bool model_obj_ui::set_twinkle(float in_duration) {
-  if (!(in_duration > 0.0f)) return false;
-  twinkle_duration_ = in_duration;
-  twinkle_duration_half_ = in_duration * 0.5f;
-  tint(color_twinkle_, TWINKLE_VALUE_MAX);
-  stop_twinkle(routine_twinkle_);
-  routine_twinkle_ = start_routine(twinkle(this, false));
-  return true;
+  return start_twinkle(*this, false, in_duration, [this](float in_fade) { tint(color_twinkle_, in_fade); });
 }
 
 bool model_obj_ui::set_twinkle_appear(float in_duration) {
-  if (!(in_duration > 0.0f)) return false;
-  twinkle_appear_duration_ = in_duration;
-  twinkle_appear_duration_half_ = in_duration * 0.5f;
-  tint(color_twinkle_appear_, TWINKLE_APPEAR_VALUE_MAX);
-  stop_twinkle(routine_twinkle_appear_);
-  routine_twinkle_appear_ = start_routine(twinkle(this, true));
-  return true;
+  return start_twinkle(*this, true, in_duration, [this](float in_fade) { tint(color_twinkle_appear_, in_fade); });
 }
 
 bool model_obj_ui::reset_twinkle() {
   ssu().reset_strong_tint(material_.get());
-  stop_twinkle(routine_twinkle_);
+  stop_twinkle_routine(*this, false);
   return true;
 }
 
 bool model_obj_ui::reset_twinkle_appear() {
   ssu().reset_strong_tint(material_.get());
-  stop_twinkle(routine_twinkle_appear_);
+  stop_twinkle_routine(*this, true);
   return true;
 }
 

@@ -13,16 +13,15 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/scene_helpers/atlas_material.h"
+#include "game/fx/unit/model_flash_part.h"
 
 namespace ns_unit {
 
 class unit;
 
-class model_obj_ui : public engine::component {
+class model_obj_ui : public engine::component, public model_flash_part {
  public:
   static constexpr const char* TAG = "ns_unit.model_obj_ui";
-  static constexpr float TWINKLE_VALUE_MAX = 0.7f;
-  static constexpr float TWINKLE_APPEAR_VALUE_MAX = 1.0f;
   enum class move_state : int { NONE = 0, KNOCK_BACK = 1, KNOCK_BACK_REAL = 2, ATTACK_MOVE = 3 };
 
   bool init(engine::game_object* in_parent);
@@ -38,7 +37,7 @@ class model_obj_ui : public engine::component {
   bool disappear(float in_duration);
   bool appear_equipment(float in_duration);
 
-  engine::vec3 pos_local() const { return owner().transform().local_position(); }
+  engine::vec3 pos_local() const { return get_pos_local(); }
   void set_pos_local(engine::vec3 v) { owner().transform().set_local_position(v); }
   engine::vec3 pos_local_default() const { return pos_local_default_; }
   void set_pos_local_default(engine::vec3 v) { pos_local_default_ = v; }
@@ -52,28 +51,25 @@ class model_obj_ui : public engine::component {
   void on_destroy() override { stop_tween(); }
 
  private:
-  static engine::routine twinkle(model_obj_ui* self, bool in_is_appear);
   void check_exception_material();
+  engine::vec3 get_pos_local() const { return owner().transform().local_position(); }
   void stop_tween();
+  // No move; tweens stopped and no move.
+  void reset_move_state() { current_move_state_ = move_state::NONE; }
+  void reset_move();
   bool stop_attack_move();
   bool stop_knock_back();
+  // The ends of the knock-backs and of the lunge.
+  void onKnockBackRealComplete() { reset_move_state(); }
+  void onKnockBackLittleComplete() { stop_knock_back(); }
+  void onAttackMoveComplete() { stop_attack_move(); }
   void reset_pos() { set_pos_local(pos_local_default_); }
-  bool stop_twinkle(std::optional<engine::routine_id>& in_id);
   void tint(engine::color c, float in_fade);
   engine::tween_ptr tween_value(float* in_value, float in_from, float in_to, float in_duration, bool in_is_tint);
 
   move_state current_move_state_ = move_state::NONE;
   engine::ref<engine::ui::image> img_;
   std::shared_ptr<lib_material::material> material_;
-  engine::color color_twinkle_{1.0f, 0.0f, 0.0f, 1.0f};
-  float twinkle_duration_ = 0.0f;
-  float twinkle_duration_half_ = 0.0f;
-  engine::color color_twinkle_appear_{1.0f, 1.0f, 1.0f, 1.0f};
-  float twinkle_appear_duration_ = 0.0f;
-  float twinkle_appear_duration_half_ = 0.0f;
-  std::optional<engine::routine_id> routine_twinkle_;
-  std::optional<engine::routine_id> routine_twinkle_appear_;
-  engine::sequence_ptr sequence_knock_back_;
   engine::sequence_ptr sequence_attack_move_;
   engine::vec3 pos_local_default_{0.0f, 0.0f, 0.0f};
   engine::ref<engine::game_object> game_obj_parent_;

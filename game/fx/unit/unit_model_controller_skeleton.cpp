@@ -44,14 +44,41 @@ bool unit_model_controller_skeleton::init(unit* in_unit) {
 bool unit_model_controller_skeleton::init_model(engine::game_object* in_obj) {
   model_ = std::make_unique<ns_model::model_skeleton>();
   if (!model_->init(in_obj)) return false;
-  for (int i = 1; i <= 5; ++i) {
-    const std::string b = "bullet" + std::to_string(i);
-    if (model_->find_bone(b) >= 0) bullet_bone_list_.push_back(b);
-    const std::string sb = "skill_bullet" + std::to_string(i);
-    if (model_->find_bone(sb) >= 0) skill_bullet_bone_list_.push_back(sb);
-  }
-  if (model_->find_bone("hit") >= 0) hit_bone_ = "hit";
-  if (model_->find_bone("skill_hit") >= 0) skill_hit_bone_ = "skill_hit";
+  init_bullet_bone_list();
+  init_skill_bullet_bone_list();
+  init_hit_bone();
+  init_skill_hit_bone();
+  return true;
+}
+
+namespace {
+// The bones "{prefix}1" .. "{prefix}5" the model has, in that order.
+std::vector<std::string> numbered_bones(const ns_model::model_skeleton& in_model, const std::string& in_prefix) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= 5; ++i)
+    if (const std::string b = in_prefix + std::to_string(i); in_model.find_bone(b) >= 0) out.push_back(b);
+  return out;
+}
+}  // namespace
+
+bool unit_model_controller_skeleton::init_bullet_bone_list() {
+  if (!model_) return false;
+  bullet_bone_list_ = numbered_bones(*model_, "bullet");
+  return true;
+}
+bool unit_model_controller_skeleton::init_skill_bullet_bone_list() {
+  if (!model_) return false;
+  skill_bullet_bone_list_ = numbered_bones(*model_, "skill_bullet");
+  return true;
+}
+bool unit_model_controller_skeleton::init_hit_bone() {
+  if (!model_) return false;
+  hit_bone_ = model_->find_bone("hit") >= 0 ? "hit" : "";
+  return true;
+}
+bool unit_model_controller_skeleton::init_skill_hit_bone() {
+  if (!model_) return false;
+  skill_hit_bone_ = model_->find_bone("skill_hit") >= 0 ? "skill_hit" : "";
   return true;
 }
 
@@ -123,41 +150,66 @@ bool unit_model_controller_skeleton::each_sub(F&& f) {
   return true;
 }
 
+bool unit_model_controller_skeleton::sub_resume() {
+  return each_sub([](unit_model_controller_skeleton_sub& s) { s.resume(); });
+}
+bool unit_model_controller_skeleton::sub_stop() {
+  return each_sub([](unit_model_controller_skeleton_sub& s) { s.stop(); });
+}
+bool unit_model_controller_skeleton::sub_set_color(engine::color c) {
+  return each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_color(c); });
+}
+bool unit_model_controller_skeleton::sub_set_alpha(float a) {
+  return each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_alpha(a); });
+}
+bool unit_model_controller_skeleton::sub_set_flip(bool b) {
+  return each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_flip(b); });
+}
+bool unit_model_controller_skeleton::sub_set_speed(float v) {
+  return each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_speed(v); });
+}
+bool unit_model_controller_skeleton::sub_ani_start(const std::string& in_name, bool in_is_loop, bool in_use_blending,
+                                                   bool in_not_blend_same_ani, float in_speed) {
+  return each_sub([&](unit_model_controller_skeleton_sub& s) {
+    s.ani_start(in_name, in_is_loop, in_use_blending, in_not_blend_same_ani, in_speed);
+  });
+}
+
 bool unit_model_controller_skeleton::set_color(engine::color c) {
   if (!model_) return false;
   model_->set_color(c);
-  each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_color(c); });
+  sub_set_color(c);
   return true;
 }
 bool unit_model_controller_skeleton::set_alpha(float a) {
   if (!model_) return false;
   model_->set_alpha(a);
-  each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_alpha(a); });
+  sub_set_alpha(a);
   return true;
 }
 bool unit_model_controller_skeleton::set_flip(bool b) {
   if (!model_) return false;
   model_->set_flip(b);
-  each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_flip(b); });
+  sub_set_flip(b);
   return true;
 }
 bool unit_model_controller_skeleton::resume() {
   if (!model_) return false;
   model_->resume();
-  each_sub([](unit_model_controller_skeleton_sub& s) { s.resume(); });
+  sub_resume();
   return true;
 }
 bool unit_model_controller_skeleton::stop() {
   if (!model_) return false;
   model_->stop();
-  each_sub([](unit_model_controller_skeleton_sub& s) { s.stop(); });
+  sub_stop();
   return true;
 }
 bool unit_model_controller_skeleton::set_speed(float in_speed) {
   if (!model_) return false;
   speed_ = in_speed;
   model_->set_speed(in_speed);
-  each_sub([&](unit_model_controller_skeleton_sub& s) { s.set_speed(in_speed); });
+  sub_set_speed(in_speed);
   return true;
 }
 
@@ -165,9 +217,7 @@ bool unit_model_controller_skeleton::ani_start(const std::string& in_name, bool 
                                                bool in_not_blend_same_ani, float in_speed) {
   if (!model_ || in_name.empty()) return false;
   if (!model_->play(in_name, in_is_loop, in_use_blending, in_not_blend_same_ani)) return false;
-  each_sub([&](unit_model_controller_skeleton_sub& s) {
-    s.ani_start(in_name, in_is_loop, in_use_blending, in_not_blend_same_ani, in_speed);
-  });
+  sub_ani_start(in_name, in_is_loop, in_use_blending, in_not_blend_same_ani, in_speed);
   return true;
 }
 
@@ -204,15 +254,12 @@ engine::vec2 unit_model_controller_skeleton::bone_pos(const std::string& in_bone
   return p ? *p : engine::vec2{};
 }
 
+unit_model_controller_abstract::pos_list unit_model_controller_skeleton::make_bullet_pos_list() const {
+  return world_points(game_obj_bullet_pos_list_);
+}
+
 unit_model_controller_abstract::pos_list unit_model_controller_skeleton::get_bullet_pos_list() {
-  std::optional<std::vector<engine::vec2>> anchors;
-  for (auto& o : game_obj_bullet_pos_list_) {
-    if (!o) continue;
-    const engine::vec3 p = o->transform().position();
-    if (!anchors) anchors.emplace();
-    anchors->push_back(engine::vec2{p.x, p.y});
-  }
-  if (anchors && !anchors->empty()) return anchors;
+  if (auto anchors = make_bullet_pos_list(); anchors && !anchors->empty()) return anchors;
   return bone_pos_list(bullet_bone_list_);
 }
 

@@ -105,6 +105,23 @@ class unit_model_controller_skeleton : public unit_model_controller_abstract {
 
   bool init_model(engine::game_object* in_obj);
   void init_sub_list();
+  // The rig's bones that exist: bullet1 .. bullet5, skill_bullet1 ..
+  // skill_bullet5, "hit" and "skill_hit".
+  bool init_bullet_bone_list();
+  bool init_skill_bullet_bone_list();
+  bool init_hit_bone();
+  bool init_skill_hit_bone();
+  // The world points of the template's bullet anchors; none without any.
+  pos_list make_bullet_pos_list() const;
+  // The secondary models follow the main one; false without any.
+  bool sub_resume();
+  bool sub_stop();
+  bool sub_set_color(engine::color c);
+  bool sub_set_alpha(float a);
+  bool sub_set_flip(bool b);
+  bool sub_set_speed(float v);
+  bool sub_ani_start(const std::string& in_name, bool in_is_loop, bool in_use_blending, bool in_not_blend_same_ani,
+                     float in_speed);
   void onEvent(const std::string& in_name, int in_value);
   void onComplete(const std::string& in_name, bool in_is_loop);
   pos_list bone_pos_list(const std::vector<std::string>& in_bones) const;

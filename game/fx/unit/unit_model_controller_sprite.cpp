@@ -148,15 +148,8 @@ bool unit_model_controller_sprite::ani_attack_internal(bool) {
   return true;
 }
 
-unit_model_controller_abstract::pos_list unit_model_controller_sprite::get_bullet_pos_list() {
-  pos_list out;
-  for (auto& o : game_obj_bullet_pos_list_) {
-    if (!o) continue;
-    const engine::vec3 p = o->transform().position();
-    if (!out) out.emplace();
-    out->push_back(engine::vec2{p.x, p.y});
-  }
-  return out;
+unit_model_controller_abstract::pos_list unit_model_controller_sprite::make_bullet_pos_list() const {
+  return world_points(game_obj_bullet_pos_list_);
 }
 
 bool unit_model_controller_sprite::has_ani(const std::string& in_name) const {
@@ -244,9 +237,9 @@ bool unit_model_controller_sprite::do_after_ani_end(const std::string& in_name) 
 bool unit_model_controller_sprite_hero::do_after_ani_end(const std::string& in_name) {
   if (in_name.empty()) return false;
   if (is_ani_idle(in_name)) return ani_idle(false, false) || true;
-  if (in_name == ANI_NAME_READY_IN) return ani_idle_ready_in() || true;
-  if (in_name == ANI_NAME_READY_OUT) return ani_idle(false, true) || true;
-  if (in_name == ANI_NAME_SIDE) return ani_side() || true;
+  if (is_ani_ready_in(in_name)) return ani_idle_ready_in() || true;
+  if (is_ani_ready_out(in_name)) return ani_idle(false, true) || true;
+  if (is_ani_side(in_name)) return ani_side() || true;
   return unit_model_controller_sprite::do_after_ani_end(in_name);
 }
 
@@ -262,16 +255,14 @@ bool unit_model_controller_sprite_hero::ani_idle_ready_in() {
   return true;
 }
 
+std::string unit_model_controller_sprite_hero::ani_attack_normal() {
+  if (++ani_count_attack_ < 2) return ANI_NAME_ATTACK_1;
+  ani_count_attack_ = 0;
+  return ANI_NAME_ATTACK_2;
+}
+
 bool unit_model_controller_sprite_hero::ani_attack_internal(bool in_is_critical) {
-  std::string name;
-  if (in_is_critical) {
-    name = ANI_NAME_CRITICAL;
-  } else if (++ani_count_attack_ < 2) {
-    name = ANI_NAME_ATTACK_1;
-  } else {
-    ani_count_attack_ = 0;
-    name = ANI_NAME_ATTACK_2;
-  }
+  const std::string name = in_is_critical ? ANI_NAME_CRITICAL : ani_attack_normal();
   if (!ani_start(name, false, false, false, ANI_SPEED_ACTION)) return false;
   ani_sub(ani_type::ATTACK, name, 1.0f, "");
   return true;

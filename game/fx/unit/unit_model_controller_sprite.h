@@ -94,7 +94,9 @@ class unit_model_controller_sprite : public unit_model_controller_abstract {
   bool ani_ready_out() override { return ani_idle(false, true); }
   bool ani_dodge() override { return ani_start(ANI_NAME_DODGE, false, false, false, ANI_SPEED_ACTION); }
   bool set_speed(float) override { return false; }
-  pos_list get_bullet_pos_list() override;
+  pos_list get_bullet_pos_list() override { return make_bullet_pos_list(); }
+  // The world points of the template's bullet anchors; none without any.
+  pos_list make_bullet_pos_list() const;
   bool has_ani(const std::string& in_name) const override;
   bool hide_sub() override;
   std::string TAG() const override { return "ns_unit.unit_model_controller_sprite"; }
@@ -129,6 +131,7 @@ class unit_model_controller_sprite : public unit_model_controller_abstract {
   bool is_ani_hurt(const std::string& in_name) const { return in_name == ANI_NAME_HURT; }
 
   float speed_reserved() const { return speed_reserved_; }
+  const std::string& ani_name_reserved() const { return ani_name_reserved_; }
   engine::animator* animator() const { return animator_.get(); }
   engine::sprite_renderer* renderer() const { return renderer_.get(); }
 
@@ -176,6 +179,12 @@ class unit_model_controller_sprite_hero : public unit_model_controller_sprite {
   int ani_count_attack() const { return ani_count_attack_; }
 
  private:
+  // The next normal attack: "attack1", then "attack2", and again.
+  std::string ani_attack_normal();
+  static bool is_ani_ready_in(const std::string& in_name) { return in_name == ANI_NAME_READY_IN; }
+  static bool is_ani_ready_out(const std::string& in_name) { return in_name == ANI_NAME_READY_OUT; }
+  static bool is_ani_side(const std::string& in_name) { return in_name == ANI_NAME_SIDE; }
+
   int ani_count_attack_ = 0;
   int ani_idle_count_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "game/ui/loading/loading.h"
 #include "game/ui/popup/popup_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
+#include "game/units/unit/unit_mgr.h"
 
 namespace ns_tutorial {
 
@@ -126,6 +127,7 @@ bool tutorial_mgr::set_step(int in_step, obj_list in_data) {
   if (!tuto_type_ || in_step >= tuto_type_->step_end()) return false;
   current_step_ = in_step;
   dispatch_tutorial_ui_reset(tuto_type_->is_skip_enable());
+  ns_unit::unit_mgr::instance().dispatch_talk_icon_hide();
   if (ns_trace::on())
     ns_trace::emit("tutorial_step", [&] {
       return engine::json::ordered{{"index", static_cast<int>(current_index_)}, {"step", in_step}};
@@ -226,6 +228,7 @@ bool tutorial_mgr::end(bool in_is_skip) {
     script->dispose();
   }
   dispatch_end(prev_index_, in_is_skip);
+  ns_unit::unit_mgr::instance().dispatch_talk_icon_dispose();
   ns_popup::popup_reserve_mgr::instance().check_start_timer(ns_popup::popup_enum::reserve_timer_type::FAST);
   return true;
 }

@@ -157,7 +157,7 @@ bool scene_ingame_abstract::reset_basic_info(bool in_is_reset_all) {
   if (!controller_ || !brain_ || !game_data()) return false;
   if (in_is_reset_all) game_data()->reset();
   controller_->reset();
-  ns_unit::unit_mgr::instance().need_check_tuto_after_attack = true;
+  ns_unit::unit_mgr::instance().set_need_check_tuto_after_attack(true);
   game_event_mgr::instance().dispatch_reset_ingame_info();
   ++reset_count_;
   return true;

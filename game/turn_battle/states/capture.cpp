@@ -49,7 +49,7 @@ float hp_ratio_of(const ns_unit::unit* in_unit) {
 }
 
 engine::vec3 foot_of(const ns_unit::unit* in_unit) {
-  const engine::vec2 p = in_unit->pos();
+  const engine::vec2 p = in_unit->position().xy();
   return {p.x, p.y, 0.0f};
 }
 
@@ -233,7 +233,7 @@ engine::routine capture_controller::do_step_start(team_type in_team_src) {
   const int team = target->team();
   capsule->show();
   capsule->refresh();
-  capsule_move(capsule, in_team_src, target->pos().y, DURATION_FLY);
+  capsule_move(capsule, in_team_src, target->y(), DURATION_FLY);
   co_await engine::wait_seconds(DURATION_FLY);
   if (!target_ref || !capsule_ref) co_return;
 

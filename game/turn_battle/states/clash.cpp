@@ -64,7 +64,7 @@ void state_battle_ani_abstract::enter(state_owner* in_scene) {
   wait_make_ = 0.0f;
   add_event();
   const team_type side = team();
-  if (ns_unit::unit* u = alive_unit(side)) u->ani_attack_start();
+  if (ns_unit::unit* u = alive_unit(side)) u->ani_attack_start(false);
   ns_battle::battle_event_mgr::instance().dispatch_state_refresh(E::state::SKILL_USE, side);
 }
 

@@ -41,7 +41,7 @@ ns_unit::unit* alive_unit(team_type in_team) {
 }
 
 engine::vec3 foot_of(const ns_unit::unit* in_unit) {
-  const engine::vec2 p = in_unit->pos();
+  const engine::vec2 p = in_unit->position().xy();
   return {p.x, p.y, 0.0f};
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/convert/converters.h"
 #include "game/core/log_mgr.h"
+#include "game/core/util_convert.h"
 #include "game/units/skill/skill_mgr.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
@@ -219,6 +220,13 @@ bool util_ability_use_skill::use_skill_using_target(unit*, const ns_ability::abi
                                                     const std::vector<unit*>&, bool, bool) const {
   log_mgr::instance().log_error(TAG, "use_skill_using_target. to do!");
   return false;
+}
+
+void util_ability_use_buff::onUseBuff(const obj_list& in_list) const {
+  if (!in_list || in_list->size() < 3) return;
+  const auto& conv = util_convert::instance();
+  use_buff_internal(conv.convert_to_type<unit*>(in_list, 0, nullptr), conv.convert_to_type<unit*>(in_list, 1, nullptr),
+                    conv.convert_to_type<const buff_effect_data*>(in_list, 2, nullptr));
 }
 
 bool util_ability_use_buff::use_buff(unit* in_unit, const ns_ability::ability_stat_data* in_data) const {

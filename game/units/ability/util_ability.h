@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/obj_list.h"
 #include "game/units/ability/ability_container.h"
 
 namespace lib_area {
@@ -151,6 +152,8 @@ class util_ability_use_buff {
     return nullptr;
   }
   bool use_buff_internal(unit*, unit*, const buff_effect_data*) const { return false; }
+  // A deferred buff: (source, target, buff effect data); fewer values do nothing.
+  void onUseBuff(const obj_list& in_list) const;
   float get_ratio_using_ability_buff(const ns_ability::ability_container*,
                                      const ns_ability::ability_stat_data* in_data) const {
     return in_data ? in_data->ratio() : 0.0f;

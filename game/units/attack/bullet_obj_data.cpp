@@ -21,7 +21,7 @@ bullet_obj_data::bullet_obj_data(ns_unit::unit* in_unit_from,
       damage_type_(in_damage_type),
       is_real_(in_is_real),
       attack_source_(in_attack_source) {
-  const engine::vec2 own = in_unit_from ? in_unit_from->pos() : engine::vec2{};
+  const engine::vec2 own = in_unit_from ? in_unit_from->position().xy() : engine::vec2{};
   start_pos_.x = util_mgr_format::is_approx_zero(in_start_x) ? own.x : in_start_x;
   start_pos_.y = util_mgr_format::is_approx_zero(in_start_y) ? own.y : in_start_y;
 }

@@ -13,7 +13,7 @@ unit_target_data::unit_target_data(ns_unit::unit* in_unit) {
   // The hit rect is kept relative to the foot point; the target record
   // places it where the unit stands now.
   const auto& r = *d->rect_hit();
-  const engine::vec2 p = in_unit->pos();
+  const engine::vec2 p = in_unit->position().xy();
   hit_rect_ = lib_area::rect(p.x + r.left(), p.x + r.right(), p.y + r.top(), p.y + r.bottom());
 }
 

@@ -19,7 +19,7 @@ bool util_attack::make_bullet(unit* in_unit, std::shared_ptr<const unit_target_d
   float x = in_bullet_x;
   float y = in_bullet_y;
   if (util_mgr_format::is_approx_zero(in_bullet_x) && util_mgr_format::is_approx_zero(in_bullet_y)) {
-    const engine::vec2 p = in_unit->pos();
+    const engine::vec2 p = in_unit->position().xy();
     const float half = in_unit->data() ? in_unit->data()->rect_height_half() : 0.0f;
     x = p.x;
     y = p.y + half;

@@ -52,8 +52,7 @@ engine::vec3 skill_pos_controller::find_pos(const unit* in_unit, int in_style) c
     case style::BEAM: return pos_skill_normal();
     case style::BOOSTER:
     case style::STATUS: {
-      const auto c = in_unit->pos_center();
-      return {c.x, c.y, in_unit->transform().position().z};
+      return in_unit->pos_center();
     }
     case style::SLASH: return pos_skill_slash();
     default: return {};
@@ -139,16 +138,13 @@ bool pet::init_internal() {
   make_effect_charge();
   reset_effect();
   // The real-time attack object, made once the pet is set up.
-  if (brain()) brain()->init_after(this);
+  init_after();
   return true;
 }
 
 bool pet::reset_dir() {
   if (!make_data_ || !pet_mgr::instance().get_data(make_data_->pet_index()) || !data()) return false;
-  const auto facing = team() == 0 ? game_enum::dir::RIGHT : game_enum::dir::LEFT;
-  data()->set_target_dir(facing);
-  set_flip(facing != data()->dir_default());
-  return true;
+  return set_dir(team() == 0 ? game_enum::dir::RIGHT : game_enum::dir::LEFT, true);
 }
 
 // The side's gauges on the HUD show its fighting creature, down to its fall:

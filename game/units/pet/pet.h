@@ -59,7 +59,7 @@ class pet : public unit {
   bool refresh_mp_gauge() override;
   void dispose() override;
   bool is_for_capture() const override { return make_data_ && make_data_->capture_index() >= 0; }
-  bool is_ingame_ui_enable() const { return team() == 0; }
+  bool is_ingame_ui_enable() const override { return team() == 0; }
   int pet_index() const { return unit_index(); }
   int capture_index() const { return make_data_ ? make_data_->capture_index() : -1; }
 

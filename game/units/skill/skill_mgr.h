@@ -139,6 +139,23 @@ class skill_mgr {
   bool dispatch_refresh(int in_skill_index);
   ns_event::event<skill_info::team_type> event_skill_use_after;
   ns_event::event<int> event_refresh;
+  // Listeners join and leave each event.
+  template <class C, class M>
+  void add_event_skill_use_after(C* in_target, M in_method) {
+    event_skill_use_after.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_skill_use_after(C* in_target, M in_method) {
+    event_skill_use_after.remove(in_target, in_method);
+  }
+  template <class C, class M>
+  void add_event_refresh(C* in_target, M in_method) {
+    event_refresh.add(in_target, in_method);
+  }
+  template <class C, class M>
+  void remove_event_refresh(C* in_target, M in_method) {
+    event_refresh.remove(in_target, in_method);
+  }
 
  private:
   skill_mgr() : util_lv_(std::make_unique<util_lv>()) {}

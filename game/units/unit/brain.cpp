@@ -14,13 +14,39 @@
 namespace ns_unit {
 
 bool brain_abstract::init(unit* in_owner) {
+  init_state_helper(in_owner);
+  init_state();
+  init_ability_data();
+  init_data();
+  init_cooltime();
+  util_attack_make_ = std::make_unique<util_attack_make>();
+  return true;
+}
+
+bool brain_abstract::init_state_helper(unit* in_owner) {
   state_helper_ = std::make_unique<state_helper<unit>>(in_owner);
+  return true;
+}
+
+bool brain_abstract::init_state() {
+  if (!state_helper_) return false;
   for (int type = 0; type < static_cast<int>(state_type::END); ++type)
     if (auto s = make_state(type)) state_helper_->add_state(type, std::move(s));
-  data_ = std::make_unique<unit_data>();
-  cooltime_ = std::make_unique<ns_cooltime::cooltime>();
+  return true;
+}
+
+bool brain_abstract::init_ability_data() {
   ability_container_ = std::make_unique<ns_ability::ability_container>();
-  util_attack_make_ = std::make_unique<util_attack_make>();
+  return true;
+}
+
+bool brain_abstract::init_data() {
+  data_ = std::make_unique<unit_data>();
+  return true;
+}
+
+bool brain_abstract::init_cooltime() {
+  cooltime_ = std::make_unique<ns_cooltime::cooltime>();
   return true;
 }
 
@@ -87,6 +113,11 @@ bool brain_abstract::is_action_enable_state() const {
 bool brain_abstract::update(float in_time_elapsed, bool in_need_update_cooltime) {
   if (!data_ || !state_helper_) return false;
   data_->set_need_update_cooltime(in_need_update_cooltime);
+  return update_state(in_time_elapsed);
+}
+
+bool brain_abstract::update_state(float in_time_elapsed) {
+  if (!state_helper_) return false;
   state_helper_->update(in_time_elapsed);
   return true;
 }
@@ -153,6 +184,22 @@ int brain_abstract::mp() const {
 int brain_abstract::mp_max() const {
   auto* p = unit_play_data();
   return p ? p->mp_max() : 0;
+}
+bool brain_abstract::is_hp_max() const {
+  auto* p = unit_play_data();
+  return p && p->is_hp_max();
+}
+bool brain_abstract::is_mp_max() const {
+  auto* p = unit_play_data();
+  return p && p->is_mp_max();
+}
+float brain_abstract::hp_ratio() const {
+  auto* p = unit_play_data();
+  return p ? p->hp_ratio() : 0.0f;
+}
+float brain_abstract::attack_speed() const {
+  auto* s = stat();
+  return s ? s->attack_speed() : 0.0f;
 }
 bool brain_abstract::is_dead() const {
   auto* p = unit_play_data();

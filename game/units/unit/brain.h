@@ -31,7 +31,14 @@ class brain_abstract {
   explicit brain_abstract(unit* in_owner) { init(in_owner); }
   virtual ~brain_abstract() = default;
 
+  // The state machine with its thirteen states, the ability container, the
+  // identity record, the cooldown list and the attack maker, in this order.
   virtual bool init(unit* in_owner);
+  bool init_state_helper(unit* in_owner);
+  bool init_state();
+  bool init_ability_data();
+  bool init_data();
+  bool init_cooltime();
   virtual bool set_unit_info(unit*) { return true; }
   // HP 0, the reason and the dead-list flag stored.
   virtual bool dead(bool in_is_enable_dead_list, unit_enum::dead_reason in_reason);
@@ -47,11 +54,23 @@ class brain_abstract {
   state<unit>* get_state(state_type in_type) const {
     return state_helper_ ? state_helper_->get_state(static_cast<int>(in_type)) : nullptr;
   }
+  state<unit>* current_state() const { return get_state(static_cast<state_type>(current_state_type())); }
   int current_state_type() const { return state_helper_ ? state_helper_->current_type() : -1; }
   bool is_state(state_type in_type) const { return current_state_type() == static_cast<int>(in_type); }
+  bool is_state_dead() const { return is_state(state_type::DEAD); }
+  bool is_state_dead_ani() const { return is_state(state_type::DEAD_ANI); }
+  bool is_state_hurt() const { return is_state(state_type::HURT); }
+  bool is_state_attack() const { return is_state(state_type::ATTACK); }
+  bool is_state_appear() const { return is_state(state_type::APPEAR); }
+  bool is_state_wandering() const { return is_state(state_type::WANDERING); }
+  // Both in USE_SKILL.
+  bool is_state_skill_use() const { return is_state(state_type::USE_SKILL); }
+  bool is_state_skill_ing() const { return is_state(state_type::USE_SKILL); }
   bool is_action_enable_state() const;
   // Stores the cooldown flag and steps the machine.
   bool update(float in_time_elapsed, bool in_need_update_cooltime);
+  // Steps the machine only.
+  bool update_state(float in_time_elapsed);
 
   // Paying for a skill is the turn battle's: this always refuses.
   bool set_state_skill(unit* in_unit, int in_slot);
@@ -96,12 +115,18 @@ class brain_abstract {
   int hp_max() const;
   int mp() const;
   int mp_max() const;
+  // The record's answers; false (0) without one.
+  bool is_hp_max() const;
+  bool is_mp_max() const;
+  float hp_ratio() const;
+  float attack_speed() const;
   bool is_dead() const;
   bool add_hp(int in_value);
   bool add_hp_ratio(float in_ratio);
   bool sub_hp(int in_value);
   bool add_mp(int in_value);
   bool sub_mp(int in_value);
+  bool reset_play_stat() { return false; }
 
   // The abilities in force on the unit.
   ns_ability::ability_container* ability_container() const { return ability_container_.get(); }

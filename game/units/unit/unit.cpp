@@ -80,26 +80,29 @@ bool unit::add_event() {
   unit_model_controller_abstract::events ev;
   engine::ref<unit> self(this);
   ev.attack_ani_end = [self] {
-    if (self) self->on_attack_ani_end();
+    if (self) self->onAttackAniEnd();
   };
   ev.skill_ani_end = [self] {
-    if (self) self->on_skill_ani_end();
+    if (self) self->onSkillAniEnd();
   };
   ev.hurt_ani_end = [self] {
-    if (self) self->on_hurt_ani_end();
+    if (self) self->onHurtAniEnd();
   };
   ev.dead_ani_end = [self] {
-    if (self) self->on_dead_ani_end();
+    if (self) self->onDeadAniEnd();
   };
   ev.appear_ani_end = [self] {
-    if (self) self->on_appear_ani_end();
+    if (self) self->onAppearAniEnd();
   };
   model_controller_->set_events(std::move(ev));
   if (auto* c = brain_->cooltime()) {
-    c->event_cooltime_end.add(this, &unit::on_cooltime_end);
-    c->event_cooltime_1sec_passed.add(this, &unit::on_cooltime_1sec_passed);
-    c->event_cooltime_passed.add(this, &unit::on_cooltime_passed);
+    c->event_cooltime_end.add(this, &unit::onCooltimeEnd);
+    c->event_cooltime_1sec_passed.add(this, &unit::onCooltime1SecPassed);
+    c->event_cooltime_passed.add(this, &unit::onCooltimePassed);
   }
+  auto& units = unit_mgr::instance();
+  units.event_talk_icon_hide.add(this, &unit::onTalkIconHide);
+  units.event_talk_icon_dispose.add(this, &unit::onTalkIconDispose);
   return true;
 }
 
@@ -108,14 +111,25 @@ bool unit::remove_event() {
   did_add_event_ = false;
   if (model_controller_) model_controller_->clear_events();
   if (auto* c = brain_ ? brain_->cooltime() : nullptr) {
-    c->event_cooltime_end.remove(this, &unit::on_cooltime_end);
-    c->event_cooltime_1sec_passed.remove(this, &unit::on_cooltime_1sec_passed);
-    c->event_cooltime_passed.remove(this, &unit::on_cooltime_passed);
+    c->event_cooltime_end.remove(this, &unit::onCooltimeEnd);
+    c->event_cooltime_1sec_passed.remove(this, &unit::onCooltime1SecPassed);
+    c->event_cooltime_passed.remove(this, &unit::onCooltimePassed);
   }
+  auto& units = unit_mgr::instance();
+  units.event_talk_icon_hide.remove(this, &unit::onTalkIconHide);
+  units.event_talk_icon_dispose.remove(this, &unit::onTalkIconDispose);
   return true;
 }
 
-void unit::on_cooltime_end(cooltime_type in_type, int, const obj_list&) {
+void unit::onTalkIconHide() {
+  if (is_active_and_enabled() && talk_) talk_->set_active(false);
+}
+
+void unit::onTalkIconDispose() {
+  if (is_active_and_enabled()) dispose_talk();
+}
+
+void unit::onCooltimeEnd(cooltime_type in_type, int, const obj_list&) {
   switch (in_type) {
     case cooltime_type::NONE:
     case cooltime_type::ATTACK: return;
@@ -148,18 +162,23 @@ bool unit::is_stun_ing() const {
 bool unit::reset(bool in_need_reset_detail) {
   if (!brain_ || !data()) return false;
   data()->set_is_tuto_ing(false);
-  stop_move();
+  kill_tween();
   reset_dir();
   if (model_controller_) model_controller_->reset();
   if (model_obj_) model_obj_->reset();
+  set_model_alpha(1.0f);
   ani_idle(true, true);
-  set_hp_gauge_visible(true);
+  set_hp_gauge_visible(is_hp_gauge_enable());
   reset_cooltime();
   reset_buff();
+  pos_x_prev_ = world_x();
+  brain_->reset_play_stat();
   data()->reset();
   if (!in_need_reset_detail) return true;
   if (!reset_stat()) return false;
+  reset_unit_attack();
   add_attack_cooltime();
+  refresh_model_speed();
   refresh_hp_gauge();
   data()->set_did_reset(true);
   return true;
@@ -177,7 +196,7 @@ bool unit::dead(bool in_is_direct, bool in_is_enable_dead_list, bool in_is_enabl
   return in_is_direct ? set_state_dead() : set_state_dead_ani();
 }
 
-bool unit::stop_move() {
+bool unit::kill_tween() {
   bool any = false;
   if (move_sequence_) {
     any = move_sequence_->is_active();
@@ -189,13 +208,39 @@ bool unit::stop_move() {
 
 void unit::dispose() {
   remove_event();
-  stop_move();
-  if (brain_) brain_->dispose();
-  brain_.reset();
+  kill_tween();
+  dispose_model_obj();
+  dispose_talk();
   if (ui_) ui_->dispose();
   ui_.reset();
-  model_obj_.reset();
   model_controller_.reset();
+  if (brain_) brain_->dispose();
+  brain_.reset();
+}
+
+bool unit::dispose_model_obj() {
+  if (!model_obj_) return false;
+  rt().destroy(&model_obj_->owner());
+  model_obj_.reset();
+  return true;
+}
+
+bool unit::make_talk() {
+  if (talk_) return true;
+  static constexpr const char* PATH = "prefab/etc/talk";
+  if (!rt().templates().has(PATH)) return false;
+  engine::game_object* bubble = rt().instantiate(PATH, &owner());
+  if (!bubble) return false;
+  bubble->transform().set_local_position(engine::vec3{0.0f, 0.8f, 0.0f});
+  talk_ = bubble;
+  return true;
+}
+
+bool unit::dispose_talk() {
+  if (!talk_) return false;
+  rt().destroy(talk_.get());
+  talk_.reset();
+  return true;
 }
 
 bool unit::set_state(state_type in_state, int in_check_current_state) {
@@ -205,7 +250,7 @@ bool unit::set_state(state_type in_state, int in_check_current_state) {
 bool unit::set_state_hurt(bool in_is_force) {
   if (!brain_ || !is_hurt_enable()) return false;
   if (!in_is_force && is_state_skill_use()) return false;
-  if (is_playing_hurt()) return ani_hurt();
+  if (is_hurt_ani_ing()) return ani_hurt();
   return set_state(state_type::HURT);
 }
 
@@ -234,14 +279,14 @@ bool unit::reset_basic_state(state_type in_state, bool in_is_change, bool in_is_
 }
 
 bool unit::add_hp(int in_value) {
-  if (in_value <= 0 || !brain_ || is_dead() || (unit_play_data() && unit_play_data()->is_hp_max())) return false;
+  if (in_value <= 0 || !brain_ || is_dead() || brain_->is_hp_max()) return false;
   if (!brain_->add_hp(in_value)) return false;
   refresh_hp_gauge();
   return true;
 }
 
 bool unit::add_hp_ratio(float in_ratio) {
-  if (!(in_ratio > 0.0f) || !brain_ || is_dead() || (unit_play_data() && unit_play_data()->is_hp_max())) return false;
+  if (!(in_ratio > 0.0f) || !brain_ || is_dead() || brain_->is_hp_max()) return false;
   if (!brain_->add_hp_ratio(in_ratio)) return false;
   refresh_hp_gauge();
   return true;
@@ -261,7 +306,7 @@ bool unit::hurt(int in_damage) {
 }
 
 bool unit::add_mp(int in_value) {
-  if (in_value <= 0 || !brain_ || is_dead() || (unit_play_data() && unit_play_data()->is_mp_max())) return false;
+  if (in_value <= 0 || !brain_ || is_dead() || brain_->is_mp_max()) return false;
   if (!brain_->add_mp(in_value)) return false;
   refresh_mp_gauge();
   return true;
@@ -276,11 +321,15 @@ bool unit::sub_mp(int in_value) {
 bool unit::set_hp_gauge_visible(bool in_is_visible) {
   using scene_type = ns_scene::scene_enum::type;
   const scene_type scene = ns_seam::ask<ns_scene::scene_questions>().current_scene_type();
-  bool enable = !is_for_capture() && (scene != scene_type::GAME || team() == 1);
-  hp_gauge_visible_ =
-      in_is_visible && enable && scene != scene_type::GAME_CONTROL && scene != scene_type::DUNGEON_MAZE;
+  hp_gauge_visible_ = in_is_visible && scene != scene_type::GAME_CONTROL && scene != scene_type::DUNGEON_MAZE;
   if (ui_) ui_->set_hp_gauge_visible(hp_gauge_visible_);
   return true;
+}
+
+bool unit::is_hp_gauge_enable() const {
+  if (is_for_capture()) return false;
+  const auto scene = ns_seam::ask<ns_scene::scene_questions>().current_scene_type();
+  return scene != ns_scene::scene_enum::type::GAME || team() == 1;
 }
 
 bool unit::do_after_hurt(unit*) {
@@ -300,7 +349,22 @@ bool unit::do_after_attack() {
 
 bool unit::reset_buff() {
   auto* s = stat();
-  return s && s->reset_buff(true, true);
+  if (!s) return false;
+  const bool ok = s->reset_buff(true, true);
+  if (ui_) ui_->reset_buff();
+  return ok;
+}
+
+bool unit::buff_show(int in_buff_index, float in_ratio) {
+  if (!ui_ || !ui_->buff_show(in_buff_index, this, in_ratio)) return false;
+  ns_seam::ask<unit_effect_questions>().show_particle_buff(this, in_buff_index);
+  return true;
+}
+
+bool unit::buff_hide(int in_buff_index) {
+  if (!ui_ || !ui_->buff_hide(in_buff_index)) return false;
+  ns_seam::ask<unit_effect_questions>().hide_particle_buff(this, in_buff_index);
+  return true;
 }
 
 bool unit::set_twinkle() {
@@ -320,9 +384,12 @@ bool unit::set_twinkle_appear() {
 
 bool unit::set_scale(float in_scale) {
   const float s = in_scale < 0.0f ? 0.0f : in_scale;
-  transform().set_local_scale(engine::vec3{s, s, s});
+  set_scale_vec(engine::vec3{s, s, s});
   return true;
 }
+
+engine::vec3 unit::scale_vec() const { return transform().local_scale(); }
+void unit::set_scale_vec(engine::vec3 in_scale) { transform().set_local_scale(in_scale); }
 
 bool unit::do_kill_succ() {
   auto* p = unit_play_data();
@@ -348,6 +415,19 @@ ns_skill::skill_info* unit::get_skill_info_using_order(int in_slot) const {
   const unit_play_view* p = unit_play_data();
   return p ? p->get_skill_info_using_order(in_slot) : nullptr;
 }
+
+bool unit::is_skill_type_buff(int in_slot) const {
+  if (in_slot < 0) return false;
+  const ns_skill::skill_info* s = get_skill_info_using_order(in_slot);
+  return s && s->is_type_buff();
+}
+
+std::int64_t unit::calc_atk(const unit* in_target) const {
+  const unit_stat* s = stat();
+  return in_target && s ? static_cast<std::int64_t>(s->attack()) : 0;
+}
+
+float unit::attack_speed() const { return brain_ ? brain_->attack_speed() : 0.0f; }
 
 bool unit::set_target(unit* in_target) {
   if (!brain_ || !data() || !unit_mgr::instance().is_hurt_enable(in_target)) return false;
@@ -376,28 +456,84 @@ bool unit::ani_idle(bool in_is_force, bool in_use_blending) {
   set_effect_idle_visible(true);
   return model_controller_->ani_idle(in_is_force, in_use_blending);
 }
-bool unit::ani_hurt() { return model_controller_ ? model_controller_->ani_hurt() : false; }
-bool unit::ani_dead() { return model_controller_ ? model_controller_->ani_dead() : false; }
-bool unit::ani_skill() {
-  if (!model_controller_ || is_dead()) return false;
-  return model_controller_->ani_skill();
+bool unit::ani_walk() { return model_controller_ && !is_dead() && ani_idle(false, true); }
+bool unit::ani_using_name(const std::string& in_name, bool in_is_loop, bool in_use_blending,
+                          bool in_not_blend_same_ani) {
+  return model_controller_ && model_controller_->ani_start(in_name, in_is_loop, in_use_blending,
+                                                           in_not_blend_same_ani, 1.0f);
 }
-bool unit::is_playing_hurt() const {
-  return model_controller_ && model_controller_->is_ani_ing_hurt();
+bool unit::ani_appear() { return model_controller_ && !is_dead() && model_controller_->ani_appear(); }
+bool unit::ani_attack_start(bool in_is_critical) {
+  return model_controller_ && !is_dead() && model_controller_->ani_attack(in_is_critical);
 }
-bool unit::ani_attack_start() { return model_controller_ ? model_controller_->ani_attack(false) : false; }
-bool unit::ani_dodge() { return model_controller_ && !is_dead() ? model_controller_->ani_dodge() : false; }
+bool unit::ani_skill() { return model_controller_ && !is_dead() && model_controller_->ani_skill(); }
+bool unit::ani_hurt() { return model_controller_ && model_controller_->ani_hurt(); }
+bool unit::ani_dodge() { return model_controller_ && !is_dead() && model_controller_->ani_dodge(); }
+bool unit::ani_dead() { return model_controller_ && model_controller_->ani_dead(); }
+bool unit::ani_resume() { return model_controller_ && model_controller_->resume(); }
+bool unit::ani_stop() { return model_controller_ && model_controller_->stop(); }
+bool unit::ani_after_show() {
+  ani_resume();
+  return ani_idle(false, true);
+}
+bool unit::set_model_alpha(float in_value) { return model_controller_ && model_controller_->set_alpha(in_value); }
+bool unit::set_model_color(float in_r, float in_g, float in_b, float in_a) {
+  return model_controller_ && model_controller_->set_color(engine::color{in_r, in_g, in_b, in_a});
+}
+bool unit::refresh_model_speed() {
+  const float speed = calc_model_speed();
+  return model_controller_ && speed > 0.0f && model_controller_->set_speed(speed);
+}
+bool unit::set_sorting_order(int in_order) {
+  if (!model_controller_) return false;
+  model_controller_->set_sorting_order(in_order);
+  return true;
+}
+bool unit::set_sorting_layer(const std::string& in_layer) {
+  if (!model_controller_) return false;
+  model_controller_->set_sorting_layer(in_layer);
+  return true;
+}
+engine::vec2 unit::get_hit_pos() const { return model_controller_ ? model_controller_->get_hit_pos() : engine::vec2{}; }
+engine::vec2 unit::get_skill_hit_pos() const {
+  return model_controller_ ? model_controller_->get_skill_hit_pos() : engine::vec2{};
+}
+std::optional<std::vector<engine::vec2>> unit::get_bullet_pos_list() const {
+  return model_controller_ ? model_controller_->get_bullet_pos_list() : std::nullopt;
+}
+std::optional<std::vector<engine::vec2>> unit::get_skill_bullet_pos_list() const {
+  return model_controller_ ? model_controller_->get_skill_bullet_pos_list() : std::nullopt;
+}
+bool unit::is_hurt_ani_ing() const { return model_controller_ && model_controller_->is_ani_ing_hurt(); }
+bool unit::is_skill_ani_ing() const { return model_controller_ && model_controller_->is_ani_ing_skill(); }
+bool unit::is_attack_ani_ing() const { return model_controller_ && model_controller_->is_ani_ing_attack(); }
+bool unit::is_normal_ani_ing() const { return model_controller_ && model_controller_->is_ani_ing_idle(); }
+bool unit::has_appear_ani() const {
+  return model_controller_ && model_controller_->has_ani(unit_model_controller_abstract::ANI_APPEAR);
+}
 
 bool unit::hide(bool) {
-  stop_ani();
+  ani_stop();
   return set_visible(false);
 }
 
 bool unit::show(bool) {
   const bool shown = set_visible(true);
-  resume_ani();
+  ani_resume();
   ani_idle(true, false);
   return shown;
+}
+
+bool unit::model_show() {
+  if (!model_obj_) return false;
+  model_obj_->owner().set_active(true);
+  return true;
+}
+
+bool unit::model_hide() {
+  if (!model_obj_) return false;
+  model_obj_->owner().set_active(false);
+  return true;
 }
 
 bool unit::appear(float in_duration) {
@@ -410,9 +546,6 @@ bool unit::appear(float in_duration) {
 }
 bool unit::is_fading() const { return model_obj_ && model_obj_->is_ani_ing_alpha(); }
 bool unit::disappear(float in_duration) { return model_obj_ ? model_obj_->disappear(in_duration, true) : false; }
-
-bool unit::stop_ani() { return model_controller_ ? model_controller_->stop() : false; }
-bool unit::resume_ani() { return model_controller_ ? model_controller_->resume() : false; }
 
 bool unit::set_visible(bool in_is_visible) {
   if (!transform_parent_ || transform_parent_ == &owner()) {
@@ -435,26 +568,106 @@ bool unit::is_visible() const {
   return visible_self_;
 }
 
-bool unit::set_pos(engine::vec2 in_pos) {
-  // Depth follows height: lower on the field draws in front.
-  transform().set_position(engine::vec3{in_pos.x, in_pos.y, in_pos.y});
+engine::vec3 unit::position() const { return transform().position(); }
+void unit::set_position(engine::vec3 in_pos) { transform().set_position(in_pos); }
+void unit::set_position_world(engine::vec3 in_pos) {
+  set_position(in_pos);
+  refresh_pos_z();
+}
+engine::vec3 unit::position_local() const { return transform().local_position(); }
+void unit::set_position_local(engine::vec3 in_pos) {
+  transform().set_local_position(in_pos);
+  refresh_pos_z();
+}
+void unit::set_x(float in_x) {
+  auto p = position();
+  p.x = in_x;
+  set_position(p);
+}
+void unit::set_y(float in_y) {
+  auto p = position();
+  p.y = in_y;
+  p.z = calc_pos_z(in_y);
+  set_position(p);
+}
+void unit::set_z(float in_z) {
+  auto p = position();
+  p.z = in_z;
+  set_position(p);
+}
+void unit::set_local_x(float in_x) {
+  auto p = position_local();
+  p.x = in_x;
+  transform().set_local_position(p);
+}
+void unit::set_local_y(float in_y) {
+  auto p = position_local();
+  p.y = in_y;
+  p.z = in_y;
+  transform().set_local_position(p);
+}
+engine::vec3 unit::pos_center() const {
+  const auto p = position();
+  return {p.x, p.y + height_half(), p.z};
+}
+bool unit::refresh_pos_z() {
+  set_z(calc_pos_z(world_y()));
   return true;
 }
 
-engine::vec2 unit::pos() const {
-  const auto p = transform().position();
-  return {p.x, p.y};
+const lib_area::rect& unit::rect() {
+  rect_.set_left(left());
+  rect_.set_right(right());
+  rect_.set_top(top());
+  rect_.set_bottom(bottom());
+  return rect_;
 }
 
-engine::vec2 unit::pos_center() const {
-  auto p = pos();
-  if (data()) p.y += data()->rect_height_half();
-  return p;
+const std::optional<lib_area::rect_center>& unit::rect_using_collider() const {
+  static const std::optional<lib_area::rect_center> none;
+  return data() ? data()->rect() : none;
 }
 
-bool unit::set_flip(bool in_is_flip) {
-  if (!data() || !transform_parent_ || data()->dir_default() == game_enum::dir::NONE) return false;
-  data()->set_rect_flip(in_is_flip);
+std::optional<lib_area::rect_center> unit::rect_hit() const {
+  if (!brain_ || !data()) return std::nullopt;
+  if (const auto& hit = data()->rect_hit())
+    return lib_area::rect_center(x() + hit->center_x(), y() + hit->center_y(), hit->width(), hit->height());
+  return lib_area::rect_center(x(), y() + height_half(), width(), height());
+}
+
+std::optional<lib_area::rect_center> unit::area_rect_btm() const {
+  if (!data() || !data()->rect()) return std::nullopt;
+  const auto& r = *data()->rect();
+  return lib_area::rect_center(x() + r.center_x(), y() + r.center_y(), r.width(), r.height());
+}
+
+bool unit::set_dir(game_enum::dir in_dir, bool in_is_reset) {
+  using dir = game_enum::dir;
+  if (in_dir != dir::LEFT && in_dir != dir::RIGHT) return false;
+  if (!brain_ || !data() || in_dir == data()->target_dir()) return false;
+  if (in_is_reset) {
+    const bool is_flip = in_dir != data()->dir_default() && is_flip_enable();
+    set_parent_dir(is_flip);
+    data()->set_rect_flip(is_flip);
+  }
+  data()->set_target_dir(in_dir);
+  return true;
+}
+
+bool unit::refresh_dir() {
+  if (unit_type() != static_cast<int>(unit_enum::unit_type::PET) || !is_state_wandering()) return false;
+  const float now = static_cast<float>(rt().time().realtime_since_startup);
+  if (refresh_dir_last_time_ > 0.0f && now - refresh_dir_last_time_ < REFRESH_DIR_INTERVAL) return false;
+  refresh_dir_last_time_ = now;
+  const float x_now = world_x();
+  const auto facing = pos_x_prev_ > x_now   ? game_enum::dir::LEFT
+                      : pos_x_prev_ < x_now ? game_enum::dir::RIGHT
+                                            : game_enum::dir::NONE;
+  return set_dir(facing, true);
+}
+
+bool unit::set_parent_dir(bool in_is_flip) {
+  if (!transform_parent_) return false;
   auto s = transform_parent_->transform().local_scale();
   const float mag = s.x < 0.0f ? -s.x : s.x;
   s.x = in_is_flip ? -mag : mag;
@@ -462,13 +675,9 @@ bool unit::set_flip(bool in_is_flip) {
   return true;
 }
 
-bool unit::look_at(const unit* in_target) {
-  if (!in_target || !data()) return false;
-  const float x = pos().x, tx = in_target->pos().x;
-  if (x == tx) return false;
-  const auto facing = x > tx ? game_enum::dir::LEFT : game_enum::dir::RIGHT;
-  data()->set_target_dir(facing);
-  return set_flip(facing != data()->dir_default());
+void unit::update() {
+  refresh_dir();
+  pos_x_prev_ = world_x();
 }
 
 bool unit::name_set(const std::string& in_name) {
@@ -476,15 +685,15 @@ bool unit::name_set(const std::string& in_name) {
   return true;
 }
 
-void unit::on_skill_ani_end() {
+void unit::onSkillAniEnd() {
   if (is_state_skill_use()) set_basic_state();
 }
 
-void unit::on_dead_ani_end() {
+void unit::onDeadAniEnd() {
   if (is_state_dead_ani()) set_state_dead();
 }
 
-void unit::on_hurt_ani_end() {
+void unit::onHurtAniEnd() {
   if (!is_dead()) {
     set_basic_state();
     return;

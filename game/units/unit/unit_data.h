@@ -18,6 +18,26 @@ namespace ns_unit {
 
 class unit_make_data;
 
+// A unit kind and table index; valid with a kind and an index of 0 or more.
+class unit_index_data {
+ public:
+  unit_index_data() = default;
+  unit_index_data(unit_enum::unit_type in_type, int in_index) : type_(in_type), index_(in_index) {}
+  void reset() {
+    type_ = unit_enum::unit_type::NONE;
+    index_ = -1;
+  }
+  unit_enum::unit_type type() const { return type_; }
+  void set_type(unit_enum::unit_type in_type) { type_ = in_type; }
+  int index() const { return index_; }
+  void set_index(int in_index) { index_ = in_index; }
+  bool is_valid() const { return type_ != unit_enum::unit_type::NONE && index_ >= 0; }
+
+ private:
+  unit_enum::unit_type type_ = unit_enum::unit_type::NONE;
+  int index_ = -1;
+};
+
 class unit_data {
  public:
   using team_type = ns_team::team_enum::team_type;

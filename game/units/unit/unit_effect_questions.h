@@ -24,9 +24,14 @@ class unit_effect_questions {
     return false;
   }
   // The damage number over the hurt unit (the attacker's unit type, the
-  // critical flag, the text), then the explosion of the hit.
-  virtual void show_damage(int /*in_attack_unit_type*/, unit* /*in_hurt*/, bool /*in_is_critical*/,
-                           const std::string& /*in_text*/) {}
+  // critical flag, the text).
+  virtual void show_damage_string(int /*in_attack_unit_type*/, unit* /*in_hurt*/, bool /*in_is_critical*/,
+                                  const std::string& /*in_text*/) {}
+  // The explosion of a hit on the unit.
+  virtual void show_explosion(unit* /*in_hurt*/) {}
+  // The particle of a buff shown on or taken off the unit.
+  virtual void show_particle_buff(unit* /*in_unit*/, int /*in_buff_index*/) {}
+  virtual void hide_particle_buff(unit* /*in_unit*/, int /*in_buff_index*/) {}
   // The charge effect of a creature type made under the parent, or null.
   virtual engine::game_object* make_effect_charge(engine::game_object* /*in_parent*/, int /*in_property*/) {
     return nullptr;

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
-#include "game/units/pet/pet_mgr.h"
 #include "game/units/unit/unit.h"
 #include "game/core/seam/seam.h"
 #include "game/units/unit/battle_side_questions.h"
+#include "game/units/unit/unit_local_data.h"
 #include "game/units/unit/unit_make_data.h"
+#include "game/units/unit/unit_mgr.h"
 
 namespace ns_unit {
 
@@ -33,20 +34,36 @@ bool unit_pool::push(unit* in_unit) {
   for (const auto& r : items_)
     if (r.get() == in_unit) return false;
   items_.emplace_back(in_unit);
-  in_unit->set_visible(false);
+  in_unit->hide(false);
+  return true;
+}
+
+bool unit_pool::push(const std::vector<unit*>& in_unit_list) {
+  if (in_unit_list.empty()) return false;
+  for (unit* u : in_unit_list) push(u);
   return true;
 }
 
 bool unit_pool::dispose_units() {
-  bool any = false;
-  for (auto& r : items_) {
-    if (unit* u = r.get()) {
-      u->rt().destroy(&u->owner());
-      any = true;
-    }
-  }
+  std::vector<unit*> present;
+  for (auto& r : items_)
+    if (unit* u = r.get()) present.push_back(u);
   items_.clear();
-  return any;
+  return remove_items(present);
+}
+
+bool unit_pool::remove_items(const std::vector<unit*>& in_list) {
+  if (in_list.empty()) return false;
+  for (unit* u : in_list)
+    if (u) remove_item(u);
+  return true;
+}
+
+bool unit_pool::remove_item(unit* in_item) {
+  if (!in_item) return false;
+  std::erase_if(items_, [in_item](const engine::ref<unit>& r) { return r.get() == in_item; });
+  in_item->rt().destroy(&in_item->owner());
+  return true;
 }
 
 bool unit_list_abstract::init() {
@@ -96,8 +113,7 @@ unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_
 
 bool unit_list_abstract::set_instance_name(unit* in_unit) const {
   if (!in_unit) return false;
-  if (in_unit->unit_type() != static_cast<int>(unit_enum::unit_type::PET)) return false;
-  auto row = pet::pet_mgr::instance().get_data(in_unit->unit_index());
+  auto row = unit_mgr::get_unit_local_data(static_cast<unit_enum::unit_type>(in_unit->unit_type()), in_unit->unit_index());
   if (!row) return false;
   return in_unit->name_set(str_team_for_name(team_) + "_" + row->filename() + "_" + std::to_string(in_unit->id()));
 }
@@ -119,6 +135,51 @@ bool unit_list_abstract::remove_unit_id(int in_id) {
 int unit_list_abstract::get_unit_id(int in_index) const {
   if (in_index < 0 || !unit_id_items_ || in_index >= static_cast<int>(unit_id_items_->size())) return -1;
   return (*unit_id_items_)[static_cast<std::size_t>(in_index)];
+}
+
+std::vector<unit*> unit_list_abstract::units() const {
+  std::vector<unit*> out;
+  auto& sides = ns_seam::ask<battle_side_questions>();
+  if (!unit_id_items_ || !sides.has_battle_side(team_)) return out;
+  for (int id : *unit_id_items_)
+    if (unit* u = sides.get_unit_using_id(team_, id)) out.push_back(u);
+  return out;
+}
+
+bool unit_list_abstract::reset() {
+  if (!unit_id_items_ || !ns_seam::ask<battle_side_questions>().has_battle_side(team_)) return false;
+  for (unit* u : units()) u->reset(true);
+  return true;
+}
+
+int unit_list_abstract::get_unit_count_using_maker_id(int in_maker_id, int in_unit_index, int in_make_type) const {
+  if (in_maker_id < 0) return 0;
+  int count = 0;
+  for (const unit* u : units()) {
+    if (u->is_dead() || u->maker_id() != in_maker_id) continue;
+    if (in_make_type != -1 && u->make_type() != in_make_type) continue;
+    if (in_unit_index >= 0 && u->unit_index() != in_unit_index) continue;
+    ++count;
+  }
+  return count;
+}
+
+unit* unit_list_abstract::get_unit_using_index(int in_index) const {
+  if (in_index < 0) return nullptr;
+  for (unit* u : units())
+    if (u->unit_index() == in_index) return u;
+  return nullptr;
+}
+
+bool unit_list_abstract::remove_item_using_index_and_maker_id(int in_index, int in_maker_id) {
+  if (in_index < 0 || in_maker_id < 0) return false;
+  bool any = false;
+  for (unit* u : units()) {
+    if (u->is_dead() || u->unit_index() != in_index || u->maker_id() != in_maker_id) continue;
+    u->dead(true, false, false, unit_enum::dead_reason::NORMAL);
+    any = true;
+  }
+  return any;
 }
 
 bool unit_list_abstract::reset_init() {

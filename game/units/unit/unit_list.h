@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "game/core/obj_list.h"
 #include "game/units/unit/unit_enum.h"
 
 namespace ns_unit {
@@ -40,12 +41,18 @@ class unit_pool {
   static unit_pool& instance();
   // The unit pushed last with this kind and index; none when there is none.
   unit* pop(int in_unit_type, int in_unit_index);
+  // Keeps the unit hidden; false for none or a unit already pooled.
   bool push(unit* in_unit);
+  // Pushes each; false for an empty list.
+  bool push(const std::vector<unit*>& in_unit_list);
   std::size_t count() const { return items_.size(); }
   // Forgets every pooled unit without destroying it.
   void dispose() { items_.clear(); }
-  // Destroys every pooled unit still alive.
+  // Destroys every pooled unit still alive; false when there is none.
   bool dispose_units();
+  // Out of the pool and destroyed.
+  bool remove_items(const std::vector<unit*>& in_list);
+  bool remove_item(unit* in_item);
 
  private:
   std::vector<engine::ref<unit>> items_;
@@ -83,6 +90,21 @@ class unit_list_abstract {
   bool reset_init();
   int team() const { return team_; }
   unit_factory* factory() const { return factory_.get(); }
+  bool is_battle_enabled() const { return is_battle_enabled_; }
+  void set_is_battle_enabled(bool in_value) { is_battle_enabled_ = in_value; }
+
+  // Over the list's units, found by id on their side; none of them is used
+  // by the battle. A detailed reset of every unit (false without ids or side).
+  bool reset();
+  // The living units made by that maker, of that make type (-1: any) and
+  // unit index (below 0: any); 0 for a maker id below 0.
+  int get_unit_count_using_maker_id(int in_maker_id, int in_unit_index, int in_make_type) const;
+  // The first unit (in id order) of that unit index.
+  unit* get_unit_using_index(int in_index) const;
+  // Kills every living unit of that unit index and maker at once; whether any was.
+  bool remove_item_using_index_and_maker_id(int in_index, int in_maker_id);
+  unit* get_unit_using_skill_index(int /*in_skill_index*/) const { return nullptr; }
+  bool dispatch_event(int /*in_event*/, const obj_list& /*in_data*/) { return true; }
 
  protected:
   std::unique_ptr<std::vector<int>> unit_id_items_;
@@ -90,7 +112,12 @@ class unit_list_abstract {
   int team_ = -1;
   int item_default_id_ = 0;
   int item_last_id_ = 0;
+  bool is_battle_enabled_ = true;
   unit_enum::unit_type unit_type_ = unit_enum::unit_type::NONE;
+
+ private:
+  // The list's units on its side, in id order; empty without side.
+  std::vector<unit*> units() const;
 };
 
 }  // namespace ns_unit

@@ -74,8 +74,7 @@ engine::vec3 unit_mgr::find_skill_pos(const unit* in_unit, const ns_skill::skill
 engine::vec3 unit_mgr::find_skill_pos(const unit* in_unit, int in_style, bool in_is_pos_root) {
   if (!in_unit) return {};
   if (in_is_pos_root) {
-    const auto c = in_unit->pos_center();
-    return {c.x, c.y, in_unit->transform().position().z};
+    return in_unit->pos_center();
   }
   return in_unit->find_pos(in_style);
 }
@@ -170,18 +169,18 @@ bool util_basic_state::reset_basic_state(unit* in_unit, bool in_is_change_force)
 
 bool util_move::can_move(const unit* in_unit, engine::vec3 in_target, float in_duration) {
   if (!(in_duration > 0.0f) || !in_unit) return false;
-  const auto p = in_unit->transform().position();
-  return !(p.x == in_target.x && p.y == in_target.y);
+  const auto p = in_unit->position();
+  return !is_pos_same(p.x, p.y, in_target.x, in_target.y);
 }
 
-void util_move::on_move_complete(unit* in_unit, engine::vec3 in_target) {
+void util_move::onMoveComplete(unit* in_unit, engine::vec3 in_target) {
   if (!in_unit) return;
-  in_unit->transform().set_position(in_target);
+  in_unit->set_position(in_target);
   in_unit->ani_idle(false, true);
 }
 
-bool util_move::move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
-                          float in_delay) const {
+bool util_move::move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, bool /*in_is_visible_effect*/,
+                          engine::ease in_ease, float in_delay) const {
   if (!can_move(in_unit, in_target, in_duration)) return false;
   auto& obj = in_unit->owner();
   engine::tween_manager::of(in_unit->rt()).kill_target(&obj);
@@ -189,7 +188,7 @@ bool util_move::move_unit(unit* in_unit, engine::vec3 in_target, float in_durati
   engine::ref<unit> self(in_unit);
   // The tween dies with the unit's object; the handle guards the ending.
   engine::tween::move(&obj, in_target, in_duration)->set_ease(in_ease).set_delay(in_delay).on_complete(
-      [self, in_target] { on_move_complete(self.get(), in_target); });
+      [self, in_target] { onMoveComplete(self.get(), in_target); });
   return true;
 }
 
@@ -203,7 +202,7 @@ bool util_move::move_unit_parabola(unit* in_unit, engine::vec3 in_target, float 
   obj.transform().set_rotation(0.0f);
   engine::ref<unit> self(in_unit);
   engine::tween::path(&obj, {mid, in_target}, in_duration)->set_ease(engine::ease::linear).set_delay(in_delay)
-      .on_complete([self, in_target] { on_move_complete(self.get(), in_target); });
+      .on_complete([self, in_target] { onMoveComplete(self.get(), in_target); });
   return true;
 }
 
@@ -215,7 +214,7 @@ bool util_move::move_unit_base(unit* in_unit, float in_duration, float in_jump_p
   const float dx = p.x - base->x, dy = p.y - base->y, dz = p.z - base->z;
   if (dx * dx + dy * dy + dz * dz < 1e-10f) return true;
   if (in_jump_pos > 0.0f) return move_unit_parabola(in_unit, *base, in_jump_pos, in_duration, in_delay);
-  return move_unit(in_unit, *base, in_duration, engine::ease::linear, in_delay);
+  return move_unit(in_unit, *base, in_duration, false, engine::ease::linear, in_delay);
 }
 
 bool util_attack::is_target_enable(const unit* in_src, const unit* in_target) {
@@ -343,9 +342,13 @@ std::string unit_mgr::str_unit_name(int in_team) const {
   return u ? u->unit_name() : std::string();
 }
 
+std::shared_ptr<unit_local_data> unit_mgr::get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index) {
+  if (in_unit_type != unit_enum::unit_type::PET || in_unit_index < 0) return nullptr;
+  return pet::local_data::instance().get_data_using_index(in_unit_index);
+}
+
 std::string unit_mgr::str_unit_name(unit_enum::unit_type in_unit_type, int in_unit_index) {
-  if (in_unit_type != unit_enum::unit_type::PET || in_unit_index < 0) return {};
-  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  auto row = get_unit_local_data(in_unit_type, in_unit_index);
   return row ? row->name() : std::string();
 }
 
@@ -362,14 +365,12 @@ std::string unit_mgr::str_unit_type_for_log(unit_enum::unit_type in_unit_type) {
 }
 
 std::string unit_mgr::get_file_path(unit_enum::unit_type in_unit_type, int in_unit_index) {
-  if (in_unit_type != unit_enum::unit_type::PET) return {};
-  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  auto row = get_unit_local_data(in_unit_type, in_unit_index);
   return row ? get_file_path(in_unit_type, row->filename()) : std::string();
 }
 
 std::string unit_mgr::get_ghost_file_path(unit_enum::unit_type in_unit_type, int in_unit_index) {
-  if (in_unit_type != unit_enum::unit_type::PET) return {};
-  auto row = pet::local_data::instance().get_data_using_index(in_unit_index);
+  auto row = get_unit_local_data(in_unit_type, in_unit_index);
   return row ? get_ghost_file_path(in_unit_type, row->filename()) : std::string();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/motion/ease.h"
+#include "game/core/event/event.h"
 #include "game/core/game_enum.h"
 #include "game/core/logic_enums.h"
 #include "game/units/unit/unit_enum.h"
@@ -24,9 +25,14 @@ namespace ns_ability {
 class ability_container;
 }
 
+namespace engine {
+class sprite;
+}
+
 namespace ns_unit {
 
 class unit;
+class unit_local_data;
 class unit_target_data;
 class unit_stat;
 
@@ -42,14 +48,19 @@ class util_basic_state {
 class util_move {
  public:
   // False for no unit, a duration of 0 or less, or a unit already at (x, y).
-  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
-                 float in_delay) const;
+  // The effect flag shows nothing.
+  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, bool in_is_visible_effect,
+                 engine::ease in_ease, float in_delay) const;
   // Through the midpoint raised by the height, as a Catmull-Rom path.
   bool move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
                           float in_delay) const;
   // Back to the side's base position; true, moving nothing, when already there.
   bool move_unit_base(unit* in_unit, float in_duration, float in_jump_pos, float in_delay) const;
-  static void on_move_complete(unit* in_unit, engine::vec3 in_target);
+  // Exactly on the target, idle.
+  static void onMoveComplete(unit* in_unit, engine::vec3 in_target);
+  static bool is_pos_same(float in_src_x, float in_src_y, float in_dest_x, float in_dest_y) {
+    return in_src_x == in_dest_x && in_src_y == in_dest_y;
+  }
 
  private:
   static bool can_move(const unit* in_unit, engine::vec3 in_target, float in_duration);
@@ -59,8 +70,26 @@ class unit_mgr {
  public:
   static constexpr const char* TAG = "ns_unit.unit_mgr";
   static unit_mgr& instance();
-  // Set by every battle reset; the tutorial looks at it after an attack.
-  bool need_check_tuto_after_attack = false;
+
+  // (unit type, is shown): a unit's stat panel shown or hidden.
+  ns_event::event<unit_enum::unit_type, bool> event_stat_show;
+  // (is shown): a stat panel is on screen.
+  ns_event::event<bool> event_stat_showing;
+  // The tutorial's step changed: every unit hides its talk icon.
+  ns_event::event<> event_talk_icon_hide;
+  // The tutorial ended: every unit destroys its talk icon.
+  ns_event::event<> event_talk_icon_dispose;
+  // Each answers whether anyone listened.
+  bool dispatch_stat_show(unit_enum::unit_type in_unit_type, bool in_is_show) {
+    return event_stat_show.raise(in_unit_type, in_is_show);
+  }
+  bool dispatch_stat_showing(bool in_is_show) { return event_stat_showing.raise(in_is_show); }
+  bool dispatch_talk_icon_hide() { return event_talk_icon_hide.raise(); }
+  bool dispatch_talk_icon_dispose() { return event_talk_icon_dispose.raise(); }
+
+  // Set by every battle reset; the tutorial may look at it after an attack.
+  bool need_check_tuto_after_attack() const { return need_check_tuto_after_attack_; }
+  void set_need_check_tuto_after_attack(bool in_value) { need_check_tuto_after_attack_ = in_value; }
 
   unit* get_alive_unit(int in_team) const;
   unit* get_alive_unit_opponent(int in_team) const { return get_alive_unit(in_team == 0 ? 1 : 0); }
@@ -75,6 +104,9 @@ class unit_mgr {
   bool ani_idle(int in_team) const;
   // The parent object of a side's units on the field; null for no side.
   engine::game_object* get_transform_parent(int in_team) const;
+  // The table row of a unit: the "data_pet" row for a pet; none for any
+  // other unit type or a missing row.
+  static std::shared_ptr<unit_local_data> get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index);
 
   // The stored target while it is on the opposing side; else the target
   // lookup's answer, recorded as the unit's target.
@@ -87,9 +119,10 @@ class unit_mgr {
   }
   bool is_enable_attack(const unit* in_unit) const;
 
-  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, engine::ease in_ease,
-                 float in_delay) const {
-    return util_move_ ? util_move_->move_unit(in_unit, in_target, in_duration, in_ease, in_delay) : false;
+  bool move_unit(unit* in_unit, engine::vec3 in_target, float in_duration, bool in_is_visible_effect,
+                 engine::ease in_ease, float in_delay) const {
+    return util_move_ ? util_move_->move_unit(in_unit, in_target, in_duration, in_is_visible_effect, in_ease, in_delay)
+                      : false;
   }
   bool move_unit_parabola(unit* in_unit, engine::vec3 in_target, float in_height, float in_duration,
                           float in_delay) const {
@@ -222,6 +255,9 @@ class unit_mgr {
   static int get_unit_sub_type(const unit*) { return -1; }
   static int get_unit_sub_type(unit_enum::unit_type, int) { return -1; }
   static int get_material_index() { return -1; }
+  static std::shared_ptr<engine::sprite> get_pic_big(unit_enum::unit_type, int) { return nullptr; }
+  static std::shared_ptr<engine::sprite> get_pic_talk(unit_enum::unit_type, int) { return nullptr; }
+  static std::shared_ptr<engine::sprite> get_pic(unit_enum::unit_type, int) { return nullptr; }
   static bool show_stat_detail() { return false; }
   static int atk_base_dungeon() { return 10; }
 
@@ -233,6 +269,7 @@ class unit_mgr {
   std::unique_ptr<util_basic_state> util_basic_state_;
   std::unique_ptr<util_skill_find> util_skill_find_;
   std::unique_ptr<util_move> util_move_;
+  bool need_check_tuto_after_attack_ = false;
 };
 
 // Target lookup of the real-time attacks: the stored target while it can be

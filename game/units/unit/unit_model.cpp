@@ -68,6 +68,18 @@ bool unit_model_controller_abstract::dispatch_skill(int in_value) { return event
 int unit_model_controller_abstract::unit_type() const { return unit_ ? unit_->unit_type() : -1; }
 std::string unit_model_controller_abstract::unit_name() const { return unit_ ? unit_->unit_name() : std::string(); }
 
+unit_model_controller_abstract::pos_list unit_model_controller_abstract::world_points(
+    const std::vector<engine::ref<engine::game_object>>& in_anchors) {
+  pos_list out;
+  for (const auto& o : in_anchors) {
+    if (!o) continue;
+    const engine::vec3 p = o->transform().position();
+    if (!out) out.emplace();
+    out->push_back(engine::vec2{p.x, p.y});
+  }
+  return out;
+}
+
 void unit_model_controller_abstract::notify_end(const std::string& in_name) {
   if (in_name == ANI_ATTACK) {
     onAttack();

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/custom_callback/custom_callback.h"
@@ -148,6 +149,8 @@ class unit_model_controller_abstract : public ns_custom::callback::SceneObjectCu
  protected:
   // Tells the listeners that a clip of the clip model reached its end.
   void notify_end(const std::string& in_name);
+  // The world (x, y) of each anchor that exists, in order; none without any.
+  static pos_list world_points(const std::vector<engine::ref<engine::game_object>>& in_anchors);
 
   unit* unit_ = nullptr;
   bool did_init_ = false;
@@ -173,6 +176,8 @@ class unit_model_clip final : public unit_model_controller_abstract {
   bool ani_hurt() override { return play(ANI_HURT); }
   bool ani_dead() override { return play(ANI_DEAD); }
   bool ani_appear() override { return play(ANI_APPEAR); }
+  // Any clip by name; whether it loops is the clip's own.
+  bool ani_start(const std::string& in_name, bool, bool, bool, float) override { return play(in_name); }
   bool has_ani(const std::string& in_name) const override { return has_clip(in_name); }
   std::string ani_name_current() const override { return current_; }
   bool is_playing(const std::string& in_name) const override { return !stopped_ && current_ == in_name; }

@@ -1,4 +1,5 @@
 #include "game/units/unit/unit_states.h"
+#include "game/units/unit/util_unit.h"
 
 #include "engine/motion/tween.h"
 #include "game/core/event/game_event_mgr.h"
@@ -66,7 +67,7 @@ void state_wandering::enter(unit* o) {
 }
 
 void state_wandering::exit(unit* o) {
-  if (o) o->stop_move();
+  if (o) o->kill_tween();
 }
 
 void state_attack::execute(unit* o, float in_time_elapsed) {
@@ -87,7 +88,7 @@ void state_dead::enter(unit* o) {
   o->reset_buff();
   o->reset_cooltime();
   o->ani_idle(false, true);
-  o->stop_ani();
+  o->ani_stop();
   o->set_visible(false);
 }
 
@@ -133,7 +134,7 @@ void state_hurt::enter(unit* o) {
 
 void state_stun::enter(unit* o) {
   if (!o) return;
-  o->stop_ani();
+  o->ani_stop();
   o->remove_cooltime(cooltime_type::ATTACK);
 }
 void state_stun::execute(unit* o, float in_time_elapsed) {
@@ -141,8 +142,8 @@ void state_stun::execute(unit* o, float in_time_elapsed) {
 }
 void state_stun::exit(unit* o) {
   if (!o) return;
-  o->resume_ani();
-  if (!o->is_dead() && o->is_attack_cooltime_ok()) o->add_attack_cooltime();
+  o->ani_resume();
+  util_unit::instance().do_after_buff_state_end(o);
 }
 
 void state_appear::enter(unit* o) {

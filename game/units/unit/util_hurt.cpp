@@ -54,6 +54,7 @@ util_hurt::hurt_result util_hurt::hurt(unit* in_unit, unit* in_unit_from, int in
   in_unit->sub_hp(damage);
   in_unit->refresh_hp_gauge();
   hurt_effect(in_unit, damage, in_unit_from, in_is_critical);
+  hurt_sound(in_unit_from, unit_enum::damage_type::SKILL, in_is_critical);
   if (in_unit->is_dead()) {
     in_unit->dead(false, true, true, unit_enum::dead_reason::NORMAL);
     if (game_info_mgr::instance().is_effect_shown()) ns_sound::sound_helper::instance().play_effect_monster_kill();
@@ -87,10 +88,16 @@ util_hurt::hurt_result util_hurt::hurt(unit* in_unit, unit* in_unit_from, int in
 
 bool util_hurt::hurt_effect(unit* in_unit, int in_damage, unit* in_unit_from, bool in_is_critical) const {
   if (!in_unit) return false;
-  if (game_info_mgr::instance().is_damage_shown() && in_damage > 0) {
-    const int type = in_unit_from && in_unit_from->data() ? in_unit_from->unit_type() : -1;
-    ns_seam::ask<unit_effect_questions>().show_damage(type, in_unit, in_is_critical, std::to_string(in_damage));
-  }
+  const int type = in_unit_from && in_unit_from->data() ? in_unit_from->unit_type() : -1;
+  if (hurt_effect_string(type, in_unit, in_damage, in_is_critical))
+    ns_seam::ask<unit_effect_questions>().show_explosion(in_unit);
+  return true;
+}
+
+bool util_hurt::hurt_effect_string(int in_from_unit_type, unit* in_unit, int in_damage, bool in_is_critical) const {
+  if (!in_unit || !game_info_mgr::instance().is_damage_shown() || in_damage <= 0) return false;
+  ns_seam::ask<unit_effect_questions>().show_damage_string(in_from_unit_type, in_unit, in_is_critical,
+                                                           std::to_string(in_damage));
   return true;
 }
 

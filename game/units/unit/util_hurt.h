@@ -49,7 +49,14 @@ class util_hurt {
                    unit_enum::damage_type in_damage_type, bool in_is_critical, bool in_use_hurt_ani,
                    const lib_area::rect_center* in_hit_rect, bool in_is_real,
                    unit_enum::attack_source in_attack_source) const;
+  // The damage number, then the hit's explosion; true when the hurt unit exists.
   bool hurt_effect(unit* in_unit, int in_damage, unit* in_unit_from, bool in_is_critical) const;
+  // The damage number alone (where damage numbers are shown).
+  bool hurt_effect_string(int in_from_unit_type, unit* in_unit, int in_damage, bool in_is_critical) const;
+  // No hit sound: true when the attacker exists.
+  bool hurt_sound(const unit* in_unit_from, unit_enum::damage_type, bool) const { return in_unit_from != nullptr; }
+  bool use_ability(unit*, unit*, int, unit_enum::attack_type) const { return false; }
+  bool miss_effect(const lib_area::rect_center*) const { return false; }
   // floor(damage x 0.7) in single precision, at least 1.
   static int defended_damage(int in_damage);
 };

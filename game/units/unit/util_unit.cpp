@@ -36,6 +36,22 @@ std::unique_ptr<lib_area::rect_center> util_unit::make_hit_rect(const unit_data*
   return std::make_unique<lib_area::rect_center>(r.center_x(), r.center_y(), r.width(), r.height());
 }
 
+std::optional<lib_area::rect_center> util_unit::make_hit_rect(const unit* in_unit) const {
+  return in_unit ? in_unit->rect_hit() : std::nullopt;
+}
+
+std::optional<lib_area::rect_center> util_unit::make_rect(const unit* in_unit) const {
+  if (!in_unit) return std::nullopt;
+  return lib_area::rect_center(in_unit->x(), in_unit->y() + in_unit->height_half(), in_unit->width(),
+                               in_unit->height());
+}
+
+bool util_unit::do_after_buff_state_end(unit* in_unit) const {
+  if (!in_unit || in_unit->is_dead()) return false;
+  if (in_unit->is_attack_cooltime_ok()) in_unit->add_attack_cooltime();
+  return true;
+}
+
 bool util_unit::is_critical(const unit* in_unit) const {
   if (!in_unit) return false;
   return util_mgr_random::instance().is_random_prob_ok(0.4f);
@@ -46,17 +62,6 @@ util_unit_collision& util_unit_collision::instance() {
   return inst;
 }
 
-float util_unit_collision::width_half(const unit* in_unit) {
-  return in_unit && in_unit->data() ? in_unit->data()->rect_width_half() : 0.0f;
-}
-
-std::unique_ptr<lib_area::rect_center> util_unit_collision::area_rect_btm(const unit* in_unit) {
-  if (!in_unit || !in_unit->data() || !in_unit->data()->rect()) return nullptr;
-  const auto& r = *in_unit->data()->rect();
-  const engine::vec2 p = in_unit->pos();
-  return std::make_unique<lib_area::rect_center>(p.x + r.center_x(), p.y + r.center_y(), r.width(), r.height());
-}
-
 bool util_unit_collision::is_collision_horizontal_using_pos(float in_src_left, float in_src_right,
                                                             float in_dest_left, float in_dest_right) const {
   return util_collision::instance().is_collision_horizontal(in_src_left, in_src_right, in_dest_left, in_dest_right);
@@ -64,25 +69,25 @@ bool util_unit_collision::is_collision_horizontal_using_pos(float in_src_left, f
 
 bool util_unit_collision::is_collision_horizontal(const unit* in_src, const unit* in_dest) const {
   if (!in_src || !in_dest) return false;
-  const float sx = in_src->pos().x, sw = width_half(in_src);
-  const float dx = in_dest->pos().x, dw = width_half(in_dest);
+  const float sx = in_src->x(), sw = in_src->width_half();
+  const float dx = in_dest->x(), dw = in_dest->width_half();
   return is_collision_horizontal_using_pos(sx - sw, sx + sw, dx - dw, dx + dw);
 }
 
 bool util_unit_collision::is_collision_horizontal_using_range(const unit* in_src, const unit* in_dest,
                                                               float in_range) const {
   if (!in_src || !in_dest || !in_src->brain() || !in_src->data()) return false;
-  const float sx = in_src->pos().x, sw = width_half(in_src);
-  const float dx = in_dest->pos().x, dw = width_half(in_dest);
+  const float sx = in_src->x(), sw = in_src->width_half();
+  const float dx = in_dest->x(), dw = in_dest->width_half();
   return is_collision_horizontal_using_pos(sx - sw - in_range, sx + sw + in_range, dx - dw, dx + dw);
 }
 
 bool util_unit_collision::is_collision(const unit* in_src, const unit* in_dest) const {
   if (!in_src || !in_dest) return false;
-  auto a = area_rect_btm(in_src);
-  auto b = area_rect_btm(in_dest);
+  auto a = in_src->area_rect_btm();
+  auto b = in_dest->area_rect_btm();
   if (!a || !b) return false;
-  return util_collision::instance().is_collision(a.get(), b.get());
+  return util_collision::instance().is_collision(&*a, &*b);
 }
 
 }  // namespace ns_unit

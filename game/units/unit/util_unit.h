@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/core/geometry/lib_area.h"
 
@@ -29,8 +30,15 @@ class util_unit {
   std::unique_ptr<lib_area::rect_center> make_rect(const unit_data* in_target_data) const {
     return make_hit_rect(in_target_data);
   }
+  // The unit's hit area (none for no unit), and its body standing on its
+  // foot point, half its height up.
+  std::optional<lib_area::rect_center> make_hit_rect(const unit* in_unit) const;
+  std::optional<lib_area::rect_center> make_rect(const unit* in_unit) const;
   // A 40% draw; false for no unit.
   bool is_critical(const unit* in_unit) const;
+  // After a stun: the attack cooldown again when it is free; false for no
+  // unit or a fallen one.
+  bool do_after_buff_state_end(unit* in_unit) const;
 
  private:
   util_unit() = default;
@@ -52,9 +60,6 @@ class util_unit_collision {
   // Whether the bodies' bottom-anchored rects overlap.
   bool is_collision(const unit* in_src, const unit* in_dest) const;
   static float get_range_offset(float in_offset, bool in_need_add_offset) { return in_need_add_offset ? in_offset : 0.0f; }
-  // The body rect placed at the unit's foot point; none without a body rect.
-  static std::unique_ptr<lib_area::rect_center> area_rect_btm(const unit* in_unit);
-  static float width_half(const unit* in_unit);
 
  private:
   util_unit_collision() = default;
