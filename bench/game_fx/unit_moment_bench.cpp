@@ -4,6 +4,14 @@
 // 720x1280. The drawn cases also report `plain_copies`: the frame time in
 // units of one plain copy of a 1280x720 frame of 32-bit pixels from memory,
 // timed in the same process (the limit of any frame written pixel by pixel).
+//
+// The moment does not repeat itself frame after frame (hits, attacks,
+// explosions and flights come on different periods, and the creatures'
+// poses follow them), so each case times the same number of frames in
+// every process (k_timed_frames, not a count picked by time) and reports
+// what the last of them drew: `draw_items` and `pixels_hash`, a hash of its
+// pixels, which is the same in every process. `allocations` counts the calls
+// of operator new a timed frame makes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +21,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/support/allocation_count.h"
 #include "bench/support/unit_moment.h"
 #include "engine/motion/pose_cache.h"
 #include "engine/motion/skeleton_renderer.h"
@@ -20,6 +29,39 @@
 namespace {
 
 using cm_bench::moment;
+
+// The frames each case of the moment times, after the moment is made and
+// warmed (and, waiting, after the field settles).
+constexpr int k_timed_frames = 300;
+
+// A 32-bit hash of a picture (a counter holds it exactly).
+std::uint32_t picture_hash(const std::vector<std::uint32_t>& px) {
+  std::uint32_t h = 2166136261u;
+  for (std::uint32_t p : px)
+    for (int k = 0; k < 4; ++k) h = (h ^ (p >> (8 * k) & 255u)) * 16777619u;
+  return h;
+}
+
+struct timed_totals {
+  long long redrawn = 0, rects = 0, changed = 0, allocations = 0;
+};
+
+// The timed frames, apart so a profile can count only them
+// (valgrind --tool=callgrind --toggle-collect='*time_frames*').
+[[gnu::noinline]] timed_totals time_frames(benchmark::State& state, moment& m) {
+  timed_totals t;
+  for (auto _ : state) {
+    const long long before = cm_bench::allocations();
+    m.step();
+    t.allocations += cm_bench::allocations() - before;
+    if (m.renderer) {
+      t.redrawn += m.renderer->stats().redrawn_pixels;
+      t.rects += m.renderer->stats().redrawn_rects;
+      t.changed += m.renderer->stats().changed_items;
+    }
+  }
+  return t;
+}
 
 // Plain copies of a 1280x720 frame of 32-bit pixels with memcpy, from and
 // to buffers that are not in the cache (a ring of frames larger than the
@@ -73,21 +115,17 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
       if (auto* s = c.ctrl->skeleton_animation()) s->time_scale = 0.0f;
   const unsigned long long composed_before = engine::pose_cache::composed_count();
   const unsigned long long drawn_before = m.renderer ? m.renderer->frames_drawn() : 0;
-  long long redrawn = 0, rects = 0, changed = 0;
   const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    m.step();
-    if (m.renderer) {
-      redrawn += m.renderer->stats().redrawn_pixels;
-      rects += m.renderer->stats().redrawn_rects;
-      changed += m.renderer->stats().changed_items;
-    }
-  }
+  const timed_totals t = time_frames(state, m);
   const double per_frame =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<double>(1, state.iterations());
+  const long long redrawn = t.redrawn, rects = t.rects, changed = t.changed;
   state.counters["objects"] = static_cast<double>(m.rt->object_count());
+  state.counters["allocations"] = static_cast<double>(t.allocations) / std::max<double>(1, state.iterations());
   if (m.renderer) {
+    // What the last timed frame drew.
     state.counters["draw_items"] = m.renderer->stats().items;
+    state.counters["pixels_hash"] = picture_hash(m.renderer->read_pixels());
     state.counters["batches"] = m.renderer->stats().batches;
     if (m.renderer->frames_drawn() - drawn_before < static_cast<unsigned long long>(state.iterations()))
       state.SkipWithError("the software renderer did not draw every frame");
@@ -204,15 +242,15 @@ void BM_unit_moment_still_poses_whole_frames_landscape(benchmark::State& state) 
 void BM_unit_moment_still_poses_whole_frames_portrait(benchmark::State& state) {
   run(state, true, 720, 1280, true, true, true, true, true, state.range(0) != 0);
 }
-BENCHMARK(BM_unit_moment_still_poses_whole_frames_landscape)->Arg(1)->Arg(0)->ArgName("composed")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_still_poses_whole_frames_portrait)->Arg(1)->Arg(0)->ArgName("composed")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_without_drawing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_whole_frames_landscape)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_whole_frames_portrait)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_drawing_without_bodies)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_drawing_without_flashes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_waiting_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_still_poses_whole_frames_landscape)->Arg(1)->Arg(0)->ArgName("composed")->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_still_poses_whole_frames_portrait)->Arg(1)->Arg(0)->ArgName("composed")->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_without_drawing)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_whole_frames_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_whole_frames_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_drawing_without_bodies)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_drawing_without_flashes)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_waiting_with_software_drawing_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
