@@ -72,10 +72,23 @@ inline u16x16 alpha_lanes(u16x16 v) {
   return __builtin_shufflevector(v, v, a, a, a, a, 4 + a, 4 + a, 4 + a, 4 + a, 8 + a, 8 + a, 8 + a, 8 + a, 12 + a,
                                  12 + a, 12 + a, 12 + a);
 }
-// x / 255 rounded to nearest, for x <= 255 * 255 (exact).
+// x / 255 rounded to nearest, for x <= 255 * 255 (exact): with t = x + 128,
+// (t + (t >> 8)) >> 8, which for every 16-bit t is the high half of
+// t * 257 (one multiply where the processor has it).
 inline u16x16 div255(u16x16 x) {
   x += 128;
+#if defined(CM_RASTER_AVX2_BUILD)
+  return bits<u16x16>(__builtin_ia32_pmulhuw256(bits<i16x16>(x), bits<i16x16>(u16x16{} + 257)));
+#elif defined(__SSE2__)
+  using i16x8 = std::int16_t __attribute__((vector_size(16)));
+  const i16x8 k = bits<i16x8>(__builtin_shufflevector(u16x16{} + 257, u16x16{}, 0, 1, 2, 3, 4, 5, 6, 7));
+  const i16x8 lo = __builtin_ia32_pmulhuw128(bits<i16x8>(__builtin_shufflevector(x, x, 0, 1, 2, 3, 4, 5, 6, 7)), k);
+  const i16x8 hi =
+      __builtin_ia32_pmulhuw128(bits<i16x8>(__builtin_shufflevector(x, x, 8, 9, 10, 11, 12, 13, 14, 15)), k);
+  return bits<u16x16>(__builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+#else
   return (x + (x >> 8)) >> 8;
+#endif
 }
 inline u16x16 broadcast_pixel(std::uint32_t p) {
   const u32x4 v = {p, p, p, p};
