@@ -102,6 +102,10 @@ class frame_copier {
 void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_units = true, bool flash = true,
          bool waiting = false, bool whole = false, bool still = false, bool compose = true) {
   moment m(with_renderer, w, h, show_units, flash);
+  if (!m.rigs_loaded()) {
+    state.SkipWithError("the creatures have no rigs (point CM_ASSETS_DIR at baked assets)");
+    return;
+  }
   if (whole && m.renderer) m.renderer->set_damage_tracking(false);
   for (cm_bench::creature& c : m.units)
     if (auto* s = c.ctrl->skeleton_animation()) s->compose_poses = compose;
