@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/raster_spans.h"
 
@@ -305,10 +306,21 @@ const software_raster::resampled* software_raster::resampled_copy(const texture&
 }
 
 namespace {
-// Blends the `out` part of a copy of the pixels of `area` (`copy`) onto `dst`.
-bool blend_copy(pixman_image_t* dst, pixman_image_t* copy, const irect& area, pixman_op_t op, pixman_image_t* mask,
-                const irect& out) {
+// Blends the `out` part of a copy `px` of the pixels of `area` (`copy`, its
+// image) onto `dst`; a copy that replaces what is under it is copied row by
+// row.
+bool blend_copy(pixman_image_t* dst, pixman_image_t* copy, const std::vector<std::uint32_t>& px, const irect& area,
+                pixman_op_t op, pixman_image_t* mask, const irect& out) {
   if (!copy) return false;
+  if (op == PIXMAN_OP_SRC && !mask) {
+    auto* bits = static_cast<std::uint32_t*>(static_cast<void*>(pixman_image_get_data(dst)));
+    const std::ptrdiff_t stride = pixman_image_get_stride(dst) / 4;
+    for (int y = 0; y < out.h; ++y)
+      std::memcpy(bits + (out.y + y) * stride + out.x,
+                  px.data() + static_cast<std::ptrdiff_t>(out.y - area.y + y) * area.w + (out.x - area.x),
+                  static_cast<std::size_t>(out.w) * 4);
+    return true;
+  }
   pixman_image_composite32(op, copy, mask, dst, out.x - area.x, out.y - area.y, 0, 0, out.x, out.y, out.w, out.h);
   return true;
 }
@@ -658,7 +670,7 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
         raster::fill_rect(c, q.bounds, m, s, colour, raster::blend_op::over, f);
         return true;
       });
-      if (r && blend_copy(dst_, r->image.get(), r->area, op, nullptr, out)) return true;
+      if (r && blend_copy(dst_, r->image.get(), r->px, r->area, op, nullptr, out)) return true;
       raster::fill_rect(t, q.bounds, m, s, colour, blend, f);
     } else if (!bilinear) {
       raster::fill_polygon(t, q.x, q.y, 4, m, s, colour, blend, raster::filter::nearest);
@@ -725,7 +737,7 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
       pixman_image_unref(copy);
       return true;
     });
-    if (r && blend_copy(dst_, r->image.get(), r->area, op, mask, out)) return true;
+    if (r && blend_copy(dst_, r->image.get(), r->px, r->area, op, mask, out)) return true;
     pixman_image_composite32(op, src, mask, dst_, out.x, out.y, 0, 0, out.x, out.y, out.w, out.h);
   }
   return true;
