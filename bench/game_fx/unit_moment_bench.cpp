@@ -25,6 +25,7 @@
 #include "bench/support/unit_moment.h"
 #include "engine/motion/pose_cache.h"
 #include "engine/motion/skeleton_renderer.h"
+#include "engine/render/raster_spans.h"
 
 namespace {
 
@@ -217,9 +218,37 @@ void BM_unit_moment_same_pixels_after_other_cases(benchmark::State& state) {
 }
 BENCHMARK(BM_unit_moment_same_pixels_after_other_cases)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Draws with one build of the pixel loops while in scope.
+struct loops_kept {
+  engine::raster::loop_build was = engine::raster::loops_in_use();
+  explicit loops_kept(engine::raster::loop_build b) { engine::raster::use_loops(b); }
+  ~loops_kept() { engine::raster::use_loops(was); }
+};
+// The build of the pixel loops this processor draws with (AVX2 where it has
+// it) and the portable one draw the moment alike, frame after frame.
+void BM_unit_moment_same_pixels_with_each_loop_build(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::uint64_t chosen = pixels_hash(true, true, 90);
+    loops_kept portable(engine::raster::loop_build::portable);
+    if (pixels_hash(true, true, 90) != chosen)
+      state.SkipWithError("the portable pixel loops drew other pixels than the ones this processor uses");
+  }
+}
+BENCHMARK(BM_unit_moment_same_pixels_with_each_loop_build)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_unit_moment_without_drawing(benchmark::State& state) { run(state, false, 1280, 720); }
 void BM_unit_moment_with_software_drawing_landscape(benchmark::State& state) { run(state, true, 1280, 720); }
 void BM_unit_moment_with_software_drawing_portrait(benchmark::State& state) { run(state, true, 720, 1280); }
+// The same with the portable pixel loops (what a processor without AVX2
+// draws with): the same items and pixels_hash.
+void BM_unit_moment_with_portable_loops_landscape(benchmark::State& state) {
+  loops_kept portable(engine::raster::loop_build::portable);
+  run(state, true, 1280, 720);
+}
+void BM_unit_moment_with_portable_loops_portrait(benchmark::State& state) {
+  loops_kept portable(engine::raster::loop_build::portable);
+  run(state, true, 720, 1280);
+}
 // The same with every frame drawn whole (as after a change of the whole
 // screen): the cost of the pixels without the saving of drawing only what
 // changed.
@@ -251,6 +280,8 @@ BENCHMARK(BM_unit_moment_still_poses_whole_frames_portrait)->Arg(1)->Arg(0)->Arg
 BENCHMARK(BM_unit_moment_without_drawing)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_portable_loops_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_portable_loops_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_whole_frames_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_whole_frames_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_unit_moment_drawing_without_bodies)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
