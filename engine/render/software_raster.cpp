@@ -147,11 +147,9 @@ pixman_image* software_raster::alpha_mask(std::uint8_t a) {
 
 namespace {
 
-// Nodes kept of dropped cache entries (premultiplied copies, and regions,
-// which come and go by the hundred as damage numbers and texts are made
-// and dropped), and the largest premultiplied buffer a kept node holds on to.
-constexpr std::size_t k_spare_copy_nodes = 32;
-constexpr std::size_t k_spare_region_nodes = 512;
+// Nodes kept of dropped cache entries, and the largest premultiplied
+// buffer a kept node holds on to.
+constexpr std::size_t k_spare_nodes = 32;
 constexpr std::size_t k_spare_copy_bytes = 256u * 1024u;
 
 // The entry of `map` at `key`, made (empty, as `blank` leaves a kept one)
@@ -170,13 +168,13 @@ typename Map::mapped_type& entry_at(Map& map, std::vector<typename Map::node_typ
 
 // Drops the entries of `map` that `unused` picks, keeping some nodes.
 template <class Map, class Unused>
-void drop_entries(Map& map, std::vector<typename Map::node_type>& spare, std::size_t keep_nodes, Unused&& unused) {
+void drop_entries(Map& map, std::vector<typename Map::node_type>& spare, Unused&& unused) {
   for (auto it = map.begin(); it != map.end();) {
     if (!unused(it->second)) {
       ++it;
       continue;
     }
-    if (spare.size() < keep_nodes)
+    if (spare.size() < k_spare_nodes)
       spare.push_back(map.extract(it++));
     else
       it = map.erase(it);
@@ -335,10 +333,8 @@ void software_raster::end_frame() {
   std::erase_if(resampled_, [&](const resampled& r) { return r.last_used + 1 < frame_; });
   if (frame_ % 64 != 0) return;
   constexpr unsigned long long keep = 120;  // drawn frames an unused copy is kept
-  drop_entries(premul_, spare_premul_, k_spare_copy_nodes,
-               [&](const pixels_copy& c) { return c.last_used + keep < frame_; });
-  drop_entries(regions_, spare_regions_, k_spare_region_nodes,
-               [&](const region_info& r) { return r.last_used + keep < frame_; });
+  drop_entries(premul_, spare_premul_, [&](const pixels_copy& c) { return c.last_used + keep < frame_; });
+  drop_entries(regions_, spare_regions_, [&](const region_info& r) { return r.last_used + keep < frame_; });
 }
 
 bool software_raster::covers(const draw_list& list, const draw_list::item& it, const irect& r) {
