@@ -4,6 +4,14 @@
 // 720x1280. The drawn cases also report `plain_copies`: the frame time in
 // units of one plain copy of a 1280x720 frame of 32-bit pixels from memory,
 // timed in the same process (the limit of any frame written pixel by pixel).
+//
+// The moment does not repeat itself frame after frame (hits, attacks,
+// explosions and flights come on different periods, and the creatures'
+// poses follow them), so each case times the same number of frames in
+// every process (k_timed_frames, not a count picked by time) and reports
+// what the last of them drew: `draw_items` and `pixels_hash`, a hash of its
+// pixels, which is the same in every process. `allocations` counts the calls
+// of operator new a timed frame makes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,13 +21,48 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/support/allocation_count.h"
 #include "bench/support/unit_moment.h"
 #include "engine/motion/pose_cache.h"
 #include "engine/motion/skeleton_renderer.h"
+#include "engine/render/raster_spans.h"
 
 namespace {
 
 using cm_bench::moment;
+
+// The frames each case of the moment times, after the moment is made and
+// warmed (and, waiting, after the field settles).
+constexpr int k_timed_frames = 300;
+
+// A 32-bit hash of a picture (a counter holds it exactly).
+std::uint32_t picture_hash(const std::vector<std::uint32_t>& px) {
+  std::uint32_t h = 2166136261u;
+  for (std::uint32_t p : px)
+    for (int k = 0; k < 4; ++k) h = (h ^ (p >> (8 * k) & 255u)) * 16777619u;
+  return h;
+}
+
+struct timed_totals {
+  long long redrawn = 0, rects = 0, changed = 0, allocations = 0;
+};
+
+// The timed frames, apart so a profile can count only them
+// (valgrind --tool=callgrind --toggle-collect='*time_frames*').
+[[gnu::noinline]] timed_totals time_frames(benchmark::State& state, moment& m) {
+  timed_totals t;
+  for (auto _ : state) {
+    const long long before = cm_bench::allocations();
+    m.step();
+    t.allocations += cm_bench::allocations() - before;
+    if (m.renderer) {
+      t.redrawn += m.renderer->stats().redrawn_pixels;
+      t.rects += m.renderer->stats().redrawn_rects;
+      t.changed += m.renderer->stats().changed_items;
+    }
+  }
+  return t;
+}
 
 // Plain copies of a 1280x720 frame of 32-bit pixels with memcpy, from and
 // to buffers that are not in the cache (a ring of frames larger than the
@@ -60,6 +103,10 @@ class frame_copier {
 void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_units = true, bool flash = true,
          bool waiting = false, bool whole = false, bool still = false, bool compose = true) {
   moment m(with_renderer, w, h, show_units, flash);
+  if (!m.rigs_loaded()) {
+    state.SkipWithError("the creatures have no rigs (point CM_ASSETS_DIR at baked assets)");
+    return;
+  }
   if (whole && m.renderer) m.renderer->set_damage_tracking(false);
   for (cm_bench::creature& c : m.units)
     if (auto* s = c.ctrl->skeleton_animation()) s->compose_poses = compose;
@@ -73,21 +120,17 @@ void run(benchmark::State& state, bool with_renderer, int w, int h, bool show_un
       if (auto* s = c.ctrl->skeleton_animation()) s->time_scale = 0.0f;
   const unsigned long long composed_before = engine::pose_cache::composed_count();
   const unsigned long long drawn_before = m.renderer ? m.renderer->frames_drawn() : 0;
-  long long redrawn = 0, rects = 0, changed = 0;
   const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    m.step();
-    if (m.renderer) {
-      redrawn += m.renderer->stats().redrawn_pixels;
-      rects += m.renderer->stats().redrawn_rects;
-      changed += m.renderer->stats().changed_items;
-    }
-  }
+  const timed_totals t = time_frames(state, m);
   const double per_frame =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<double>(1, state.iterations());
+  const long long redrawn = t.redrawn, rects = t.rects, changed = t.changed;
   state.counters["objects"] = static_cast<double>(m.rt->object_count());
+  state.counters["allocations"] = static_cast<double>(t.allocations) / std::max<double>(1, state.iterations());
   if (m.renderer) {
+    // What the last timed frame drew.
     state.counters["draw_items"] = m.renderer->stats().items;
+    state.counters["pixels_hash"] = picture_hash(m.renderer->read_pixels());
     state.counters["batches"] = m.renderer->stats().batches;
     if (m.renderer->frames_drawn() - drawn_before < static_cast<unsigned long long>(state.iterations()))
       state.SkipWithError("the software renderer did not draw every frame");
@@ -175,9 +218,37 @@ void BM_unit_moment_same_pixels_after_other_cases(benchmark::State& state) {
 }
 BENCHMARK(BM_unit_moment_same_pixels_after_other_cases)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Draws with one build of the pixel loops while in scope.
+struct loops_kept {
+  engine::raster::loop_build was = engine::raster::loops_in_use();
+  explicit loops_kept(engine::raster::loop_build b) { engine::raster::use_loops(b); }
+  ~loops_kept() { engine::raster::use_loops(was); }
+};
+// The build of the pixel loops this processor draws with (AVX2 where it has
+// it) and the portable one draw the moment alike, frame after frame.
+void BM_unit_moment_same_pixels_with_each_loop_build(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::uint64_t chosen = pixels_hash(true, true, 90);
+    loops_kept portable(engine::raster::loop_build::portable);
+    if (pixels_hash(true, true, 90) != chosen)
+      state.SkipWithError("the portable pixel loops drew other pixels than the ones this processor uses");
+  }
+}
+BENCHMARK(BM_unit_moment_same_pixels_with_each_loop_build)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_unit_moment_without_drawing(benchmark::State& state) { run(state, false, 1280, 720); }
 void BM_unit_moment_with_software_drawing_landscape(benchmark::State& state) { run(state, true, 1280, 720); }
 void BM_unit_moment_with_software_drawing_portrait(benchmark::State& state) { run(state, true, 720, 1280); }
+// The same with the portable pixel loops (what a processor without AVX2
+// draws with): the same items and pixels_hash.
+void BM_unit_moment_with_portable_loops_landscape(benchmark::State& state) {
+  loops_kept portable(engine::raster::loop_build::portable);
+  run(state, true, 1280, 720);
+}
+void BM_unit_moment_with_portable_loops_portrait(benchmark::State& state) {
+  loops_kept portable(engine::raster::loop_build::portable);
+  run(state, true, 720, 1280);
+}
 // The same with every frame drawn whole (as after a change of the whole
 // screen): the cost of the pixels without the saving of drawing only what
 // changed.
@@ -204,15 +275,17 @@ void BM_unit_moment_still_poses_whole_frames_landscape(benchmark::State& state) 
 void BM_unit_moment_still_poses_whole_frames_portrait(benchmark::State& state) {
   run(state, true, 720, 1280, true, true, true, true, true, state.range(0) != 0);
 }
-BENCHMARK(BM_unit_moment_still_poses_whole_frames_landscape)->Arg(1)->Arg(0)->ArgName("composed")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_still_poses_whole_frames_portrait)->Arg(1)->Arg(0)->ArgName("composed")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_without_drawing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_whole_frames_landscape)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_whole_frames_portrait)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_drawing_without_bodies)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_drawing_without_flashes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_unit_moment_waiting_with_software_drawing_landscape)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_still_poses_whole_frames_landscape)->Arg(1)->Arg(0)->ArgName("composed")->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_still_poses_whole_frames_portrait)->Arg(1)->Arg(0)->ArgName("composed")->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_without_drawing)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_software_drawing_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_software_drawing_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_portable_loops_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_with_portable_loops_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_whole_frames_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_whole_frames_portrait)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_drawing_without_bodies)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_drawing_without_flashes)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_unit_moment_waiting_with_software_drawing_landscape)->Iterations(k_timed_frames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

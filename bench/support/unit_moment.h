@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/motion/skeleton_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -152,6 +153,16 @@ struct moment {
     for (int i = 0; i < 120; ++i) step();  // warm: every pool and text texture exists
   }
   ~moment() { field.reset(); }
+
+  // Whether every creature has its rig (the baked assets were found): a
+  // moment without them draws no bodies and measures something else.
+  bool rigs_loaded() const {
+    for (const creature& c : units) {
+      const engine::skeleton_renderer* s = c.ctrl ? c.ctrl->skeleton_animation() : nullptr;
+      if (!s || !s->has_rig()) return false;
+    }
+    return !units.empty();
+  }
 
   std::unique_ptr<battle_contents> field;
 

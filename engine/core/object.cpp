@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/core/ref_snapshot.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -166,9 +167,7 @@ void game_object::update_active_state(bool parent_active) {
     deactivate_components();
   if (!self || active_in_hierarchy_ != now) return;  // a callback changed things under us
 
-  std::vector<ref<game_object>> kids;
-  kids.reserve(children_.size());
-  for (const auto& ch : children_) kids.emplace_back(ch.get());
+  ref_snapshot<game_object> kids(children_);
   for (auto& k : kids) {
     if (!self || active_in_hierarchy_ != now) return;
     if (game_object* ch = k.get(); ch && ch->parent_ == this) ch->update_active_state(now);
@@ -176,9 +175,7 @@ void game_object::update_active_state(bool parent_active) {
 }
 
 void game_object::activate_components() {
-  std::vector<ref<component>> comps;
-  comps.reserve(components_.size());
-  for (const auto& c : components_) comps.emplace_back(c.get());
+  ref_snapshot<component> comps(components_);
   for (auto& r : comps) {
     component* c = r.get();
     if (!c || c->destroy_pending_ || !active_in_hierarchy_) continue;
@@ -196,9 +193,7 @@ void game_object::activate_components() {
 }
 
 void game_object::deactivate_components() {
-  std::vector<ref<component>> comps;
-  comps.reserve(components_.size());
-  for (const auto& c : components_) comps.emplace_back(c.get());
+  ref_snapshot<component> comps(components_);
   // Routines end first: those started while the object is reactivated from
   // inside an on_disable below belong to the new activation and stay.
   for (auto& r : comps)
@@ -221,15 +216,13 @@ void game_object::recount_kinds() {
 }
 
 void game_object::tell_parent_changed() {
-  std::vector<ref<component>> comps;
-  for (const auto& c : components_) comps.emplace_back(c.get());
+  ref_snapshot<component> comps(components_);
   for (auto& r : comps)
     if (component* c = r.get(); c && !c->destroy_pending_) c->on_parent_changed();
 }
 
 void game_object::tell_children_changed() {
-  std::vector<ref<component>> comps;
-  for (const auto& c : components_) comps.emplace_back(c.get());
+  ref_snapshot<component> comps(components_);
   for (auto& r : comps)
     if (component* c = r.get(); c && !c->destroy_pending_) c->on_children_changed();
 }
@@ -355,8 +348,7 @@ void game_object::set_parent(game_object* new_parent, bool world_position_stays)
 game_object* game_object::create_child(std::string child_name) { return rt_.create_object(std::move(child_name), this); }
 
 bool game_object::send_message(std::string_view msg, const std::any& arg) {
-  std::vector<ref<component>> comps;
-  for (const auto& c : components_) comps.emplace_back(c.get());
+  ref_snapshot<component> comps(components_);
   bool handled = false;
   for (auto& r : comps) {
     if (component* c = r.get(); c && !c->destroy_pending_) handled = c->on_message(msg, arg) || handled;

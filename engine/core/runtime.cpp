@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/ref_snapshot.h"
 
 namespace engine {
 namespace {
@@ -402,8 +403,7 @@ void runtime::destroy_object_now(game_object* obj) {
   for (auto& r : tree) {
     game_object* o = r.get();
     if (!o) continue;
-    std::vector<ref<component>> comps;
-    for (const auto& c : o->components_) comps.emplace_back(c.get());
+    ref_snapshot<component> comps(o->components_);
     for (auto& rc : comps)
       if (component* c = rc.get()) retire_component(c);
   }

@@ -357,9 +357,15 @@ void particle_renderer::build_mesh(std::vector<vertex>& verts, std::vector<int>&
     uv0 = {static_cast<float>(r.x) / tw, static_cast<float>(r.y) / th};
     uv1 = {static_cast<float>(r.x + r.w) / tw, static_cast<float>(r.y + r.h) / th};
   }
+  // Room for every particle at once, grown by at least half again (a
+  // system that grows by a particle a frame would otherwise have its lists
+  // made anew every frame).
   const auto& ps_list = ps->particles();
-  verts.reserve(ps_list.size() * 4);
-  indices.reserve(ps_list.size() * 6);
+  auto room = [](auto& v, std::size_t n) {
+    if (v.capacity() < n) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
+  };
+  room(verts, ps_list.size() * 4);
+  room(indices, ps_list.size() * 6);
   for (const particle& p : ps_list) {
     const color c = tint * ps->color_of(p);
     if (c.a <= 0.0f) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -512,7 +513,8 @@ void draw_list::emit_tiled(const sprite_draw& d, const texture* tex, const rect&
   if (!tex || tex->width() <= 0 || tex->height() <= 0) return;
   const irect reg = d.spr->region();
   const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
-  std::vector<tile_piece> xs, ys;
+  // Scratch kept between calls.
+  static thread_local std::vector<tile_piece> xs, ys;
   tile_axis(r.x, r.x_max(), d.uv_offset.x, d.tiling.x, xs);
   tile_axis(r.y, r.y_max(), d.uv_offset.y, d.tiling.y, ys);  // bottom to top
   for (const tile_piece& py : ys) {
@@ -565,7 +567,10 @@ void draw_list::mesh(const texture* tex, std::span<const vertex> verts, std::spa
   }
   const float lines = std::max(1.0f, mt.hologram_lines);
   const float depth = clamp01(mt.hologram_depth);
-  std::vector<vertex> base(verts.begin(), verts.end());
+  // The coloured copies are scratch kept between calls (a flashing figure
+  // draws dozens of parts a frame); the plain mesh() below keeps its own.
+  static thread_local std::vector<vertex> base, pass;
+  base.assign(verts.begin(), verts.end());
   for (vertex& v : base) {
     v.col.r *= k;
     v.col.g *= k;
@@ -585,7 +590,7 @@ void draw_list::mesh(const texture* tex, std::span<const vertex> verts, std::spa
     for (std::size_t i = first_item; i < items_.size(); ++i) items_[i].flash = flash;
   }
   if (mt.intensity > 1.0f) {
-    std::vector<vertex> pass(base);
+    pass.assign(base.begin(), base.end());
     const float add = std::min(1.0f, mt.intensity - 1.0f);
     for (std::size_t i = 0; i < pass.size(); ++i) pass[i].col = {add, add, add, base[i].col.a};
     mesh(t, pass, indices, blend_mode::additive, xform);
@@ -670,11 +675,27 @@ void draw_list::sprite(const sprite_draw& d) {
   }
 }
 
+namespace {
+// Depths in the order of their values as unsigned numbers (the two zeros
+// alike), with NaN past every other value, so the order below is a strict
+// one whatever the depths.
+std::uint32_t depth_rank(float d) {
+  if (d != d) return 0xFFFFFFFFu;
+  if (d == 0.0f) d = 0.0f;
+  const auto b = std::bit_cast<std::uint32_t>(d);
+  return (b & 0x80000000u) ? ~b : b | 0x80000000u;
+}
+}  // namespace
+
 void draw_list::sort_items() {
-  std::stable_sort(items_.begin(), items_.end(), [](const item& a, const item& b) {
+  // Every item's submission number is its own, so no two items compare
+  // equal and an unstable sort gives the stable order (without the buffer
+  // a stable sort allocates).
+  std::sort(items_.begin(), items_.end(), [](const item& a, const item& b) {
     if (a.key.layer_order != b.key.layer_order) return a.key.layer_order < b.key.layer_order;
     if (a.key.order != b.key.order) return a.key.order < b.key.order;
-    if (a.key.depth != b.key.depth) return a.key.depth > b.key.depth;
+    const std::uint32_t da = depth_rank(a.key.depth), db = depth_rank(b.key.depth);
+    if (da != db) return da > db;
     if (a.key.serial != b.key.serial) return a.key.serial < b.key.serial;
     return a.seq < b.seq;
   });

@@ -72,10 +72,23 @@ inline u16x16 alpha_lanes(u16x16 v) {
   return __builtin_shufflevector(v, v, a, a, a, a, 4 + a, 4 + a, 4 + a, 4 + a, 8 + a, 8 + a, 8 + a, 8 + a, 12 + a,
                                  12 + a, 12 + a, 12 + a);
 }
-// x / 255 rounded to nearest, for x <= 255 * 255 (exact).
+// x / 255 rounded to nearest, for x <= 255 * 255 (exact): with t = x + 128,
+// (t + (t >> 8)) >> 8, which for every 16-bit t is the high half of
+// t * 257 (one multiply where the processor has it).
 inline u16x16 div255(u16x16 x) {
   x += 128;
+#if defined(CM_RASTER_AVX2_BUILD)
+  return bits<u16x16>(__builtin_ia32_pmulhuw256(bits<i16x16>(x), bits<i16x16>(u16x16{} + 257)));
+#elif defined(__SSE2__)
+  using i16x8 = std::int16_t __attribute__((vector_size(16)));
+  const i16x8 k = bits<i16x8>(__builtin_shufflevector(u16x16{} + 257, u16x16{}, 0, 1, 2, 3, 4, 5, 6, 7));
+  const i16x8 lo = __builtin_ia32_pmulhuw128(bits<i16x8>(__builtin_shufflevector(x, x, 0, 1, 2, 3, 4, 5, 6, 7)), k);
+  const i16x8 hi =
+      __builtin_ia32_pmulhuw128(bits<i16x8>(__builtin_shufflevector(x, x, 8, 9, 10, 11, 12, 13, 14, 15)), k);
+  return bits<u16x16>(__builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+#else
   return (x + (x >> 8)) >> 8;
+#endif
 }
 inline u16x16 broadcast_pixel(std::uint32_t p) {
   const u32x4 v = {p, p, p, p};
@@ -1562,6 +1575,32 @@ void table_rows(const target& t, const irect& r, const int* cols, const int* row
     const std::uint32_t* row = s.px + rows[y - r.y];
     std::uint32_t* dst = t.px + static_cast<std::ptrdiff_t>(y - t.y0) * t.stride + (x0 - t.x0);
     int i = 0;
+#if defined(CM_RASTER_AVX2_BUILD)
+    // Eight at a time, as nearest_span takes them: one test passes over
+    // eight clear texels, one store puts eight opaque plain ones, and a
+    // group of both kinds is blended as two fours (over a clear texel the
+    // blend leaves the pixel, over an opaque one of a solid item it takes
+    // the texel: what put's shortcuts give).
+    for (; i + 8 <= n; i += 8) {
+      u32x8 at;
+      std::memcpy(&at, col + i, 32);
+      const u32x8 t8 = texels_at(row, at);
+      if (all_clear(t8)) continue;
+      if constexpr (S == shading::plain) {
+        if (all_opaque(t8)) {
+          std::memcpy(dst + i, &t8, 32);
+          continue;
+        }
+      }
+      u32x4 d0, d1;
+      std::memcpy(&d0, dst + i, 16);
+      std::memcpy(&d1, dst + i + 4, 16);
+      d0 = shade<blend_op::over, S>(__builtin_shufflevector(t8, t8, 0, 1, 2, 3), d0, mul, add);
+      d1 = shade<blend_op::over, S>(__builtin_shufflevector(t8, t8, 4, 5, 6, 7), d1, mul, add);
+      std::memcpy(dst + i, &d0, 16);
+      std::memcpy(dst + i + 4, &d1, 16);
+    }
+#endif
     for (; i + 4 <= n; i += 4) {
       put<blend_op::over, S, false>(dst + i, 4, table_texels(row, col + i), mul, add, solid);
     }

@@ -275,7 +275,9 @@ void renderer::render(runtime& rt) {
   SDL_SetRenderTarget(sdl_renderer_, nullptr);
   current_target_ = nullptr;
   SDL_RenderSetClipRect(sdl_renderer_, nullptr);
-  std::vector<camera*> cams;
+  // The lists below are kept from frame to frame (a frame allocates none).
+  std::vector<camera*>& cams = cams_;
+  cams.clear();
   for (camera* c : camera::all())
     if (c->is_active_and_enabled() && &c->rt() == &rt) cams.push_back(c);
   if (!raster_) {
@@ -294,7 +296,10 @@ void renderer::render(runtime& rt) {
     return a->serial() < b->serial();
   });
 
-  std::vector<drawable*> world, overlay;
+  std::vector<drawable*>& world = world_;
+  std::vector<drawable*>& overlay = overlay_;
+  world.clear();
+  overlay.clear();
   for (drawable* d : drawable::all()) {
     if (!d->is_active_and_enabled() || &d->rt() != &rt) continue;
     (d->space() == draw_space::screen_overlay ? overlay : world).push_back(d);
@@ -623,7 +628,8 @@ int renderer::find_damage(std::vector<irect>& out) {
   // Changed pixels are marked in tiles.
   constexpr int k_tile = 64;
   const int gx = (w + k_tile - 1) / k_tile, gy = (h + k_tile - 1) / k_tile;
-  std::vector<std::uint8_t> tiles(static_cast<std::size_t>(gx) * gy, 0);
+  std::vector<std::uint8_t>& tiles = damage_scratch_.tiles;
+  tiles.assign(static_cast<std::size_t>(gx) * gy, 0);
   bool any = false;
   auto mark = [&](const irect& b) {
     const irect c = intersect_rects(b, screen);
@@ -671,18 +677,18 @@ int renderer::find_damage(std::vector<irect>& out) {
 
   // Rows of marked tiles become runs; runs with the same columns in
   // neighbouring rows join into one rectangle.
-  struct open_rect {
-    int x0, x1, y0, rows;
-    bool extended;
-  };
-  std::vector<open_rect> open;
-  std::vector<irect> done;
+  using open_rect = damage_scratch::open_rect;
+  std::vector<open_rect>& open = damage_scratch_.open;
+  std::vector<open_rect>& started = damage_scratch_.started;
+  std::vector<irect>& done = damage_scratch_.done;
+  open.clear();
+  done.clear();
   auto close = [&](const open_rect& o) {
     done.push_back(intersect_rects({o.x0 * k_tile, o.y0 * k_tile, (o.x1 - o.x0) * k_tile, o.rows * k_tile}, screen));
   };
   for (int ty = 0; ty <= gy; ++ty) {
     for (auto& o : open) o.extended = false;
-    std::vector<open_rect> started;
+    started.clear();
     for (int tx = 0; ty < gy && tx < gx;) {
       if (!tiles[static_cast<std::size_t>(ty) * gx + tx]) {
         ++tx;
@@ -720,7 +726,7 @@ int renderer::find_damage(std::vector<irect>& out) {
     out.push_back(screen);
     return changed;
   }
-  out = std::move(done);
+  out.swap(done);
   return changed;
 }
 

@@ -250,6 +250,21 @@ class renderer {
   bool damage_tracking_ = true;
   int last_frame_w_ = 0, last_frame_h_ = 0;
   std::vector<irect> damage_;
+  // What find_damage works in, kept from frame to frame: the marked tiles,
+  // the rectangles of tiles growing down the rows and those done.
+  struct damage_scratch {
+    struct open_rect {
+      int x0, x1, y0, rows;
+      bool extended;
+    };
+    std::vector<std::uint8_t> tiles;
+    std::vector<open_rect> open, started;
+    std::vector<irect> done;
+  };
+  damage_scratch damage_scratch_;
+  // The frame's cameras and drawables (kept, like the lists below).
+  std::vector<camera*> cams_;
+  std::vector<drawable*> world_, overlay_;
   std::vector<draw_list::pixel_vertex> batch_verts_;
   std::vector<int> batch_idx_;
   std::vector<int> order_;

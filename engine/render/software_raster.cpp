@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/raster_spans.h"
 
@@ -102,6 +103,19 @@ pixman_fixed_t to_fixed(double v) { return pixman_double_to_fixed(std::clamp(v, 
 
 }  // namespace
 
+software_raster::image_ref& software_raster::image_ref::operator=(image_ref&& o) noexcept {
+  if (this != &o) {
+    reset(o.p_);
+    o.p_ = nullptr;
+  }
+  return *this;
+}
+
+void software_raster::image_ref::reset(pixman_image* p) {
+  if (p_) pixman_image_unref(p_);
+  p_ = p;
+}
+
 software_raster::software_raster(void* pixels, int width, int height, int pitch)
     : w_(width), h_(height), limit_{0, 0, width, height} {
   if (pixels && width > 0 && height > 0)
@@ -131,8 +145,51 @@ pixman_image* software_raster::alpha_mask(std::uint8_t a) {
   return masks_[a];
 }
 
+namespace {
+
+// Nodes kept of dropped cache entries, and the largest premultiplied
+// buffer a kept node holds on to.
+constexpr std::size_t k_spare_nodes = 32;
+constexpr std::size_t k_spare_copy_bytes = 256u * 1024u;
+
+// The entry of `map` at `key`, made (empty, as `blank` leaves a kept one)
+// from a kept node when there is one.
+template <class Map, class Blank>
+typename Map::mapped_type& entry_at(Map& map, std::vector<typename Map::node_type>& spare,
+                                    const typename Map::key_type& key, Blank&& blank) {
+  if (auto it = map.find(key); it != map.end()) return it->second;
+  if (spare.empty()) return map.try_emplace(key).first->second;
+  auto node = std::move(spare.back());
+  spare.pop_back();
+  node.key() = key;
+  blank(node.mapped());
+  return map.insert(std::move(node)).position->second;
+}
+
+// Drops the entries of `map` that `unused` picks, keeping some nodes.
+template <class Map, class Unused>
+void drop_entries(Map& map, std::vector<typename Map::node_type>& spare, Unused&& unused) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (!unused(it->second)) {
+      ++it;
+      continue;
+    }
+    if (spare.size() < k_spare_nodes)
+      spare.push_back(map.extract(it++));
+    else
+      it = map.erase(it);
+  }
+}
+
+}  // namespace
+
 const software_raster::pixels_copy& software_raster::premultiplied(const texture& tex) {
-  pixels_copy& c = premul_[tex.id()];
+  pixels_copy& c = entry_at(premul_, spare_premul_, tex.id(), [](pixels_copy& kept) {
+    // Revisions start at 1: the copy is made anew for the texture.
+    kept.revision = 0;
+    kept.w = kept.h = 0;
+    if (kept.px.capacity() * 4 > k_spare_copy_bytes) std::vector<std::uint32_t>().swap(kept.px);
+  });
   c.last_used = frame_;
   if (c.revision != tex.revision() || c.w != tex.width() || c.h != tex.height()) {
     const auto& src = tex.pixels();
@@ -145,8 +202,18 @@ const software_raster::pixels_copy& software_raster::premultiplied(const texture
   return c;
 }
 
-const software_raster::region_info& software_raster::info_of(const texture& tex, const irect& reg) {
-  region_info& r = regions_[{tex.id(), reg.x, reg.y, reg.w, reg.h}];
+pixman_image* software_raster::region_image(region_info& info, const irect& reg, std::uint32_t* bits, int stride) {
+  if (!info.image.get() || info.image_bits != bits || info.image_stride != stride) {
+    info.image.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, reg.w, reg.h, bits, stride));
+    info.image_bits = bits;
+    info.image_stride = stride;
+  }
+  return info.image.get();
+}
+
+software_raster::region_info& software_raster::info_of(const texture& tex, const irect& reg) {
+  region_info& r = entry_at(regions_, spare_regions_, {tex.id(), reg.x, reg.y, reg.w, reg.h},
+                            [](region_info& kept) { kept = region_info{}; });
   r.last_used = frame_;
   if (r.revision == tex.revision()) return r;
   r.revision = tex.revision();
@@ -194,6 +261,7 @@ std::size_t software_raster::resampled_copies() const {
 std::size_t software_raster::cache_bytes() const {
   std::size_t b = 0;
   for (const auto& [id, c] : premul_) b += c.px.size() * 4;
+  for (const auto& n : spare_premul_) b += n.mapped().px.capacity() * 4;
   for (const resampled& r : resampled_) b += r.px.size() * 4;
   return b;
 }
@@ -215,7 +283,9 @@ const software_raster::resampled* software_raster::resampled_copy(const texture&
         const std::size_t need = static_cast<std::size_t>(area.w) * area.h * 4;
         if (held + need <= k_resample_max_bytes) {
           r.px.assign(need / 4, 0u);
-          if (!make(r.px.data())) r.px.clear();
+          if (make(r.px.data()))
+            r.image.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, r.px.data(), area.w * 4));
+          if (!r.image.get()) r.px.clear();
         }
       }
       r.last_used = frame_;
@@ -236,14 +306,22 @@ const software_raster::resampled* software_raster::resampled_copy(const texture&
 }
 
 namespace {
-// Blends the `out` part of a copy of the pixels of `area` onto `dst`.
-bool blend_copy(pixman_image_t* dst, const std::vector<std::uint32_t>& px, const irect& area, pixman_op_t op,
-                pixman_image_t* mask, const irect& out) {
-  pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h,
-                                                  const_cast<std::uint32_t*>(px.data()), area.w * 4);
+// Blends the `out` part of a copy `px` of the pixels of `area` (`copy`, its
+// image) onto `dst`; a copy that replaces what is under it is copied row by
+// row.
+bool blend_copy(pixman_image_t* dst, pixman_image_t* copy, const std::vector<std::uint32_t>& px, const irect& area,
+                pixman_op_t op, pixman_image_t* mask, const irect& out) {
   if (!copy) return false;
+  if (op == PIXMAN_OP_SRC && !mask) {
+    auto* bits = static_cast<std::uint32_t*>(static_cast<void*>(pixman_image_get_data(dst)));
+    const std::ptrdiff_t stride = pixman_image_get_stride(dst) / 4;
+    for (int y = 0; y < out.h; ++y)
+      std::memcpy(bits + (out.y + y) * stride + out.x,
+                  px.data() + static_cast<std::ptrdiff_t>(out.y - area.y + y) * area.w + (out.x - area.x),
+                  static_cast<std::size_t>(out.w) * 4);
+    return true;
+  }
   pixman_image_composite32(op, copy, mask, dst, out.x - area.x, out.y - area.y, 0, 0, out.x, out.y, out.w, out.h);
-  pixman_image_unref(copy);
   return true;
 }
 }  // namespace
@@ -255,10 +333,8 @@ void software_raster::end_frame() {
   std::erase_if(resampled_, [&](const resampled& r) { return r.last_used + 1 < frame_; });
   if (frame_ % 64 != 0) return;
   constexpr unsigned long long keep = 120;  // drawn frames an unused copy is kept
-  for (auto it = premul_.begin(); it != premul_.end();)
-    it = it->second.last_used + keep < frame_ ? premul_.erase(it) : std::next(it);
-  for (auto it = regions_.begin(); it != regions_.end();)
-    it = it->second.last_used + keep < frame_ ? regions_.erase(it) : std::next(it);
+  drop_entries(premul_, spare_premul_, [&](const pixels_copy& c) { return c.last_used + keep < frame_; });
+  drop_entries(regions_, spare_regions_, [&](const region_info& r) { return r.last_used + keep < frame_; });
 }
 
 bool software_raster::covers(const draw_list& list, const draw_list::item& it, const irect& r) {
@@ -551,7 +627,7 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
   const raster::colour_op colour = colour_of(v[0], it.flash);
   // A region of one colour (the middle of a nine-slice, a flat gauge) is a
   // fill, however far it is stretched.
-  const region_info& info = info_of(tex, reg);
+  region_info& info = info_of(tex, reg);
   if (q.axis_aligned && info.uniform) {
     const std::uint32_t c = raster::apply(colour, premultiply(info.colour));
     if ((c >> 24) == 0) return true;
@@ -594,7 +670,7 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
         raster::fill_rect(c, q.bounds, m, s, colour, raster::blend_op::over, f);
         return true;
       });
-      if (r && blend_copy(dst_, r->px, r->area, op, nullptr, out)) return true;
+      if (r && blend_copy(dst_, r->image.get(), r->px, r->area, op, nullptr, out)) return true;
       raster::fill_rect(t, q.bounds, m, s, colour, blend, f);
     } else if (!bilinear) {
       raster::fill_polygon(t, q.x, q.y, 4, m, s, colour, blend, raster::filter::nearest);
@@ -626,10 +702,15 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
       nearest_scaled(tex, reg, bits, out, to_fixed(b00), to_fixed(b01), to_fixed(c0), to_fixed(b10), to_fixed(b11),
                      to_fixed(c1)))
     return true;
-  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, reg.w, reg.h, bits, stride);
+  // The region's image is kept: its transform, filter and repeat are set
+  // for each drawing.
+  pixman_image_t* src = region_image(info, reg, bits, stride);
   if (!src) return false;
   pixman_image_t* mask = v[0].a == 255 ? nullptr : alpha_mask(v[0].a);
   if (identity) {
+    pixman_image_set_transform(src, nullptr);
+    pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
     // A plain blend: whole texels onto whole pixels.
     const int sx = out.x + static_cast<int>(std::lround(c0)), sy = out.y + static_cast<int>(std::lround(c1));
     pixman_image_composite32(op, src, mask, dst_, sx, sy, 0, 0, out.x, out.y, out.w, out.h);
@@ -656,13 +737,9 @@ bool software_raster::draw_textured_quad(const draw_list& list, const draw_list:
       pixman_image_unref(copy);
       return true;
     });
-    if (r && blend_copy(dst_, r->px, r->area, op, mask, out)) {
-      pixman_image_unref(src);
-      return true;
-    }
+    if (r && blend_copy(dst_, r->image.get(), r->px, r->area, op, mask, out)) return true;
     pixman_image_composite32(op, src, mask, dst_, out.x, out.y, 0, 0, out.x, out.y, out.w, out.h);
   }
-  pixman_image_unref(src);
   return true;
 }
 

@@ -75,6 +75,21 @@ class software_raster {
   std::size_t cache_bytes() const;
 
  private:
+  // A pixman image this rasterizer holds (unreferenced when it goes).
+  class image_ref {
+   public:
+    image_ref() = default;
+    image_ref(const image_ref&) = delete;
+    image_ref& operator=(const image_ref&) = delete;
+    image_ref(image_ref&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+    image_ref& operator=(image_ref&& o) noexcept;
+    ~image_ref() { reset(); }
+    void reset(pixman_image* p = nullptr);
+    pixman_image* get() const { return p_; }
+
+   private:
+    pixman_image* p_ = nullptr;
+  };
   struct pixels_copy {
     unsigned long long revision = 0;
     std::vector<std::uint32_t> px;
@@ -111,6 +126,11 @@ class software_raster {
     std::uint32_t colour = 0;  // straight ARGB when uniform
     irect lit;                 // the texels that are not clear, within the region
     unsigned long long last_used = 0;
+    // The region's premultiplied texels as a pixman image (made on first
+    // use and kept while they stay where they are), and where they were.
+    image_ref image;
+    const std::uint32_t* image_bits = nullptr;
+    int image_stride = 0;
   };
   // A big scaled rectangle drawn the same way frame after frame (a
   // background, a tinted panel) is resampled once, with its colour, into a
@@ -123,6 +143,7 @@ class software_raster {
     bool bilinear = false;
     raster::colour_op colour;
     std::vector<std::uint32_t> px;  // area.w x area.h, premultiplied; empty until made
+    image_ref image;                // px as a pixman image, once made
     unsigned long long last_used = 0;
   };
   // The copy for this drawing, or null when it is not (yet) worth one.
@@ -131,7 +152,10 @@ class software_raster {
   template <class Make>
   const resampled* resampled_copy(const texture& tex, const irect& region, const irect& area, const double map[6],
                                   bool bilinear, raster::colour_op colour, Make&& make);
-  const region_info& info_of(const texture& tex, const irect& region);
+  region_info& info_of(const texture& tex, const irect& region);
+  // The region's texels (`bits`, rows `stride` bytes apart) as a pixman
+  // image, kept in `info`; null when pixman refuses.
+  static pixman_image* region_image(region_info& info, const irect& region, std::uint32_t* bits, int stride);
   const pixels_copy& premultiplied(const texture& tex);
   pixman_image* alpha_mask(std::uint8_t a);
 
@@ -143,6 +167,11 @@ class software_raster {
   unsigned long long frame_ = 1;
   std::map<std::uint64_t, pixels_copy> premul_;  // by texture id
   std::map<std::tuple<std::uint64_t, int, int, int, int>, region_info> regions_;
+  // Nodes of entries dropped from the two maps, kept for the next new
+  // entries (a new texture or region then allocates no node, and a
+  // premultiplied copy of up to k_spare_copy_bytes keeps its buffer).
+  std::vector<decltype(premul_)::node_type> spare_premul_;
+  std::vector<decltype(regions_)::node_type> spare_regions_;
   pixman_image* masks_[256] = {};
   std::vector<resampled> resampled_;
   std::vector<int> cols_, rows_;  // texel offsets along the pixel columns and rows of one scaled rectangle

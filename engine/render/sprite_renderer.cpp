@@ -35,7 +35,8 @@ void line_renderer::build_mesh(double time, std::vector<vertex>& verts, std::vec
   indices.clear();
   if (points.size() < 2 || width <= 0.0f) return;
   // Total length, for colour and texture coordinates along the line.
-  std::vector<float> dist(points.size(), 0.0f);
+  static thread_local std::vector<float> dist;
+  dist.assign(points.size(), 0.0f);
   for (std::size_t i = 1; i < points.size(); ++i) dist[i] = dist[i - 1] + vec2::distance(points[i - 1], points[i]);
   const float total = dist.back();
   if (total <= 0.0f) return;
@@ -95,8 +96,9 @@ void line_renderer::build_mesh(double time, std::vector<vertex>& verts, std::vec
 }
 
 void line_renderer::draw(draw_list& list) {
-  std::vector<vertex> verts;
-  std::vector<int> indices;
+  // Scratch kept between calls (build_mesh clears it).
+  static thread_local std::vector<vertex> verts;
+  static thread_local std::vector<int> indices;
   build_mesh(list.time, verts, indices);
   if (verts.empty()) return;
   const mat2d xf = use_world_space ? mat2d{} : transform().local_to_world();
