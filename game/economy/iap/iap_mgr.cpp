@@ -109,7 +109,7 @@ bool util_buy::buy_complete(const iap_ptr& in_data) const {
   auto& mgr = iap_mgr::instance();
   // The ruby value is read before the count grows: a first purchase shows
   // its doubled amount.
-  ns_reward::reward_mgr::instance().show_take_result_popup(make_reward_list(in_data.get()), true, false);
+  ns_reward::reward_mgr::instance().show_take_result_popup(make_reward_data_list(in_data.get()), true, false);
   iap_info_mgr::instance().add_buy_count(in_data->product_id());
   mgr.refresh_purchase_tier(in_data.get());
   mgr.set_package_show_state(in_data->index(), state::PURCHASED);
@@ -122,7 +122,7 @@ bool util_buy::buy_complete(const iap_ptr& in_data) const {
   return true;
 }
 
-std::shared_ptr<ns_reward::reward_data_list> util_buy::make_reward_list(const iap_data* in_data) const {
+std::shared_ptr<ns_reward::reward_data_list> util_buy::make_reward_data_list(const iap_data* in_data) const {
   auto out = std::make_shared<ns_reward::reward_data_list>();
   if (!in_data || !in_data->reward_list()) return out;
   const bool is_ruby_product = in_data->category() == category::RUBY;
