@@ -169,6 +169,8 @@ TEST_F(purchase_catalogue, a_completed_purchase_counts_raises_the_tier_marks_the
 }
 
 TEST_F(purchase_catalogue, the_game_rows_name_their_products_in_both_languages) {
+  // The catalogue is not one of the login's tables: the test reads it.
+  ASSERT_TRUE(ns_iap::local_iap_data::instance().load_data(false));
   const auto* keys = ns_iap::local_iap_data::instance().index_list();
   ASSERT_TRUE(keys && !keys->empty());
   ASSERT_TRUE(ns_iap::local_iap_data::instance().reset_str());
