@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_mgr.h"
+#include "game/core/json/local_data_registry.h"
 #include "game/core/trace/event_trace.h"
 #include "game/economy/mission/manage/mission_manage.h"
 #include "game/economy/trophy/trophy_mgr.h"
@@ -61,6 +62,10 @@ void make_chip(engine::game_object& in_parent, const char* in_name, const char* 
 
 void build(engine::runtime& rt) {
   namespace sample = ns_ui::screen;
+  // The missions, achievements and trophies are not the login's tables: the
+  // screen reads them itself.
+  local_json_data::local_data_registry::instance().load({"data_mission_daily", "data_mission_repeat",
+                                                         "data_achievement", "data_achievement_detail", "data_trophy"});
   const sample::screen_root sr = sample::make_screen_root(rt, "progress_sample");
   engine::game_object& root = *sr.root;
   auto* screen = root.add_component<progress_sample>();

@@ -7,6 +7,14 @@
 
 namespace ns_core {
 
+const std::vector<std::string>& login_table_names() {
+  static const std::vector<std::string> names = {
+      "data_buff",  "data_ability",     "data_property", "data_property_result", "data_skill",
+      "data_skill_lv", "data_bullet",   "data_bullet_unit", "data_pet",          "data_pet_lv",
+      "data_trainer", "data_trainer_lv", "data_lang_forbidden", "data_formula",  "data_contents_unlock"};
+  return names;
+}
+
 bool load_local_tables(engine::runtime& rt) {
   constexpr const char* TAG = "ns_core.load_local_tables";
   auto& log = log_mgr::instance();
@@ -34,8 +42,8 @@ bool load_local_tables(engine::runtime& rt) {
     ok = false;
   }
 
-  // Every registered data table that is not loaded yet.
-  if (!local_json_data::local_data_registry::instance().load_all()) ok = false;
+  // The login's data tables that are not loaded yet.
+  if (!local_json_data::local_data_registry::instance().load(login_table_names())) ok = false;
   return ok;
 }
 

@@ -117,6 +117,14 @@ TEST(equipment_bonus, RefreshRunsOncePerSceneUnlessForcedAndMergesFamilies) {
   EXPECT_EQ(*util_global_buff::get_same_ability_merge(equipment_enum::ability::GOLD_ADD_2, &l),
             equipment_enum::ability::GOLD_ADD);
   EXPECT_EQ(util_global_buff::get_same_ability_merge(equipment_enum::ability::ATK_ADD_SOLDIER, &l), nullptr);
+  // The first of the list that is in the set, in the list's order.
+  using A = equipment_enum::ability;
+  const ability_list three{A::ATK_ADD_SOLDIER, A::GOLD_ADD, A::ATK_ADD_HERO};
+  const A* first = util_global_buff::get_same_ability_merge_internal({A::ATK_ADD_HERO, A::GOLD_ADD}, &three);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, &three[1]);
+  EXPECT_EQ(util_global_buff::get_same_ability_merge_internal({A::GOLD_ADD_2}, &three), nullptr);
+  EXPECT_EQ(util_global_buff::get_same_ability_merge_internal({A::GOLD_ADD}, nullptr), nullptr);
   EXPECT_EQ(util_ability::get_target_type(equipment_enum::ability::CRITICAL_RATIO_ADD_GLOBAL), 0);
   EXPECT_EQ(util_ability::get_target_type(equipment_enum::ability::GOLD_ADD_2), 3);
 }

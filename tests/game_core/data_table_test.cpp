@@ -143,14 +143,16 @@ TEST_F(data_table_fixture, tables_join_the_registry_when_made_and_start_up_walks
     test_table t;
     ASSERT_EQ(registry.tables().size(), before + 1);
     EXPECT_EQ(registry.find("data_test_rows"), &t);
-    // The walk loads the new table; a table already loaded is not read again.
+    // The named tables load (a name no table has is passed over); a table
+    // already loaded is not read again, and one not named is not read.
     ns_lang_forbidden::local_data::instance().dispose();
     rt_->resources().set_roots({data_dir_ / "res", CM_SOURCE_ASSETS_DIR});
-    EXPECT_TRUE(registry.load_all());
+    EXPECT_TRUE(registry.load({"data_test_rows", "data_nothing_by_this_name"}));
     EXPECT_EQ(t.item_count(), 1);
-    EXPECT_GT(ns_lang_forbidden::local_data::instance().item_count(), 0);
+    EXPECT_EQ(ns_lang_forbidden::local_data::instance().item_count(), 0);
     EXPECT_EQ(t.completed, 1);
-    EXPECT_TRUE(registry.load_all());
+    EXPECT_TRUE(registry.load({"data_test_rows", "data_lang_forbidden"}));
+    EXPECT_GT(ns_lang_forbidden::local_data::instance().item_count(), 0);
     EXPECT_EQ(t.completed, 1);
   }
   // A destroyed table leaves the registry.

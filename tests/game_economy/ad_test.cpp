@@ -92,6 +92,8 @@ TEST_F(rewarded_ads, without_rows_no_ad_can_be_watched) {
 
 TEST_F(rewarded_ads, three_watches_a_day_each_after_the_cool_down) {
   ASSERT_TRUE(load_ads(R"({"i": 14, "c": 3, "ct": 30, "v": 1})"));
+  // The daily missions the watches count for (their table is not the login's).
+  ASSERT_TRUE(ns_mission::daily::local_data::instance().load_data(false));
   auto& ads = ns_ad::ad_mgr::instance();
   auto& missions = ns_mission::daily::mission_daily_info_mgr::instance();
   missions.init();

@@ -94,6 +94,8 @@ TEST_F(purchase_packets, offer_rows_start_or_stop_their_timers) {
   const kase cases[] = {
       {"2|0|3600|end|end", true},  {"2|60|3600|end|end", false}, {"2|0|0|end|end", false},
       {"7|0|3600|end|end", false}, {"end|end", false},            {"2|x|3600|end|end", true},
+      // An offer type that is not a number is no type: no timer starts.
+      {"x|0|3600|end|end", false},
   };
   for (const auto& k : cases) {
     ASSERT_TRUE(answer_info(k.rows)) << k.rows;
@@ -104,7 +106,8 @@ TEST_F(purchase_packets, offer_rows_start_or_stop_their_timers) {
 
 TEST_F(purchase_packets, purchase_rows_replace_the_counts_and_skip_what_the_catalogue_lacks) {
   ns_iap::iap_info_mgr::instance().add_item("cm.paid", 1);
-  ASSERT_TRUE(answer_info("end|cm.ruby.small|2|nobody|4|cm.ruby.small|3|cm.free.daily|-2|end"));
+  // A count that is not a number is refused like a negative one.
+  ASSERT_TRUE(answer_info("end|cm.ruby.small|2|nobody|4|cm.ruby.small|3|cm.free.daily|-2|cm.paid|abc|end"));
   auto& counts = ns_iap::iap_info_mgr::instance();
   EXPECT_EQ(counts.index_list(), std::vector<std::string>{"cm.ruby.small"});
   EXPECT_EQ(counts.get_buy_count("cm.ruby.small"), 3);

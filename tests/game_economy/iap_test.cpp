@@ -107,12 +107,12 @@ TEST_F(purchase_catalogue, a_ruby_product_doubles_its_first_purchase_and_titles_
   EXPECT_EQ(iap().str_title(0), "100 Rubies");
   EXPECT_EQ(iap().str_title("pack"), "{0} Rubies");  // only ruby products fill it
   auto& buy = *iap().get_util_buy();
-  auto first = buy.make_reward_list(product("ruby").get());
+  auto first = buy.make_reward_data_list(product("ruby").get());
   ASSERT_EQ(first->count(), 1);
   EXPECT_EQ(first->get_item(0)->value(), 200);
-  EXPECT_EQ(buy.make_reward_list(product("pack").get())->get_item(0)->value(), 100);
+  EXPECT_EQ(buy.make_reward_data_list(product("pack").get())->get_item(0)->value(), 100);
   iap_info_mgr::instance().add_buy_count("ruby");
-  EXPECT_EQ(buy.make_reward_list(product("ruby").get())->get_item(0)->value(), 100);
+  EXPECT_EQ(buy.make_reward_data_list(product("ruby").get())->get_item(0)->value(), 100);
 }
 
 TEST_F(purchase_catalogue, bonus_texts_follow_the_players_language) {
@@ -169,6 +169,8 @@ TEST_F(purchase_catalogue, a_completed_purchase_counts_raises_the_tier_marks_the
 }
 
 TEST_F(purchase_catalogue, the_game_rows_name_their_products_in_both_languages) {
+  // The catalogue is not one of the login's tables: the test reads it.
+  ASSERT_TRUE(ns_iap::local_iap_data::instance().load_data(false));
   const auto* keys = ns_iap::local_iap_data::instance().index_list();
   ASSERT_TRUE(keys && !keys->empty());
   ASSERT_TRUE(ns_iap::local_iap_data::instance().reset_str());

@@ -28,6 +28,8 @@ struct shop_catalogue : shop_fixture {
 };
 
 TEST_F(shop_catalogue, the_game_rows_list_each_product_at_the_position_of_its_key) {
+  // The shop is not one of the login's tables: the test reads it.
+  ASSERT_TRUE(ns_shop::local_data::instance().load_data(false));
   const auto* keys = ns_shop::local_data::instance().index_list();
   ASSERT_TRUE(keys);
   ASSERT_FALSE(keys->empty());

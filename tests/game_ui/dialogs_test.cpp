@@ -4,8 +4,9 @@
 
 #include "engine/render/input_sdl.h"
 
+#include "game/core/util_mgr.h"
 #include "game/ui/dialog/dialogs.h"
-#include "engine/render/input_sdl.h"
+#include "game/ui/font/font_apply.h"
 
 namespace {
 
@@ -94,6 +95,35 @@ TEST_F(dialogs_fixture, a_one_button_message_closes_on_the_background_with_its_o
 TEST_F(dialogs_fixture, an_empty_description_opens_nothing) {
   EXPECT_FALSE(pm().show_common_popup("t", ""));
   EXPECT_FALSE(pm().show_common_confirm_popup("t", "", on_ok(), nullptr, on_cancel(), nullptr, "", true));
+}
+
+TEST_F(dialogs_fixture, a_ninth_value_puts_the_message_in_the_common_font) {
+  game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
+  auto* fonts = rt_->create_object("font_tmp_auto_mgr")->add_component<lib_font::font_tmp_auto_mgr>();
+  lib_font::set_default_fonts(*fonts);
+  ASSERT_NE(fonts->font_common(), fonts->font_default());
+  pm().show_common_popup("t", "d", on_ok(), nullptr, nullptr, nullptr, true, false);
+  step(20);
+  auto* p = pm().get_popup(I::COMMON_POPUP);
+  engine::game_object* desc = child(I::COMMON_POPUP, "panel/txt_desc");
+  ASSERT_TRUE(p && desc);
+  // A message that is a rich text with its font applier.
+  desc->add_component<lib_font::font_tmp_auto>();
+  step(2);
+  auto* text = desc->get_component<engine::ui::text>();
+  ASSERT_EQ(text->language(), fonts->font_default());
+  auto args = [&](bool in_common) {
+    return util_mgr::instance().make_obj_list({std::string("t"), std::string("d"), obj(on_ok()), obj(obj_list{}),
+                                               obj(logic::enums::callback_with_obj{}), obj(obj_list{}), true, false,
+                                               in_common});
+  };
+  ASSERT_TRUE(p->set_info(args(false)));
+  EXPECT_EQ(text->language(), fonts->font_default());
+  ASSERT_TRUE(p->set_info(args(true)));
+  EXPECT_EQ(text->language(), fonts->font_common());
+  // It stays when the popup's texts apply their fonts.
+  step(2);
+  EXPECT_EQ(text->language(), fonts->font_common());
 }
 
 TEST_F(dialogs_fixture, a_confirmation_closed_by_the_back_key_runs_cancel_and_confirming_runs_only_ok) {

@@ -107,6 +107,36 @@ TEST_F(font_fixture, korean_keeps_the_laid_out_font_until_a_refresh) {
   (void)applier;
 }
 
+TEST_F(font_fixture, the_common_font_helpers_reach_the_applier_of_their_kind_of_text) {
+  engine::game_object* obj = rt->create_object("font_tmp_auto_mgr");
+  auto* tmp = obj->add_component<lib_font::font_tmp_auto_mgr>();
+  lib_font::set_default_fonts(*tmp);
+  game_info_mgr::instance().set_lang_type(L::ENG);
+  ASSERT_NE(mgr->font_common(), mgr->font_default());
+  auto& u = util_mgr::instance();
+  engine::ui::text* plain = make_text(30.0f, 36);
+  plain->owner().add_component<lib_font::font_auto>();
+  engine::ui::text* rich = make_text(30.0f, 36);
+  rich->owner().add_component<lib_font::font_tmp_auto>();
+  engine::ui::text* bare = make_text(30.0f, 36);
+  // Each helper asks only its own kind of applier.
+  EXPECT_FALSE(u.set_font_tmp_common(plain));
+  EXPECT_FALSE(u.set_font_common(rich));
+  EXPECT_EQ(plain->language(), mgr->font_default());
+  EXPECT_EQ(rich->language(), tmp->font_default());
+  EXPECT_TRUE(u.set_font_common(plain));
+  EXPECT_EQ(plain->language(), mgr->font_common());
+  EXPECT_EQ(plain->font_size(), 27.0f);
+  EXPECT_TRUE(u.set_font_tmp_common(rich));
+  EXPECT_EQ(rich->language(), tmp->font_common());
+  EXPECT_EQ(rich->font_size(), 27.0f);
+  // No applier, or no text: nothing to ask.
+  EXPECT_FALSE(u.set_font_common(bare));
+  EXPECT_FALSE(u.set_font_tmp_common(bare));
+  EXPECT_FALSE(u.set_font_common(nullptr));
+  EXPECT_FALSE(u.set_font_tmp_common(nullptr));
+}
+
 TEST_F(font_fixture, language_label_decorates_a_text_given_before_it_wakes) {
   engine::game_object& cv = canvas();
   auto* t = engine::ui::factory::make_text(cv, "label", {}, "", 20.0f);

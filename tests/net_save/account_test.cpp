@@ -125,7 +125,7 @@ TEST_F(account_packets, a_register_answer_with_an_id_makes_it_the_players) {
   answer("account_register_req", "x|1|9999000011112222|");
   int made = 0;
   session::instance().account_make_succ.add(this, [&] { ++made; });
-  ASSERT_TRUE(account_utils::instance().account.register_account(true));
+  ASSERT_TRUE(session::instance().account_register());
   ASSERT_TRUE(steps_until([&] { return made == 1; }));
   EXPECT_EQ(info.uid(), "9999000011112222");
   const auto sent = got("account_register_req");
@@ -138,10 +138,10 @@ TEST_F(account_packets, a_second_reset_or_delete_while_one_is_under_way_is_refus
   game_info_mgr::instance().set_uid("1111222233334444");
   auto& acc = account_utils::instance().account;
   answer("account_reset_req", "x|1|5555666677778888|");
-  ASSERT_TRUE(acc.reset());
+  ASSERT_TRUE(session::instance().account_reset());
   EXPECT_TRUE(session::instance().is_reset_ing());
-  EXPECT_FALSE(acc.reset());
-  EXPECT_FALSE(acc.delete_account());
+  EXPECT_FALSE(session::instance().account_reset());
+  EXPECT_FALSE(session::instance().account_delete());
   ASSERT_TRUE(steps_until([&] { return !got("chat_remove_redis_req").empty() && acc.redis_remove_send_count() == 0; }));
   const auto sent = got("account_reset_req");
   ASSERT_EQ(sent.size(), 1u);
@@ -244,11 +244,15 @@ TEST_F(account_packets, short_or_malformed_answers_disconnect_with_the_handlers_
   EXPECT_FALSE(game_info_mgr::instance().is_error());
 }
 
-TEST_F(account_packets, service_terms_without_an_account_send_nothing) {
-  EXPECT_TRUE(account_utils::instance().service_terms.version_get());
-  EXPECT_FALSE(account_utils::instance().service_terms.version_set());
+TEST_F(account_packets, service_terms_without_an_account_and_the_cache_refresh_send_nothing) {
+  EXPECT_TRUE(session::instance().service_terms_version_get());
+  EXPECT_FALSE(session::instance().service_terms_version_set());
+  EXPECT_TRUE(session::instance().account_redis_refresh_all());
   steps(5);
   EXPECT_TRUE(got("service_terms_get_req").empty());
+  EXPECT_TRUE(got("service_terms_set_req").empty());
+  std::lock_guard lock(mutex_);
+  EXPECT_TRUE(requests_.empty());
 }
 
 // --- sign-in platform types ------------------------------------------------------------------

@@ -65,6 +65,24 @@ TEST(server_setting, the_address_must_be_a_verified_https_game_server_address) {
     EXPECT_FALSE(server_setting::is_acceptable(a)) << a;
 }
 
+TEST(form, a_packets_fields_become_the_sections_of_its_post_in_order) {
+  data_list d;
+  d.add_item("uid", "7");
+  d.add_item("db_idx", "0");
+  d.add_item("uid", "8");  // a key given again keeps its place
+  const auto parts = http_connect_mgr::make_data_list_engine(&d);
+  ASSERT_TRUE(parts);
+  ASSERT_EQ(parts->size(), 2u);
+  EXPECT_EQ((*parts)[0].name, "uid");
+  EXPECT_EQ((*parts)[0].data, "8");
+  EXPECT_EQ((*parts)[1].name, "db_idx");
+  EXPECT_TRUE((*parts)[1].file_name.empty());
+  // Nothing to post: none.
+  const data_list empty;
+  EXPECT_FALSE(http_connect_mgr::make_data_list_engine(&empty));
+  EXPECT_FALSE(http_connect_mgr::make_data_list_engine(nullptr));
+}
+
 TEST(answer, splitting_keeps_empty_fields_and_trims_once) {
   using C = lib_network::http_connect_web_abstract;
   EXPECT_EQ(C::retrieve_packet("\r\n"), nullptr);

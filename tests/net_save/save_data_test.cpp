@@ -3,6 +3,7 @@
 #include "net_save_fixture.h"
 
 #include "game/core/records/saved_record.h"
+#include "game/net_save/save_data/save_data_utils.h"
 #include "tests/support/trace_capture.h"
 
 namespace {
@@ -86,6 +87,37 @@ TEST_F(save_data, first_start_writes_the_defaults_of_every_record_but_game_and_s
   EXPECT_FALSE(std::filesystem::exists(file("save_data_setting.dat")));
   // Read back: every registered record loads from what was written.
   EXPECT_TRUE(mgr()->load_all(&except));
+}
+
+TEST_F(save_data, the_web_writer_and_reader_keep_a_record_in_the_preferences) {
+  auto* saves = mgr();
+  saves->init();
+  auto& game = game_info_mgr::instance();
+  game.set_nickname("Ash");
+  ASSERT_TRUE(saves->get_util_save()->save_web(type::GAME));
+  EXPECT_TRUE(std::filesystem::exists(file("preferences.json")));
+  EXPECT_FALSE(std::filesystem::exists(file("save_data_game.dat")));
+  game.set_nickname("Brakki");
+  ASSERT_TRUE(saves->get_util_load()->load_web(type::GAME, &game));
+  EXPECT_EQ(game.nickname(), "Ash");
+  // A record never written there is not read.
+  EXPECT_FALSE(saves->get_util_load()->load_web(type::USER, &ns_user::user_info_mgr::instance()));
+}
+
+TEST_F(save_data, left_out_types_and_the_diagnostic_texts_that_say_nothing) {
+  using ns_save_data::util_load;
+  const std::vector<save_data_enum::type> except = {type::NONE, type::GAME};
+  EXPECT_TRUE(util_load::is_load_except_type(type::GAME, &except));
+  EXPECT_FALSE(util_load::is_load_except_type(type::USER, &except));
+  EXPECT_FALSE(util_load::is_load_except_type(type::NONE, &except));
+  EXPECT_FALSE(util_load::is_load_except_type(type::GAME, nullptr));
+  // Every record's diagnostic text is empty: the gathering ends without a call.
+  int called = 0;
+  ASSERT_TRUE(mgr()->make_log_str([&](const obj_list&) { ++called; }, nullptr));
+  EXPECT_FALSE(mgr()->make_log_str(nullptr, nullptr));
+  steps(20);
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(mgr()->reset_save_callback());
 }
 
 TEST_F(save_data, registry_holds_the_records_of_this_subsystem_in_order) {

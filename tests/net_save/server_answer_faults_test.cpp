@@ -90,7 +90,7 @@ class server_answer : public net_save_fixture {
   void deliver(const std::vector<std::string>& in_fields) {
     auto& c = save_data_connect_mgr::instance();
     c.load(false);  // no server: marks the request as sent
-    c.on_load_ans(std::make_shared<const std::vector<std::string>>(in_fields));
+    c.onLoadAns(std::make_shared<const std::vector<std::string>>(in_fields));
   }
   // The text "[{},{},...]" of `n` empty objects.
   static std::string empty_objects(std::size_t n) {

@@ -88,7 +88,7 @@ std::shared_ptr<engine::sprite> equipment_mgr::get_pic(const equipment_data* in_
 std::shared_ptr<engine::sprite> equipment_mgr::get_pic_bg(int in_grade) const {
   if (in_grade < 0 || in_grade > static_cast<int>(equipment_enum::grade::ARTIFACT)) return nullptr;
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON,
-                                                    "bgEquip" + std::to_string(in_grade));
+                                                    ns_atlas::sprite_name_common::BG_EQUIP + std::to_string(in_grade));
 }
 
 bool equipment_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, team_type in_team, bool in_is_dispatch,

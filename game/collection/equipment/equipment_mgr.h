@@ -92,7 +92,19 @@ class equipment_mgr {
   std::shared_ptr<equipment_info> make_equipment() const { return nullptr; }
   bool show_manage(int in_equipment_index, ns_popup::popup_enum::layer in_layer) const;
   bool set_new_false(const equipment_info* /*in_item*/) const { return true; }
+  std::unique_ptr<ability_list> make_ability_list_equip(const equipment_data* in_data, int in_lv, int in_transcendence,
+                                                        team_type in_team) const {
+    return util_ability::make_ability_list_equip(in_data, in_lv, in_transcendence, in_team);
+  }
+  std::unique_ptr<ability_list> make_ability_list_have(const equipment_data* in_data, int in_lv, int in_transcendence,
+                                                       team_type in_team) const {
+    return util_ability::make_ability_list_have(in_data, in_lv, in_transcendence, in_team);
+  }
+  // The weapon's attachment on a side's model, by side, row or kind order:
+  // no model wears one in this build.
   std::string get_weapon_attachment_name(team_type) const { return {}; }
+  std::string get_weapon_attachment_name(int) const { return {}; }
+  std::string get_weapon_attachment_name_using_type_order(int) const { return {}; }
   std::string get_grade_color(int) const { return {}; }
   int total_new_count() const { return 0; }
   int lv_max_base() const { return equipment_formula::lv_max_base(); }

@@ -147,9 +147,11 @@ bool util_sell::show_warning_popup() {
   const std::string desc = lang_mgr::instance().get_text("EQUIPMENT_SELL_WARNING_STAT", false);
   if (desc.empty()) return false;
   return ns_popup::popup_mgr::instance().show_common_confirm_popup(
-      lang_mgr::instance().get_text("SELL", false), desc, [this](const obj_list&) { do_sell_internal(); }, nullptr,
-      nullptr, nullptr, lang_mgr::instance().get_text("SELL", false), true);
+      lang_mgr::instance().get_text("SELL", false), desc, [this](const obj_list& l) { onSellAfterWarning(l); },
+      nullptr, nullptr, nullptr, lang_mgr::instance().get_text("SELL", false), true);
 }
+
+void util_sell::onSellAfterWarning(const obj_list&) { do_sell_internal(); }
 
 bool util_sell::do_sell() {
   auto reserved = equipment_info_mgr_my::instance().item_reserved();
@@ -248,16 +250,17 @@ const equipment_enum::ability* util_global_buff::get_same_ability(equipment_enum
 const equipment_enum::ability* util_global_buff::get_same_ability_merge(equipment_enum::ability in_ability,
                                                                         const ability_list* in_list) {
   using a = equipment_enum::ability;
+  if (in_ability == a::ATK_ADD_HERO || in_ability == a::ATK_ADD_HERO_2)
+    return get_same_ability_merge_internal({a::ATK_ADD_HERO, a::ATK_ADD_HERO_2}, in_list);
+  if (in_ability == a::GOLD_ADD || in_ability == a::GOLD_ADD_2)
+    return get_same_ability_merge_internal({a::GOLD_ADD, a::GOLD_ADD_2}, in_list);
+  return nullptr;
+}
+
+const equipment_enum::ability* util_global_buff::get_same_ability_merge_internal(
+    std::initializer_list<equipment_enum::ability> in_abilities, const ability_list* in_list) {
   if (!in_list) return nullptr;
-  a first, second;
-  if (in_ability == a::ATK_ADD_HERO || in_ability == a::ATK_ADD_HERO_2) {
-    first = a::ATK_ADD_HERO, second = a::ATK_ADD_HERO_2;
-  } else if (in_ability == a::GOLD_ADD || in_ability == a::GOLD_ADD_2) {
-    first = a::GOLD_ADD, second = a::GOLD_ADD_2;
-  } else {
-    return nullptr;
-  }
-  auto it = std::find_if(in_list->begin(), in_list->end(), [&](a v) { return v == first || v == second; });
+  auto it = std::find_first_of(in_list->begin(), in_list->end(), in_abilities.begin(), in_abilities.end());
   return it == in_list->end() ? nullptr : &*it;
 }
 

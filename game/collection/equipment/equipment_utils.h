@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "game/collection/equipment/equipment_info.h"
 #include "game/collection/equipment/util_stat_make.h"
 #include "game/core/enums/scene_enum.h"
+#include "game/core/obj_list.h"
 #include "game/core/scene_helpers/scroll_obj.h"
 #include "game/core/scene_helpers/sort_filter.h"
+#include "game/units/ability/ability_stat_data.h"
 
 namespace ns_equipment {
 
@@ -74,6 +77,8 @@ class util_sell {
 
  private:
   bool show_warning_popup();
+  // The warning's confirm: the sale goes on.
+  void onSellAfterWarning(const obj_list& in_args);
 };
 
 class util_make {
@@ -96,6 +101,22 @@ class util_ability {
   // The skill target type of an equipment ability: TEAM_MY 3, ALL 0, NONE -1.
   static int get_target_type(equipment_enum::ability in_ability);
   static float calc_ratio_equip(const equipment_data*, int, int) { return 1.0f; }
+  // An item's worn and owned abilities at its level and transcendence: no
+  // item makes any in this build.
+  static std::unique_ptr<ability_list> make_ability_list_equip(const equipment_data*, int, int,
+                                                               ns_team::team_enum::team_type) {
+    return nullptr;
+  }
+  static std::unique_ptr<ability_list> make_ability_list_have(const equipment_data*, int, int,
+                                                              ns_team::team_enum::team_type) {
+    return nullptr;
+  }
+
+ private:
+  static std::shared_ptr<ns_ability::ability_stat_data> make_ability_stat_data(equipment_enum::ability, float,
+                                                                               ns_team::team_enum::team_type) {
+    return nullptr;
+  }
 };
 
 class util_global_buff : public lib_util_buff::util_buff_abstract {
@@ -110,6 +131,14 @@ class util_global_buff : public lib_util_buff::util_buff_abstract {
   static const equipment_enum::ability* get_same_ability(equipment_enum::ability in_ability, const ability_list* in_list);
   static const equipment_enum::ability* get_same_ability_merge(equipment_enum::ability in_ability,
                                                                const ability_list* in_list);
+  // The first ability of the list that is one of the given ones.
+  static const equipment_enum::ability* get_same_ability_merge_internal(
+      std::initializer_list<equipment_enum::ability> in_abilities, const ability_list* in_list);
+  // The owned items' abilities gathered into a total and its diagnostic
+  // listing: nothing is owned that has any in this build.
+  bool make_ability_list_have(const ability_list*, ability_list*) const { return false; }
+  void make_ability_list_have_merge(ability_list*) const {}
+  bool print_list(int, const ability_list*) const { return false; }
   // The kinds whose worn items were found on the last refresh.
   int last_equip_found() const { return last_equip_found_; }
 

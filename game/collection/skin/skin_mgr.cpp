@@ -63,7 +63,7 @@ std::string skin_mgr::str_name(int in_index) const {
 
 std::shared_ptr<engine::sprite> skin_mgr::get_pic_icon_small(skin_enum::index in_skin) const {
   if (in_skin != skin_enum::index::DEFAULT) return nullptr;
-  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, "icon_Vesk_small01");
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, ns_atlas::sprite_name_common::ICON_SKIN_DEFAULT_SMALL);
 }
 
 bool skin_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene_index, ns_team::team_enum::team_type in_team,

@@ -27,7 +27,7 @@ bool trainer_mgr::dispatch_select_succ() {
 
 std::string trainer_mgr::get_icon_name(int in_index) {
   if (in_index < 0) return {};
-  return "profile_trainer_" + std::to_string(in_index);
+  return ns_atlas::sprite_name_common::PROFILE_TRAINER + std::to_string(in_index);
 }
 
 std::shared_ptr<const engine::sprite> trainer_mgr::get_icon(int in_index) const {

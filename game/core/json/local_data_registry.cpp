@@ -27,12 +27,11 @@ local_data_base* local_data_registry::find(std::string_view in_filename_addr) co
   return nullptr;
 }
 
-bool local_data_registry::load_all() {
+bool local_data_registry::load(const std::vector<std::string>& in_filename_addrs) {
   bool ok = true;
-  // A copy: loading a table may make another one.
-  const std::vector<local_data_base*> tables = tables_;
-  for (local_data_base* t : tables) {
-    if (!t->has_file() || t->item_count() > 0) continue;
+  for (const std::string& name : in_filename_addrs) {
+    local_data_base* t = find(name);
+    if (!t || !t->has_file() || t->item_count() > 0) continue;
     if (!t->load_data(false)) {
       log_mgr::instance().log_error(TAG, "data table \"" + t->filename() + "\" could not be loaded");
       ok = false;

@@ -1,10 +1,11 @@
 // The registry of data tables. A table joins it when it is made (the table
 // base does that) and leaves it when destroyed; a table's source file names
 // it with CM_REGISTER_LOCAL_DATA so that the table is made at program start.
-// Start-up loads, and the language reset refreshes, every registered table
-// by walking the registry: no list of tables is kept anywhere else.
+// Start-up loads the tables it names (ns_core::login_table_names) through
+// it, and the language reset refreshes every registered table.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,11 @@ class local_data_registry {
   // The table of that bare name ("data_lang_forbidden"); null when none.
   local_data_base* find(std::string_view in_filename_addr) const;
 
-  // Loads every table that has a file and holds no rows yet (a table loaded
-  // before is left as it is). Each table that does not load is logged
-  // through log_mgr and the rest still load; true when every one loaded.
-  bool load_all();
+  // Loads the named tables, in that order, that have a file and hold no
+  // rows yet (a table loaded before is left as it is; a name no table has
+  // is passed over). Each table that does not load is logged through
+  // log_mgr and the rest still load; true when every one loaded.
+  bool load(const std::vector<std::string>& in_filename_addrs);
   // Rebuilds the language texts of every table.
   void reset_str_all();
 

@@ -87,6 +87,55 @@ class atlas_mgr {
   std::map<atlas_enum::type, std::shared_ptr<engine::atlas>> items_;
 };
 
+// The names of sprites inside the atlases, by group. A name that ends in
+// "_" or a digit stem is completed by the caller (a row or grade number).
+class sprite_name_common {
+ public:
+  // Goods (COMMON).
+  static constexpr const char* GOLD = "gold";
+  static constexpr const char* GOLD_INGAME = "gold_ingame";
+  static constexpr const char* RUBY = "ruby";
+  static constexpr const char* KEY_DUNGEON_DAY = "key_dungeon_day";
+  static constexpr const char* PVP_COIN = "pvp_coin";
+  // The game title, by language (COMMON).
+  static constexpr const char* TITLE_EN = "title_en";
+  static constexpr const char* TITLE_CHINESE_SIMPLIFY = "title_chinese_simplify";
+  static constexpr const char* TITLE_CHINESE = "title_chinese";
+  static constexpr const char* TITLE_JAPANESE = "title_japanese";
+  static constexpr const char* TITLE_THAI = "title_thai";
+  // Content unlocks (COMMON).
+  static constexpr const char* UNLOCK_PICK_WEAPON = "unlock_pick_weapon";
+  static constexpr const char* UNLOCK_PICK_SKILL = "unlock_pick_skill";
+  static constexpr const char* UNLOCK_PICK_NECKLACE = "unlock_pick_necklace";
+  static constexpr const char* UNLOCK_PICK_RING = "unlock_pick_ring";
+  static constexpr const char* UNLOCK_PICK_HELMET = "unlock_pick_helmet";
+  static constexpr const char* UNLOCK_PICK_RELIC = "unlock_pick_relic";
+  static constexpr const char* UNLOCK_REBIRTH = "unlock_rebirth";
+  static constexpr const char* UNLOCK_TROPHY = "unlock_trophy";
+  static constexpr const char* UNLOCK_SKILL_SLOT = "unlock_skill_slot";
+  static constexpr const char* UNLOCK_DUNGEON_AD = "unlock_dungeon_ad";
+  static constexpr const char* UNLOCK_DUNGEON_WEEKLY = "unlock_dungeon_weekly";
+  static constexpr const char* UNLOCK_DUNGEON_CN = "unlock_dungeon_cn";
+  static constexpr const char* UNLOCK_DUNGEON_PVP = "unlock_dungeon_pvp";
+  static constexpr const char* UNLOCK_DUNGEON_CONSTELLATION = "unlock_dungeon_constellation";
+  static constexpr const char* UNLOCK_DUNGEON_TRIAL = "unlock_dungeon_trial";
+  static constexpr const char* UNLOCK_CONSTELLATION = "unlock_constellation";
+  static constexpr const char* UNLOCK_FISHING = "unlock_fishing";
+  static constexpr const char* UNLOCK_ALLY_SKIN = "unlock_ally_skin";
+  // Trophy backgrounds by kind (COMMON).
+  static constexpr const char* TROPHY_BG_EQUIP_RED = "TrophyBgEquipRed";
+  static constexpr const char* TROPHY_BG_EQUIP_BLUE = "TrophyBgEquipBlue";
+  static constexpr const char* TROPHY_BG_EQUIP_GREEN = "TrophyBgEquipGreen";
+  // Skins (COMMON).
+  static constexpr const char* ICON_SKIN_DEFAULT_SMALL = "icon_Vesk_small01";
+  // Stems: the equipment background of a grade ("bgEquip0".."bgEquip6",
+  // COMMON), a trainer's profile picture by index (COMMON), a ruby pack by
+  // its place in the shop from 1 (SHOP_GOODS).
+  static constexpr const char* BG_EQUIP = "bgEquip";
+  static constexpr const char* PROFILE_TRAINER = "profile_trainer_";
+  static constexpr const char* ICON_RUBY = "icon_ruby0";
+};
+
 // A name-indexed sprite list.
 class atlas_data {
  public:

@@ -66,6 +66,17 @@ bool util_mgr_ui::set_text(engine::ui::input_field* in_input_field, std::string_
   return true;
 }
 
+bool util_mgr_ui::set_font_common_of(engine::ui::text* in_text, bool in_is_rich_text) const {
+  if (!present(in_text)) return false;
+  for (auto* f : in_text->owner().get_components<font_common_interface>())
+    if (f->is_rich_text() == in_is_rich_text) return f->set_font_common();
+  return false;
+}
+
+bool util_mgr_ui::set_font_common(engine::ui::text* in_text) const { return set_font_common_of(in_text, false); }
+
+bool util_mgr_ui::set_font_tmp_common(engine::ui::text* in_text) const { return set_font_common_of(in_text, true); }
+
 bool util_mgr_ui::set_img(engine::ui::image* in_img, std::shared_ptr<const engine::sprite> in_sprite) const {
   if (!present(in_img)) return false;
   if (!in_sprite) {

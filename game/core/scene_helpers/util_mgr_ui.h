@@ -33,6 +33,16 @@ class disposable_game_obj_interface {
   virtual engine::game_object* get_game_obj() = 0;
 };
 
+// A font applier on a text object (the interface's per-language fonts), as
+// the helpers reach it: it puts the common font on its text. Plain texts
+// carry the whole-size applier, rich texts the fractional-size one.
+class font_common_interface {
+ public:
+  virtual ~font_common_interface() = default;
+  virtual bool is_rich_text() const = 0;
+  virtual bool set_font_common() = 0;
+};
+
 class util_mgr_ui {
  public:
   static util_mgr_ui& instance();
@@ -52,6 +62,10 @@ class util_mgr_ui {
   bool set_text(engine::ui::text* in_txt, std::string_view in_str, std::string_view in_str_default = {}) const;
   bool set_text(engine::ui::input_field* in_input_field, std::string_view in_str,
                 std::string_view in_str_default = {}) const;
+  // The common font through the text's own applier: the plain-text one, or
+  // the rich-text one; false when the text or that applier is missing.
+  bool set_font_common(engine::ui::text* in_text) const;
+  bool set_font_tmp_common(engine::ui::text* in_text) const;
 
   // --- images, colours and alpha -----------------------------------------------
   // A missing sprite hides the image's object (false); a sprite shows it.
@@ -152,4 +166,5 @@ class util_mgr_ui {
 
  private:
   static bool present(const engine::object_base* o) { return o && o->alive(); }
+  bool set_font_common_of(engine::ui::text* in_text, bool in_is_rich_text) const;
 };

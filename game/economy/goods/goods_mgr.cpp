@@ -36,6 +36,8 @@ std::string replace_all(std::string in_str, const std::string& in_from, const st
 
 std::string str_amount(std::int64_t in_value) { return util_mgr::instance().str_num(in_value); }
 
+using names = ns_atlas::sprite_name_common;
+
 std::shared_ptr<engine::sprite> common_sprite(const char* in_name) {
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, in_name);
 }
@@ -205,17 +207,17 @@ std::string goods_mgr::str_value(reward_type in_type, int in_index) const {
 std::shared_ptr<engine::sprite> goods_mgr::get_goods_pic(int in_goods_type) const {
   if (!util_str_) return nullptr;
   switch (static_cast<goods_type>(in_goods_type)) {
-    case goods_type::GOLD: return common_sprite("gold");
-    case goods_type::RUBY: return common_sprite("ruby");
-    case goods_type::KEY_DUNGEON_DAY: return common_sprite("key_dungeon_day");
-    case goods_type::PVP_COIN: return common_sprite("pvp_coin");
+    case goods_type::GOLD: return common_sprite(names::GOLD);
+    case goods_type::RUBY: return common_sprite(names::RUBY);
+    case goods_type::KEY_DUNGEON_DAY: return common_sprite(names::KEY_DUNGEON_DAY);
+    case goods_type::PVP_COIN: return common_sprite(names::PVP_COIN);
     default: return nullptr;
   }
 }
 
 std::shared_ptr<engine::sprite> goods_mgr::get_goods_reward_ingame_pic(int in_goods_type) const {
   if (!util_str_) return nullptr;
-  if (in_goods_type == static_cast<int>(goods_type::GOLD)) return common_sprite("gold_ingame");
+  if (in_goods_type == static_cast<int>(goods_type::GOLD)) return common_sprite(names::GOLD_INGAME);
   return get_goods_pic(in_goods_type);
 }
 

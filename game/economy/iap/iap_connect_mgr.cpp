@@ -23,10 +23,8 @@ constexpr int OFFER_ROW = 3;
 constexpr int PURCHASE_ROW = 2;
 constexpr int REWARD_ROW = 4;
 
-int to_int(const std::string& in_text) {
-  const str_arr one{in_text};
-  return util_mgr::instance().convert_to_type<int>(one, 0, -1);
-}
+// A number of an answer row: -1 for a text that is not a whole number.
+int to_int(const std::string& in_text) { return util_mgr::instance().convert_to_int(in_text, -1); }
 
 bool is_success(const std::vector<std::string>& in_fields) { return util_mgr::instance().convert_to_bool(in_fields, 1); }
 

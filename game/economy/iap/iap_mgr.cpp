@@ -109,7 +109,7 @@ bool util_buy::buy_complete(const iap_ptr& in_data) const {
   auto& mgr = iap_mgr::instance();
   // The ruby value is read before the count grows: a first purchase shows
   // its doubled amount.
-  ns_reward::reward_mgr::instance().show_take_result_popup(make_reward_list(in_data.get()), true, false);
+  ns_reward::reward_mgr::instance().show_take_result_popup(make_reward_data_list(in_data.get()), true, false);
   iap_info_mgr::instance().add_buy_count(in_data->product_id());
   mgr.refresh_purchase_tier(in_data.get());
   mgr.set_package_show_state(in_data->index(), state::PURCHASED);
@@ -122,7 +122,7 @@ bool util_buy::buy_complete(const iap_ptr& in_data) const {
   return true;
 }
 
-std::shared_ptr<ns_reward::reward_data_list> util_buy::make_reward_list(const iap_data* in_data) const {
+std::shared_ptr<ns_reward::reward_data_list> util_buy::make_reward_data_list(const iap_data* in_data) const {
   auto out = std::make_shared<ns_reward::reward_data_list>();
   if (!in_data || !in_data->reward_list()) return out;
   const bool is_ruby_product = in_data->category() == category::RUBY;
@@ -278,13 +278,16 @@ std::string iap_mgr::str_time_reset(iap_enum::reset_type in_reset_type) const {
 }
 
 std::shared_ptr<engine::sprite> iap_mgr::get_pic_ruby(int in_position) const {
-  std::string name;
+  // The ruby packs by their place in the shop from 1; a store-review build
+  // shows the first for any place.
+  int place = -1;
   if (in_position >= 0 && in_position <= 5)
-    name = "icon_ruby0" + std::to_string(in_position + 1);
+    place = in_position + 1;
   else if (game_info_mgr::instance().is_ios_judge_version())
-    name = "icon_ruby01";
-  if (name.empty()) return nullptr;
-  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::SHOP_GOODS, name);
+    place = 1;
+  if (place < 0) return nullptr;
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::SHOP_GOODS,
+                                                    ns_atlas::sprite_name_common::ICON_RUBY + std::to_string(place));
 }
 
 int iap_mgr::get_value_ruby(const iap_data* in_data) const {

@@ -75,7 +75,7 @@ class util_buy {
   bool buy_complete(const iap_ptr& in_data) const;
   // The product's rewards for the result popup: a RUBY product's ruby at
   // its first-purchase value.
-  std::shared_ptr<ns_reward::reward_data_list> make_reward_list(const iap_data* in_data) const;
+  std::shared_ptr<ns_reward::reward_data_list> make_reward_data_list(const iap_data* in_data) const;
   bool is_purchase_enable(int in_index, bool in_is_after_click, bool in_need_notice) const;
   bool is_purchase_enable(const iap_data* in_data, bool in_is_after_click, bool in_need_notice) const;
   bool is_buy_count_ok(const iap_data* in_data) const;

@@ -56,11 +56,12 @@ std::shared_ptr<engine::sprite> trophy_mgr::get_pic(const trophy_data* in_data) 
 }
 
 std::shared_ptr<engine::sprite> trophy_mgr::get_pic_bg(trophy_enum::type in_type) const {
+  using names = ns_atlas::sprite_name_common;
   const char* name = nullptr;
   switch (in_type) {
-    case trophy_enum::type::ATK: name = "TrophyBgEquipRed"; break;
-    case trophy_enum::type::SUB: name = "TrophyBgEquipBlue"; break;
-    case trophy_enum::type::GOODS: name = "TrophyBgEquipGreen"; break;
+    case trophy_enum::type::ATK: name = names::TROPHY_BG_EQUIP_RED; break;
+    case trophy_enum::type::SUB: name = names::TROPHY_BG_EQUIP_BLUE; break;
+    case trophy_enum::type::GOODS: name = names::TROPHY_BG_EQUIP_GREEN; break;
     default: return nullptr;
   }
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, name);

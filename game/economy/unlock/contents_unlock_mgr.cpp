@@ -196,27 +196,28 @@ bool contents_unlock_mgr::check_use_enable(const contents_unlock_data* in_data, 
 }
 
 std::shared_ptr<engine::sprite> contents_unlock_mgr::get_pic(unlock_type in_type) const {
+  using names = ns_atlas::sprite_name_common;
   const char* name = nullptr;
   switch (in_type) {
-    case T::PICK_WEAPON: name = "unlock_pick_weapon"; break;
-    case T::PICK_SKILL: name = "unlock_pick_skill"; break;
-    case T::PICK_NECKLACE: name = "unlock_pick_necklace"; break;
-    case T::PICK_RING: name = "unlock_pick_ring"; break;
-    case T::PICK_HELMET: name = "unlock_pick_helmet"; break;
-    case T::REBIRTH: name = "unlock_rebirth"; break;
-    case T::TROPHY: name = "unlock_trophy"; break;
-    case T::SKILL_SLOT: name = "unlock_skill_slot"; break;
-    case T::DUNGEON_AD: name = "unlock_dungeon_ad"; break;
-    case T::DUNGEON_DAY: name = "unlock_dungeon_weekly"; break;
-    case T::DUNGEON_CN: name = "unlock_dungeon_cn"; break;
-    case T::PVP: name = "unlock_dungeon_pvp"; break;
+    case T::PICK_WEAPON: name = names::UNLOCK_PICK_WEAPON; break;
+    case T::PICK_SKILL: name = names::UNLOCK_PICK_SKILL; break;
+    case T::PICK_NECKLACE: name = names::UNLOCK_PICK_NECKLACE; break;
+    case T::PICK_RING: name = names::UNLOCK_PICK_RING; break;
+    case T::PICK_HELMET: name = names::UNLOCK_PICK_HELMET; break;
+    case T::REBIRTH: name = names::UNLOCK_REBIRTH; break;
+    case T::TROPHY: name = names::UNLOCK_TROPHY; break;
+    case T::SKILL_SLOT: name = names::UNLOCK_SKILL_SLOT; break;
+    case T::DUNGEON_AD: name = names::UNLOCK_DUNGEON_AD; break;
+    case T::DUNGEON_DAY: name = names::UNLOCK_DUNGEON_WEEKLY; break;
+    case T::DUNGEON_CN: name = names::UNLOCK_DUNGEON_CN; break;
+    case T::PVP: name = names::UNLOCK_DUNGEON_PVP; break;
     // The awakening dungeon shares the constellation's picture.
-    case T::DUNGEON_AWAKENING: name = "unlock_dungeon_constellation"; break;
-    case T::DUNGEON_ORDEAL: name = "unlock_dungeon_trial"; break;
-    case T::CONSTELLATION: name = "unlock_constellation"; break;
-    case T::FISHING: name = "unlock_fishing"; break;
-    case T::RELIC: name = "unlock_pick_relic"; break;
-    case T::SOLDIER_SKIN: name = "unlock_ally_skin"; break;
+    case T::DUNGEON_AWAKENING: name = names::UNLOCK_DUNGEON_CONSTELLATION; break;
+    case T::DUNGEON_ORDEAL: name = names::UNLOCK_DUNGEON_TRIAL; break;
+    case T::CONSTELLATION: name = names::UNLOCK_CONSTELLATION; break;
+    case T::FISHING: name = names::UNLOCK_FISHING; break;
+    case T::RELIC: name = names::UNLOCK_PICK_RELIC; break;
+    case T::SOLDIER_SKIN: name = names::UNLOCK_ALLY_SKIN; break;
     default: return nullptr;
   }
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, name);

@@ -176,7 +176,7 @@ void util_account::on_register_ans(const answer_fields& in_fields) {
       return;
     }
     info().set_uid(uid);
-    sess().account_make_succ.raise();
+    sess().dispatch_account_make_succ();
     return;
   }
   ++try_count_;
@@ -343,7 +343,7 @@ void util_platform::on_platform_add_ans(const answer_fields& in_fields) {
     return;
   }
   if (ns_seam::ask<ns_scene::scene_questions>().scene_index_current() == ns_scene::scene_enum::index::LOGIN_M) {
-    sess().login_succ.raise();
+    sess().dispatch_login_succ();
     return;
   }
   if (answer_text(in_fields, 2).empty()) {
@@ -372,7 +372,7 @@ void util_platform::on_platform_update_name_ans(const answer_fields& in_fields) 
 
 bool util_platform::platform_login_succ() {
   info().set_platform_id(info().platform_id_new());
-  return sess().platform_login_succ.raise();
+  return sess().dispatch_platform_login_succ();
 }
 
 // --- service terms ----------------------------------------------------------------------
@@ -384,7 +384,7 @@ bool util_service_terms::version_get() {
 }
 
 void util_service_terms::on_get_ans(const answer_fields& in_fields) {
-  if (in_fields.size() >= 3) sess().service_terms_succ.raise();
+  if (in_fields.size() >= 3) sess().dispatch_service_terms_succ();
 }
 
 bool util_service_terms::version_set() {
@@ -420,7 +420,7 @@ void util_login::on_login_ans(const answer_fields& in_fields) {
   }
   const int result = answer_int(in_fields, 1);
   if (result == 0) {
-    sess().account_make.raise();
+    sess().dispatch_account_make();
     return;
   }
   if (result != 1) {
@@ -456,7 +456,7 @@ void util_login::on_login_ans(const answer_fields& in_fields) {
     sess().set_is_new_user_from_guest(false);
     if (utils().platform.platform_add(PLATFORM_PLAY_STORE, info().platform_id())) return;
   }
-  sess().login_succ.raise();
+  sess().dispatch_login_succ();
 }
 
 void util_register::on_register_ans(const answer_fields& in_fields) {
@@ -473,7 +473,7 @@ void util_register::on_register_ans(const answer_fields& in_fields) {
   sess().set_db_index(db);
   info().set_login_count_from_server(answer_int(in_fields, 3));
   if (!info().platform_id().empty() && utils().platform.platform_add(PLATFORM_PLAY_STORE, info().platform_id())) return;
-  sess().login_succ.raise();
+  sess().dispatch_login_succ();
 }
 
 // --- nickname ---------------------------------------------------------------------------
@@ -489,7 +489,7 @@ void util_user_account::on_nickname_exist_ans(const answer_fields& in_fields) {
     bad_answer("onNicknameExistAns obj_list");
     return;
   }
-  sess().nickname_exist.raise(answer_int(in_fields, 1) == 1);
+  sess().dispatch_nickname_exist(answer_int(in_fields, 1) == 1);
 }
 
 bool util_user_account::nickname_set(const std::string& in_nickname) {
@@ -519,7 +519,7 @@ void util_user_account::on_nickname_set_ans(const answer_fields& in_fields) {
     return;
   }
   info().set_nickname(nickname);
-  sess().nickname_set_succ.raise();
+  sess().dispatch_nickname_set_succ();
 }
 
 bool util_user_account::nickname_change(const std::string& in_nickname) {

@@ -19,7 +19,6 @@
 #include "game/core/palette/palette.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
-#include "game/net_save/account/account_packets.h"
 #include "game/net_save/account_screens/account_screen_questions.h"
 #include "game/net_save/maintenance/maintenance_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -537,8 +536,8 @@ void service_terms_popup::onPersonalInfoViewClick() {
 }
 
 void service_terms_popup::agree() {
-  ns_network::account_utils::instance().service_terms.version_set();
-  session::instance().service_terms_succ.raise();
+  session::instance().service_terms_version_set();
+  session::instance().dispatch_service_terms_succ();
   hide(true);
 }
 

@@ -154,16 +154,14 @@ void http_connect_web_abstract::send_internal() {
   packet_wait_time_ = 0.0f;
   engine::http_request req;
   req.url = head->url;
-  req.method = engine::http_method::post_multipart;
-  if (head->data)
-    for (const auto& key : head->data->index_list()) {
-      const std::string value = head->data->get_item(key);
-      if (key.empty() || value.empty()) continue;
-      req.parts.push_back({key, value, {}, {}});
-    }
   // Without a field the post has no body (an empty multipart body is not
   // well formed).
-  if (req.parts.empty()) req.method = engine::http_method::post_form;
+  if (auto parts = http_connect_mgr::make_data_list_engine(head->data.get())) {
+    req.method = engine::http_method::post_multipart;
+    req.parts = std::move(*parts);
+  } else {
+    req.method = engine::http_method::post_form;
+  }
   req.timeout_ms = request_timeout_ms();
   req.max_response_bytes = network_enum::MAX_ANSWER_BYTES;
   const engine::request_id id =

@@ -83,4 +83,16 @@ bool http_connect_mgr::is_error() const {
   return c && c->is_error();
 }
 
+std::optional<std::vector<engine::http_part>> http_connect_mgr::make_data_list_engine(const data_list* in_data_list) {
+  if (!in_data_list) return std::nullopt;
+  std::vector<engine::http_part> parts;
+  for (const auto& key : in_data_list->index_list()) {
+    std::string value = in_data_list->get_item(key);
+    if (key.empty() || value.empty()) continue;
+    parts.push_back({key, std::move(value), {}, {}});
+  }
+  if (parts.empty()) return std::nullopt;
+  return parts;
+}
+
 }  // namespace lib_network

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/net/http_client.h"
 
 #include "game/core/event/event.h"
 #include "game/net_save/network/data_list.h"
@@ -45,6 +49,10 @@ class http_connect_mgr {
   static bool is_error_state(network_enum::state in_state) { return in_state == network_enum::state::ERROR; }
   bool log_send() const { return false; }
   bool log_receive() const { return false; }
+  // A packet's form fields as the sections of a multipart post, in order;
+  // a field with an empty key or value is left out. None when no field is
+  // left (or there is no list).
+  static std::optional<std::vector<engine::http_part>> make_data_list_engine(const data_list* in_data_list);
 
   bool dispatch_disconnect(const std::string& in_reason) { return disconnect.raise(in_reason); }
   bool dispatch_state_change(bool in_is_error) { return state_change.raise(in_is_error); }

@@ -9,7 +9,6 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
-#include "game/net_save/account/account_packets.h"
 #include "game/net_save/session/session.h"
 
 namespace ns_platform {
@@ -134,18 +133,18 @@ bool platform_mgr::login_complete(const std::string& in_platform_id) {
   if (in_platform_id.empty()) {
     info.set_platform_id("");
     info.set_platform_id_new("");
-    return s.platform_login_succ.raise();
+    return s.dispatch_platform_login_succ();
   }
   info.set_platform_id_new(in_platform_id);
-  if (!game_mgr::instance().is_client_only()) return ns_network::account_utils::instance().platform.uid_get(in_platform_id);
-  return s.platform_login_succ.raise();
+  if (!game_mgr::instance().is_client_only()) return ns_network::session::instance().uid_get(in_platform_id);
+  return s.dispatch_platform_login_succ();
 }
 
 bool platform_mgr::guest_login() {
   auto& info = game_info_mgr::instance();
   if (!info.is_guest()) return login_complete(info.platform_id());
   if (info.is_new_user()) info.set_uid(ns_network::session::make_uid(false));
-  return ns_network::session::instance().platform_login_succ.raise();
+  return ns_network::session::instance().dispatch_platform_login_succ();
 }
 
 bool platform_mgr::logout() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/obj_list.h"
 #include "game/net_save/network/network_enum.h"
 #include "game/core/records/save_data_enum.h"
 #include "game/net_save/save_data/save_data_mgr.h"
@@ -59,8 +60,8 @@ class save_data_connect_mgr {
   bool save_internal(const std::shared_ptr<save_data_server>& in_entry);
   bool check_save_using_list();
   bool load(bool in_is_resend_enable);
-  void on_save_ans(const std::shared_ptr<const fields>& in_fields);
-  void on_load_ans(const std::shared_ptr<const fields>& in_fields);
+  void onSaveAns(const std::shared_ptr<const fields>& in_fields);
+  void onLoadAns(const std::shared_ptr<const fields>& in_fields);
   bool is_save_enable() const;
   std::shared_ptr<save_table> load_str_data(const std::shared_ptr<const fields>& in_fields, int in_index) const;
   std::shared_ptr<save_table> data_retrieve(const fields& in_fields, int& io_index) const {
@@ -72,12 +73,18 @@ class save_data_connect_mgr {
   std::shared_ptr<save_data_server> popup_save_data_server() { return save_data_server_list_.pop_first(); }
   std::vector<save_data_enum::type> make_type_list(const std::shared_ptr<save_data_server>& in_entry) const;
   bool send_data_log(const std::shared_ptr<save_data_server>&) { return false; }
+  // Sends the table of element 0 as a diagnostic log (data_log_set_req) on
+  // the direct channel, when saving to the server is allowed.
+  void onSendDataLog(const obj_list& in_list);
   bool is_load_send() const { return is_load_send_; }
   const save_data_server_list& queue() const { return save_data_server_list_; }
 
  private:
   save_data_connect_mgr() { init(); }
   bool is_load_send_ = false;
+  // Kept for a load request held back until a save answer; nothing holds
+  // one back.
+  bool is_load_reserve_send_ = false;
   save_data_server_list save_data_server_list_;
   util_packet_retrieve util_retrieve_;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/codec/base64.h"
 #include "engine/core/runtime.h"
+#include "engine/media/preferences.h"
 #include "engine/media/storage.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_info_mgr.h"
@@ -12,6 +14,7 @@
 #include "game/core/trace/event_trace.h"
 #include "game/core/util_mgr.h"
 #include "game/net_save/save_data/save_data_info_mgr.h"
+#include "game/net_save/save_data/save_data_utils.h"
 #include "game/net_save/save_data/save_file.h"
 #include "game/net_save/session/session.h"
 #include "game/net_save/setting/setting_info_mgr.h"
@@ -54,6 +57,13 @@ engine::storage::file_check file_check(save_data_interface* item, save_data_enum
     if (!item->check_data(inner, why)) return engine::storage::check_answer{verdict::damaged, why};
     return engine::storage::check_answer{};
   };
+}
+
+// The web build's store of records: the preferences in the data folder.
+engine::preferences web_store(const std::string& in_root) {
+  engine::preferences prefs{engine::storage::file_store(in_root)};
+  prefs.load();
+  return prefs;
 }
 
 const char* kind_text(load_problem::kind k) {
@@ -110,10 +120,22 @@ void save_data_mgr::on_destroy() {
   }
 }
 
+save_data_mgr::save_data_mgr() = default;
+save_data_mgr::~save_data_mgr() = default;
+
 bool save_data_mgr::init() {
   if (did_init_) return false;
   did_init_ = true;
   init_items();
+  init_items_enemy();
+  util_save_ = std::make_unique<util_save>(*this);
+  util_load_ = std::make_unique<util_load>(*this);
+  util_server_ = std::make_unique<util_server>(*this);
+  util_record_ = std::make_unique<util_record>();
+  return true;
+}
+
+bool save_data_mgr::init_items_enemy() {
   items_enemy_ = std::make_unique<data_struct<type, save_data_interface*>>();
   return true;
 }
@@ -264,39 +286,45 @@ bool save_data_mgr::save(type in_type, bool in_need_record) {
   if (!is_process_local_enable()) return false;
   if (in_type == type::NONE) return false;
   init();
-  const bool server = is_server_save_enable_type(in_type);
-  if (server && !save_data_info_mgr::instance().did_save_properly()) return false;
+  if (is_server_save_enable_type(in_type) && !save_data_info_mgr::instance().did_save_properly()) return false;
   if (is_save_to_server_manual_ing_) return false;
-  // util_save.save
-  if (get_path(in_type).empty()) return false;
-  save_data_interface* item = get_item(in_type);
+  return util_save_->save(in_type, in_need_record);
+}
+
+// --- writing -------------------------------------------------------------------------------
+
+bool util_save::save(type in_type, bool in_need_record) {
+  if (in_type == type::NONE || mgr_.get_path(in_type).empty()) return false;
+  save_data_interface* item = mgr_.get_item(in_type);
   if (!item) {
     // Not registered: the record lives in memory only; nothing is written,
     // and the caller learns that.
     return false;
   }
+  const bool server = mgr_.is_server_save_enable_type(in_type);
   if (in_need_record && server) save_start();
-  const bool ok = save_normal(in_type, item);
+  const bool ok = game_mgr::instance().is_web() ? save_web(in_type) : save_normal(in_type, item);
   if (in_need_record && server) save_end();
   return ok;
 }
 
-void save_data_mgr::save_start() {
+void util_save::save_start() {
   auto& info = save_data_info_mgr::instance();
   if (info.did_save_properly()) info.set_did_save_properly(false);
 }
 
-void save_data_mgr::save_end() {
+void util_save::save_end() {
   auto& info = save_data_info_mgr::instance();
   if (!info.did_save_properly()) info.set_did_save_properly(true);
 }
 
-bool save_data_mgr::make_item(type in_type, save_data_interface* in_item, save_writer::item& out_item) {
+bool util_save::make_item(type in_type, save_data_interface* in_item, save_writer::item& out_item) {
   // A record whose file cannot be read or is newer is left alone all run.
-  if (is_write_blocked(in_type)) return false;
+  if (mgr_.is_write_blocked(in_type)) return false;
   auto bytes = in_item->save_to_data();
   if (!bytes) {
-    log_mgr::instance().log_error(TAG, "save error : " + std::string(save_data_enum::type_name(in_type)));
+    log_mgr::instance().log_error(save_data_mgr::TAG,
+                                  "save error : " + std::string(save_data_enum::type_name(in_type)));
     return false;
   }
   const saved_record::envelope own = saved_record::peek(*bytes);
@@ -306,43 +334,70 @@ bool save_data_mgr::make_item(type in_type, save_data_interface* in_item, save_w
   return true;
 }
 
-bool save_data_mgr::submit(std::vector<std::pair<type, save_writer::item>> in_items) {
+bool util_save::submit(std::vector<std::pair<type, save_writer::item>> in_items) {
   if (in_items.empty()) return true;
-  if (get_base_path().empty()) {
-    log_mgr::instance().log_error(TAG, "save error : no data folder");
+  if (mgr_.get_base_path().empty()) {
+    log_mgr::instance().log_error(save_data_mgr::TAG, "save error : no data folder");
     return false;
   }
-  report_writer_errors();
-  settle_once();
-  save_writer::job job{get_base_path(), {}};
+  mgr_.report_writer_errors();
+  mgr_.settle_once();
+  save_writer::job job{mgr_.get_base_path(), {}};
   job.items.reserve(in_items.size());
   for (auto& [t, it] : in_items) job.items.push_back(std::move(it));
   const auto r = save_writer::instance().submit(std::move(job));
   if (!r.ok) {
-    report_writer_errors();
+    mgr_.report_writer_errors();
     return false;
   }
-  if (!save_writer::instance().threaded()) report_writer_errors();
+  if (!save_writer::instance().threaded()) mgr_.report_writer_errors();
   if (ns_trace::on()) {
     for (const auto& [t, it] : in_items) {
       (void)it;
-      if (save_data_interface* item = get_item(t))
+      if (save_data_interface* item = mgr_.get_item(t))
         ns_trace::record_saved(static_cast<int>(t), save_data_enum::type_name(t), item->save_to_str());
     }
   }
   return true;
 }
 
-bool save_data_mgr::save_normal(type in_type, save_data_interface* in_item) {
+bool util_save::save_normal(type in_type, save_data_interface* in_item) {
   std::vector<std::pair<type, save_writer::item>> items(1);
   items[0].first = in_type;
   return make_item(in_type, in_item, items[0].second) && submit(std::move(items));
 }
 
+bool util_save::save_web(type in_type) {
+  save_data_interface* item = mgr_.get_item(in_type);
+  auto bytes = item ? item->save_to_data() : std::nullopt;
+  if (!bytes) {
+    log_mgr::instance().log_error(save_data_mgr::TAG,
+                                  "save error : " + std::string(save_data_enum::type_name(in_type)));
+    return false;
+  }
+  engine::preferences prefs = web_store(mgr_.get_base_path());
+  prefs.set_string(mgr_.get_filename(in_type), engine::base64::encode(engine::byte_view(*bytes)));
+  const auto written = prefs.save();
+  if (!written.ok) log_mgr::instance().log_error(save_data_mgr::TAG, "web save error : " + written.error);
+  return written.ok;
+}
+
 bool save_data_mgr::save_local_all() {
   if (!is_process_local_enable()) return false;
   init();
-  if (!items_ || items_->count() == 0) return false;
+  return util_save_->save_all();
+}
+
+bool util_save::save_all() {
+  auto& items = mgr_.items_;
+  if (!items || items->count() == 0) return false;
+  if (game_mgr::instance().is_web()) {
+    save_start();
+    for (type t : std::vector<type>(items->index_list()))
+      if (save_data_interface* item = items->get_item(t); item && !item->is_lang()) save_web(t);
+    save_end();
+    return true;
+  }
   // Every record goes in one group of writes, whole on disk or not at all
   // after a restart (settle_folder). The bracket is closed before the group
   // is handed over, so the saved-data record in it says the write finished:
@@ -350,9 +405,9 @@ bool save_data_mgr::save_local_all() {
   save_start();
   bool ok = true;
   std::vector<std::pair<type, save_writer::item>> group;
-  for (type t : std::vector<type>(items_->index_list())) {
-    save_data_interface* item = items_->get_item(t);
-    if (!item || item->is_lang() || is_write_blocked(t)) continue;
+  for (type t : std::vector<type>(items->index_list())) {
+    save_data_interface* item = items->get_item(t);
+    if (!item || item->is_lang() || mgr_.is_write_blocked(t)) continue;
     group.emplace_back(t, save_writer::item{});
     if (!make_item(t, item, group.back().second)) {
       group.pop_back();
@@ -362,7 +417,7 @@ bool save_data_mgr::save_local_all() {
   save_end();
   for (auto& [t, it] : group) {
     if (t != type::SAVE_DATA_INFO) continue;
-    if (!make_item(t, items_->get_item(t), it)) ok = false;
+    if (!make_item(t, items->get_item(t), it)) ok = false;
   }
   return submit(std::move(group)) && ok;
 }
@@ -385,20 +440,44 @@ bool save_data_mgr::settle() {
 bool save_data_mgr::load(type in_type) {
   if (!is_process_local_enable()) return false;
   init();
-  if (in_type == type::NONE) return false;
-  save_data_interface* item = get_item(in_type);
-  if (!item) return false;
-  settle();
-  return load_normal(in_type, item);
+  return util_load_->load(in_type);
 }
 
-bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
+// --- reading -------------------------------------------------------------------------------
+
+bool util_load::load(type in_type) {
+  if (in_type == type::NONE) return false;
+  save_data_interface* item = mgr_.get_item(in_type);
+  if (!item) return false;
+  mgr_.settle();
+  return load(in_type, item);
+}
+
+bool util_load::load(type in_type, save_data_interface* in_item) {
+  return game_mgr::instance().is_web() ? load_web(in_type, in_item) : load_normal(in_type, in_item);
+}
+
+bool util_load::load_internal(save_data_interface* in_item, engine::byte_view in_bytes, bool in_is_from_server) {
+  return in_item && in_item->load_from_data(in_bytes, in_is_from_server);
+}
+
+bool util_load::load_web(type in_type, save_data_interface* in_item) {
+  const engine::preferences prefs = web_store(mgr_.get_base_path());
+  const std::string key = mgr_.get_filename(in_type);
+  if (key.empty() || !prefs.has(key)) return false;
+  auto bytes = engine::base64::decode(prefs.get_string(key));
+  return bytes && load_internal(in_item, engine::byte_view(bytes.value), false);
+}
+
+bool util_load::load_normal(type in_type, save_data_interface* in_item) {
+  constexpr const char* TAG = save_data_mgr::TAG;
+  auto& m = mgr_;
   // Reads see every write asked for before them.
-  flush();
+  m.flush();
   const std::string name = file_name_of(in_type);
-  if (name.empty() || get_base_path().empty()) return false;
-  const engine::storage::file_store store(get_base_path());
-  const auto id = record_identity(in_type, in_item);
+  if (name.empty() || m.get_base_path().empty()) return false;
+  const engine::storage::file_store store(m.get_base_path());
+  const auto id = m.record_identity(in_type, in_item);
   auto files = store.inspect(name, file_check(in_item, in_type, id.first, id.second));
   auto& log = log_mgr::instance();
   using rs = engine::storage::read_status;
@@ -429,8 +508,8 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
       main_damaged = true;
       break;
     }
-    case rs::unreadable: note_problem(in_type, kind::cannot_read, files.main.why); break;
-    case rs::newer: note_problem(in_type, kind::newer, files.main.why); break;
+    case rs::unreadable: m.note_problem(in_type, kind::cannot_read, files.main.why); break;
+    case rs::newer: m.note_problem(in_type, kind::newer, files.main.why); break;
   }
   const bool main_blocked = files.main.status == rs::unreadable || files.main.status == rs::newer;
   switch (files.backup.status) {
@@ -444,20 +523,20 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
         // The record is whole; the old copy is kept, out of the way.
         set_aside(bak, files.backup.why);
       } else if (!main_blocked) {
-        note_problem(in_type, kind::cannot_read, files.backup.why);
+        m.note_problem(in_type, kind::cannot_read, files.backup.why);
       }
       break;
-    case rs::newer: note_problem(in_type, kind::newer, files.backup.why); break;
+    case rs::newer: m.note_problem(in_type, kind::newer, files.backup.why); break;
   }
 
   // A file whose bytes check out but that its manager still refuses is
   // damaged too: it goes aside and the backup is tried.
   auto apply = [&](const engine::storage::file_state& f) {
     auto inner = save_file::unwrap(engine::as_bytes(f.data));
-    if (!inner || !in_item->load_from_data(inner.value, false)) return false;
+    if (!inner || !load_internal(in_item, inner.value, false)) return false;
     // What the main file holds need not be written again.
     if (&f == &files.main)
-      save_writer::instance().note_on_disk(get_base_path(), save_data_enum::type_name(in_type), inner.value, f.id);
+      save_writer::instance().note_on_disk(m.get_base_path(), save_data_enum::type_name(in_type), inner.value, f.id);
     return true;
   };
   if (use == &files.main && !apply(files.main)) {
@@ -465,7 +544,7 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
     main_damaged = true;
     use = files.backup.ok() ? &files.backup : nullptr;
     if (!use) {
-      note_problem(in_type, kind::reset, name + " was refused by its manager");
+      m.note_problem(in_type, kind::reset, name + " was refused by its manager");
       return false;
     }
   } else if (use == &files.main) {
@@ -474,49 +553,62 @@ bool save_data_mgr::load_normal(type in_type, save_data_interface* in_item) {
   if (!use) {
     // Damaged with nothing good to fall back on: the defaults start again
     // (the damaged copies are kept aside).
-    if (main_damaged && !is_write_blocked(in_type)) note_problem(in_type, kind::reset, files.main.why);
+    if (main_damaged && !m.is_write_blocked(in_type)) m.note_problem(in_type, kind::reset, files.main.why);
     return false;
   }
   if (files.main.status != rs::missing)
     log.log_error(TAG, "load : " + name + " read from its backup (" + files.main.why + ")");
   if (apply(*use)) {
-    if (main_foreign) note_problem(in_type, kind::other_store, files.main.why);
+    if (main_foreign) m.note_problem(in_type, kind::other_store, files.main.why);
     return true;
   }
   set_aside(bak, bak + " was refused by its manager");
-  if (!is_write_blocked(in_type)) note_problem(in_type, kind::reset, bak + " was refused by its manager");
+  if (!m.is_write_blocked(in_type)) m.note_problem(in_type, kind::reset, bak + " was refused by its manager");
   return false;
 }
 
 bool save_data_mgr::load_all(const std::vector<type>* in_except) {
   if (!is_process_local_enable()) return false;
   init();
-  settle();
+  return util_load_->load_all(in_except);
+}
+
+bool util_load::is_load_except_type(type in_type, const std::vector<type>* in_except) {
+  if (!in_except) return false;
+  return std::any_of(in_except->begin(), in_except->end(),
+                     [in_type](type e) { return e != type::NONE && e == in_type; });
+}
+
+bool util_load::load_all(const std::vector<type>* in_except) {
+  mgr_.settle();
   bool any = false;
-  for (type t : std::vector<type>(items_->index_list())) {
-    if (in_except) {
-      bool skip = false;
-      for (type e : *in_except)
-        if (e != type::NONE && e == t) skip = true;
-      if (skip) continue;
-    }
-    save_data_interface* item = items_->get_item(t);
+  for (type t : std::vector<type>(mgr_.items_->index_list())) {
+    if (is_load_except_type(t, in_except)) continue;
+    save_data_interface* item = mgr_.items_->get_item(t);
     if (!item || item->is_lang()) continue;
-    if (load_normal(t, item)) {
+    if (load(t, item)) {
       any = true;
     } else {
-      save(t, false);
+      mgr_.save(t, false);
     }
   }
-  flush();
+  mgr_.flush();
   return any;
 }
 
 bool save_data_mgr::load_using_server_str(int in_team, const save_table* in_texts) {
   init();
+  return util_load_->load_using_server_str(in_team, in_texts);
+}
+
+bool util_load::load_using_server_str(int in_team, const save_table* in_texts) {
+  constexpr const char* TAG = save_data_mgr::TAG;
+  constexpr int MY_TEAM = save_data_mgr::MY_TEAM;
+  constexpr int ENEMY_TEAM = save_data_mgr::ENEMY_TEAM;
+  auto& m = mgr_;
   if (in_team != MY_TEAM && in_team != ENEMY_TEAM) return false;
   if (!in_texts) return false;
-  if (in_team == ENEMY_TEAM) reset_all_enemy();
+  if (in_team == ENEMY_TEAM) m.reset_all_enemy();
   if (in_texts->count() == 0) return false;
   // Parse every record first (once: a text the load answer already parsed
   // is taken as it was); apply only when all of them parse, so that a bad
@@ -524,19 +616,20 @@ bool save_data_mgr::load_using_server_str(int in_team, const save_table* in_text
   std::vector<std::pair<save_data_interface*, std::any>> ready;
   for (type t : in_texts->index_list()) {
     if (t == type::NONE) continue;
-    save_data_interface* item = get_item(in_team, t);
+    save_data_interface* item = m.get_item(in_team, t);
     if (!item) continue;
     const std::string& text = in_texts->get_item(t);
     std::any parsed;
     if (in_team == MY_TEAM) {
-      for (auto& [pt, ptext, record] : parsed_server_)
+      for (auto& [pt, ptext, record] : m.parsed_server_)
         if (pt == t && ptext == text) parsed = record;
     }
     std::string why = "empty";
     if (!parsed.has_value() && !text.empty()) {
       if (in_team == MY_TEAM) {
-        parsed = parse_server_record(t, text, why);
-      } else if (engine::json::check_limits(text, SERVER_RECORD_LIMITS).empty() && text.size() <= MAX_SERVER_RECORD_BYTES) {
+        parsed = m.parse_server_record(t, text, why);
+      } else if (engine::json::check_limits(text, save_data_mgr::SERVER_RECORD_LIMITS).empty() &&
+                 text.size() <= save_data_mgr::MAX_SERVER_RECORD_BYTES) {
         parsed = item->load_save_data_from_str(text);
         why = "does not parse";
       }
@@ -550,7 +643,7 @@ bool save_data_mgr::load_using_server_str(int in_team, const save_table* in_text
   }
   for (auto& [item, record] : ready)
     if (!item->load_from_parsed(record, true)) return false;
-  if (in_team == MY_TEAM) parsed_server_.clear();
+  if (in_team == MY_TEAM) m.parsed_server_.clear();
   return true;
 }
 

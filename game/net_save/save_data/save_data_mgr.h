@@ -46,6 +46,11 @@ namespace ns_save_data {
 // packed server save string), in registration order.
 using save_table = data_struct<save_data_enum::type, std::string>;
 
+class util_save;
+class util_load;
+class util_server;
+class util_record;
+
 class save_data_mgr : public engine::component {
  public:
   static constexpr const char* TAG = "ns_save_data.save_data_mgr";
@@ -64,7 +69,11 @@ class save_data_mgr : public engine::component {
   // registration_order() are registered.
   static void set_provider(type in_type, std::function<save_data_interface*()> in_provider);
 
-  // Builds the registry on the first call; later calls do nothing (false).
+  save_data_mgr();
+  ~save_data_mgr() override;
+
+  // Builds the registry, the empty opponent's registry and the working
+  // parts on the first call; later calls do nothing (false).
   bool init();
   bool init_item(type in_type, save_data_interface* in_item, std::string in_server_name);
   bool init_item_enemy(type in_type, save_data_interface* in_item);
@@ -168,6 +177,18 @@ class save_data_mgr : public engine::component {
   // The filter of a server save: no list, an empty list, a NONE in it, or
   // the type itself.
   static bool is_proper_type(type in_type, const std::vector<type>* in_types);
+  // Whether the server part exists; nothing else.
+  bool reset_save_callback() const { return util_server_ != nullptr; }
+  // Collects the diagnostic texts of the listed server-relevant records over
+  // the next frames (one a frame) and calls back with [table] when one of
+  // them was not empty. Every record's text is empty, so it never calls back.
+  bool make_log_str(logic::enums::callback_with_obj in_callback, const std::vector<type>* in_types);
+
+  // The working parts (made by init).
+  util_save* get_util_save() const { return util_save_.get(); }
+  util_load* get_util_load() const { return util_load_.get(); }
+  util_server* get_util_server() const { return util_server_.get(); }
+  util_record* get_util_record() const { return util_record_.get(); }
 
   // --- auto-save -----------------------------------------------------------------
   bool save_auto();
@@ -181,26 +202,21 @@ class save_data_mgr : public engine::component {
   void on_destroy() override;
 
  private:
+  friend class util_save;
+  friend class util_load;
+  friend class util_server;
   struct save_str_job;
   struct server_rows_job;
+  struct log_str_job;
   bool step_server_rows(const std::shared_ptr<server_rows_job>& in_job);
 
   bool init_items();
+  bool init_items_enemy();
   bool step_save_str(const std::shared_ptr<save_str_job>& in_job);
+  bool step_log_str(const std::shared_ptr<log_str_job>& in_job);
   bool on_save_local(const obj_list& in_obj_list);
-  // The two brackets around a write of server-relevant records.
-  void save_start();
-  void save_end();
-  // Makes the record's bytes for the writer; false when the record is
-  // blocked or could not be made.
-  bool make_item(type in_type, save_data_interface* in_item, save_writer::item& out_item);
-  // Hands the records to the writer as one group.
-  bool submit(std::vector<std::pair<type, save_writer::item>> in_items);
-  // One record as a group of its own.
-  bool save_normal(type in_type, save_data_interface* in_item);
   // The first write into a data folder not loaded from settles it first.
   void settle_once();
-  bool load_normal(type in_type, save_data_interface* in_item);
   void report_writer_errors();
   // Notes a problem of a record (once) and, unless it is a reset, stops its
   // writes for the rest of the run.
@@ -215,7 +231,12 @@ class save_data_mgr : public engine::component {
   std::unique_ptr<data_struct<type, save_data_interface*>> items_enemy_;
   std::unique_ptr<data_struct<type, std::string>> name_items_;
   std::unique_ptr<data_struct<std::string, type>> pending_ = std::make_unique<data_struct<std::string, type>>();
+  std::unique_ptr<util_save> util_save_;
+  std::unique_ptr<util_load> util_load_;
+  std::unique_ptr<util_server> util_server_;
+  std::unique_ptr<util_record> util_record_;
   std::vector<std::shared_ptr<save_str_job>> save_str_jobs_;
+  std::vector<std::shared_ptr<log_str_job>> log_str_jobs_;
   std::vector<std::shared_ptr<server_rows_job>> server_rows_jobs_;
   // The records the last load answer carried, parsed: applying the same
   // text later (the player's confirmation) does not parse it again.

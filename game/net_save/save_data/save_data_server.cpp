@@ -16,6 +16,7 @@
 #include "game/net_save/network/answer_fields.h"
 #include "game/net_save/network/data_list.h"
 #include "game/net_save/network/http_connect_mgr.h"
+#include "game/net_save/network/ip_info_mgr.h"
 #include "game/net_save/network/packet_enum.h"
 #include "game/net_save/record/record_brief_data.h"
 #include "game/net_save/record/record_info_mgr.h"
@@ -23,6 +24,7 @@
 #include "game/net_save/save_data/save_data_connect_mgr.h"
 #include "game/net_save/save_data/save_data_info_mgr.h"
 #include "game/net_save/save_data/save_data_mgr.h"
+#include "game/net_save/save_data/save_data_utils.h"
 #include "game/net_save/session/session.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -50,6 +52,15 @@ struct save_data_mgr::save_str_job {
   std::vector<type> types;
   std::size_t next = 0;
   std::shared_ptr<save_table> table = std::make_shared<save_table>();
+};
+
+// The diagnostic texts of records being gathered, one record per frame.
+struct save_data_mgr::log_str_job {
+  logic::enums::callback_with_obj callback;
+  std::vector<type> types;
+  std::size_t next = 0;
+  std::shared_ptr<save_table> table = std::make_shared<save_table>();
+  bool any = false;
 };
 
 // --- queue ---------------------------------------------------------------------------
@@ -148,7 +159,7 @@ bool save_data_connect_mgr::save_internal(const std::shared_ptr<save_data_server
   }
   return lib_network::http_connect_mgr::instance().send(
       ns_network::packet_enum::SAVE_REQ, form,
-      [](const std::shared_ptr<const fields>& f) { save_data_connect_mgr::instance().on_save_ans(f); }, true,
+      [](const std::shared_ptr<const fields>& f) { save_data_connect_mgr::instance().onSaveAns(f); }, true,
       in_entry->is_resend_enable());
 }
 
@@ -157,7 +168,7 @@ bool save_data_connect_mgr::check_save_using_list() {
   return head && save_internal(head);
 }
 
-void save_data_connect_mgr::on_save_ans(const std::shared_ptr<const fields>& in_fields) {
+void save_data_connect_mgr::onSaveAns(const std::shared_ptr<const fields>& in_fields) {
   if (auto* mgr = save_data_mgr::instance()) mgr->set_is_save_to_server_manual_ing(false);
   if (in_fields && answer_int(*in_fields, 1) == 1) {
     ns_record::record_info_mgr::instance().save(false, false);
@@ -178,11 +189,11 @@ bool save_data_connect_mgr::load(bool in_is_resend_enable) {
   form->add_item("utc", std::to_string(ns_time::time_mgr::instance().utc_offset()));
   return lib_network::http_connect_mgr::instance().send(
       ns_network::packet_enum::LOAD_REQ, form,
-      [](const std::shared_ptr<const fields>& f) { save_data_connect_mgr::instance().on_load_ans(f); }, true,
+      [](const std::shared_ptr<const fields>& f) { save_data_connect_mgr::instance().onLoadAns(f); }, true,
       in_is_resend_enable);
 }
 
-void save_data_connect_mgr::on_load_ans(const std::shared_ptr<const fields>& in_fields) {
+void save_data_connect_mgr::onLoadAns(const std::shared_ptr<const fields>& in_fields) {
   if (!is_load_send_) return;
   is_load_send_ = false;
   auto* mgr = save_data_mgr::instance();
@@ -219,6 +230,21 @@ std::shared_ptr<save_table> save_data_connect_mgr::load_str_data(const std::shar
   if (!in_fields || in_index < 0) return nullptr;
   int index = in_index;
   return util_retrieve_.data_retrieve(*in_fields, index);
+}
+
+void save_data_connect_mgr::onSendDataLog(const obj_list& in_list) {
+  auto table = util_mgr::instance().convert_to_type<std::shared_ptr<save_table>>(in_list, 0, nullptr);
+  auto* mgr = save_data_mgr::instance();
+  if (!table || !mgr || !is_save_enable()) return;
+  std::string url = lib_network::ip_info_mgr::instance().pop_full_ip();
+  if (url.empty()) return;
+  if (auto at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, ns_network::packet_enum::DATA_LOG_SET_REQ);
+  auto form = std::make_shared<lib_network::data_list>();
+  form->add_item("uid", game_info_mgr::instance().uid());
+  form->add_item("db_idx", ns_network::session::instance().str_db_index());
+  for (type t : table->index_list()) form->add_item(mgr->str_name_for_server(t), table->get_item(t));
+  lib_network::http_connect_mgr::instance().send_with_url_direct(ns_network::packet_enum::DATA_LOG_SET_REQ, url,
+                                                                 std::move(form), nullptr, true);
 }
 
 std::vector<save_data_enum::type> save_data_connect_mgr::make_type_list(
@@ -279,11 +305,42 @@ bool save_data_mgr::step_save_str(const std::shared_ptr<save_str_job>& job) {
   return false;
 }
 
+bool save_data_mgr::make_log_str(logic::enums::callback_with_obj in_callback, const std::vector<type>* in_types) {
+  if (!in_callback || !owner().active_in_hierarchy()) return false;
+  init();
+  auto job = std::make_shared<log_str_job>();
+  job->callback = std::move(in_callback);
+  for (type t : index_list())
+    if (is_server_save_enable_type(t) && is_proper_type(t, in_types)) job->types.push_back(t);
+  if (step_log_str(job)) log_str_jobs_.push_back(std::move(job));
+  return true;
+}
+
+// One record's diagnostic text a frame; after the last, the callback when
+// one of them said anything. True while the job goes on.
+bool save_data_mgr::step_log_str(const std::shared_ptr<log_str_job>& job) {
+  if (job->next < job->types.size()) {
+    const type t = job->types[job->next++];
+    save_data_interface* item = get_item(t);
+    std::string text = item ? item->save_to_log() : std::string();
+    if (!text.empty()) job->any = true;
+    job->table->add(t, std::move(text));
+    return true;
+  }
+  if (job->any) job->callback(util_mgr::instance().make_obj_list({obj_ref{job->table}}));
+  return false;
+}
+
 void save_data_mgr::update() {
   if (!save_str_jobs_.empty()) {
     auto jobs = save_str_jobs_;
     for (const auto& job : jobs)
       if (!step_save_str(job)) std::erase(save_str_jobs_, job);
+  }
+  if (!log_str_jobs_.empty()) {
+    auto jobs = log_str_jobs_;
+    for (const auto& job : jobs)
+      if (!step_log_str(job)) std::erase(log_str_jobs_, job);
   }
   if (!server_rows_jobs_.empty()) {
     auto jobs = server_rows_jobs_;
@@ -363,38 +420,80 @@ bool save_data_mgr::step_server_rows(const std::shared_ptr<server_rows_job>& job
 
 bool save_data_mgr::save_to_server(bool in_is_resend_enable, const std::vector<type>* in_types) {
   init();
-  if (!save_data_info_mgr::instance().did_save_properly()) {
-    ns_network::session::instance().disconnect("save", true, false, "");
-    return false;
-  }
-  return make_save_str(
-      [](const obj_list& l) {
-        if (!l || l->size() < 2) return;
-        const bool resend = util_mgr::instance().convert_to_type<bool>(l, 0, false);
-        auto table = util_mgr::instance().convert_to_type<std::shared_ptr<save_table>>(l, 1, nullptr);
-        save_data_connect_mgr::instance().save(table, resend);
-      },
-      in_is_resend_enable, in_types);
+  return util_server_->save(in_is_resend_enable, in_types);
 }
 
 bool save_data_mgr::check_save_to_server(const save_table* in_texts, bool in_is_resend_enable,
                                          int in_login_count_server, const std::vector<type>* in_types) {
   init();
-  // Guarded by the recency rule: a newer server copy is never overwritten.
-  if (!in_texts) return false;
-  auto record = make_record_data(in_texts);
-  if (!record) return false;
-  if (util_recent_state().check_recent_state(record.get(), in_login_count_server, false) ==
-      save_data_enum::recent_state::SERVER) {
-    ns_network::session::instance().disconnect("[check_server_recent_for_save] server recent", true, false, "");
-    return true;
-  }
-  return save_to_server(in_is_resend_enable, in_types);
+  return util_server_->check_save(in_texts, in_is_resend_enable, in_login_count_server, in_types);
 }
 
 bool save_data_mgr::check_load_from_server(const save_table* in_texts, int in_login_count_server,
                                            const std::string& in_save_time_server, int in_db_state) {
   init();
+  return util_server_->check_load(in_texts, in_login_count_server, in_save_time_server, in_db_state);
+}
+
+bool save_data_mgr::load_from_server(const save_table* in_texts) {
+  init();
+  return util_server_->load_from_server(in_texts);
+}
+
+std::shared_ptr<ns_record::record_brief_data> save_data_mgr::make_record_data(const save_table* in_texts) {
+  init();
+  return util_record_->make_record_data(in_texts);
+}
+
+// --- the server part ------------------------------------------------------------------------
+
+bool util_server::save(bool in_is_resend_enable, const std::vector<type>* in_types) {
+  if (!save_data_info_mgr::instance().did_save_properly()) {
+    ns_network::session::instance().disconnect("save", true, false, "");
+    return false;
+  }
+  return mgr_.make_save_str([this](const obj_list& l) { onMakeSaveStrComplete(l); }, in_is_resend_enable, in_types);
+}
+
+void util_server::onMakeSaveStrComplete(const obj_list& in_list) {
+  if (!in_list || in_list->size() < 2) return;
+  const bool resend = util_mgr::instance().convert_to_type<bool>(in_list, 0, false);
+  auto table = util_mgr::instance().convert_to_type<std::shared_ptr<save_table>>(in_list, 1, nullptr);
+  save_data_connect_mgr::instance().save(table, resend);
+}
+
+bool util_server::check_server_recent_for_save(const save_table* in_texts, int in_login_count_server) {
+  if (!in_texts) return false;
+  auto record = mgr_.make_record_data(in_texts);
+  if (!record) return false;
+  if (check_recent_state(record.get(), in_login_count_server, false) != save_data_enum::recent_state::SERVER)
+    return false;
+  ns_network::session::instance().disconnect("[check_server_recent_for_save] server recent", true, false, "");
+  return true;
+}
+
+bool util_server::check_save(const save_table* in_texts, bool in_is_resend_enable, int in_login_count_server,
+                             const std::vector<type>* in_types) {
+  // Guarded by the recency rule: a newer server copy is never overwritten.
+  if (check_server_recent_for_save(in_texts, in_login_count_server)) return true;
+  return save(in_is_resend_enable, in_types);
+}
+
+save_data_enum::recent_state util_server::check_recent_state(const ns_record::record_brief_data* in_record,
+                                                             int in_login_count_server, bool in_is_for_load) const {
+  return util_recent_state_.check_recent_state(in_record, in_login_count_server, in_is_for_load);
+}
+
+bool util_server::show_load_confirm_popup(const std::shared_ptr<ns_record::record_brief_data>& in_record,
+                                          const save_table* in_texts, const std::string& in_save_time_server) {
+  if (!in_texts) return false;
+  auto copy = std::make_shared<save_table>(*in_texts);
+  return ns_popup::popup_mgr::instance().show_using_params(popup(POPUP_SERVER_LOAD_CONFIRM),
+                                                           {obj_ref{in_record}, obj_ref{copy}, in_save_time_server});
+}
+
+bool util_server::check_load(const save_table* in_texts, int in_login_count_server,
+                             const std::string& in_save_time_server, int in_db_state) {
   if (!in_texts) return false;
   auto& s = ns_network::session::instance();
   const bool login = ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login();
@@ -407,14 +506,11 @@ bool save_data_mgr::check_load_from_server(const save_table* in_texts, int in_lo
     s.dispatch_server_save_data_load_succ();
     return true;
   }
-  auto record = make_record_data(in_texts);
+  auto record = mgr_.make_record_data(in_texts);
   if (!record) return false;
-  const auto state = util_recent_state().check_recent_state(record.get(), in_login_count_server, false);
+  const auto state = check_recent_state(record.get(), in_login_count_server, false);
   auto ask = [&](const char* reason) {
-    auto copy = std::make_shared<save_table>(*in_texts);
-    if (!ns_popup::popup_mgr::instance().show_using_params(
-            popup(POPUP_SERVER_LOAD_CONFIRM), {obj_ref{record}, obj_ref{copy}, in_save_time_server}))
-      s.disconnect(reason, true, false, "");
+    if (!show_load_confirm_popup(record, in_texts, in_save_time_server)) s.disconnect(reason, true, false, "");
     return true;
   };
   switch (state) {
@@ -436,24 +532,29 @@ bool save_data_mgr::check_load_from_server(const save_table* in_texts, int in_lo
   }
 }
 
-bool save_data_mgr::load_from_server(const save_table* in_texts) {
-  init();
-  if (load_using_server_str(MY_TEAM, in_texts)) {
-    save_local_all();
+bool util_server::load_from_server(const save_table* in_texts) {
+  auto& scenes = ns_seam::ask<ns_scene::scene_questions>();
+  if (mgr_.load_using_server_str(save_data_mgr::MY_TEAM, in_texts)) {
+    mgr_.save_local_all();
     game_info_mgr::instance().set_did_account_reset(false);
-    if (ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login()) return true;
-    return ns_seam::ask<ns_scene::scene_questions>().change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, false, false);
+    if (scenes.is_current_scene_login()) return true;
+    return scenes.change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, false, false);
   }
-  if (!ns_seam::ask<ns_scene::scene_questions>().is_current_scene_login())
+  if (!scenes.is_current_scene_login())
     ns_notice::notice_mgr::instance().show_error_notice_using_str("load_internal. load_from_server false");
   return false;
 }
 
-std::shared_ptr<ns_record::record_brief_data> save_data_mgr::make_record_data(const save_table* in_texts) {
+std::shared_ptr<ns_record::record_brief_data> util_record::make_record_data(const save_table* in_texts) const {
   if (!in_texts || in_texts->count() == 0) return nullptr;
-  // The STAGE and RECORD texts would fill the summary; no registered record
-  // carries them, so it stays all zero.
-  return std::make_shared<ns_record::record_brief_data>();
+  auto record = std::make_shared<ns_record::record_brief_data>();
+  // The stage and play records would fill the summary; neither is in the
+  // server copy, so it stays all zero.
+  for (type t : in_texts->index_list()) {
+    if (t == type::STAGE) make_data_stage(in_texts->get_item(t), *record);
+    if (t == type::RECORD) make_data_record(in_texts->get_item(t), *record);
+  }
+  return record;
 }
 
 save_data_enum::recent_state save_data_mgr::check_state_login_count(int in_login_count_server,

@@ -8,6 +8,7 @@
 #include "game/core/log_mgr.h"
 #include "game/core/timer/timer_helper.h"
 #include "game/core/util_mgr.h"
+#include "game/net_save/account/account_packets.h"
 #include "game/net_save/network/http_connect_mgr.h"
 #include "game/ui/popup/popup_mgr.h"
 
@@ -50,13 +51,13 @@ void session::init() {
 
 bool session::add_event() {
   if (!CustomCallback::add_event()) return false;
-  lib_network::http_connect_mgr::instance().disconnect.add(this, &session::on_disconnect);
+  lib_network::http_connect_mgr::instance().disconnect.add(this, &session::onDisconnect);
   return true;
 }
 
 bool session::remove_event() {
   if (!CustomCallback::remove_event()) return false;
-  lib_network::http_connect_mgr::instance().disconnect.remove(this, &session::on_disconnect);
+  lib_network::http_connect_mgr::instance().disconnect.remove(this, &session::onDisconnect);
   return true;
 }
 
@@ -99,7 +100,7 @@ void session::debug_log(const std::string& in_text) {
   }
 }
 
-void session::on_disconnect(const std::string& in_reason) { disconnect(in_reason, true, false, ""); }
+void session::onDisconnect(const std::string& in_reason) { disconnect(in_reason, true, false, ""); }
 
 bool session::disconnect(std::string_view in_reason, bool in_need_log, bool in_is_show_reason,
                          std::string_view in_str_log_reason) {
@@ -175,5 +176,34 @@ bool session::show_update_minor_popup(const std::string& in_version_server) {
 }
 
 bool session::show_nickname_make() { return show_popup(POPUP_NICKNAME_MAKE, {}); }
+
+// --- the account packets ----------------------------------------------------------------
+
+namespace {
+account_utils& utils() { return account_utils::instance(); }
+}  // namespace
+
+bool session::login() { return utils().login.login(); }
+bool session::login_count_add() { return utils().login.login_count_add(); }
+bool session::uid_get(const std::string& in_platform_id) { return utils().platform.uid_get(in_platform_id); }
+bool session::platform_add(int in_platform_type, const std::string& in_platform_id) {
+  return utils().platform.platform_add(in_platform_type, in_platform_id);
+}
+bool session::platform_update_name(int in_platform_type, const std::string& in_platform_id,
+                                   const std::string& in_name_new) {
+  return utils().platform.platform_update_name(in_platform_type, in_platform_id, in_name_new);
+}
+bool session::service_terms_version_get() { return utils().service_terms.version_get(); }
+bool session::service_terms_version_set() { return utils().service_terms.version_set(); }
+bool session::account_register() { return utils().account.register_account(true); }
+bool session::account_reset() { return utils().account.reset(); }
+bool session::account_delete() { return utils().account.delete_account(); }
+bool session::account_redis_refresh_all() { return utils().account.redis_refresh_all(); }
+bool session::account_redis_remove_all() { return utils().account.redis_remove_all(); }
+bool session::ban_add(const std::string& in_reason) { return utils().account.ban_add(in_reason); }
+bool session::ban_end() { return utils().account.ban_end(); }
+bool session::nickname_set(const std::string& in_nickname) { return utils().user_account.nickname_set(in_nickname); }
+bool session::nickname_change(const std::string& in_nickname) { return utils().user_account.nickname_change(in_nickname); }
+bool session::nickname_get(const std::string& in_uid) { return utils().user_account.nickname_get(in_uid); }
 
 }  // namespace ns_network

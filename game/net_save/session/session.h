@@ -71,7 +71,7 @@ class session : public ns_custom::callback::CustomCallback {
   // Puts the game into its error state (once) and asks for the disconnect
   // popup with the reason.
   bool disconnect(std::string_view in_reason, bool in_need_log, bool in_is_show_reason, std::string_view in_str_log_reason);
-  void on_disconnect(const std::string& in_reason);
+  void onDisconnect(const std::string& in_reason);
   bool set_error();
   bool server_exception(exception_type in_type, const std::string& in_text);
   // The exception gate: closed in client-only mode (false; the continuation
@@ -92,6 +92,31 @@ class session : public ns_custom::callback::CustomCallback {
 
   util_server* get_util_server() { return util_server_.get(); }
 
+  // --- the account packets (account_utils) -------------------------------------
+  bool login();
+  bool login_count_add();
+  bool uid_get(const std::string& in_platform_id);
+  bool platform_add(int in_platform_type, const std::string& in_platform_id);
+  bool platform_update_name(int in_platform_type, const std::string& in_platform_id, const std::string& in_name_new);
+  bool service_terms_version_get();
+  bool service_terms_version_set();
+  // The account register, with a fresh count of tries.
+  bool account_register();
+  bool account_reset();
+  bool account_delete();
+  // Nothing is kept on the cache server to refresh: true, nothing sent.
+  bool account_redis_refresh_all();
+  // The player's chat lines removed from the cache server.
+  bool account_redis_remove_all();
+  bool ban_add(const std::string& in_reason);
+  bool ban_end();
+  bool nickname_set(const std::string& in_nickname);
+  bool nickname_change(const std::string& in_nickname);
+  bool nickname_get(const std::string& in_uid);
+  // The nickname and e-mail tests share their names with the events of
+  // their answers: the nickname test is the account packets' own
+  // (util_user_account), and there are no e-mail accounts.
+
   // Diagnostic log lines the session sent ("dis : ...", "exception : ...").
   // The log packets belong to the server logs; until they are sent, the
   // lines go to the game log.
@@ -108,8 +133,18 @@ class session : public ns_custom::callback::CustomCallback {
   ns_event::event<> nickname_set_succ;
   ns_event::event<> server_save_data_load_succ;
   ns_event::event<> inquiry_succ;
+  // Each raises its event; whether anyone listened.
+  bool dispatch_service_terms_succ() { return service_terms_succ.raise(); }
+  bool dispatch_platform_login_succ() { return platform_login_succ.raise(); }
+  bool dispatch_account_make() { return account_make.raise(); }
+  bool dispatch_account_make_succ() { return account_make_succ.raise(); }
+  bool dispatch_login_succ() { return login_succ.raise(); }
   bool dispatch_basic_info_get_succ() { return basic_info_get_succ.raise(); }
+  bool dispatch_user_account_email_exist(bool in_is_exist) { return user_account_email_exist.raise(in_is_exist); }
+  bool dispatch_nickname_exist(bool in_is_exist) { return nickname_exist.raise(in_is_exist); }
+  bool dispatch_nickname_set_succ() { return nickname_set_succ.raise(); }
   bool dispatch_server_save_data_load_succ() { return server_save_data_load_succ.raise(); }
+  bool dispatch_inquiry_succ() { return inquiry_succ.raise(); }
 
  private:
   session();

@@ -269,10 +269,10 @@ void item::onClick() {
 
 std::shared_ptr<const engine::sprite> item::get_sprite() const {
   switch (type_) {
-    case E::reward_type::HP_ADD: return ns_skin::sprite("reward_hp_add");
-    case E::reward_type::MP_ADD: return ns_skin::sprite("reward_mp_add");
-    case E::reward_type::REBIRTH: return ns_skin::sprite("reward_rebirth");
-    case E::reward_type::CAPSULE_ADD: return ns_skin::sprite("reward_capsule_add");
+    case E::reward_type::HP_ADD: return sprite_hp_add_;
+    case E::reward_type::MP_ADD: return sprite_mp_add_;
+    case E::reward_type::REBIRTH: return sprite_rebirth_;
+    case E::reward_type::CAPSULE_ADD: return sprite_capsule_add_;
     default: return nullptr;
   }
 }
@@ -525,6 +525,10 @@ void build_reward(engine::game_object& root) {
     auto* btn = o.add_component<engine::ui::button>();
     auto* it = o.add_component<reward::item>();
     it->type_ = kinds[i];
+    it->sprite_hp_add_ = ns_skin::sprite("reward_hp_add");
+    it->sprite_mp_add_ = ns_skin::sprite("reward_mp_add");
+    it->sprite_rebirth_ = ns_skin::sprite("reward_rebirth");
+    it->sprite_capsule_add_ = ns_skin::sprite("reward_capsule_add");
     ns_ui::parts::bind(btn, it, &reward::item::onClick);
     // The icon, what the reward does, and how much, left to right.
     auto* icon = ns_skin::panel(o, "img_icon", {anchor_preset::middle_left, {28, 0}, {96, 96}, true}, "white");

@@ -135,6 +135,11 @@ class item : public engine::component {
  public:
   static constexpr const char* TAG = "ns_dungeon_maze.reward.item";
   dungeon_maze_enum::reward_type type_ = dungeon_maze_enum::reward_type::NONE;
+  // The icon of each kind; the item shows the one of its type.
+  std::shared_ptr<const engine::sprite> sprite_hp_add_;
+  std::shared_ptr<const engine::sprite> sprite_mp_add_;
+  std::shared_ptr<const engine::sprite> sprite_rebirth_;
+  std::shared_ptr<const engine::sprite> sprite_capsule_add_;
   engine::ref<engine::ui::image> img_icon_;
   engine::ref<engine::ui::text> txt_desc_;
   engine::ref<engine::ui::text> txt_value_;

@@ -3,8 +3,11 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/resources.h"
+#include "engine/net/http_client.h"
+#include "game/core/boot.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
@@ -26,14 +29,6 @@ local_json_data::local_data_base* table_by_tag(const std::string& in_tag) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& json_loader::table_names() {
-  static const std::vector<std::string> names = {
-      "data_buff",  "data_ability",     "data_property", "data_property_result", "data_skill",
-      "data_skill_lv", "data_bullet",   "data_bullet_unit", "data_pet",          "data_pet_lv",
-      "data_trainer", "data_trainer_lv", "data_lang_forbidden", "data_formula",  "data_contents_unlock"};
-  return names;
-}
 
 bool json_loader::init() {
   if (did_init_) return false;
@@ -59,7 +54,7 @@ bool json_loader::load_tables(std::string& out_failed, std::string& out_why) {
   auto& registry = local_json_data::local_data_registry::instance();
   // Only its presence matters to the load: the tables read their own files.
   const std::map<std::string, std::shared_ptr<engine::text_asset>> text_assets;
-  for (const std::string& name : table_names()) {
+  for (const std::string& name : ns_core::login_table_names()) {
     auto* table = registry.find(name);
     // A table whose feature has no rows yet has no file to read.
     if (!table) {
@@ -136,18 +131,39 @@ bool lang_loader::load_lang() {
   auto& texts = lang_mgr::instance();
   if (!texts.is_lang_type_same(lang)) texts.init_base(true, lang);
   if (texts.did_init_asset()) return game_event_mgr::instance().dispatch_lang_load_succ();
-  lang_routine_ = start_routine(lang_routine(engine::ref<lang_loader>(this), lang));
+  lang_routine_ = start_routine(load_lang_using_web(engine::ref<lang_loader>(this), lang));
   return true;
 }
 
-engine::routine lang_loader::lang_routine(engine::ref<lang_loader> self, lang_enum::lang_type in_lang_type) {
+engine::routine lang_loader::load_lang_using_web(engine::ref<lang_loader> self, lang_enum::lang_type in_lang_type) {
   if (!self) co_return;
-  // No download address is given, so the local table is read at once.
   const std::string url = lang_mgr::instance().get_data_url(in_lang_type);
-  if (!url.empty()) log_mgr::instance().log(TAG, "language download is not offered; the local table is read");
+  if (!url.empty()) {
+    auto http = std::make_unique<engine::http_client>();
+    auto answer = std::make_shared<std::optional<engine::http_response>>();
+    if (http->get(url, [answer](const engine::http_response& in_response) { *answer = in_response; }) != 0) {
+      while (!answer->has_value()) {
+        co_await engine::next_frame();
+        if (!self) co_return;
+        http->pump();
+      }
+    }
+    if (self->load_lang_using_web_internal(answer->has_value() ? &answer->value() : nullptr)) {
+      self->lang_routine_ = 0;
+      co_return;
+    }
+  }
   self->lang_routine_ = 0;
   self->load_lang_using_local(in_lang_type);
-  co_return;
+}
+
+bool lang_loader::load_lang_using_web_internal(const engine::http_response* in_request) {
+  if (!in_request || !in_request->ok()) return false;
+  try {
+    return lang_mgr::instance().init_asset(std::string_view(in_request->body));
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 bool lang_loader::load_lang_using_local(lang_enum::lang_type in_lang_type) {

@@ -12,14 +12,15 @@
 #include "engine/core/routine.h"
 #include "game/core/lang/lang_enum.h"
 
+namespace engine {
+struct http_response;
+}
+
 namespace ns_scene_login {
 
 class json_loader : public engine::component {
  public:
   static constexpr const char* TAG = "ns_scene_login.json_loader";
-  // The tables the login loads, in load order (the type table before the
-  // matchup table, which copies its rows into the types).
-  static const std::vector<std::string>& table_names();
 
   void awake() override { did_init_ = true; }
   bool init();
@@ -57,10 +58,16 @@ class lang_loader : public engine::component {
   // The full table from the game's files; a failure disconnects.
   bool load_lang_using_local(lang_enum::lang_type in_lang_type);
   bool load_lang_using_ss(lang_enum::lang_type) { return false; }
+  // The full table from a download's answer: false without an answer or
+  // for a failed one, else whether the language manager took the text.
+  bool load_lang_using_web_internal(const engine::http_response* in_request);
 
  private:
   // The download address is always empty here: the local file is read.
-  static engine::routine lang_routine(engine::ref<lang_loader> self, lang_enum::lang_type in_lang_type);
+  // The language routine: the table from its download address when the
+  // language manager gives one (it gives none in this build), else, or when
+  // that fails, from the game's own files.
+  static engine::routine load_lang_using_web(engine::ref<lang_loader> self, lang_enum::lang_type in_lang_type);
 
   engine::routine_id lang_routine_ = 0;
   bool did_init_ = false;

@@ -652,6 +652,8 @@ engine::routine scene_login::pre_process(engine::ref<scene_login> self) {
 
 void scene_login::onExitYes() { game_mgr::instance().quit(); }
 
+engine::routine scene_login::log_hero_levelup_cost() { co_return; }
+
 bool scene_login::check_save_problems(void (*in_then)()) {
   auto* saves = ns_save_data::save_data_mgr::instance();
   if (!saves) return true;

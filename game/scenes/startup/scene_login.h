@@ -102,6 +102,9 @@ class scene_login : public ns_scene::scene_abstract {
   bool do_pre_process();
   virtual void onExitYes();
   void onExitNo() {}
+  // The trainer level-up costs for diagnostics: nothing to list, it ends at
+  // once; nothing starts it.
+  static engine::routine log_hero_levelup_cost();
 
   // Shows what the loads of the saved records found wrong. True when the
   // start-up may go on at once; false when a dialog holds it: a reset

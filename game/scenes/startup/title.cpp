@@ -171,10 +171,11 @@ bool title::ani_title_hide() {
 bool title_controller::init() {
   if (did_init_) return false;
   did_init_ = true;
-  // The title listens even when it was made after this controller.
-  if (title_) title_->init();
+  init_title();
   return true;
 }
+
+bool title_controller::init_title() { return title_ && title_->init(); }
 
 bool title_controller::add_event() {
   if (!SceneObjectCustomCallback::add_event()) return false;

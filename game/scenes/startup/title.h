@@ -107,6 +107,9 @@ class title_controller : public ns_custom::callback::SceneObjectCustomCallback {
   void onTitleAniStart();
 
  private:
+  // The title starts (and listens) even when it was made after this
+  // controller.
+  bool init_title();
   bool did_init_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/event/event.h"
@@ -104,6 +105,11 @@ class tutorial_mgr {
   ns_event::event<int, float, float, float, float> event_unit_jump;
   ns_event::event<float, float, float, float> event_unit_move;
   ns_event::event<const std::string&> event_unit_layer_set;
+
+  // Joins or leaves the start of a tutorial under a key of the listener's
+  // choosing.
+  void add_event_start(const void* in_key, std::function<void(index)> in_fn) { event_start.add(in_key, std::move(in_fn)); }
+  void remove_event_start(const void* in_key) { event_start.remove(in_key); }
 
   bool dispatch_init_tutorial_ui(index in_index, bool in_is_force) {
     return event_tutorial_ui_init.raise(in_index, in_is_force);

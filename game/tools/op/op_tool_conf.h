@@ -16,4 +16,7 @@ struct op_tool_conf {
   static constexpr bool is_op_tool_work_enable = false;
 };
 
+// The tool's enumerations: it has none of its own yet.
+struct op_tool_enum {};
+
 }  // namespace ns_tool_op

@@ -17,6 +17,7 @@
 #include "game/core/trace/event_trace.h"
 #include "game/fx/camera/camera_split.h"
 #include "game/fx/unit/gauges.h"
+#include "game/turn_battle/ui/command/command_controller.h"
 #include "game/turn_battle/ui/narration.h"
 #include "game/ui/notice/notice.h"
 #include "game/ui/popup/popup_mgr.h"
@@ -338,6 +339,8 @@ bool hud_control_abstract::add_event() {
   if (!hud_abstract::add_event()) return false;
   auto& g = game_event_mgr::instance();
   g.event_hud_team_visible.add(this, &hud_control_abstract::onHudTeamVisible);
+  g.event_fps_print.add(this, &hud_control_abstract::onFpsPrint);
+  g.event_debug.add(this, &hud_control_abstract::onDebug);
   auto& b = ns_battle::battle_event_mgr::instance();
   b.event_command_visible.add(this, &hud_control_abstract::onCommandVisible);
   b.event_pet_select_succ.add(this, &hud_control_abstract::onPetSelectSucc);
@@ -355,6 +358,8 @@ bool hud_control_abstract::remove_event() {
   if (!hud_abstract::remove_event()) return false;
   auto& g = game_event_mgr::instance();
   g.event_hud_team_visible.remove(this, &hud_control_abstract::onHudTeamVisible);
+  g.event_fps_print.remove(this, &hud_control_abstract::onFpsPrint);
+  g.event_debug.remove(this, &hud_control_abstract::onDebug);
   auto& b = ns_battle::battle_event_mgr::instance();
   b.event_command_visible.remove(this, &hud_control_abstract::onCommandVisible);
   b.event_pet_select_succ.remove(this, &hud_control_abstract::onPetSelectSucc);
@@ -370,12 +375,27 @@ bool hud_control_abstract::init() {
   if (!hud_abstract::init()) return false;
   for (engine::game_object* o : {game_obj_test_, txt_fps_, txt_test_mode_, txt_debug_})
     if (o) o->set_active(false);
-  if (hud_team_my_) hud_team_my_->init();
-  if (hud_team_enemy_) hud_team_enemy_->init();
-  if (btn_capture_) btn_capture_->init();
-  if (talk_advice_) talk_advice_->init();
+  if (hud_team_my_) init_hud_team(hud_team_my_);
+  if (hud_team_enemy_) init_hud_team(hud_team_enemy_);
+  if (command_controller_) init_command_controller();
+  if (btn_capture_) init_btn_capture();
+  if (talk_advice_) init_talk_advice();
   return true;
 }
+
+bool hud_control_abstract::init_hud_team(ns_scene_control::hud_team_info* in_panel) {
+  return in_panel && in_panel->init();
+}
+
+bool hud_control_abstract::init_command_controller() {
+  using menu_type = ns_scene_control::command::command_controller;
+  auto* menu = command_controller_ ? command_controller_->get_component_in_children<menu_type>(true) : nullptr;
+  return menu && menu->init();
+}
+
+bool hud_control_abstract::init_btn_capture() { return btn_capture_ && btn_capture_->init(); }
+
+bool hud_control_abstract::init_talk_advice() { return talk_advice_ && talk_advice_->init(); }
 
 void hud_control_abstract::onCaptureStateRefresh(E::capture_state in_state) {
   if (!is_active_and_enabled()) return;

@@ -248,12 +248,21 @@ class hud_control_abstract : public ns_scene_ingame::hud_abstract {
   void onPetSelectSucc(team_type in_team, int in_pet_index);
   void onPetChangeSucc(team_type in_team, bool in_is_dead_unit_current);
   void onHudTeamVisible(bool in_is_visible);
+  void onFpsPrint(int) {}
+  void onDebug(const std::string&) {}
+  // The chat line under the HUD keeps its own place: nothing to do.
+  void onChatBriefRootRefreshUsingHud() {}
   // Tolu's advice goes when the creatures it spoke of change: a new
   // encounter, a side set up anew or left by a run, a pet sent out.
   bool hide_talk_advice();
 
  private:
   ns_scene_control::hud_team_info* panel_of(team_type in_team) const;
+  // The parts the HUD starts, each once (init calls them for the parts set).
+  bool init_hud_team(ns_scene_control::hud_team_info* in_panel);
+  bool init_command_controller();
+  bool init_btn_capture();
+  bool init_talk_advice();
   int key_pet_state_refresh_ = -1;
 };
 

@@ -31,6 +31,8 @@ void callback_dialog::set_common_info(const obj_list& in_args) {
   obj_ok_ = arg<obj_list>(in_args, 3, nullptr);
   callback_cancel_ = arg<logic::enums::callback_with_obj>(in_args, 4, nullptr);
   obj_cancel_ = arg<obj_list>(in_args, 5, nullptr);
+  // An optional ninth value puts the message in the common font.
+  if (arg<bool>(in_args, 8, false)) u.set_font_tmp_common(txt_desc.get());
 }
 
 bool callback_dialog::do_callback_ok() {

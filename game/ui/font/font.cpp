@@ -131,6 +131,9 @@ bool font_apply_base<Mgr, Size>::set_font_common() {
   Mgr* mgr = Mgr::instance();
   auto* txt = owner().template get_component<engine::ui::text>();
   if (!mgr || !txt || mgr->font_common().empty()) return false;
+  // The text has its font for this language: the first application (a
+  // popup's texts are enabled after their popup has set them) leaves it.
+  did_set_ = true;
   set_default_setting(txt);
   txt->set_language(mgr->font_common());
   return refresh_setting(txt);

@@ -6,12 +6,13 @@
 
 #include "engine/ui/text.h"
 #include "game/core/custom_callback/custom_callback.h"
+#include "game/core/scene_helpers/util_mgr_ui.h"
 #include "game/ui/font/font_mgr.h"
 
 namespace lib_font {
 
 template <class Mgr, class Size>
-class font_apply_base : public ns_custom::callback::SceneObjectCustomCallback {
+class font_apply_base : public ns_custom::callback::SceneObjectCustomCallback, public font_common_interface {
  public:
   // Set in the scene.
   bool convert_line_spacing = false;
@@ -29,7 +30,7 @@ class font_apply_base : public ns_custom::callback::SceneObjectCustomCallback {
   bool remove_event() override;
 
   bool set_font();
-  bool set_font_common();
+  bool set_font_common() override;
   bool refresh_setting(engine::ui::text* in_text);
   bool set_default_setting(engine::ui::text* in_text);
   void on_refresh();
@@ -45,11 +46,13 @@ class font_apply_base : public ns_custom::callback::SceneObjectCustomCallback {
 class font_auto : public font_apply_base<font_auto_mgr, int> {
  public:
   static constexpr const char* TAG = "lib_font.font_auto";
+  bool is_rich_text() const override { return false; }
 };
 
 class font_tmp_auto : public font_apply_base<font_tmp_auto_mgr, float> {
  public:
   static constexpr const char* TAG = "lib_font.font_tmp_auto";
+  bool is_rich_text() const override { return true; }
 };
 
 }  // namespace lib_font

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -363,6 +364,9 @@ class ListViewControllerUI_Layout : public ListViewControllerUI<DataType, ItemTy
   static constexpr bool vertical_axis = Kind == layout_kind::vertical || Kind == layout_kind::grid_vertical;
   static constexpr bool grid = Kind == layout_kind::grid_vertical || Kind == layout_kind::grid_horizontal;
 
+  // The drag input of the scroll axis on this object, unless one is there.
+  void add_scroll();
+
   bool calc_condition() {
     auto& log = log_mgr::instance();
     if (this->templates.empty()) {
@@ -454,12 +458,14 @@ namespace ListView {
 template <class DataType, class ItemType, layout_kind Kind>
 bool ListViewControllerUI_Layout<DataType, ItemType, Kind>::Init() {
   if (!base::Init()) return false;
-  if constexpr (vertical_axis) {
-    if (!this->owner().template get_component<ListViewScrollerUI_V>()) this->owner().template add_component<ListViewScrollerUI_V>();
-  } else {
-    if (!this->owner().template get_component<ListViewScrollerUI_H>()) this->owner().template add_component<ListViewScrollerUI_H>();
-  }
+  add_scroll();
   return true;
+}
+
+template <class DataType, class ItemType, layout_kind Kind>
+void ListViewControllerUI_Layout<DataType, ItemType, Kind>::add_scroll() {
+  using scroller = std::conditional_t<vertical_axis, ListViewScrollerUI_V, ListViewScrollerUI_H>;
+  if (!this->owner().template get_component<scroller>()) this->owner().template add_component<scroller>();
 }
 
 }  // namespace ListView

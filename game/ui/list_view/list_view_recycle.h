@@ -176,24 +176,24 @@ class list_view_recycle_controller_abstract : public engine::component {
     if (!scroll_rect_) return false;
     did_set_pos_x_ = true;
     scroll_rect_->set_horizontal_normalized_position(in_pos_x_normalized);
-    restart_flag_reset();
+    reset_did_set_pos_after_delay();
     return true;
   }
   bool set_pos_y(float in_pos_y_normalized) {
     if (!scroll_rect_) return false;
     did_set_pos_y_ = true;
     scroll_rect_->set_vertical_normalized_position(in_pos_y_normalized);
-    restart_flag_reset();
+    reset_did_set_pos_after_delay();
     refresh_view();
     return true;
   }
   bool refresh_width() {
-    if (!rect_transform_content_ || items_.empty()) return false;
-    return util_rect_transform::instance().set_size(rect_transform_content_, items_.front()->width(), 0.0f);
+    if (!rect_transform_content_ || !item_first()) return false;
+    return util_rect_transform::instance().set_size(rect_transform_content_, item_first()->width(), 0.0f);
   }
   bool refresh_height() {
-    if (!rect_transform_content_ || items_.empty()) return false;
-    return util_rect_transform::instance().set_size(rect_transform_content_, 0.0f, items_.front()->height());
+    if (!rect_transform_content_ || !item_first()) return false;
+    return util_rect_transform::instance().set_size(rect_transform_content_, 0.0f, item_first()->height());
   }
 
   engine::ui::rect_transform* rect_transform() const { return rect_transform_.get(); }
@@ -208,6 +208,9 @@ class list_view_recycle_controller_abstract : public engine::component {
   engine::rect rect_visible() const { return rect_visible_; }
 
  protected:
+  // The views at the two ends of the list; none while there is none.
+  item* item_first() const { return items_.empty() ? nullptr : items_.front(); }
+  item* item_last() const { return items_.empty() ? nullptr : items_.back(); }
   bool add_data(T in_row) {
     data_list_.push_back(std::move(in_row));
     return true;
@@ -297,9 +300,11 @@ class list_view_recycle_controller_abstract : public engine::component {
     return std::fabs(b - a) <
            std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
   }
-  void restart_flag_reset() {
-    if (flag_routine_) stop_routine(flag_routine_);
-    flag_routine_ = start_routine([](engine::ref<list_view_recycle_controller_abstract> self) -> engine::routine {
+  // Clears both set-by-code flags 0.01 s of real time later (a running wait
+  // starts again).
+  void reset_did_set_pos_after_delay() {
+    if (courotine_reset_did_set_pos_) stop_routine(courotine_reset_did_set_pos_);
+    courotine_reset_did_set_pos_ = start_routine([](engine::ref<list_view_recycle_controller_abstract> self) -> engine::routine {
       co_await engine::wait_realtime(0.01);
       if (!self) co_return;
       self->did_set_pos_x_ = false;
@@ -316,7 +321,7 @@ class list_view_recycle_controller_abstract : public engine::component {
   bool did_set_pos_x_ = false;
   bool did_set_pos_y_ = false;
   bool did_init_ = false;
-  engine::routine_id flag_routine_ = 0;
+  engine::routine_id courotine_reset_did_set_pos_ = 0;
   int created_count_ = 0;
 };
 

@@ -308,12 +308,13 @@ bool loading_helper::is_loading_visible(int in_scene_index) {
 
 std::shared_ptr<engine::sprite> loading_helper::get_pic_title() const {
   using L = lang_enum::lang_type;
-  const char* name = "title_en";
+  using names = ns_atlas::sprite_name_common;
+  const char* name = names::TITLE_EN;
   switch (game_info_mgr::instance().lang_type()) {
-    case L::ZH_CN: name = "title_chinese_simplify"; break;
-    case L::ZH_TW: name = "title_chinese"; break;
-    case L::JP: name = "title_japanese"; break;
-    case L::THAI: name = "title_thai"; break;
+    case L::ZH_CN: name = names::TITLE_CHINESE_SIMPLIFY; break;
+    case L::ZH_TW: name = names::TITLE_CHINESE; break;
+    case L::JP: name = names::TITLE_JAPANESE; break;
+    case L::THAI: name = names::TITLE_THAI; break;
     default: break;
   }
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, name);
