@@ -116,11 +116,13 @@ TEST_F(quest_fixture, progress_counts_past_the_goal_and_only_for_the_quests_type
     int event_sub_index;
     bool counts;
   };
-  // Stage quests (rule BIGGER) at sub index 3, equipment quests (rule SAME)
-  // at 3, and tap quests, whose type row has no rule.
+  // Stage quests (rule BIGGER: at least the quest's) at sub index 3,
+  // equipment quests (rule SAME) at 3, and tap quests, whose type row has no
+  // rule.
   const kase cases[] = {
-      {"bigger: 5 reaches 3", Q::STAGE_CLEAR, 5, true},  {"bigger: 2 does not", Q::STAGE_CLEAR, 2, false},
-      {"same: 3 is 3", Q::EQUIPMENT_EQUIP, 3, true},     {"same: 5 is not", Q::EQUIPMENT_EQUIP, 5, false},
+      {"bigger: 5 reaches 3", Q::STAGE_CLEAR, 5, true},  {"bigger: 3 reaches 3", Q::STAGE_CLEAR, 3, true},
+      {"bigger: 2 does not", Q::STAGE_CLEAR, 2, false},  {"same: 3 is 3", Q::EQUIPMENT_EQUIP, 3, true},
+      {"same: 5 is not", Q::EQUIPMENT_EQUIP, 5, false},  {"same: 2 is not", Q::EQUIPMENT_EQUIP, 2, false},
       {"no rule: nothing counts", Q::TAP, 3, false},
   };
   for (const auto& k : cases) {
