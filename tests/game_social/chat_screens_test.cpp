@@ -224,6 +224,44 @@ TEST_F(chat_screens_test, manage_without_another_players_line_says_there_is_noth
   EXPECT_FALSE(part->list_->is_func_visible());
 }
 
+// The player's own line in the room: no block or report buttons; a block
+// asked from its row opens no confirmation and shows no notice, and neither
+// it nor a report puts the player on the block list.
+TEST_F(chat_screens_test, the_players_own_line_cannot_be_blocked_from_its_row) {
+  post("a", "Ann", "hello");
+  post("me-uid", "Mina", "mine");
+  ASSERT_TRUE(chat_mgr::instance().show_chat_popup());
+  ASSERT_TRUE(open(popup_enum::index::CHAT_POPUP));
+  auto* big = popup<ns_chat::big::chat_big>(popup_enum::index::CHAT_POPUP);
+  auto* part = big->owner().get_component_in_children<ns_chat::big::normal::part_normal>(false);
+  ASSERT_TRUE(steps_until([&] { return part->list_->data_count() == 2; }));
+  big->onManageClick();
+  steps(3);
+  ASSERT_TRUE(part->list_->is_func_visible());
+  ns_chat::list_chat_max* mine = nullptr;
+  ns_chat::list_chat_max* anns = nullptr;
+  for (auto* row : big->owner().get_components_in_children<ns_chat::list_chat_max>(false))
+    if (row->info()) (row->info()->is_me() ? mine : anns) = row;
+  ASSERT_TRUE(mine && anns);
+  EXPECT_TRUE(anns->game_obj_func_->active_self());
+  EXPECT_FALSE(mine->game_obj_func_->active_self());
+
+  const std::string help = toast();  // what the manage button said
+  mine->onBlockClick();
+  steps(20);
+  EXPECT_FALSE(pm().is_show(popup_enum::index::COMMON_CONFIRM_POPUP));
+  EXPECT_EQ(toast(), help) << "no notice of a block";
+  // The report, which blocks the sender first, leaves the player off the list.
+  ASSERT_TRUE(chat_mgr::instance().show_report(mine->info()));
+  ASSERT_TRUE(open(popup_enum::index::CHAT_REPORT));
+  popup<ns_chat::report::report_popup>(popup_enum::index::CHAT_REPORT)->onReportClick();
+  steps(20);
+  EXPECT_FALSE(pm().is_show(popup_enum::index::COMMON_CONFIRM_POPUP));
+  EXPECT_TRUE(chat_block_info_mgr::instance().index_list().empty());
+  EXPECT_FALSE(chat_block_info_mgr::instance().add_item(mine->info().get()));
+  EXPECT_TRUE(chat_block_info_mgr::instance().index_list().empty());
+}
+
 // --- the popups around it ------------------------------------------------------------------------------
 
 TEST_F(chat_screens_test, the_channel_popup_lists_ten_channels_and_a_change_moves_the_chat_line) {
