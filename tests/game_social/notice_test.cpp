@@ -107,8 +107,9 @@ TEST_F(notice_test, a_notice_opens_its_text_once_and_its_link_only_as_https) {
   server_.add_notice({1, "", "Season two starts <b>today</b>.", "http://example.org/season"});
   server_.add_notice({2, "", "Patch notes", "https://example.org/patch"});
   server_.add_notice({3, "", "No link", "short"});
+  server_.add_notice({4, "", "Sign in", "https://user@example.org/x"});
   ASSERT_TRUE(notice_game_mgr::instance().show_manage(true));
-  ASSERT_TRUE(steps_until([&] { return notice_game_info_mgr::instance().count() == 3; }));
+  ASSERT_TRUE(steps_until([&] { return notice_game_info_mgr::instance().count() == 4; }));
 
   auto detail = [&] {
     return popup<ns_notice_game::detail::notice_game_detail>(popup_enum::index::NOTICE_GAME_DETAIL);
@@ -140,6 +141,14 @@ TEST_F(notice_test, a_notice_opens_its_text_once_and_its_link_only_as_https) {
   detail()->onCommunityClick();
   EXPECT_EQ(opened_urls_, std::vector<std::string>{"https://example.org/patch"});
   close();
+  // An https link naming a user shows its button, but is not opened either.
+  show(4);
+  EXPECT_TRUE(detail()->game_obj_btn_community_->active_self());
+  detail()->onCommunityClick();
+  steps(3);
+  EXPECT_EQ(opened_urls_, std::vector<std::string>{"https://example.org/patch"});
+  EXPECT_EQ(toast(), lang("NOTICE_GAME_LINK_REFUSED"));
+  close();
   // A link of five characters has no button.
   show(3);
   EXPECT_FALSE(detail()->game_obj_btn_community_->active_self());
@@ -149,6 +158,18 @@ TEST_F(notice_test, a_notice_opens_its_text_once_and_its_link_only_as_https) {
   steps(20);
   EXPECT_FALSE(pm().is_show(popup_enum::index::NOTICE_GAME_DETAIL));
   EXPECT_EQ(toast(), lang("ERROR_NONE"));
+}
+
+TEST(notice_link_rules, a_link_opens_only_as_https_with_a_host_and_without_a_user_or_password) {
+  const std::pair<const char*, bool> rows[] = {
+      {"https://example.org/patch", true},     {"https://example.org", true},
+      {"https://user@example.org/x", false},   {"https://user:pw@example.org/x", false},
+      {"https://:pw@example.org/x", false},    {"https://:443/x", false},
+      {"https://", false},                     {"http://example.org/x", false},
+      {"ftp://example.org/x", false},          {"example.org/x", false},
+      {"", false},
+  };
+  for (const auto& [url, openable] : rows) EXPECT_EQ(notice_game_mgr::is_link_openable(url), openable) << url;
 }
 
 TEST_F(notice_test, without_a_connection_the_board_says_so_and_asks_nothing) {
