@@ -187,14 +187,18 @@ TEST_F(chat_screens_test, the_popup_shows_the_room_posts_a_typed_line_and_asks_o
   steps(3);
   EXPECT_EQ(toast(), lang("CHAT_INPUT_HELP"));
 
-  // Near the top, older rows are asked once; not again within a second.
+  // Near the top (the sixth row first at the latest), older rows are asked
+  // once; not again within a second.
   server_.clear_requests();
   seconds(1.5);
   part->onListFirstItemChanged(6, 12, true);
+  part->onListFirstItemChanged(5, 11, false);  // not a move to the first row
+  steps(3);
   EXPECT_EQ(count_get(0), 0);
   part->onListFirstItemChanged(5, 11, true);
-  part->onListFirstItemChanged(4, 10, true);
   ASSERT_TRUE(steps_until([&] { return list.data_count() == 31; }));
+  part->onListFirstItemChanged(4, 10, true);
+  steps(10);
   EXPECT_EQ(count_get(0), 1);
   EXPECT_EQ(list.get_chat_info(0)->msg(), "line 0");
   EXPECT_EQ(list.get_chat_info(30)->msg(), "Hi all Ready?");

@@ -321,6 +321,10 @@ TEST_F(chat_test, reporting_sends_the_message_and_shows_the_reported_name) {
   EXPECT_EQ(reqs[0].fields.at("type"), "2");
   EXPECT_EQ(reqs[0].fields.at("report_uid"), "b");
   EXPECT_EQ(reqs[0].fields.at("msg"), "spam spam");
+  // No reason chosen is reason 0, and goes out as such.
+  ASSERT_TRUE(conn().report(m.get(), 0));
+  ASSERT_TRUE(steps_until([&] { return server_.count(chat_connect_mgr::PACKET_REPORT) == 2; }));
+  EXPECT_EQ(server_.requests().back().fields.at("type"), "0");
 }
 
 // --- texts -----------------------------------------------------------------------------------------
