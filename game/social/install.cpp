@@ -162,6 +162,13 @@ void install_answers() {
       [](std::int64_t in_sec) { return ns_offline_mode::offline_mode_connect_mgr::instance().do_process_time_get(in_sec); });
 }
 
+bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item) {
+  if (!in_init_item) return false;
+  using ns_chat::chat_block_info_mgr;
+  return in_init_item(chat_block_info_mgr::SAVE_TYPE, &chat_block_info_mgr::instance(),
+                      ns_save_data::save_data_enum::type_name(chat_block_info_mgr::SAVE_TYPE));
+}
+
 void install(engine::runtime& rt) {
   ns_ranking::register_ranking_templates(rt);
   ns_message_box::register_mail_templates(rt);

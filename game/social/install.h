@@ -2,6 +2,8 @@
 // templates.
 #pragma once
 
+#include "game/core/records/saved_store.h"
+
 namespace engine {
 class runtime;
 }
@@ -14,6 +16,10 @@ namespace ns_social {
 // opens (game/ui/popup/reserve_openers.h). Start-up calls it once;
 // calling it again installs the same answers.
 void install_answers();
+
+// Hands the player's records kept here (the chat's block list) to the
+// saved-data manager.
+bool register_saved_stores(const ns_save_data::saved_store_registrar& in_init_item);
 
 // Registers the popups' templates (the ranking, the survey offer).
 void install(engine::runtime& rt);

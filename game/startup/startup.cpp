@@ -71,7 +71,7 @@ void install_hooks() {
   ns_social::install_answers();
   // The player's records kept by subsystems above the saved data join it:
   // the three creature stores, the party, its presets and the trainer, the
-  // skill store, the maze run and the tutorials seen.
+  // skill store, the maze run, the tutorials seen and the chat's block list.
   const auto provide = [](ns_save_data::save_data_enum::type in_type, ns_save_data::save_data_interface* in_store,
                           std::string) {
     ns_save_data::save_data_mgr::set_provider(in_type, [in_store] { return in_store; });
@@ -81,6 +81,7 @@ void install_hooks() {
   ns_collection::register_saved_stores(provide);
   ns_skill::register_saved_store(provide);
   ns_dungeon_maze::register_saved_stores(provide);
+  ns_social::register_saved_stores(provide);
 }
 
 // The game's screens are engine scenes that the scene manager loads by the

@@ -1,5 +1,6 @@
-// The counter store: capped adds and the record value, subtractions by
-// policy, settings, and a refresh per change one frame later.
+// The counter store: capped adds and the record value (a room of one, no
+// maximum), subtractions by policy, settings, and a refresh per change one
+// frame later.
 #include "tests/game_economy/economy_fixture.h"
 
 #include "game/economy/goods/goods_info_mgr.h"
@@ -50,21 +51,37 @@ TEST_F(counter_store, capped_adds_fill_to_the_maximum_and_the_record_adds_each_n
   EXPECT_EQ(c.total_value(), 19);
   EXPECT_TRUE(c.has_value(key::B, 8));
   EXPECT_FALSE(c.has_value(key::B, 9));
+  EXPECT_TRUE(c.has_value(key::B, 1));
   EXPECT_FALSE(c.has_value(key::B, 0));
+}
+
+TEST_F(counter_store, a_room_of_one_still_takes_one_and_a_maximum_of_0_caps_nothing) {
+  ASSERT_TRUE(c.add_item(key::A, 9, 10, false, false, "t"));
+  EXPECT_TRUE(c.add_item(key::A, 5, 10, false, false, "t"));
+  EXPECT_EQ(c.get_value(key::A), 10);
+  EXPECT_TRUE(c.add_item(key::B, 7, 0, false, false, "t"));
+  EXPECT_TRUE(c.add_item(key::B, 7, 0, false, false, "t"));
+  EXPECT_EQ(c.get_value(key::B), 14);
+  EXPECT_FALSE(c.is_full(key::B));
+  // A setting with a maximum takes 0 itself.
+  EXPECT_TRUE(c.set_item(key::A, 0, 10));
+  EXPECT_EQ(c.get_value(key::A), 0);
 }
 
 TEST_F(counter_store, subtractions_follow_their_policy_below_zero) {
   struct kase {
     sub policy;
+    std::int64_t taken;  // from 5
     bool ok;
     std::int64_t after;
   };
-  const kase cases[] = {{sub::FAIL_BELOW_0, false, 5}, {sub::SET_0_BELOW_0, true, 0}, {sub::ENABLE_BELOW_0, true, -2}};
+  const kase cases[] = {{sub::FAIL_BELOW_0, 7, false, 5}, {sub::SET_0_BELOW_0, 7, true, 0},
+                        {sub::ENABLE_BELOW_0, 7, true, -2}, {sub::FAIL_BELOW_0, 5, true, 0}};
   for (const auto& k : cases) {
     counters s;
     s.set_item(key::A, 5);
-    EXPECT_EQ(s.sub_item(key::A, 7, false, k.policy), k.ok) << static_cast<int>(k.policy);
-    EXPECT_EQ(s.get_value(key::A), k.after);
+    EXPECT_EQ(s.sub_item(key::A, k.taken, false, k.policy), k.ok) << static_cast<int>(k.policy) << " " << k.taken;
+    EXPECT_EQ(s.get_value(key::A), k.after) << static_cast<int>(k.policy) << " " << k.taken;
     // Nothing is taken from a counter at 0 or below, whatever the policy.
     if (k.after <= 0) {
       EXPECT_FALSE(s.sub_item(key::A, 1, false, sub::ENABLE_BELOW_0));

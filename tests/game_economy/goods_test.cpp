@@ -2,6 +2,8 @@
 // raises, the shortage toast, and the texts and pictures of goods.
 #include "economy_fixture.h"
 
+#include <functional>
+
 #include "game/core/goods/goods_questions.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/seam/seam.h"
@@ -47,6 +49,33 @@ TEST_F(goods_front, additions_reach_the_wallet_only_for_held_goods) {
   EXPECT_TRUE(goods().is_save_enable_goods(g(goods_type::PVP_COIN)));
 }
 
+// Every road that changes an amount refuses an amount of zero or less: the
+// front, the wallet (forced spending included) and the wallet's entry itself,
+// which the others reach last.
+TEST_F(goods_front, no_road_adds_or_spends_an_amount_of_zero_or_less) {
+  ASSERT_TRUE(goods().add_goods(reward_type::GOODS, g(goods_type::GOLD), 50, true, "test"));
+  ns_user::goods_item* gold = wallet().goods()->get_item(g(goods_type::GOLD));
+  ASSERT_NE(gold, nullptr);
+  struct kase {
+    const char* what;
+    std::function<bool(std::int64_t)> change;
+  };
+  const kase cases[] = {
+      {"the front's addition", [](std::int64_t v) { return goods().add_goods(reward_type::GOODS, 0, v, true, "test"); }},
+      {"the wallet's addition", [](std::int64_t v) { return wallet().gold_add(v, true, "test"); }},
+      {"the wallet's forced spending", [](std::int64_t v) { return wallet().gold_sub(v, true, "test", true); }},
+      {"the entry's addition", [gold](std::int64_t v) { return gold->add(v, "test"); }},
+      {"the entry's forced spending", [gold](std::int64_t v) { return gold->sub(v, "test", true); }},
+  };
+  for (const auto& k : cases)
+    for (const std::int64_t amount : {std::int64_t{-5}, std::int64_t{0}}) {
+      refreshes.clear();
+      EXPECT_FALSE(k.change(amount)) << k.what << " of " << amount;
+      EXPECT_EQ(wallet().gold(), 50) << k.what << " of " << amount;
+      EXPECT_TRUE(refreshes.empty()) << k.what << " of " << amount;
+    }
+}
+
 TEST_F(goods_front, a_spending_never_goes_below_zero_and_a_shortage_is_announced) {
   ASSERT_TRUE(goods().add_goods(reward_type::GOODS, g(goods_type::RUBY), 3, true, "test"));
   refreshes.clear();
@@ -69,13 +98,18 @@ TEST_F(goods_front, a_spending_never_goes_below_zero_and_a_shortage_is_announced
   ASSERT_EQ(refreshes.size(), 1u);
   EXPECT_EQ(refreshes[0].second, refresh_type::SUB);
 
+  // All that is held can be spent, down to exactly zero.
+  EXPECT_FALSE(goods().has_goods(&two, false));  // 1 held
+  reward_data one(reward_type::GOODS, g(goods_type::RUBY), 1);
+  EXPECT_TRUE(goods().has_goods(&one, false));
+  EXPECT_TRUE(goods().sub_goods(&one, true, true, "test"));
+  EXPECT_EQ(wallet().ruby(), 0);
+  EXPECT_FALSE(goods().has_goods(&one, false));
+
   reward_data zero(reward_type::GOODS, g(goods_type::RUBY), 0);
   EXPECT_FALSE(goods().sub_goods(&zero, true, true, "test"));
   EXPECT_FALSE(goods().sub_goods(nullptr, true, true, "test"));
   EXPECT_FALSE(goods().has_goods(&zero, false));  // an invalid reward, whatever is held
-  EXPECT_FALSE(goods().has_goods(&two, false));  // 1 held
-  reward_data one(reward_type::GOODS, g(goods_type::RUBY), 1);
-  EXPECT_TRUE(goods().has_goods(&one, false));
 }
 
 TEST_F(goods_front, settings_refuse_the_present_amount_and_take_negative_ones) {

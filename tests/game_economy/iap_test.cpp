@@ -130,7 +130,7 @@ TEST_F(purchase_catalogue, the_tier_below_is_the_greatest_positive_row_tier_unde
     std::vector<int> tiers;
     int expected;
   };
-  const kase cases[] = {{{3, 7, 4, -1}, 4}, {{0, -1}, -1}, {{-1, 0}, 0}, {{1, 6}, 1}};
+  const kase cases[] = {{{3, 7, 4, -1}, 4}, {{0, -1}, -1}, {{-1, 0}, 0}, {{1, 6}, 1}, {{5, 3}, 3}};
   for (const auto& k : cases) {
     std::string rows;
     for (std::size_t i = 0; i < k.tiers.size(); ++i)

@@ -71,6 +71,8 @@ TEST_F(mission_fixture, a_daily_mission_takes_progress_past_its_goal_once_and_pa
   for (auto m : {D::MONSTER_HUNT, D::PICK, D::DUNGEON_AD_CLEAR, D::DUNGEON_DAY_PLAY, D::DUNGEON_AWAKENING_PLAY,
                  D::AD_WATCH})
     ASSERT_TRUE(store.add_value(m, 1));
+  EXPECT_FALSE(store.add_value(D::MONSTER_HUNT, 1)) << "at its goal exactly: complete";
+  EXPECT_EQ(store.get_item(D::MONSTER_HUNT)->progress_value, 1);
   store.get_item(D::PVP_PLAY)->is_receive_reward = true;
   store.set_record_take_count(store.record_take_count() + 1);
   ASSERT_TRUE(store.add_value(D::MISSION_DAILY_CLEAR_ALL, 1));
@@ -162,11 +164,13 @@ TEST_F(mission_fixture, an_achievement_climbs_its_levels_one_take_at_a_time) {
 
   ASSERT_TRUE(store.set_value(A::TEAM_LV, 7));
   EXPECT_FALSE(store.set_value(A::TEAM_LV, 4)) << "the total never falls";
+  EXPECT_FALSE(store.set_value(A::TEAM_LV, 7)) << "the same total is no rise";
   auto info = store.get_item(A::TEAM_LV, false);
   ASSERT_TRUE(mgr.take_reward(row.get(), info.get()));
   ASSERT_TRUE(mgr.take_reward(row.get(), info.get()));
   EXPECT_EQ(info->level, 3);
   EXPECT_FALSE(mgr.is_take_enable(row.get(), info.get()));
+  EXPECT_FALSE(info->did_complete()) << "at the last level, its reward still to take";
   ASSERT_TRUE(store.add_value(A::TEAM_LV, 2));
   EXPECT_EQ(info->progress_value, 9);
   ASSERT_TRUE(store.add_value(A::TEAM_LV, 1));

@@ -113,18 +113,22 @@ TEST_F(quest_fixture, progress_counts_past_the_goal_and_only_for_the_quests_type
   struct kase {
     const char* what;
     Q type;
+    int quest_sub_index;
     int event_sub_index;
     bool counts;
   };
-  // Stage quests (rule BIGGER) at sub index 3, equipment quests (rule SAME)
-  // at 3, and tap quests, whose type row has no rule.
+  // Stage quests (rule BIGGER: at least the quest's), equipment quests (rule
+  // SAME), and tap quests, whose type row has no rule; sub index 0 is a sub
+  // index like any other.
   const kase cases[] = {
-      {"bigger: 5 reaches 3", Q::STAGE_CLEAR, 5, true},  {"bigger: 2 does not", Q::STAGE_CLEAR, 2, false},
-      {"same: 3 is 3", Q::EQUIPMENT_EQUIP, 3, true},     {"same: 5 is not", Q::EQUIPMENT_EQUIP, 5, false},
-      {"no rule: nothing counts", Q::TAP, 3, false},
+      {"bigger: 5 reaches 3", Q::STAGE_CLEAR, 3, 5, true},  {"bigger: 3 reaches 3", Q::STAGE_CLEAR, 3, 3, true},
+      {"bigger: 2 does not", Q::STAGE_CLEAR, 3, 2, false},  {"same: 3 is 3", Q::EQUIPMENT_EQUIP, 3, 3, true},
+      {"same: 5 is not", Q::EQUIPMENT_EQUIP, 3, 5, false},  {"same: 2 is not", Q::EQUIPMENT_EQUIP, 3, 2, false},
+      {"same: 1 is not 0", Q::EQUIPMENT_EQUIP, 0, 1, false}, {"same: 0 is 0", Q::EQUIPMENT_EQUIP, 0, 0, true},
+      {"no rule: nothing counts", Q::TAP, 3, 3, false},
   };
   for (const auto& k : cases) {
-    load({{k.type, 3, 2, G::NONE, reward_type::GOODS, 0, 1}});
+    load({{k.type, k.quest_sub_index, 2, G::NONE, reward_type::GOODS, 0, 1}});
     step();
     step();
     refreshes = 0;

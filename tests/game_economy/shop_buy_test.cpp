@@ -114,6 +114,15 @@ TEST_F(shop_buy, mailed_products_go_to_the_mail_box_the_rest_to_the_wallet_and_e
   }
 }
 
+// Outside the shops that mail everything, only the four potion keys come by
+// mail: the edges of their run and either side of it.
+TEST_F(shop_buy, the_potion_keys_come_by_mail_from_any_shop_and_their_neighbours_do_not) {
+  using C = shop_enum::category;
+  const std::pair<int, bool> keys[] = {{139, false}, {140, true}, {143, true}, {144, false}};
+  for (const auto& [k, mailed] : keys) EXPECT_EQ(shop().is_reward_msg_box(C::PVP_SHOP, key(k)), mailed) << k;
+  EXPECT_TRUE(shop().is_reward_msg_box(C::RUBY_SHOP, key(144)));
+}
+
 TEST_F(shop_buy, buying_out_a_level_announces_the_next_one) {
   bool is_msg_box = false;
   EXPECT_EQ(shop().calc_shop_lv(shop_enum::category::RUBY_SHOP), 1);

@@ -1,6 +1,7 @@
 // The records the scenes keep: with the maze run and the tutorials every
-// record the game saves is registered, and the tutorial record keeps the
-// tutorials seen in order and refuses what no build wrote.
+// record the game saves is registered (the chat's block list for the device
+// only), and the tutorial record keeps the tutorials seen in order and
+// refuses what no build wrote.
 #include <gtest/gtest.h>
 
 #include "game/core/records/saved_record.h"
@@ -27,7 +28,7 @@ TEST_F(saved_records_test, every_record_of_the_game_is_registered_in_its_order) 
   auto* saves = save_data_mgr::instance();
   ASSERT_NE(saves, nullptr);
   const auto& order = save_data_mgr::registration_order();
-  EXPECT_EQ(order.size(), 14u);
+  EXPECT_EQ(order.size(), 15u);
   // The local notifications join in the game's own start (not this boot).
   std::vector<save_data_enum::type> expected;
   for (auto t : order)
@@ -35,6 +36,9 @@ TEST_F(saved_records_test, every_record_of_the_game_is_registered_in_its_order) 
   EXPECT_EQ(saves->index_list(), expected);
   EXPECT_EQ(saves->get_item(save_data_enum::type::TUTORIAL), &tutorial_info_mgr::instance());
   EXPECT_EQ(saves->str_name_for_server(save_data_enum::type::TUTORIAL), "tutorial");
+  // The chat's block list is kept on the device only.
+  EXPECT_TRUE(saves->is_server_save_enable_type(save_data_enum::type::TUTORIAL));
+  EXPECT_FALSE(saves->is_server_save_enable_type(save_data_enum::type::CHAT_BLOCK));
 }
 
 TEST_F(saved_records_test, the_tutorials_seen_are_kept_in_order_and_written_once_a_debounce) {

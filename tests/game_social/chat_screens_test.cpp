@@ -244,14 +244,18 @@ TEST_F(chat_screens_test, the_popup_shows_the_room_posts_a_typed_line_and_asks_o
   steps(3);
   EXPECT_EQ(toast(), lang("CHAT_INPUT_HELP"));
 
-  // Near the top, older rows are asked once; not again within a second.
+  // Near the top (the sixth row first at the latest), older rows are asked
+  // once; not again within a second.
   server_.clear_requests();
   seconds(1.5);
   part->onListFirstItemChanged(6, 12, true);
+  part->onListFirstItemChanged(5, 11, false);  // not a move to the first row
+  steps(3);
   EXPECT_EQ(count_get(0), 0);
   part->onListFirstItemChanged(5, 11, true);
-  part->onListFirstItemChanged(4, 10, true);
   ASSERT_TRUE(steps_until([&] { return list.data_count() == 31; }));
+  part->onListFirstItemChanged(4, 10, true);
+  steps(10);
   EXPECT_EQ(count_get(0), 1);
   EXPECT_EQ(list.get_chat_info(0)->msg(), "line 0");
   EXPECT_EQ(list.get_chat_info(30)->msg(), "Hi all Ready?");
@@ -279,6 +283,44 @@ TEST_F(chat_screens_test, manage_without_another_players_line_says_there_is_noth
   steps(3);
   EXPECT_EQ(toast(), lang("CHAT_EMPTY"));
   EXPECT_FALSE(part->list_->is_func_visible());
+}
+
+// The player's own line in the room: no block or report buttons; a block
+// asked from its row opens no confirmation and shows no notice, and neither
+// it nor a report puts the player on the block list.
+TEST_F(chat_screens_test, the_players_own_line_cannot_be_blocked_from_its_row) {
+  post("a", "Ann", "hello");
+  post("me-uid", "Mina", "mine");
+  ASSERT_TRUE(chat_mgr::instance().show_chat_popup());
+  ASSERT_TRUE(open(popup_enum::index::CHAT_POPUP));
+  auto* big = popup<ns_chat::big::chat_big>(popup_enum::index::CHAT_POPUP);
+  auto* part = big->owner().get_component_in_children<ns_chat::big::normal::part_normal>(false);
+  ASSERT_TRUE(steps_until([&] { return part->list_->data_count() == 2; }));
+  big->onManageClick();
+  steps(3);
+  ASSERT_TRUE(part->list_->is_func_visible());
+  ns_chat::list_chat_max* mine = nullptr;
+  ns_chat::list_chat_max* anns = nullptr;
+  for (auto* row : big->owner().get_components_in_children<ns_chat::list_chat_max>(false))
+    if (row->info()) (row->info()->is_me() ? mine : anns) = row;
+  ASSERT_TRUE(mine && anns);
+  EXPECT_TRUE(anns->game_obj_func_->active_self());
+  EXPECT_FALSE(mine->game_obj_func_->active_self());
+
+  const std::string help = toast();  // what the manage button said
+  mine->onBlockClick();
+  steps(20);
+  EXPECT_FALSE(pm().is_show(popup_enum::index::COMMON_CONFIRM_POPUP));
+  EXPECT_EQ(toast(), help) << "no notice of a block";
+  // The report, which blocks the sender first, leaves the player off the list.
+  ASSERT_TRUE(chat_mgr::instance().show_report(mine->info()));
+  ASSERT_TRUE(open(popup_enum::index::CHAT_REPORT));
+  popup<ns_chat::report::report_popup>(popup_enum::index::CHAT_REPORT)->onReportClick();
+  steps(20);
+  EXPECT_FALSE(pm().is_show(popup_enum::index::COMMON_CONFIRM_POPUP));
+  EXPECT_TRUE(chat_block_info_mgr::instance().index_list().empty());
+  EXPECT_FALSE(chat_block_info_mgr::instance().add_item(mine->info().get()));
+  EXPECT_TRUE(chat_block_info_mgr::instance().index_list().empty());
 }
 
 // --- the popups around it ------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_forbidden.h"
 #include "game/core/seam/seam.h"
+#include "game/net_save/save_data/save_data_mgr.h"
 #include "game/social/chat/chat_block.h"
 #include "game/social/chat/chat_connect_mgr.h"
 #include "game/social/chat/chat_info.h"
@@ -341,6 +343,48 @@ TEST_F(chat_test, blocking_a_sender_confirms_first_hides_their_messages_from_the
   EXPECT_EQ(server_.count(chat_connect_mgr::PACKET_ADD), 0);
 }
 
+// The block list outlives the run: each block and unblock writes its record,
+// and the list read back from the file is the one left, in the order of
+// blocking, names and pictures with it. The server copy does not carry it.
+TEST_F(chat_test, the_block_list_is_written_at_each_change_and_read_back_from_its_file) {
+  using ns_save_data::save_data_enum;
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  ASSERT_NE(saves, nullptr);
+  auto& blocks = chat_block_info_mgr::instance();
+  const auto write_and_reload = [&] {
+    steps(10);  // the delayed write
+    ASSERT_TRUE(saves->flush());
+    blocks.init();  // a new run
+    ASSERT_TRUE(blocks.index_list().empty());
+    ASSERT_TRUE(saves->load(save_data_enum::type::CHAT_BLOCK));
+  };
+  const std::string path = saves->get_path(save_data_enum::type::CHAT_BLOCK);
+  std::filesystem::remove(path);
+
+  ASSERT_TRUE(blocks.add_item(std::make_shared<ns_chat::chat_block_info>("c", "Cy", 4)));
+  ASSERT_TRUE(blocks.add_item(std::make_shared<ns_chat::chat_block_info>("b", "Bo<i>", 7)));
+  write_and_reload();
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(blocks.index_list(), (std::vector<std::string>{"c", "b"}));
+  ASSERT_TRUE(blocks.get_item("b"));
+  EXPECT_EQ(blocks.get_item("b")->name(), "Bo<i>");
+  EXPECT_EQ(blocks.get_item("b")->profile_image_index(), 7);
+
+  ASSERT_TRUE(blocks.remove_item("c"));
+  write_and_reload();
+  EXPECT_EQ(blocks.index_list(), std::vector<std::string>{"b"});
+  EXPECT_FALSE(saves->is_server_save_enable_type(save_data_enum::type::CHAT_BLOCK));
+
+  // Texts that are no block list leave the list as it is.
+  for (const char* bad : {"", "{}", R"({"items":null})", R"({"items":{"":{"n":"x","p":1}}})",
+                          R"({"items":{"d":{"n":1,"p":1}}})", R"({"items":{"d":{"n":"x"}}})"}) {
+    EXPECT_FALSE(blocks.load_from_str(bad, false)) << bad;
+    EXPECT_EQ(blocks.index_list(), std::vector<std::string>{"b"}) << bad;
+  }
+  EXPECT_TRUE(blocks.load_from_str(blocks.save_to_str(), false));
+  EXPECT_EQ(blocks.index_list(), std::vector<std::string>{"b"});
+}
+
 TEST_F(chat_test, reporting_sends_the_message_and_shows_the_reported_name) {
   auto m = std::make_shared<chat_info>(chat_enum::msg_type::NORMAL, "b", "Bo", "spam spam", 1, -1, 5, 5);
   EXPECT_FALSE(conn().report(m.get(), -1));
@@ -352,6 +396,10 @@ TEST_F(chat_test, reporting_sends_the_message_and_shows_the_reported_name) {
   EXPECT_EQ(reqs[0].fields.at("type"), "2");
   EXPECT_EQ(reqs[0].fields.at("report_uid"), "b");
   EXPECT_EQ(reqs[0].fields.at("msg"), "spam spam");
+  // No reason chosen is reason 0, and goes out as such.
+  ASSERT_TRUE(conn().report(m.get(), 0));
+  ASSERT_TRUE(steps_until([&] { return server_.count(chat_connect_mgr::PACKET_REPORT) == 2; }));
+  EXPECT_EQ(server_.requests().back().fields.at("type"), "0");
 }
 
 // --- texts -----------------------------------------------------------------------------------------

@@ -388,6 +388,19 @@ TEST_F(mail_test, the_badge_count_follows_the_count_answer) {
   seed(GOODS, RUBY, 2);
   ASSERT_TRUE(connect().count_get());
   ASSERT_TRUE(steps_until([&] { return list().alarm_count() == 2; }));
+
+  // Emptying the list takes the badge back to 0 and tells the badge so.
+  ASSERT_TRUE(load_list(2));
+  int badge_refreshes = 0;
+  message_box_mgr::instance().event_count_refresh.add(this, [&] { ++badge_refreshes; });
+  steps(2);
+  badge_refreshes = 0;
+  ASSERT_TRUE(list().reset());
+  steps(2);
+  message_box_mgr::instance().event_count_refresh.remove(this);
+  EXPECT_EQ(list().alarm_count(), 0);
+  EXPECT_EQ(list().count(), 0);
+  EXPECT_EQ(badge_refreshes, 1);
 }
 
 TEST_F(mail_test, key_records_come_from_the_spent_keys_and_sort_most_recent_first) {

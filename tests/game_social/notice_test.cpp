@@ -90,12 +90,15 @@ TEST_F(notice_test, the_list_keeps_rows_with_a_type_and_shows_each_banner_once_d
   EXPECT_FALSE(board()->txt_help_->owner().active_self());
 
   // The rows of an answer: a type that is not a number, a negative one and
-  // a repeated one are passed over.
-  const std::vector<std::string> fields{"notice_get_req", "1", "x", "u", "-1", "u", "4", "b", "4", "c", "5", "d", "end"};
+  // a repeated one are passed over; type 0 is a type.
+  const std::vector<std::string> fields{"notice_get_req", "1", "x", "u", "-1", "u", "0", "z",
+                                        "4", "b", "4", "c", "5", "d", "end"};
   int index = 1;
-  EXPECT_EQ(notice_game_connect_mgr::instance().notice_retrieve(&fields, index), 2);
-  EXPECT_EQ(notice_game_info_mgr::instance().index_list(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(notice_game_connect_mgr::instance().notice_retrieve(&fields, index), 3);
+  EXPECT_EQ(notice_game_info_mgr::instance().index_list(), (std::vector<int>{0, 4, 5}));
   EXPECT_EQ(notice_game_info_mgr::instance().get_item(4)->url_img(), "b");
+  ASSERT_NE(notice_game_info_mgr::instance().get_item(0), nullptr);
+  EXPECT_EQ(notice_game_info_mgr::instance().get_item(0)->url_img(), "z");
 
   // A banner from a plain http address of another machine is not asked.
   for (const char* url : {"http://cdn.example.org/b.png", "ftp://example.org/b.png", "https://user:pw@example.org/b.png"})
@@ -106,9 +109,10 @@ TEST_F(notice_test, the_list_keeps_rows_with_a_type_and_shows_each_banner_once_d
 TEST_F(notice_test, a_notice_opens_its_text_once_and_its_link_only_as_https) {
   server_.add_notice({1, "", "Season two starts <b>today</b>.", "http://example.org/season"});
   server_.add_notice({2, "", "Patch notes", "https://example.org/patch"});
-  server_.add_notice({3, "", "No link", "short"});
+  server_.add_notice({0, "", "No link", "short"});
+  server_.add_notice({4, "", "Sign in", "https://user@example.org/x"});
   ASSERT_TRUE(notice_game_mgr::instance().show_manage(true));
-  ASSERT_TRUE(steps_until([&] { return notice_game_info_mgr::instance().count() == 3; }));
+  ASSERT_TRUE(steps_until([&] { return notice_game_info_mgr::instance().count() == 4; }));
 
   auto detail = [&] {
     return popup<ns_notice_game::detail::notice_game_detail>(popup_enum::index::NOTICE_GAME_DETAIL);
@@ -140,8 +144,18 @@ TEST_F(notice_test, a_notice_opens_its_text_once_and_its_link_only_as_https) {
   detail()->onCommunityClick();
   EXPECT_EQ(opened_urls_, std::vector<std::string>{"https://example.org/patch"});
   close();
-  // A link of five characters has no button.
-  show(3);
+  // An https link naming a user shows its button, but is not opened either.
+  show(4);
+  EXPECT_TRUE(detail()->game_obj_btn_community_->active_self());
+  detail()->onCommunityClick();
+  steps(3);
+  EXPECT_EQ(opened_urls_, std::vector<std::string>{"https://example.org/patch"});
+  EXPECT_EQ(toast(), lang("NOTICE_GAME_LINK_REFUSED"));
+  close();
+  // A link of five characters has no button (and type 0 opens like any).
+  show(0);
+  ASSERT_TRUE(detail() && detail()->owner().active_self());
+  EXPECT_EQ(detail()->txt_contents_->get_text(), "No link");
   EXPECT_FALSE(detail()->game_obj_btn_community_->active_self());
   close();
   // A type the store does not hold opens nothing.
@@ -149,6 +163,18 @@ TEST_F(notice_test, a_notice_opens_its_text_once_and_its_link_only_as_https) {
   steps(20);
   EXPECT_FALSE(pm().is_show(popup_enum::index::NOTICE_GAME_DETAIL));
   EXPECT_EQ(toast(), lang("ERROR_NONE"));
+}
+
+TEST(notice_link_rules, a_link_opens_only_as_https_with_a_host_and_without_a_user_or_password) {
+  const std::pair<const char*, bool> rows[] = {
+      {"https://example.org/patch", true},     {"https://example.org", true},
+      {"https://user@example.org/x", false},   {"https://user:pw@example.org/x", false},
+      {"https://:pw@example.org/x", false},    {"https://:443/x", false},
+      {"https://", false},                     {"http://example.org/x", false},
+      {"ftp://example.org/x", false},          {"example.org/x", false},
+      {"", false},
+  };
+  for (const auto& [url, openable] : rows) EXPECT_EQ(notice_game_mgr::is_link_openable(url), openable) << url;
 }
 
 TEST_F(notice_test, without_a_connection_the_board_says_so_and_asks_nothing) {

@@ -64,24 +64,26 @@ TEST_F(offline_test, the_time_away_comes_from_the_server_and_the_presence_is_rep
 
 TEST_F(offline_test, answers_and_a_missing_uid) {
   auto& connect = offline_mode_connect_mgr::instance();
+  const auto& channel = lib_network::http_connect_mgr::instance();
   struct row {
     const char* what;
     std::vector<std::string> fields;
-    int sets;  // presence reports that follow
+    bool reports;  // a presence report follows
   };
   const row rows[] = {
-      {"success", {"p", "1", "600"}, 1},
-      {"success without the seconds", {"p", "1"}, 1},
-      {"a failed result", {"p", "0", "600"}, 0},
-      {"an unreadable result", {"p", "x"}, 0},
+      {"success", {"p", "1", "600"}, true},
+      {"success without the seconds", {"p", "1"}, true},
+      {"a failed result", {"p", "0", "600"}, false},
+      {"an unreadable result", {"p", "x"}, false},
   };
   for (const row& r : rows) {
     server_.clear_requests();
     connect.on_time_get_ans(&r.fields);
-    EXPECT_EQ(lib_network::http_connect_mgr::instance().is_exist(offline_mode_connect_mgr::PACKET_TIME_SET), r.sets > 0)
-        << r.what;
+    // The report is asked while the answer is taken, or not at all; then
+    // the server has it once the channel is done with it.
+    EXPECT_EQ(channel.is_exist(offline_mode_connect_mgr::PACKET_TIME_SET), r.reports) << r.what;
     ASSERT_TRUE(answered(offline_mode_connect_mgr::PACKET_TIME_SET)) << r.what;
-    EXPECT_EQ(server_.count(offline_mode_connect_mgr::PACKET_TIME_SET), r.sets) << r.what;
+    EXPECT_EQ(server_.count(offline_mode_connect_mgr::PACKET_TIME_SET), r.reports ? 1 : 0) << r.what;
   }
   game_info_mgr::instance().set_uid("");
   EXPECT_FALSE(connect.time_get());
@@ -95,7 +97,8 @@ TEST_F(offline_test, stages_and_rubies_of_a_time_away) {
     float time;
     int lv, stages;
   };
-  for (const stage_row& r : {stage_row{3600, 5, 120}, {3601, 5, 121}, {0.5f, 5, -1}, {3600, 0, -1}})
+  for (const stage_row& r : {stage_row{3600, 5, 120}, {3601, 5, 121}, {1.0f, 5, 1}, {0.5f, 5, -1}, {3600, 1, 120},
+                             {3600, 0, -1}})
     EXPECT_EQ(m.calc_stage_clear_count(r.time, r.lv), r.stages) << r.time << " " << r.lv;
   ns_reward::reward_data_list list;
   EXPECT_TRUE(m.make_reward_ruby(3599, &list));
@@ -116,6 +119,7 @@ TEST_F(offline_test, stages_and_rubies_of_a_time_away) {
 TEST(offline_rules, the_longest_time_counted_adds_whole_bonus_hours) {
   EXPECT_EQ(offline_mode_mgr::sec_max_for_bonus(0.0f), 28800);
   EXPECT_EQ(offline_mode_mgr::sec_max_for_bonus(0.5f), 28800);
+  EXPECT_EQ(offline_mode_mgr::sec_max_for_bonus(1.0f), 32400);
   EXPECT_EQ(offline_mode_mgr::sec_max_for_bonus(2.7f), 36000);
   EXPECT_EQ(offline_mode_mgr::instance().sec_max(), 28800);
 }

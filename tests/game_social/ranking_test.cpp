@@ -150,6 +150,22 @@ TEST_F(ranking_test, the_popup_pages_twenty_rows_at_a_time_until_the_list_ends) 
   EXPECT_EQ(page_starts().back(), "0");
 }
 
+// The next page is asked once the loaded lines end within one screenful
+// below the last visible line (twice the last less the first reaches the
+// count), and not on a jump to the first line.
+TEST_F(ranking_test, the_next_page_is_asked_once_the_loaded_lines_end_within_a_screenful) {
+  seed(45);
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(steps_until([&] { return rows() == 20; }));
+  popup()->onFirstItemChanged(10, 14, false);  // 18 of 20
+  popup()->onFirstItemChanged(10, 15, true);
+  steps(10);
+  EXPECT_EQ(page_starts(), std::vector<std::string>{"0"});
+  popup()->onFirstItemChanged(10, 15, false);  // 20 of 20
+  ASSERT_TRUE(steps_until([&] { return rows() == 40; }));
+  EXPECT_EQ(page_starts(), (std::vector<std::string>{"0", "20"}));
+}
+
 TEST_F(ranking_test, a_name_holding_markup_shows_as_written) {
   const std::string name = "<color=#ff0000>BOSS</color><size=90>!";
   server_.set_ranker("x", name, 99);
@@ -260,6 +276,7 @@ TEST_F(ranking_test, rank_score_and_name_texts) {
   EXPECT_EQ(m.str_rank(2, false, false, true), "2nd");
   EXPECT_EQ(m.str_rank(1234, true, true, false), "<color=#FFF999>1,234</color>");
   EXPECT_EQ(m.str_rank(4, 9, false), "Rank 4 ~ Rank 8");
+  EXPECT_EQ(m.str_rank(4, 6, false), "Rank 4 ~ Rank 5");
   EXPECT_EQ(m.str_rank(4, 5, false), "Rank 4");
   EXPECT_EQ(m.str_score(-5, true), "0");
   EXPECT_EQ(m.str_name("ABCDEFGHIJ", "x", true, true), "ABCDEFGHIJ");

@@ -84,6 +84,15 @@ TEST_F(op_panels_test, loading_by_nickname_takes_the_live_account_into_the_game_
   EXPECT_EQ(info.nickname(), "Mina");
   EXPECT_EQ(ns_network::session::instance().db_index(), 3);
   EXPECT_EQ(gold(), 1234);
+  // The records are in the local files too: the wallet read back from its
+  // file holds the loaded gold again.
+  auto* saves = ns_save_data::save_data_mgr::instance();
+  ASSERT_NE(saves, nullptr);
+  const ns_user::user_saved_data nothing;
+  ASSERT_TRUE(ns_user::user_info_mgr::instance().load_from_save_data(&nothing));
+  ASSERT_EQ(gold(), 0);
+  ASSERT_TRUE(saves->load(ns_save_data::save_data_enum::type::USER));
+  EXPECT_EQ(gold(), 1234);
   EXPECT_EQ(user().input_uid->get_text(), "1234567890123456");
   EXPECT_EQ(messages(), (std::vector<message>{{"NOTICE", part_user::STR_LOAD_SUCC}}));
   std::vector<std::string> lines;

@@ -43,6 +43,9 @@ class save_data_interface {
   virtual std::string save_to_log() = 0;
   // A language record: left out of the passes over all records.
   virtual bool is_lang() const = 0;
+  // Whether the server copy carries the record; a record kept on this
+  // device only is written to its local file and nothing else.
+  virtual bool is_server_copy() const { return true; }
 };
 
 }  // namespace ns_save_data

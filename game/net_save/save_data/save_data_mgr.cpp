@@ -89,7 +89,7 @@ const std::vector<save_data_enum::type>& save_data_mgr::registration_order() {
       type::SAVE_DATA_INFO, type::GAME,  type::USER,         type::NOTI_LOCAL,
       type::TUTORIAL,       type::SETTING, type::PET,        type::PET_DUNGEON_MAZE,
       type::PET_DUNGEON_MAZE_STARTING, type::PARTY, type::PARTY_PRESET, type::SKILL,
-      type::TRAINER,        type::DUNGEON_MAZE};
+      type::TRAINER,        type::DUNGEON_MAZE, type::CHAT_BLOCK};
   return order;
 }
 
@@ -699,7 +699,7 @@ std::vector<save_data_enum::type> save_data_mgr::index_enemy_list() {
 bool save_data_mgr::is_server_save_enable_type(type in_type) {
   if (in_type == type::NONE || in_type == type::SAVE_DATA_INFO) return false;
   save_data_interface* item = get_item(in_type);
-  return item && !item->is_lang();
+  return item && !item->is_lang() && item->is_server_copy();
 }
 
 std::string save_data_mgr::str_name_for_server(type in_type) const {

@@ -1,6 +1,7 @@
 #include "game/social/chat/chat_block.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/text/text_form.h"
@@ -18,6 +19,14 @@ namespace {
 
 std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
+// Every uid set and none twice.
+bool is_valid_list(const std::vector<chat_block_info>& in_items) {
+  std::unordered_set<std::string> seen;
+  for (const auto& e : in_items)
+    if (e.uid().empty() || !seen.insert(e.uid()).second) return false;
+  return true;
+}
+
 template <class T>
 std::shared_ptr<T> arg_ptr(const obj_list& in_args, int in_index) {
   return util_convert::instance().convert_to_type<std::shared_ptr<T>>(in_args, in_index, nullptr);
@@ -33,6 +42,91 @@ chat_block_info_mgr& chat_block_info_mgr::instance() {
 }
 
 void chat_block_info_mgr::init() { items_ = std::make_unique<table>(); }
+
+bool chat_block_info_mgr::reset() {
+  init();
+  save(true, true);
+  return true;
+}
+
+// --- the record ---------------------------------------------------------------------------------
+
+void chat_block_info_mgr::saved_data::write_record(record_writer& out) const {
+  out.write_count(items.size());
+  for (const auto& e : items) {
+    out.write_text(e.uid());
+    out.write_text(e.name());
+    out.write_i32(e.profile_image_index());
+  }
+}
+
+bool chat_block_info_mgr::saved_data::read_record(record_reader& in, std::uint16_t version) {
+  if (version != RECORD_VERSION) return false;
+  // An entry is two texts (a length each) and a picture index.
+  const std::size_t n = in.read_count(12);
+  if (!in.ok()) return false;
+  items.clear();
+  for (std::size_t i = 0; i < n && in.ok(); ++i) {
+    std::string uid = in.read_text();
+    std::string name = in.read_text();
+    const int picture = in.read_i32();
+    items.emplace_back(std::move(uid), std::move(name), picture);
+  }
+  return in.ok() && is_valid_list(items);
+}
+
+nlohmann::ordered_json chat_block_info_mgr::saved_data::to_json() const {
+  nlohmann::ordered_json m = nlohmann::ordered_json::object();
+  for (const auto& e : items) m[e.uid()] = {{"n", e.name()}, {"p", e.profile_image_index()}};
+  return {{"items", std::move(m)}};
+}
+
+std::optional<chat_block_info_mgr::saved_data> chat_block_info_mgr::saved_data::from_json(
+    const nlohmann::ordered_json& in, std::string& out_why) {
+  const auto it = in.find("items");
+  if (it == in.end() || !it->is_object()) {
+    out_why = "no items";
+    return std::nullopt;
+  }
+  saved_data d;
+  for (auto e = it->begin(); e != it->end(); ++e) {
+    const auto n = e->find("n");
+    const auto p = e->find("p");
+    if (!e->is_object() || n == e->end() || !n->is_string() || p == e->end() || !p->is_number_integer()) {
+      out_why = "an entry without its name and picture index";
+      return std::nullopt;
+    }
+    const auto picture = p->get<std::int64_t>();
+    if (picture < INT32_MIN || picture > INT32_MAX) {
+      out_why = "a picture index out of range";
+      return std::nullopt;
+    }
+    d.items.emplace_back(e.key(), n->get<std::string>(), static_cast<int>(picture));
+  }
+  if (!is_valid_list(d.items)) {
+    out_why = "an empty or repeated uid";
+    return std::nullopt;
+  }
+  return d;
+}
+
+chat_block_info_mgr::saved_data chat_block_info_mgr::make_save_data() const {
+  saved_data d;
+  for (const auto& uid : index_list())
+    if (auto e = get_item(uid)) d.items.push_back(*e);
+  return d;
+}
+
+bool chat_block_info_mgr::load_from_save_data(const saved_data* in_saved) {
+  if (!in_saved || !is_valid_list(in_saved->items)) return false;
+  auto loaded = std::make_unique<table>();
+  for (const auto& e : in_saved->items) loaded->add(e.uid(), std::make_shared<chat_block_info>(e));
+  items_ = std::move(loaded);
+  chat_mgr::instance().dispatch_block_refresh();
+  return true;
+}
+
+// --- the list ---------------------------------------------------------------------------------
 
 bool chat_block_info_mgr::add_item(const chat_info* in_info) {
   if (!in_info || in_info->is_me()) return false;
@@ -51,7 +145,7 @@ bool chat_block_info_mgr::remove_item(const std::string& in_uid) {
 }
 
 bool chat_block_info_mgr::after_change() {
-  request_save();
+  save(false, false);
   chat_mgr::instance().dispatch_block_refresh();
   if (auto* m = ns_save_data::save_data_mgr::instance()) {
     const std::vector<ns_save_data::save_data_enum::type> types{SAVE_TYPE};

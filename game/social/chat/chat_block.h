@@ -1,20 +1,22 @@
-// Blocking: the senders the player blocked (kept for the process only: the
-// record's save type is not registered, so saving writes nothing), the
-// player's own chat ban as the server last reported it, the block and
-// unblock confirmations, and the send window that refuses floods.
+// Blocking: the senders the player blocked (a record of its own, kept in its
+// local file so that the list outlives the run; the server copy does not
+// carry it), the player's own chat ban as the server last reported it, the
+// block and unblock confirmations, and the send window that refuses floods.
 #pragma once
 
-#include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/battle/cooltime/countdown.h"
 #include "game/core/data_struct.h"
 #include "game/core/obj_list.h"
 #include "game/core/records/save_data_enum.h"
-#include "game/economy/store/empty_record_store.h"
+#include "game/core/records/saved_store.h"
 #include "game/social/chat/chat_info.h"
 
 namespace ns_chat {
@@ -36,31 +38,39 @@ class chat_block_info {
 
 using chat_block_ptr = std::shared_ptr<chat_block_info>;
 
-// The JSON converter of the block list's record.
-class saved_data_converter {
- public:
-  static constexpr const char* TAG = "chat_block_info_mgr.saved_data_converter";
-};
-
-// The record names the list, but nothing of it is written or read back.
-struct chat_block_saved_data {
-  std::optional<data_struct<std::string, chat_block_ptr>> items;
-};
-
-class chat_block_info_mgr : public ns_economy::empty_record_store<chat_block_saved_data> {
+// The block list, saved as one record: the entries in the order of
+// blocking. Its text form is
+// {"items":{"<uid>":{"n":"<name>","p":<picture index>}, ...}}.
+class chat_block_info_mgr final : public ns_save_data::saved_store<chat_block_info_mgr> {
  public:
   static constexpr const char* TAG = "ns_chat.chat_block_info_mgr";
   static constexpr const char* SAVE_ID = "save_chat_block";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::CHAT_BLOCK;
   using table = data_struct<std::string, chat_block_ptr>;
 
+  struct saved_data : saved_record_of<saved_data> {
+    static constexpr const char* RECORD_TYPE = "ns_chat.chat_block_info_mgr.saved_data";
+    static constexpr std::uint16_t RECORD_VERSION = 1;
+    // In the order of blocking; every uid is set and listed once.
+    std::vector<chat_block_info> items;
+    void write_record(record_writer& out) const override;
+    bool read_record(record_reader& in, std::uint16_t version) override;
+    nlohmann::ordered_json to_json() const;
+    static std::optional<saved_data> from_json(const nlohmann::ordered_json& in, std::string& out_why);
+  };
+
   static chat_block_info_mgr& instance();
 
-  // --- the save interface (the store keeps its list for one run) --------------------
+  // --- the save interface -------------------------------------------------------------
   void init() override;
-  std::unique_ptr<saved_data_converter> make_converter() const { return std::make_unique<saved_data_converter>(); }
-  saved_data make_save_data() const { return {}; }
-  bool load_from_save_data(const saved_data&) { return true; }
+  // An empty list, written at once.
+  bool reset() override;
+  saved_data make_save_data() const;
+  // False for none or a record whose uids are empty or repeated; the list
+  // is then left as it was.
+  bool load_from_save_data(const saved_data* in_saved);
+  // Kept on this device only.
+  bool is_server_copy() const override { return false; }
 
   // --- the list ---------------------------------------------------------------------
   // Refused for the player's own message.
@@ -79,7 +89,10 @@ class chat_block_info_mgr : public ns_economy::empty_record_store<chat_block_sav
   bool check_block_me();
 
  private:
-  chat_block_info_mgr() : empty_record_store(SAVE_ID, SAVE_TYPE) { init(); }
+  chat_block_info_mgr() {
+    keep_as(SAVE_ID, SAVE_TYPE);
+    init();
+  }
   bool after_change();
   std::unique_ptr<table> items_;
   int block_remain_time_ = -1;
