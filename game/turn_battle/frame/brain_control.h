@@ -1,7 +1,7 @@
 // The brain of a turn-battle scene: the game data, the state helper with one
-// state of every class this subsystem has, and the step of the machine. The
-// concrete scenes add the states that belong to their own modes (the talk,
-// the capture, the escape and the pet change) through add_state.
+// state of every row of the turn battle's table (brain_control.cpp), and the
+// step of the machine. A concrete scene adds a state of its own mode through
+// add_state in its add_states.
 #pragma once
 
 #include <memory>
