@@ -6,6 +6,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/core/state/state_table.h"
 #include "game/scenes/startup/entry_questions.h"
 #include "game/scenes/tutorial/tutorial_overlay.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
@@ -127,17 +128,18 @@ class state_ready final : public state_intro_base {
   }
 };
 
+// The machine's table: every state, its name in the event trace and its class.
+constexpr auto intro_states = make_state_table<scene_intro, state_type>({
+    {state_type::IDLE, "IDLE", make_state_of<state_idle>},
+    {state_type::BRIDGE, "BRIDGE", make_state_of<state_bridge>},
+    {state_type::SETTING, "SETTING", make_state_of<state_setting>},
+    {state_type::READY, "READY", make_state_of<state_ready>},
+});
+static_assert(intro_states.follows_enum(), "one row for each state_type, in the enumeration's order");
+
 }  // namespace
 
-const char* enums::state_name(int in_type) {
-  switch (static_cast<state_type>(in_type)) {
-    case state_type::IDLE: return "IDLE";
-    case state_type::BRIDGE: return "BRIDGE";
-    case state_type::SETTING: return "SETTING";
-    case state_type::READY: return "READY";
-    default: return "";
-  }
-}
+const char* enums::state_name(int in_type) { return intro_states.name(in_type); }
 
 bool brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   auto* scene = dynamic_cast<scene_intro*>(in_scene);
@@ -145,10 +147,7 @@ bool brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   game_data_ = std::make_unique<ns_scene_intro::game_data>();
   state_helper_ = std::make_unique<state_helper<scene_intro>>(scene);
   state_helper_->set_trace("intro", &enums::state_name);
-  state_helper_->add_state(static_cast<int>(state_type::IDLE), std::make_unique<state_idle>());
-  state_helper_->add_state(static_cast<int>(state_type::BRIDGE), std::make_unique<state_bridge>());
-  state_helper_->add_state(static_cast<int>(state_type::SETTING), std::make_unique<state_setting>());
-  state_helper_->add_state(static_cast<int>(state_type::READY), std::make_unique<state_ready>());
+  intro_states.add_to(*state_helper_);
   return true;
 }
 
