@@ -1,11 +1,12 @@
-// The state framework: the helper's guards and the order of a change, and
-// the machines' tables.
+// The state framework: the helper's guards and the order of a change, the
+// machines' tables and the shared bridge state.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/core/state/state.h"
+#include "game/core/state/state_bridge.h"
 #include "game/core/state/state_table.h"
 
 namespace {
@@ -152,6 +153,52 @@ TEST(state_table, names_states_by_type_and_registers_every_row) {
   three_states.add_to(h);
   for (int t = 0; t < 3; ++t) EXPECT_NE(h.get_state(t), nullptr) << t;
   EXPECT_EQ(h.get_state(3), nullptr);
+}
+
+// --- the bridge ---
+
+struct bridged_scene {
+  std::vector<int> asked;
+  bool change_state(int in_type, int in_check) {
+    EXPECT_EQ(in_check, -1);
+    asked.push_back(in_type);
+    return true;
+  }
+};
+
+TEST(state_bridge, waits_its_time_then_asks_for_the_next_state_every_frame) {
+  bridged_scene s;
+  state_bridge_base<bridged_scene> bridge;
+  bridge.set_next_state(4);
+  bridge.set_time(0.5f);
+  bridge.enter(&s);
+  bridge.execute(&s, 0.25f);
+  EXPECT_TRUE(s.asked.empty());
+  bridge.execute(&s, 0.25f);
+  bridge.execute(&s, 0.25f);  // the change was refused: asked again
+  EXPECT_EQ(s.asked, (std::vector<int>{4, 4}));
+  EXPECT_FLOAT_EQ(bridge.total_time(), 0.75f);
+
+  // Leaving forgets the time and the next state; no time asks from enter.
+  bridge.exit(&s);
+  EXPECT_EQ(bridge.next_state(), -1);
+  EXPECT_EQ(bridge.time(), 0.0f);
+  s.asked.clear();
+  bridge.set_next_state(2);
+  bridge.enter(&s);
+  EXPECT_EQ(s.asked, (std::vector<int>{2}));
+  EXPECT_EQ(bridge.total_time(), 0.0f);
+
+  // An owner of another kind is left alone.
+  struct other_scene : bridged_scene {
+    virtual ~other_scene() = default;
+  };
+  struct scene_kind : other_scene {};
+  other_scene plain;
+  state_bridge_base<other_scene, scene_kind> picky;
+  picky.enter(&plain);
+  picky.execute(&plain, 1.0f);
+  EXPECT_TRUE(plain.asked.empty());
 }
 
 }  // namespace

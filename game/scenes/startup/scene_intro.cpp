@@ -6,6 +6,7 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/core/state/state_bridge.h"
 #include "game/core/state/state_table.h"
 #include "game/scenes/startup/entry_questions.h"
 #include "game/scenes/tutorial/tutorial_overlay.h"
@@ -71,34 +72,8 @@ class state_intro_base : public state<scene_intro> {
 
 class state_idle final : public state_intro_base {};
 
-}  // namespace
-
 // Reached only through set_bridge_state.
-class state_bridge final : public state_intro_base {
- public:
-  float time = 0.0f;
-  state_type next_state = state_type::NONE;
-  bool use_origin_time = false;
-
- protected:
-  void on_enter(scene_intro& o) override {
-    total_time_ = 0.0f;
-    if (next_state == state_type::NONE || time <= 0.0f) o.change_state(next_state, state_type::NONE);
-  }
-  void on_execute(scene_intro& o, float in_time) override {
-    total_time_ += use_origin_time ? game_mgr::instance().time_elapsed_origin() : in_time;
-    if (total_time_ >= time) o.change_state(next_state, state_type::NONE);
-  }
-  void on_exit(scene_intro&) override {
-    time = 0.0f;
-    next_state = state_type::NONE;
-  }
-
- private:
-  float total_time_ = 0.0f;
-};
-
-namespace {
+class state_bridge final : public state_bridge_base<scene_intro, scene_intro, state_type> {};
 
 class state_setting final : public state_intro_base {
  protected:
@@ -209,9 +184,9 @@ state<scene_intro>* scene_intro::get_state(state_type in_type) const {
 bool scene_intro::set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) {
   auto* bridge = dynamic_cast<state_bridge*>(get_state(state_type::BRIDGE));
   if (!bridge) return false;
-  bridge->next_state = in_next_type;
-  bridge->time = in_time;
-  bridge->use_origin_time = in_use_origin_time;
+  bridge->set_next_state(in_next_type);
+  bridge->set_time(in_time);
+  bridge->set_use_origin_time(in_use_origin_time);
   return change_state(state_type::BRIDGE, state_type::NONE);
 }
 
