@@ -101,7 +101,7 @@ class player_answers final : public ns_player::player_questions {
 
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   ns_seam::answer<ns_unit::pet::party_questions>(std::make_unique<party_answers>());
   ns_seam::answer<ns_player::player_questions>(std::make_unique<player_answers>());
 }

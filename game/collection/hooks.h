@@ -17,11 +17,11 @@ namespace ns_collection {
 // Registers the collection's popup templates under their load paths.
 void install(engine::runtime& rt);
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
-// its answers to the party seam (ns_unit::pet::party_questions: the party,
+// Answers the core's player questions (the trainer's experience, the skin)
+// and the party seam (ns_unit::pet::party_questions: the party,
 // its presets and the trainer). Start-up calls it once; calling it again
 // installs the same answers.
-void install_hooks();
+void install_answers();
 
 // The field figure template of every "data_trainer" row (after the table
 // loads); how many were registered.

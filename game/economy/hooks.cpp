@@ -125,7 +125,7 @@ class contents_unlock_answers final : public ns_ui::contents_unlock_questions {
 
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   ns_seam::answer<ns_network::account_progress_questions>(std::make_unique<account_progress_answers>());
   ns_seam::answer<ns_popup::reserve_holds>(std::make_unique<reserve_hold_answers>());
   ns_seam::answer<ns_ui::contents_unlock_questions>(std::make_unique<contents_unlock_answers>());

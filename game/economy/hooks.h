@@ -1,5 +1,5 @@
-// What the modules below ask of the economy: the trophy pick (core hooks),
-// and the goods front (the goods questions of game/core/goods).
+// What the modules below ask of the economy: the periodic resets and the
+// trophy pick, and the goods front (the goods questions of game/core/goods).
 #pragma once
 
 namespace engine {
@@ -8,10 +8,10 @@ class runtime;
 
 namespace ns_economy {
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
-// its answers to the goods questions. Start-up calls it once; calling it
+// Answers the core's reset questions, the goods questions, the deferred
+// popups' holds, the content unlocks' badges and the account's progress. Start-up calls it once; calling it
 // again installs the same.
-void install_hooks();
+void install_answers();
 
 // Registers the economy's object templates (the reward drops, tiles and
 // popups).

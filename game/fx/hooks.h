@@ -4,12 +4,12 @@
 
 namespace ns_fx {
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
-// of the units' effects and looks (game/units/unit/unit_effect_questions.h,
+// Answers the core's camera questions, the popups' particle layer and the
+// units' effects and looks (game/units/unit/unit_effect_questions.h,
 // unit_look_questions.h).
-// Start-up calls it once; calling it again installs the same hooks.
-void install_hooks();
-// The units' effects (part of install_hooks).
-void install_unit_hooks();
+// Start-up calls it once; calling it again installs the same answers.
+void install_answers();
+// The units' effects (part of install_answers).
+void install_unit_effect_answers();
 
 }  // namespace ns_fx

@@ -78,7 +78,7 @@ class session_answers final : public ns_network::session_questions {
 
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   ns_seam::answer<ns_setting::layout_questions>(std::make_unique<layout_answers>());
   ns_seam::answer<ns_save_data::save_questions>(std::make_unique<save_answers>());
 

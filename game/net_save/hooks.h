@@ -3,11 +3,10 @@
 
 namespace ns_net_save {
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
-// its answers to the interface: the account services (the session, the
-// version, maintenance, the nickname rules, the saved data) and the
-// landscape setting. Start-up calls it once; calling it again installs the
-// same answers.
-void install_hooks();
+// Answers the core's save, session and layout questions
+// (game/core/records/save_questions.h, game/core/network/session_questions.h,
+// game/core/settings/layout_questions.h). Start-up calls it once; calling it
+// again installs the same answers.
+void install_answers();
 
 }  // namespace ns_net_save

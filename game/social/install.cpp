@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/core/chat/chat_questions.h"
+#include "game/core/lang/text_cache_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/economy/mailbox_questions.h"
 #include "game/scenes/maze/maze_ranking.h"
@@ -20,6 +21,7 @@
 #include "game/social/chat/chat_screens.h"
 #include "game/social/mail/event_connect_mgr.h"
 #include "game/social/mail/mail_screens.h"
+#include "game/social/mail/message_box_text_info_mgr.h"
 #include "game/social/mail/message_box_connect_mgr.h"
 #include "game/social/mail/message_box_mgr.h"
 #include "game/social/notice/notice_screens.h"
@@ -41,6 +43,12 @@
 namespace ns_social {
 
 namespace {
+
+// The mail texts are read again in the new language.
+class text_cache_answers final : public ns_lang::text_cache_questions {
+ public:
+  void reset_text_caches() override { ns_message_box::message_box_text_info_mgr::instance().reset(); }
+};
 
 // The account and options screens: a server exception ends the running
 // tutorial; the options' notice button opens the board, and a game without a
@@ -148,6 +156,7 @@ class reserve_open_answers final : public ns_popup::reserve_openers {
 }  // namespace
 
 void install_answers() {
+  ns_seam::answer<ns_lang::text_cache_questions>(std::make_unique<text_cache_answers>());
   ns_seam::answer<ns_chat::chat_questions>(std::make_unique<chat_answers>());
   ns_seam::answer<ns_dungeon_maze::maze_ranking_questions>(std::make_unique<maze_ranking_answers>());
   ns_seam::answer<ns_scene_control::ranking_questions>(std::make_unique<lost_run_ranking_answers>());

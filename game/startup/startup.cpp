@@ -28,7 +28,6 @@
 #include "game/scenes/core/pass_through_scenes.h"
 #include "game/scenes/input/esc_input_checker.h"
 #include "game/scenes/startup/startup_scenes.h"
-#include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
 #include "game/turn_battle/ui/ui_install.h"
 #include "game/ui/hooks.h"
@@ -58,16 +57,15 @@ engine::routine tell_load_problems() {
 
 }  // namespace
 
-void install_hooks() {
-  ns_net_save::install_hooks();
-  ns_ui::install_hooks();
-  ns_battle::install_hooks();
-  ns_collection::install_hooks();
-  ns_fx::install_hooks();
-  ns_economy::install_hooks();
+void install_answers() {
+  ns_net_save::install_answers();
+  ns_ui::install_answers();
+  ns_battle::install_answers();
+  ns_collection::install_answers();
+  ns_fx::install_answers();
+  ns_economy::install_answers();
   ns_scenes::install_answers();
   ns_dungeon_maze::install_answers();
-  ns_social::install_hooks();
   ns_social::install_answers();
   // The player's records kept by subsystems above the saved data join it:
   // the three creature stores, the party, its presets and the trainer, the
@@ -97,7 +95,7 @@ void register_scenes(engine::runtime& rt) {
 }
 
 void boot(engine::runtime& rt) {
-  install_hooks();
+  install_answers();
   register_scenes(rt);
   // The popup templates.
   ns_ui::install(rt);

@@ -3,8 +3,9 @@
 
 namespace ns_ui {
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h).
-// Start-up calls it once; calling it again installs the same hooks.
-void install_hooks();
+// Answers what the core asks of the interface (the dialogs and popups, the
+// sounds, the loading indicator). Start-up calls it once; calling it again
+// installs the same answers.
+void install_answers();
 
 }  // namespace ns_ui

@@ -59,7 +59,7 @@ struct tables : ::testing::Test {
     ns_ability::local_data::instance().reset_str();
     ns_battle::install_ability_rules();
     // The battle's answers of its sides, the team-wide buff store's among them.
-    ns_battle::install_team_hooks();
+    ns_battle::install_team_answers();
   }
   void TearDown() override {
     ns_seam::seam<ns_unit::battle_side_questions>::clear();

@@ -105,7 +105,7 @@ struct maze_field : ::testing::Test {
     mgr.dispose_team();
     mgr.reset_transform();
     layout.reset();
-    ns_startup::install_hooks();
+    ns_startup::install_answers();
     ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().reset();
     ns_unit::pet::pet_info_mgr_dungeon_maze_enemy::instance().reset();
     ns_party::party_info_mgr_my::instance().init();
