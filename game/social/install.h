@@ -1,5 +1,4 @@
-// What the social features answer to the modules below them, and their
-// templates.
+// What the social features register with a runtime at start-up.
 #pragma once
 
 namespace engine {
@@ -8,16 +7,8 @@ class runtime;
 
 namespace ns_social {
 
-// Answers the maze's ranking and survey questions and the battle's lost-run
-// ranking (game/scenes/maze/maze_ranking.h, maze_survey.h,
-// game/turn_battle/frame/ranking_questions.h), what each deferred popup
-// opens (game/ui/popup/reserve_openers.h), and empties the mail texts'
-// caches when the language changes (game/core/lang/text_cache_questions.h),
-// among others. Start-up calls it once;
-// calling it again installs the same answers.
-void install_answers();
-
-// Registers the popups' templates (the ranking, the survey offer).
+// Registers the popups' templates (the ranking, the mail, the chat, the
+// notices and the review request).
 void install(engine::runtime& rt);
 
 }  // namespace ns_social

@@ -9,7 +9,7 @@
 
 #include "engine/core/resources.h"
 #include "game/battle/ability/local_data.h"
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 #include "game/core/seam/seam.h"
 #include "game/units/unit/battle_field_questions.h"
 #include "game/units/unit/battle_side_questions.h"

@@ -9,7 +9,7 @@
 #include "game/core/goods/goods_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/core/sound/sound_questions.h"
-#include "game/ui/hooks.h"
+#include "game/ui/seam_answers.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/ui/button/buy_buttons.h"
 #include "game/net_save/account_screens/option.h"

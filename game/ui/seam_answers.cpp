@@ -1,4 +1,4 @@
-#include "game/ui/hooks.h"
+#include "game/ui/seam_answers.h"
 
 #include <memory>
 

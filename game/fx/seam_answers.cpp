@@ -1,4 +1,4 @@
-#include "game/fx/hooks.h"
+#include "game/fx/seam_answers.h"
 
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/base/fx_unit_adapter.h"

@@ -2,19 +2,11 @@
 // trophy pick, and the goods front (the goods questions of game/core/goods).
 #pragma once
 
-namespace engine {
-class runtime;
-}
-
 namespace ns_economy {
 
 // Answers the core's reset questions, the goods questions, the deferred
-// popups' holds, the content unlocks' badges and the account's progress. Start-up calls it once; calling it
-// again installs the same.
+// popups' holds, the content unlocks' badges and the account's progress.
+// Start-up calls it once; calling it again installs the same.
 void install_answers();
-
-// Registers the economy's object templates (the reward drops, tiles and
-// popups).
-void install(engine::runtime& rt);
 
 }  // namespace ns_economy

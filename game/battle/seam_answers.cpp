@@ -1,4 +1,4 @@
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 
 #include "game/battle/ability/ability_mgr.h"
 #include "game/battle/battle_event_mgr.h"

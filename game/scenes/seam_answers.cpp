@@ -1,4 +1,4 @@
-#include "game/scenes/install.h"
+#include "game/scenes/seam_answers.h"
 
 #include <memory>
 

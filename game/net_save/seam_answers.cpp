@@ -1,4 +1,4 @@
-#include "game/net_save/hooks.h"
+#include "game/net_save/seam_answers.h"
 
 #include <memory>
 
