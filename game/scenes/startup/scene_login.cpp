@@ -66,7 +66,7 @@ class state_login_base : public state<scene_login> {
   void exit(scene_login* o) override {
     if (o) on_exit(*o);
   }
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
  protected:
   virtual void on_enter(scene_login&) {}
@@ -76,7 +76,7 @@ class state_login_base : public state<scene_login> {
 
 class state_save_data_basic_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_save_data_basic_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_save_data_basic_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -110,7 +110,7 @@ class state_save_data_basic_load final : public state_login_base {
 
 class state_sound_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_sound_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_sound_load"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -134,7 +134,7 @@ class state_sound_load final : public state_login_base {
 
 class state_asset_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_asset_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_asset_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -145,7 +145,7 @@ class state_asset_load final : public state_login_base {
 
 class state_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_data_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -159,7 +159,7 @@ class state_data_load final : public state_login_base {
 
 class state_lang_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_lang_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_lang_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -171,7 +171,7 @@ class state_lang_load final : public state_login_base {
 
 class state_save_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_save_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_save_data_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -186,7 +186,7 @@ class state_save_data_load final : public state_login_base {
 
 class state_resource_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_resource_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_resource_load"; }
 
  protected:
   void on_enter(scene_login&) override { current_index_ = 0; }
@@ -234,7 +234,7 @@ class state_resource_load final : public state_login_base {
 class state_platform_login final : public state_login_base {
  public:
   static constexpr float MAX_TIME = 60.0f;
-  std::string TAG() const override { return "ns_scene_login.state_platform_login"; }
+  const char* TAG() const override { return "ns_scene_login.state_platform_login"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -262,7 +262,7 @@ class state_platform_login final : public state_login_base {
 
 class state_service_terms_check final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_service_terms_check"; }
+  const char* TAG() const override { return "ns_scene_login.state_service_terms_check"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -273,7 +273,7 @@ class state_service_terms_check final : public state_login_base {
 
 class state_login final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_login"; }
+  const char* TAG() const override { return "ns_scene_login.state_login"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -287,7 +287,7 @@ class state_login final : public state_login_base {
 
 class state_account_make final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_account_make"; }
+  const char* TAG() const override { return "ns_scene_login.state_account_make"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -299,7 +299,7 @@ class state_account_make final : public state_login_base {
 
 class state_register final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_register"; }
+  const char* TAG() const override { return "ns_scene_login.state_register"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -310,7 +310,7 @@ class state_register final : public state_login_base {
 
 class state_server_save_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_server_save_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_server_save_data_load"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -325,7 +325,7 @@ class state_server_save_data_load final : public state_login_base {
 
 class state_lang_load_after_server_save_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_lang_load_after_server_save_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_lang_load_after_server_save_data_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -343,7 +343,7 @@ class state_lang_load_after_server_save_data_load final : public state_login_bas
 
 class state_basic_info_get final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_basic_info_get"; }
+  const char* TAG() const override { return "ns_scene_login.state_basic_info_get"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -363,7 +363,7 @@ class state_basic_info_get final : public state_login_base {
 
 class state_nickname_make final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_nickname_make"; }
+  const char* TAG() const override { return "ns_scene_login.state_nickname_make"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -375,7 +375,7 @@ class state_nickname_make final : public state_login_base {
 
 class state_pre_process final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_pre_process"; }
+  const char* TAG() const override { return "ns_scene_login.state_pre_process"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -386,7 +386,7 @@ class state_pre_process final : public state_login_base {
 
 class state_input_ready final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_input_ready"; }
+  const char* TAG() const override { return "ns_scene_login.state_input_ready"; }
 
  protected:
   void on_enter(scene_login&) override { bus().dispatch_input_ready(); }
@@ -394,7 +394,7 @@ class state_input_ready final : public state_login_base {
 
 class state_enter_ani final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_enter_ani"; }
+  const char* TAG() const override { return "ns_scene_login.state_enter_ani"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -405,7 +405,7 @@ class state_enter_ani final : public state_login_base {
 
 class state_enter_game final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_enter_game"; }
+  const char* TAG() const override { return "ns_scene_login.state_enter_game"; }
 
  protected:
   void on_enter(scene_login&) override { current_index_ = 0; }

@@ -23,7 +23,7 @@ class brain_control : public ns_scene_ingame::brain_abstract {
   // Makes the game data and the helper with every state; false the second time.
   bool init(owner_type* in_scene) override;
   bool update_state(float in_time_elapsed) override;
-  std::string TAG() const override { return "ns_scene_control.brain_control"; }
+  const char* TAG() const override { return "ns_scene_control.brain_control"; }
   // The clash or a capture is on screen.
   bool is_battle_mode() const override;
 
