@@ -13,7 +13,7 @@
 #include "game/battle/team/team.h"
 #include "game/battle/team/util_team.h"
 #include "game/battle/trainer/trainer.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"

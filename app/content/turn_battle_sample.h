@@ -31,7 +31,7 @@ using ns_scene_control::state_type;
 class turn_battle_sample_scene : public scene_control_abstract {
  public:
   static constexpr const char* SCENE_NAME = "turn_battle_sample";
-  std::string TAG() const override { return "ns_scene_sample.turn_battle_sample_scene"; }
+  const char* TAG() const override { return "ns_scene_sample.turn_battle_sample_scene"; }
 
   bool init_internal() override;
   bool refresh_bg() override;
@@ -54,7 +54,7 @@ class turn_battle_sample_controller : public controller_control_abstract {
  public:
   explicit turn_battle_sample_controller(scene_control_abstract* in_scene);
   ~turn_battle_sample_controller() override = default;
-  std::string TAG() const override { return "ns_scene_sample.turn_battle_sample_controller"; }
+  const char* TAG() const override { return "ns_scene_sample.turn_battle_sample_controller"; }
   void onStageReset() override {}
   bool set_clear_real() override;
   bool set_fail_real() override;

@@ -29,7 +29,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/media/storage.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
 #include "game/core/boot.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/lang/lang_enum.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
 #include "game/core/boot.h"
 #include "game/core/game_info_mgr.h"
 #include "game/fx/unit/unit_templates.h"

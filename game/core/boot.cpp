@@ -16,7 +16,7 @@ const std::vector<std::string>& login_table_names() {
 }
 
 bool load_local_tables(engine::runtime& rt) {
-  constexpr const char* TAG = "ns_core.load_local_tables";
+  static constexpr const char* TAG = "ns_core.load_local_tables";
   auto& log = log_mgr::instance();
   if (engine::runtime::current_or_null() != &rt) {
     log.log_error(TAG, "the runtime is not the current one; no tables loaded");

@@ -13,9 +13,8 @@ struct install_options {
 // Called by start-up once the persistent objects exist (ns_startup::boot):
 // turns on threaded writes, fills the server address list from the
 // configured address (none configured: nothing is ever sent), adds the
-// packet channels, lets the session hear their disconnect, and installs the
-// core's network services (game-channel send, basic-info counting,
-// exception check, auto-save).
+// packet channels and lets the session hear their disconnect. The core's
+// game channel is answered with the other seams (install_answers).
 void install(engine::runtime& rt, const install_options& in_options = {});
 
 }  // namespace ns_net_save

@@ -9,7 +9,7 @@ namespace ns_startup {
 
 namespace {
 
-constexpr const char* TAG = "ns_startup.seams";
+static constexpr const char* TAG = "ns_startup.seams";
 
 // One row a seam, with the reason nothing above answers it yet.
 constexpr std::array<seam_left_open, 1> k_left_open{{

@@ -1,9 +1,10 @@
 #include "game/startup/startup.h"
 
 #include "engine/core/routine.h"
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 #include "game/battle/install.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
+#include "game/collection/seam_answers.h"
 #include "game/core/boot.h"
 #include "game/core/delay_timer/delay_timer.h"
 #include "game/core/game_enum.h"
@@ -11,27 +12,28 @@
 #include "game/core/game_mgr.h"
 #include "game/core/time_updater.h"
 #include "game/core/timer/timer.h"
-#include "game/economy/hooks.h"
+#include "game/economy/install.h"
+#include "game/economy/seam_answers.h"
 #include "game/fx/content/fx_content.h"
-#include "game/fx/hooks.h"
+#include "game/fx/seam_answers.h"
 #include "game/fx/unit/unit_templates.h"
 #include "game/net_save/account/account_install.h"
-#include "game/net_save/hooks.h"
+#include "game/net_save/seam_answers.h"
 #include "game/net_save/install.h"
 #include "game/net_save/save_data/save_data_mgr.h"
-#include "game/scenes/install.h"
+#include "game/scenes/seam_answers.h"
 #include "game/scenes/maze/maze_install.h"
 #include "game/scenes/stage/stage_install.h"
 #include "game/social/install.h"
+#include "game/social/seam_answers.h"
 #include "game/units/pet/pet.h"
 #include "game/scenes/core/scene_mgr.h"
 #include "game/scenes/core/pass_through_scenes.h"
 #include "game/scenes/input/esc_input_checker.h"
 #include "game/scenes/startup/startup_scenes.h"
-#include "game/social/hooks.h"
 #include "game/startup/seams_left_open.h"
 #include "game/turn_battle/ui/ui_install.h"
-#include "game/ui/hooks.h"
+#include "game/ui/seam_answers.h"
 #include "game/ui/setup/toolkit_install.h"
 #include "game/ui/setup/ui_install.h"
 #include "game/units/pet/pet_stores.h"
@@ -58,16 +60,15 @@ engine::routine tell_load_problems() {
 
 }  // namespace
 
-void install_hooks() {
-  ns_net_save::install_hooks();
-  ns_ui::install_hooks();
-  ns_battle::install_hooks();
-  ns_collection::install_hooks();
-  ns_fx::install_hooks();
-  ns_economy::install_hooks();
+void install_answers() {
+  ns_net_save::install_answers();
+  ns_ui::install_answers();
+  ns_battle::install_answers();
+  ns_collection::install_answers();
+  ns_fx::install_answers();
+  ns_economy::install_answers();
   ns_scenes::install_answers();
   ns_dungeon_maze::install_answers();
-  ns_social::install_hooks();
   ns_social::install_answers();
   // The player's records kept by subsystems above the saved data join it:
   // the three creature stores, the party, its presets and the trainer, the
@@ -98,7 +99,7 @@ void register_scenes(engine::runtime& rt) {
 }
 
 void boot(engine::runtime& rt) {
-  install_hooks();
+  install_answers();
   register_scenes(rt);
   // The popup templates.
   ns_ui::install(rt);

@@ -1,7 +1,7 @@
 // Start-up of the game: the one module above every subsystem. It installs
-// the hooks through which the core reaches the subsystems, registers the
-// game's scenes, makes the persistent objects of the first scene and loads
-// the tables. The executables and the test fixtures call it; no other code
+// the answers through which the modules below reach the ones above (the
+// seams), registers the game's scenes, makes the persistent objects of the
+// first scene and loads the tables. The executables and the test fixtures call it; no other code
 // knows the whole list of subsystems.
 #pragma once
 
@@ -9,14 +9,14 @@
 
 namespace ns_startup {
 
-// Every subsystem installs its side of the core hooks. Calling it again
-// installs the same hooks.
-void install_hooks();
+// Every subsystem answers the seams it answers. Calling it again installs
+// the same answers.
+void install_answers();
 
 // The game's scenes join the runtime's scene list.
 void register_scenes(engine::runtime& rt);
 
-// Installs the hooks and registers the scenes, then creates, each on its own
+// Installs the answers and registers the scenes, then creates, each on its own
 // object that survives scene loads: the frame driver (first, so that it
 // steps the clock before anything else runs in a frame), the timers, the
 // delay timers, the play-time counter, the saved-data manager and the scene

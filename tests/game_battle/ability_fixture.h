@@ -9,7 +9,7 @@
 
 #include "engine/core/resources.h"
 #include "game/battle/ability/local_data.h"
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 #include "game/core/seam/seam.h"
 #include "game/units/unit/battle_field_questions.h"
 #include "game/units/unit/battle_side_questions.h"
@@ -59,7 +59,7 @@ struct tables : ::testing::Test {
     ns_ability::local_data::instance().reset_str();
     ns_battle::install_ability_rules();
     // The battle's answers of its sides, the team-wide buff store's among them.
-    ns_battle::install_team_hooks();
+    ns_battle::install_team_answers();
   }
   void TearDown() override {
     ns_seam::seam<ns_unit::battle_side_questions>::clear();

@@ -11,7 +11,7 @@
 #include "game/battle/bullet/bullet_list.h"
 #include "game/battle/bullet/bullet_mgr.h"
 #include "game/core/scene_helpers/resource_loader.h"
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 #include "game/startup/startup.h"
 #include "game/core/seam/seam.h"
 #include "game/units/attack/attack_questions.h"

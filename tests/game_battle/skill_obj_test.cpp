@@ -16,7 +16,7 @@
 #include "engine/render/draw.h"
 #include "game/battle/battle_mgr.h"
 #include "game/battle/buff/buff_mgr.h"
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 #include "game/battle/skill_obj/skill_obj_place.h"
 #include "game/battle/team/util_team.h"
 #include "game/battle/skill_obj/skill_obj_mgr.h"

@@ -15,7 +15,7 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
 #include "game/units/rules/property/local_data.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_data.h"
@@ -105,7 +105,7 @@ struct maze_field : ::testing::Test {
     mgr.dispose_team();
     mgr.reset_transform();
     layout.reset();
-    ns_startup::install_hooks();
+    ns_startup::install_answers();
     ns_unit::pet::pet_info_mgr_dungeon_maze_my::instance().reset();
     ns_unit::pet::pet_info_mgr_dungeon_maze_enemy::instance().reset();
     ns_party::party_info_mgr_my::instance().init();

@@ -10,7 +10,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/random/random_source.h"
 #include "game/startup/startup.h"

@@ -103,7 +103,7 @@ TEST_F(equipment_store, RecordRoundTripWithContents) {
 TEST(equipment_index_search, WrapsAtTheTopAndRestartsOutOfRange) {
   struct probe : equipment_info_mgr {
     probe() : equipment_info_mgr(team::ENEMY_TEAM) {}
-    std::string TAG() const override { return "probe"; }
+    const char* TAG() const override { return "probe"; }
   };
   const engine::text_asset asset(equipment_test::EQUIPMENT_ROWS);
   ASSERT_TRUE(local_data::instance().load_data(&asset));

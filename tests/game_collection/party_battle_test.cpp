@@ -19,7 +19,7 @@
 #include "engine/media/storage.h"
 #include "game/battle/battle_info_mgr.h"
 #include "game/battle/battle_mgr.h"
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 #include "game/units/rules/property/local_data.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"

@@ -43,7 +43,7 @@ class core_fixture : public ::testing::Test {
 
     // The managers live for the process: bring them back to their start
     // values before the start-up objects exist (so that nothing is saved).
-    ns_startup::install_hooks();
+    ns_startup::install_answers();
     auto& info = game_info_mgr::instance();
     info.init();
     info.set_is_error(false);

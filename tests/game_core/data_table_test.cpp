@@ -34,7 +34,7 @@ struct row {
 class test_table : public local_json_data::local_data_abstract<row, row_json> {
  public:
   test_table() : local_data_abstract("data_test_rows") {}
-  std::string TAG() const override { return "test_table"; }
+  const char* TAG() const override { return "test_table"; }
   int completed = 0;
 
  protected:

@@ -18,7 +18,7 @@ struct made_thing : engine::component {};
 class thing_factory : public ns_factory::factory_abstract<engine::game_object*> {
  public:
   explicit thing_factory(complete_callback cb) : factory_abstract(std::move(cb)) {}
-  std::string TAG() const override { return "thing_factory"; }
+  const char* TAG() const override { return "thing_factory"; }
   bool make(const std::string& path, bool direct) { return make_internal(path, nullptr, direct, true); }
   int failures = 0;
 

@@ -42,7 +42,7 @@ struct rigged_units : unit_test::field {
     field::SetUp();
     sides.emplace(std::make_unique<facing_sides>());
     rt->create_object("loader")->add_component<ns_loader::resource_loader>();
-    ns_fx::install_unit_view();
+    ns_fx::install_unit_look_answers();
     ASSERT_GT(ns_fx::register_pet_templates(*rt), 0);
     a = make(my, 0);
     b = make(enemy, 0);

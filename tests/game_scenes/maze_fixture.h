@@ -16,7 +16,7 @@
 
 #include "game/battle/battle_event_mgr.h"
 #include "game/battle/battle_info_mgr.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"

@@ -18,7 +18,7 @@
 #include "game/battle/battle_info_mgr.h"
 #include "game/core/boot.h"
 #include "game/core/random/random_source.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
 #include "game/fx/unit/unit_templates.h"
 #include "app/content/popup_sample.h"
 #include "app/content/turn_battle_sample.h"

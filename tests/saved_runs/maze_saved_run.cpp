@@ -19,7 +19,7 @@
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
 #include "game/battle/capsule/capsule_info_mgr.h"
-#include "game/collection/hooks.h"
+#include "game/collection/install.h"
 #include "game/collection/party/party_info.h"
 #include "game/collection/party/party_preset.h"
 #include "game/collection/trainer/trainer_info.h"

@@ -12,7 +12,7 @@ class local_data : public local_json_data::local_data_abstract<ability_data, jso
  public:
   static constexpr const char* TABLE_NAME = "data_ability";
   static local_data& instance();
-  std::string TAG() const override { return "ns_ability.local_data"; }
+  const char* TAG() const override { return "ns_ability.local_data"; }
 
   // Every row reads its description again; false when the table is empty.
   bool reset_str() override;

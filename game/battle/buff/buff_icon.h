@@ -114,7 +114,7 @@ class buff_factory : public ns_factory::factory_abstract<buff_abstract*> {
  public:
   static constexpr const char* PATH = "prefab/buff/";
   explicit buff_factory(complete_callback in_callback) : factory_abstract(std::move(in_callback)) {}
-  std::string TAG() const override { return "ns_buff.buff_factory"; }
+  const char* TAG() const override { return "ns_buff.buff_factory"; }
 
   bool make(int in_buff_index, ns_unit::unit* in_unit, float in_ratio);
   // Places the icon by a position code on the unit's body (-1: the row's).

@@ -65,7 +65,7 @@ class local_data : public local_json_data::local_data_abstract<buff_data, json_d
  public:
   static constexpr const char* TABLE_NAME = "data_buff";
   static local_data& instance();
-  std::string TAG() const override { return "ns_buff.local_data"; }
+  const char* TAG() const override { return "ns_buff.local_data"; }
   // The buff indexes of the rows of that debuff type in table order; none
   // for NONE or when no row has it.
   std::optional<std::vector<int>> get_list_using_debuff(buff_enum::debuff_type in_type) const;

@@ -57,7 +57,7 @@ class local_data : public local_json_data::local_data_abstract<bullet_data, json
  public:
   static constexpr const char* TABLE_NAME = "data_bullet";
   static local_data& instance();
-  std::string TAG() const override { return "ns_bullet.local_data"; }
+  const char* TAG() const override { return "ns_bullet.local_data"; }
 
  protected:
   data_ptr make_data(const json_data& in_row) override;
@@ -89,7 +89,7 @@ class local_bullet_unit_data : public local_json_data::local_data_abstract<bulle
  public:
   static constexpr const char* TABLE_NAME = "data_bullet_unit";
   static local_bullet_unit_data& instance();
-  std::string TAG() const override { return "ns_bullet.local_bullet_unit_data"; }
+  const char* TAG() const override { return "ns_bullet.local_bullet_unit_data"; }
 
  protected:
   data_ptr make_data(const json_bullet_unit_data& in_row) override;

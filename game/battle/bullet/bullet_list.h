@@ -17,7 +17,7 @@ class bullet_factory : public ns_factory::factory_abstract<bullet_abstract*> {
  public:
   static constexpr const char* PATH = "prefab/bullet/";
   explicit bullet_factory(complete_callback in_callback) : factory_abstract(std::move(in_callback)) {}
-  std::string TAG() const override { return "ns_bullet.bullet_factory"; }
+  const char* TAG() const override { return "ns_bullet.bullet_factory"; }
 
   // False for no request or an empty file name.
   bool make(request_ptr in_request, const std::string& in_filename);

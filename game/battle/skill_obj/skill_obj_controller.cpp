@@ -86,7 +86,7 @@ void skill_obj_item_factory::onLoadComplete(const std::string& in_path,
   engine::game_object* parent = ns_battle::battle_mgr::instance().transform_contents();
   engine::runtime* rt = engine::runtime::current_or_null();
   if (!parent || !rt) {
-    CM_LOG_WARNING(TAG().c_str(), "no battle contents for " + in_path);
+    CM_LOG_WARNING(TAG(), "no battle contents for " + in_path);
     return fail(data);
   }
   engine::game_object* made = rt->instantiate(*in_item, parent);
@@ -94,7 +94,7 @@ void skill_obj_item_factory::onLoadComplete(const std::string& in_path,
   auto* item = made->get_component<skill_obj_item_abstract>();
   if (!item) {
     rt->destroy_immediate(made);
-    CM_LOG_WARNING(TAG().c_str(), "no skill object component in " + in_path);
+    CM_LOG_WARNING(TAG(), "no skill object component in " + in_path);
     return fail(data);
   }
   forget_pending(data.get());

@@ -29,7 +29,7 @@ class skill_obj_item_factory : public ns_factory::factory_abstract<skill_obj_ite
   using failure_callback = std::function<void(const skill_obj_data_ptr& in_data)>;
 
   skill_obj_item_factory(complete_callback in_complete_callback, failure_callback in_failure_callback);
-  std::string TAG() const override { return "ns_skill_obj.skill_obj_item_factory"; }
+  const char* TAG() const override { return "ns_skill_obj.skill_obj_item_factory"; }
 
   // Refuses missing data, a missing row or an empty object file name; else
   // starts loading "prefab/skill/" + the row's object file.

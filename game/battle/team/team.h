@@ -53,7 +53,7 @@ class team_abstract {
   // Resets the side (when asked) and fills its make queue.
   virtual bool make_reserved_items(bool in_need_reset) = 0;
   virtual void onCooltimeEnd(ns_cooltime::cooltime_enum::type, int, const obj_list&) {}
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   // --- the registry of live units ---
   void onUnitAdd(ns_unit::unit* in_unit);
@@ -164,7 +164,7 @@ class team_my final : public team_abstract {
   ~team_my() override;
   bool init() override;
   bool make_reserved_items(bool in_need_reset) override { return base_make_reserved_items(in_need_reset); }
-  std::string TAG() const override { return "ns_team.team_my"; }
+  const char* TAG() const override { return "ns_team.team_my"; }
 };
 
 class team_enemy final : public team_abstract {
@@ -173,7 +173,7 @@ class team_enemy final : public team_abstract {
   ~team_enemy() override;
   bool init() override;
   bool make_reserved_items(bool in_need_reset) override { return base_make_reserved_items(in_need_reset); }
-  std::string TAG() const override { return "ns_team.team_enemy"; }
+  const char* TAG() const override { return "ns_team.team_enemy"; }
 };
 
 // Side-wide operations by side.

@@ -146,7 +146,7 @@ class local_data : public local_json_data::local_data_abstract<equipment_data, j
  public:
   static constexpr const char* TABLE_NAME = "data_equipment";
   static local_data& instance();
-  std::string TAG() const override { return "ns_equipment.local_data"; }
+  const char* TAG() const override { return "ns_equipment.local_data"; }
 
   // The rows that match (NONE matches every value) in table order; none
   // when the table has no rows.

@@ -43,7 +43,7 @@ class equipment_info_mgr : public ns_save_data::saved_store<equipment_info_mgr> 
 
   void init() override;
   bool reset() override;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   saved_data make_save_data() const;
   // Replaces the store's items and counters with the record's; items that
@@ -96,7 +96,7 @@ class equipment_info_mgr_my final : public equipment_info_mgr {
   static constexpr const char* SAVE_ID = "save_equipment";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::EQUIPMENT;
   static equipment_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_equipment.equipment_info_mgr_my"; }
+  const char* TAG() const override { return "ns_equipment.equipment_info_mgr_my"; }
   std::shared_ptr<equipment_info> add_item(const equipment_info* in_item, bool in_is_save, bool in_is_log) override;
   bool remove(int in_inventory_index);
 
@@ -107,7 +107,7 @@ class equipment_info_mgr_my final : public equipment_info_mgr {
 class equipment_info_mgr_enemy final : public equipment_info_mgr {
  public:
   static equipment_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_equipment.equipment_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_equipment.equipment_info_mgr_enemy"; }
 
  private:
   equipment_info_mgr_enemy() : equipment_info_mgr(team_type::ENEMY_TEAM) {}

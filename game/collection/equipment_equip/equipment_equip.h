@@ -107,7 +107,7 @@ class equipment_equip_info_mgr : public ns_save_data::saved_store<equipment_equi
     return true;
   }
   virtual bool refresh_global_buff() = 0;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   saved_data make_save_data() const;
   bool load_from_save_data(const saved_data* in_saved);
@@ -140,7 +140,7 @@ class equipment_equip_info_mgr_my final : public equipment_equip_info_mgr {
   static constexpr const char* SAVE_ID = "save_equipment_equip";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::EQUIPMENT_EQUIP;
   static equipment_equip_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_equipment_equip.equipment_equip_info_mgr_my"; }
+  const char* TAG() const override { return "ns_equipment_equip.equipment_equip_info_mgr_my"; }
   bool refresh_global_buff() override { return false; }
 
  private:
@@ -150,7 +150,7 @@ class equipment_equip_info_mgr_my final : public equipment_equip_info_mgr {
 class equipment_equip_info_mgr_enemy final : public equipment_equip_info_mgr {
  public:
   static equipment_equip_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_equipment_equip.equipment_equip_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_equipment_equip.equipment_equip_info_mgr_enemy"; }
   bool refresh_global_buff() override { return false; }
 
  private:

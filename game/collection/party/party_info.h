@@ -98,7 +98,7 @@ class party_info_mgr : public ns_save_data::saved_store<party_info_mgr> {
   bool reset(int in_preset);
   bool reset(scene_type in_type);
   virtual bool refresh_global_buff(bool /*in_is_force*/, int /*in_scene_index*/, int /*in_set_index*/) { return false; }
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   saved_data make_save_data() const;
   bool load_from_save_data(const saved_data* in_saved);
@@ -145,7 +145,7 @@ class party_info_mgr_my final : public party_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::PARTY;
   static constexpr const char* SERVER_NAME = "party";
   static party_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_party.party_info_mgr_my"; }
+  const char* TAG() const override { return "ns_party.party_info_mgr_my"; }
   bool refresh_global_buff(bool /*in_is_force*/, int /*in_scene_index*/, int /*in_set_index*/) override {
     return true;
   }
@@ -157,7 +157,7 @@ class party_info_mgr_my final : public party_info_mgr {
 class party_info_mgr_enemy final : public party_info_mgr {
  public:
   static party_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_party.party_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_party.party_info_mgr_enemy"; }
   using party_info_mgr::equip_set;
   // Writes a slot of the enemy's current preset for the current battle
   // scene type, with no check, save or event.

@@ -96,7 +96,7 @@ class party_preset_info_mgr : public ns_save_data::saved_store<party_preset_info
 
   void init() override;
   bool reset() override;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   saved_data make_save_data() const;
   // Takes both maps and repairs them (missing presets, missing current
@@ -139,7 +139,7 @@ class party_preset_info_mgr_my final : public party_preset_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::PARTY_PRESET;
   static constexpr const char* SERVER_NAME = "party_preset";
   static party_preset_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_party_preset.party_preset_info_mgr_my"; }
+  const char* TAG() const override { return "ns_party_preset.party_preset_info_mgr_my"; }
 
  private:
   party_preset_info_mgr_my() : party_preset_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
@@ -148,7 +148,7 @@ class party_preset_info_mgr_my final : public party_preset_info_mgr {
 class party_preset_info_mgr_enemy final : public party_preset_info_mgr {
  public:
   static party_preset_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_party_preset.party_preset_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_party_preset.party_preset_info_mgr_enemy"; }
 
  private:
   party_preset_info_mgr_enemy() : party_preset_info_mgr(team_type::ENEMY_TEAM) {}

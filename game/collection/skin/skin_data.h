@@ -103,7 +103,7 @@ class local_data : public local_json_data::local_data_abstract<skin_data, json_d
  public:
   static constexpr const char* TABLE_NAME = "data_skin";
   static local_data& instance();
-  std::string TAG() const override { return "ns_skin.local_data"; }
+  const char* TAG() const override { return "ns_skin.local_data"; }
   // Every row rebuilds its name; false when the table has no rows.
   bool reset_str() override;
 
@@ -118,7 +118,7 @@ class local_data_collection : public local_json_data::local_data_abstract<skin_c
  public:
   static constexpr const char* TABLE_NAME = "data_skin_collection";
   static local_data_collection& instance();
-  std::string TAG() const override { return "ns_skin.local_data_collection"; }
+  const char* TAG() const override { return "ns_skin.local_data_collection"; }
 
  protected:
   data_ptr make_data(const json_data_collection& in_data) override;

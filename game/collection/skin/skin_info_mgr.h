@@ -79,7 +79,7 @@ class skin_info_mgr : public ns_save_data::saved_store<skin_info_mgr> {
   bool check_exception();
   std::vector<skin_enum::index> index_list() const;
   team_type team() const { return team_; }
-  virtual std::string TAG() const { return TAG_BASE; }
+  virtual const char* TAG() const { return TAG_BASE; }
 
  protected:
   explicit skin_info_mgr(team_type in_team) : team_(in_team) { init(); }
@@ -96,7 +96,7 @@ class skin_info_mgr_my final : public skin_info_mgr {
  public:
   static constexpr const char* SAVE_ID = "save_skin";
   static skin_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_skin.skin_info_mgr_my"; }
+  const char* TAG() const override { return "ns_skin.skin_info_mgr_my"; }
 
   bool is_new(skin_enum::index in_skin) const;
   // Clears the new mark of an owned new skin; false otherwise.
@@ -112,7 +112,7 @@ class skin_info_mgr_my final : public skin_info_mgr {
 class skin_info_mgr_enemy final : public skin_info_mgr {
  public:
   static skin_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_skin.skin_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_skin.skin_info_mgr_enemy"; }
 
  private:
   skin_info_mgr_enemy() : skin_info_mgr(team_type::ENEMY_TEAM) {}

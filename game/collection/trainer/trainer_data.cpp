@@ -59,7 +59,7 @@ int util_lv::get_exp_need(int in_lv) const { return local_data_lv::instance().cu
 int util_lv::lv_max() const { return local_data_lv::instance().curve().lv_max(); }
 
 bool load_tables() {
-  constexpr const char* TAG = "ns_trainer.load_tables";
+  static constexpr const char* TAG = "ns_trainer.load_tables";
   bool ok = true;
   auto load = [&ok](local_json_data::local_data_base& in_table) {
     if (in_table.item_count() > 0 || in_table.load_data(false)) return;

@@ -62,7 +62,7 @@ class local_data : public local_json_data::local_data_abstract<trainer_data, jso
  public:
   static constexpr const char* TABLE_NAME = "data_trainer";
   static local_data& instance();
-  std::string TAG() const override { return "ns_trainer.local_data"; }
+  const char* TAG() const override { return "ns_trainer.local_data"; }
   // The first row, in table order, of that trainer index; null for a
   // negative index or no match.
   data_ptr get_data_using_skin_index(int in_index) const;
@@ -78,7 +78,7 @@ class local_data_lv : public level_table::local_data_levels<trainer_data_lv> {
  public:
   static constexpr const char* TABLE_NAME = "data_trainer_lv";
   static local_data_lv& instance();
-  std::string TAG() const override { return "ns_trainer.local_data_lv"; }
+  const char* TAG() const override { return "ns_trainer.local_data_lv"; }
 
  private:
   local_data_lv() : local_data_levels(TABLE_NAME) {}

@@ -1,7 +1,7 @@
 // What the core asks of the interface above it: the common dialog, the sleep
 // screen and the inquiry popup shown or hidden, whether the sleep screen or a
 // full-screen menu is open, and whether a list is being dragged. The
-// interface answers in ns_ui::install_hooks; unanswered (a game without an
+// interface answers in ns_ui::install_answers; unanswered (a game without an
 // interface), nothing opens and nothing is shown.
 #pragma once
 

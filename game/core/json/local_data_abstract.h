@@ -29,7 +29,7 @@ class local_data_base {
   virtual bool load_data(const engine::text_asset* in_text_asset) = 0;
   virtual void dispose() = 0;
   virtual int item_count() const = 0;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
   // Rebuilds the language texts of every row; false when the table has no
   // texts or no rows.
   virtual bool reset_str() { return false; }
@@ -140,7 +140,7 @@ class local_data_without_rows : public local_data_base {
   bool load_data(const engine::text_asset* /*in_text_asset*/) override { return false; }
   void dispose() override {}
   int item_count() const override { return 0; }
-  std::string TAG() const override { return tag_; }
+  const char* TAG() const override { return tag_.c_str(); }
 
  protected:
   explicit local_data_without_rows(std::string in_tag) : local_data_base(std::string()), tag_(std::move(in_tag)) {}

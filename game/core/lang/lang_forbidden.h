@@ -35,7 +35,7 @@ class local_data : public local_json_data::local_data_abstract<lang_forbidden_da
  public:
   static constexpr const char* TABLE_NAME = "data_lang_forbidden";
   static local_data& instance();
-  std::string TAG() const override { return "ns_lang_forbidden.local_data"; }
+  const char* TAG() const override { return "ns_lang_forbidden.local_data"; }
 
  protected:
   data_ptr make_data(const json_data& in_data) override;

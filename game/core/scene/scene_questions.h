@@ -1,9 +1,9 @@
 // What every module below the scenes asks of the scene manager: which scene
 // is current and of what type, whether it is a battle or the login scene,
 // the scene of a type, a scene's player-facing name, and the scene change.
-// The scenes answer in their install (game/scenes/install.cpp); asked before
-// that, or in a game without scenes, no scene is current, none is a battle
-// scene and every change is refused.
+// The scenes answer in their install_answers (game/scenes/seam_answers.cpp);
+// asked before that, or in a game without scenes, no scene is current, none
+// is a battle scene and every change is refused.
 #pragma once
 
 #include <string>

@@ -110,7 +110,7 @@ class factory_abstract {
 
   virtual ~factory_abstract() { *life_ = false; }
   virtual void dispose() { complete_callback_ = nullptr; }
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   bool is_loading(const std::string& in_path) const {
     return loading_path_items_ &&

@@ -6,8 +6,9 @@
 // the lower module declares the questions it asks as one interface in its own
 // folder, named after what it asks: a class of virtual operations whose own
 // bodies are the answers when nothing above answers (false, -1, nothing
-// happens). The higher module answers them in its install function; start-up
-// calls the installs in layer order and answers nothing itself.
+// happens). The higher module answers them in its install_answers (in its
+// seam_answers.cpp); start-up calls every module's install_answers in layer
+// order and answers nothing itself.
 //
 //   // game/core/scene/scene_questions.h              (the modules that ask)
 //   class scene_questions {
@@ -18,7 +19,7 @@
 //   // game/core/scene/scene_questions.cpp
 //   CM_DECLARE_SEAM(ns_scene::scene_questions)
 //
-//   // game/scenes/install.cpp                       (the module that answers)
+//   // game/scenes/seam_answers.cpp                  (the module that answers)
 //   class scene_answers final : public ns_scene::scene_questions {
 //     index scene_index_current() const override { ... scene_mgr ... }
 //   };

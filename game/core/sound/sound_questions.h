@@ -1,6 +1,6 @@
 // What the core asks of the interface's sound players above it: the click
 // of a button that passed the click gate, and the music and effect volumes
-// the settings hold. The interface answers them in ns_ui::install_hooks;
+// the settings hold. The interface answers them in ns_ui::install_answers;
 // unanswered, nothing plays and no volume changes.
 #pragma once
 

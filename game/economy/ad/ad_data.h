@@ -91,7 +91,7 @@ class ad_data {
 class local_data : public local_json_data::local_data_abstract<ad_data, json_data> {
  public:
   static local_data& instance();
-  std::string TAG() const override { return "ns_ad.local_data"; }
+  const char* TAG() const override { return "ns_ad.local_data"; }
   // The first row of that ad kind; none for -1.
   data_ptr get_data_using_type(ad_enum::index in_index) const;
 

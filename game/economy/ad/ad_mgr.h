@@ -166,7 +166,7 @@ class ad_obj_abstract : public engine::component {
   state state_current() const { return state_; }
   void set_state_current(state v) { state_ = v; }
   bool is_log_enable() const { return false; }
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
  protected:
   virtual void make_rewarded_ad() = 0;

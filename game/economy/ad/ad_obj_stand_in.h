@@ -12,7 +12,7 @@ namespace ns_ad {
 
 class ad_obj_stand_in final : public ad_obj_abstract {
  public:
-  std::string TAG() const override { return "ns_ad.ad_obj_stand_in"; }
+  const char* TAG() const override { return "ns_ad.ad_obj_stand_in"; }
 
   // Joins the watch manager as the given network while enabled.
   void set_network_type(ad_enum::ad_type in_type) { network_type_ = in_type; }

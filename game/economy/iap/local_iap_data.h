@@ -99,7 +99,7 @@ class iap_data {
 class local_iap_data : public local_json_data::local_data_abstract<iap_data, json_iap_data> {
  public:
   static local_iap_data& instance();
-  std::string TAG() const override { return "ns_iap.local_iap_data"; }
+  const char* TAG() const override { return "ns_iap.local_iap_data"; }
 
   // The first product, in row order, of that product id; none for an empty id.
   data_ptr get_data(const std::string& in_product_id) const;

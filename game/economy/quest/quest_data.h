@@ -94,7 +94,7 @@ class local_data : public local_json_data::local_data_abstract<quest_data, json_
  public:
   static constexpr const char* TABLE_NAME = "data_quest";
   static local_data& instance();
-  std::string TAG() const override { return "ns_quest.local_data"; }
+  const char* TAG() const override { return "ns_quest.local_data"; }
   bool reset_str() override;
 
  protected:
@@ -108,7 +108,7 @@ class local_type_data : public local_json_data::local_data_abstract<quest_type_d
  public:
   static constexpr const char* TABLE_NAME = "data_quest_type";
   static local_type_data& instance();
-  std::string TAG() const override { return "ns_quest.local_type_data"; }
+  const char* TAG() const override { return "ns_quest.local_type_data"; }
   bool reset_str() override;
 
  protected:

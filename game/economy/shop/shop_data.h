@@ -106,7 +106,7 @@ class shop_data {
 class local_data : public local_json_data::local_data_abstract<shop_data, json_data> {
  public:
   static local_data& instance();
-  std::string TAG() const override { return "ns_shop.local_data"; }
+  const char* TAG() const override { return "ns_shop.local_data"; }
 
  protected:
   data_ptr make_data(const json_data& in_row) override { return std::make_shared<shop_data>(in_row); }

@@ -78,7 +78,7 @@ class local_data : public local_json_data::local_data_abstract<trophy_data, json
  public:
   static constexpr const char* TABLE_NAME = "data_trophy";
   static local_data& instance();
-  std::string TAG() const override { return "ns_trophy.local_data"; }
+  const char* TAG() const override { return "ns_trophy.local_data"; }
 
   // The number of valid rows.
   int count_total() const;

@@ -65,7 +65,7 @@ class trophy_info_mgr : public ns_save_data::saved_store<trophy_info_mgr> {
 
   void init() override;
   bool reset() override;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
   saved_data make_save_data() const;
   bool load_from_save_data(const saved_data* in_saved);
 
@@ -99,7 +99,7 @@ class trophy_info_mgr_my final : public trophy_info_mgr {
   static constexpr const char* SAVE_ID = "save_trophy";
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::TROPHY;
   static trophy_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_trophy.trophy_info_mgr_my"; }
+  const char* TAG() const override { return "ns_trophy.trophy_info_mgr_my"; }
 
  private:
   trophy_info_mgr_my() : trophy_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
@@ -108,7 +108,7 @@ class trophy_info_mgr_my final : public trophy_info_mgr {
 class trophy_info_mgr_enemy final : public trophy_info_mgr {
  public:
   static trophy_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_trophy.trophy_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_trophy.trophy_info_mgr_enemy"; }
 
  private:
   trophy_info_mgr_enemy() : trophy_info_mgr(team_type::ENEMY_TEAM) {}

@@ -83,7 +83,7 @@ class local_data : public local_json_data::local_data_abstract<contents_unlock_d
  public:
   static constexpr const char* TABLE_NAME = "data_contents_unlock";
   static local_data& instance();
-  std::string TAG() const override { return "ns_contents_unlock.local_data"; }
+  const char* TAG() const override { return "ns_contents_unlock.local_data"; }
 
  protected:
   data_ptr make_data(const json_data& in_data) override;

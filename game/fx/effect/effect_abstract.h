@@ -85,7 +85,7 @@ class effect_factory : public ns_factory::factory_abstract<effect_abstract*> {
   static constexpr const char* TAG_SPECIFIC = "ns_effect.effect_factory";
   static constexpr const char* PATH = "prefab/effect/";
   explicit effect_factory(complete_callback cb) : factory_abstract(std::move(cb)) {}
-  std::string TAG() const override { return TAG_SPECIFIC; }
+  const char* TAG() const override { return TAG_SPECIFIC; }
 
   bool make(effect_enum::type in_type, float in_center_x, float in_center_y, float in_width_half,
             float in_height_half, logic::enums::ANCHOR_PRESET in_anchor, logic::enums::ANCHOR_PRESET in_show_pos,

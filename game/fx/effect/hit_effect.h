@@ -50,7 +50,7 @@ class hit_effect_factory : public ns_factory::factory_abstract<hit_effect*> {
  public:
   static constexpr const char* PATH = "prefab/effect_hit/";
   explicit hit_effect_factory(complete_callback cb) : factory_abstract(std::move(cb)) {}
-  std::string TAG() const override { return "ns_effect.hit_effect_factory"; }
+  const char* TAG() const override { return "ns_effect.hit_effect_factory"; }
 
   bool make(int in_property, int in_team, engine::vec3 in_pos);
   bool set_info(hit_effect* in_item, int in_team, engine::vec3 in_pos) const;

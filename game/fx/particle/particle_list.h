@@ -21,7 +21,7 @@ class particle_factory : public ns_factory::factory_abstract<particle_item*> {
   static constexpr float POS_Z_UNIT = 0.0f;
 
   explicit particle_factory(complete_callback in_callback) : factory_abstract(std::move(in_callback)) {}
-  std::string TAG() const override { return "ns_particle.particle_factory"; }
+  const char* TAG() const override { return "ns_particle.particle_factory"; }
 
   bool make(particle_enum::type in_type, float in_x, float in_y, engine::vec3 in_scale, ns_fx::fx_unit* in_unit,
             engine::game_object* in_parent, bool in_use_parent);

@@ -73,7 +73,7 @@ class unit_model_controller_skeleton : public unit_model_controller_abstract {
   engine::vec2 get_hit_pos() override { return bone_pos(hit_bone_); }
   engine::vec2 get_skill_hit_pos() override { return bone_pos(skill_hit_bone_); }
   bool has_ani(const std::string& in_name) const override { return model_ && model_->has_ani(in_name); }
-  std::string TAG() const override { return "ns_unit.unit_model_controller_skeleton"; }
+  const char* TAG() const override { return "ns_unit.unit_model_controller_skeleton"; }
   std::string ani_name_current() const override { return model_ ? model_->current_ani_name() : std::string(); }
   bool is_playing(const std::string& in_name) const override {
     return !in_name.empty() && ani_name_current() == in_name;

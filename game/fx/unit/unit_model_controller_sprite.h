@@ -99,7 +99,7 @@ class unit_model_controller_sprite : public unit_model_controller_abstract {
   pos_list make_bullet_pos_list() const;
   bool has_ani(const std::string& in_name) const override;
   bool hide_sub() override;
-  std::string TAG() const override { return "ns_unit.unit_model_controller_sprite"; }
+  const char* TAG() const override { return "ns_unit.unit_model_controller_sprite"; }
   std::string ani_name_current() const override { return ani_name_current_; }
   void set_ani_name_current(const std::string& v) override { ani_name_current_ = v; }
   bool is_playing(const std::string& in_name) const override {
@@ -175,7 +175,7 @@ class unit_model_controller_sprite_hero : public unit_model_controller_sprite {
   bool is_ani_attack(const std::string& in_name) const override {
     return in_name == ANI_NAME_ATTACK_1 || in_name == ANI_NAME_ATTACK_2 || in_name == ANI_NAME_CRITICAL;
   }
-  std::string TAG() const override { return "ns_unit.unit_model_controller_sprite_hero"; }
+  const char* TAG() const override { return "ns_unit.unit_model_controller_sprite_hero"; }
   int ani_count_attack() const { return ani_count_attack_; }
 
  private:

@@ -168,6 +168,6 @@ class unit_look_answers final : public ns_unit::unit_look_questions {
 };
 }  // namespace
 
-void install_unit_view() { ns_seam::answer<ns_unit::unit_look_questions>(std::make_unique<unit_look_answers>()); }
+void install_unit_look_answers() { ns_seam::answer<ns_unit::unit_look_questions>(std::make_unique<unit_look_answers>()); }
 
 }  // namespace ns_fx

@@ -15,8 +15,8 @@ class unit_ui_skeleton;
 namespace ns_fx {
 
 // Answers the units' looks: the display maker and the interface-model maker
-// (part of install_hooks).
-void install_unit_view();
+// (part of install_answers).
+void install_unit_look_answers();
 
 // Registers "prefab/unit/pet/normal/{file}" (the rigged creature) and
 // "prefab/unit/pet/ui/{file}" (its interface model) for every row of the

@@ -46,7 +46,7 @@ class unit_ui : public ns_custom::callback::SceneObjectCustomCallback {
   virtual bool ani_attack() { return true; }
   virtual bool ani_play(const std::string&, bool) { return true; }
   virtual bool refresh_speed() = 0;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
   virtual void set_speed(float v) = 0;
   virtual float speed() const = 0;
   virtual void set_color(engine::color c) = 0;
@@ -149,7 +149,7 @@ class unit_ui_skeleton : public unit_ui {
   bool ani_attack() override;
   bool ani_play(const std::string& in_name, bool in_is_loop) override;
   bool refresh_speed() override;
-  std::string TAG() const override { return "ns_unit.unit_ui_skeleton"; }
+  const char* TAG() const override { return "ns_unit.unit_ui_skeleton"; }
   void set_speed(float v) override;
   float speed() const override;
   void set_color(engine::color c) override;
@@ -187,7 +187,7 @@ class unit_ui_sprite : public unit_ui {
   bool init() override;
   bool refresh_speed() override;
   bool ani_play(const std::string& in_name, bool in_is_loop) override;
-  std::string TAG() const override { return "ns_unit.unit_ui_sprite"; }
+  const char* TAG() const override { return "ns_unit.unit_ui_sprite"; }
   void set_speed(float) override {}
   float speed() const override { return 1.0f; }
   void set_color(engine::color) override {}

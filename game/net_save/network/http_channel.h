@@ -57,7 +57,7 @@ class http_connect_web_abstract : public engine::component {
                      network_enum::callback_with_obj in_callback, bool in_is_unique);
   bool send(std::shared_ptr<packet_data_web> in_packet);
   virtual std::string get_ip() = 0;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   bool is_exist(std::string_view in_packet_name) const;
   bool remove_item_using_packet_name(std::string_view in_packet_name);
@@ -151,7 +151,7 @@ class dropping_channel : public single_channel<D> {
 class http_connect_web : public single_channel<http_connect_web> {
  public:
   std::string get_ip() override;
-  std::string TAG() const override { return "lib_network.http_connect_web"; }
+  const char* TAG() const override { return "lib_network.http_connect_web"; }
 
  protected:
   void receive_error(const std::shared_ptr<packet_data_web>& in_packet) override;
@@ -165,13 +165,13 @@ class http_connect_web : public single_channel<http_connect_web> {
 class http_connect_web_redis : public dropping_channel<http_connect_web_redis> {
  public:
   std::string get_ip() override;
-  std::string TAG() const override { return "lib_network.http_connect_web_redis"; }
+  const char* TAG() const override { return "lib_network.http_connect_web_redis"; }
 };
 
 class http_connect_web_direct : public dropping_channel<http_connect_web_direct> {
  public:
   std::string get_ip() override { return {}; }
-  std::string TAG() const override { return "lib_network.http_connect_web_direct"; }
+  const char* TAG() const override { return "lib_network.http_connect_web_direct"; }
   // Refused: only packets with their own URL go on this channel.
   bool send(std::string_view, std::shared_ptr<data_list>, network_enum::callback_with_obj, bool, bool) override {
     return false;

@@ -24,7 +24,7 @@ class type_abstract {
   virtual bool logout();
   virtual bool achievement_show() { return false; }
   virtual bool achievement_report(const std::string&) { return false; }
-  virtual std::string TAG() const { return {}; }
+  virtual const char* TAG() const { return ""; }
   virtual std::string platform_name() const { return {}; }
   virtual std::string platform_login_name() const { return {}; }
   virtual std::string connect_name() const { return {}; }
@@ -45,7 +45,7 @@ class type_play_store : public type_abstract {
   bool logout() override;
   bool achievement_show() override;
   bool achievement_report(const std::string& in_id) override { return !in_id.empty(); }
-  std::string TAG() const override { return "ns_platform.type_play_store"; }
+  const char* TAG() const override { return "ns_platform.type_play_store"; }
   std::string platform_name() const override { return "play_store"; }
   std::string platform_login_name() const override;
   std::string connect_name() const override;
@@ -53,7 +53,7 @@ class type_play_store : public type_abstract {
 
 class type_one_store : public type_play_store {
  public:
-  std::string TAG() const override { return "ns_platform.type_one_store"; }
+  const char* TAG() const override { return "ns_platform.type_one_store"; }
   std::string platform_name() const override { return "one_store"; }
 };
 
@@ -62,7 +62,7 @@ class type_app_store : public type_abstract {
   bool login() override { return platform_sign_in(); }
   bool achievement_show() override;
   bool achievement_report(const std::string& in_id) override { return !in_id.empty(); }
-  std::string TAG() const override { return "ns_platform.type_app_store"; }
+  const char* TAG() const override { return "ns_platform.type_app_store"; }
   std::string platform_name() const override { return "app_store"; }
   std::string platform_login_name() const override;
   std::string connect_name() const override;
@@ -77,7 +77,7 @@ class type_none : public type_abstract {
  public:
   // The stored platform id, or a new local id.
   bool login() override;
-  std::string TAG() const override { return "ns_platform.type_none"; }
+  const char* TAG() const override { return "ns_platform.type_none"; }
   std::string platform_name() const override { return "none"; }
   std::string connect_name() const override { return "PC"; }
 };

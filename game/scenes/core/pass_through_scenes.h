@@ -26,7 +26,7 @@ namespace ns_scene_init {
 
 class scene_init : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_init.scene_init"; }
+  const char* TAG() const override { return "ns_scene_init.scene_init"; }
   void awake() override;
   bool is_mode_horizontal() const;
 
@@ -42,7 +42,7 @@ class scene_init : public ns_scene::scene_abstract {
 namespace ns_scene_loading {
 class scene_loading : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_loading.scene_loading"; }
+  const char* TAG() const override { return "ns_scene_loading.scene_loading"; }
   void awake() override;
 
  private:
@@ -53,7 +53,7 @@ class scene_loading : public ns_scene::scene_abstract {
 namespace ns_scene_data_load {
 class scene_data_load : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_data_load.scene_data_load"; }
+  const char* TAG() const override { return "ns_scene_data_load.scene_data_load"; }
   void awake() override;
 
  private:
@@ -64,7 +64,7 @@ class scene_data_load : public ns_scene::scene_abstract {
 namespace ns_scene_battle_delay {
 class scene_battle_delay : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_battle_delay.scene_battle_delay"; }
+  const char* TAG() const override { return "ns_scene_battle_delay.scene_battle_delay"; }
   void awake() override;
 
  private:
@@ -75,7 +75,7 @@ class scene_battle_delay : public ns_scene::scene_abstract {
 namespace ns_scene_abusing_delay {
 class scene_abusing_delay : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_abusing_delay.scene_abusing_delay"; }
+  const char* TAG() const override { return "ns_scene_abusing_delay.scene_abusing_delay"; }
   void awake() override;
 
  private:

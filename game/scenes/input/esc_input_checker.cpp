@@ -107,7 +107,7 @@ class back_key_answers final : public ns_popup::back_key_stack {
 
 }  // namespace
 
-void install_back_key_stack() {
+void install_back_key_answers() {
   ns_seam::answer<ns_popup::back_key_stack>(std::make_unique<back_key_answers>());
 }
 

@@ -54,6 +54,6 @@ class esc_input_checker : public engine::component {
 };
 
 // Hands the popup manager's showing-list changes to the checker.
-void install_back_key_stack();
+void install_back_key_answers();
 
 }  // namespace ns_input_checker

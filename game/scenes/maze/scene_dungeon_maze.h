@@ -29,7 +29,7 @@ class game_data : public ns_scene_ingame::game_data_abstract {
 // The 36 states of the turn battle for this scene.
 class brain : public ns_scene_control::brain_control {
  public:
-  std::string TAG() const override { return "ns_scene_dungeon_maze.brain"; }
+  const char* TAG() const override { return "ns_scene_dungeon_maze.brain"; }
   // Nothing unless the scene is a maze scene.
   bool init(owner_type* in_scene) override;
   bool is_capture_mode() const;
@@ -45,7 +45,7 @@ class brain : public ns_scene_control::brain_control {
 
 class scene_dungeon_maze : public ns_scene_control::scene_control_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_dungeon_maze.scene_dungeon_maze"; }
+  const char* TAG() const override { return "ns_scene_dungeon_maze.scene_dungeon_maze"; }
 
   bool init_internal() override;
   // Starts the saved data's auto-save timer.
@@ -77,7 +77,7 @@ class controller : public ns_scene_control::controller_control_abstract {
  public:
   explicit controller(scene_dungeon_maze* in_scene);
   ~controller() override = default;
-  std::string TAG() const override { return "ns_scene_dungeon_maze.controller"; }
+  const char* TAG() const override { return "ns_scene_dungeon_maze.controller"; }
 
   bool add_event() override;
   bool remove_event() override;

@@ -1,6 +1,7 @@
 #include "game/scenes/stage/scene_game.h"
 
 #include "game/core/seam/seam.h"
+#include "game/core/state/state_table.h"
 #include "game/scenes/stage/scene_game_social_questions.h"
 
 #include "engine/core/runtime.h"
@@ -46,25 +47,28 @@ namespace ns_scene_game {
 namespace {
 using scene_enum = ns_scene::scene_enum;
 using team_type = ns_team::team_enum::team_type;
+
+// The machine's table: every state of the stage loop, its name in the event
+// trace and its class.
+constexpr auto game_states = make_state_table<state_owner, state_type>({
+    {state_type::IDLE, "IDLE", make_state_of<state_idle>},
+    {state_type::BRIDGE, "BRIDGE", make_state_of<state_bridge>},
+    {state_type::MAKE_MY_TEAM, "MAKE_MY_TEAM", make_state_of<state_make_my_team>},
+    {state_type::MAKE_ENEMY_TEAM, "MAKE_ENEMY_TEAM", make_state_of<state_make_enemy_team>},
+    {state_type::MAKE_ETC, "MAKE_ETC", make_state_of<state_make_etc>},
+    {state_type::RESET_MY_TEAM, "RESET_MY_TEAM", make_state_of<state_reset_my_team>},
+    {state_type::RESET_STAT_MY_TEAM, "RESET_STAT_MY_TEAM", make_state_of<state_reset_stat_my_team>},
+    {state_type::READY, "READY", make_state_of<state_ready>},
+    {state_type::BATTLE, "BATTLE", make_state_of<state_battle>},
+    {state_type::CLEAR, "CLEAR", make_state_of<state_clear>},
+    {state_type::SETTING, "SETTING", make_state_of<state_setting>},
+    {state_type::STAGE_CHANGE, "STAGE_CHANGE", make_state_of<state_stage_change>},
+});
+static_assert(game_states.follows_enum(), "one row for each state_type, in the enumeration's order");
+
 }  // namespace
 
-const char* enums::state_name(int in_type) {
-  switch (static_cast<state_type>(in_type)) {
-    case state_type::IDLE: return "IDLE";
-    case state_type::BRIDGE: return "BRIDGE";
-    case state_type::MAKE_MY_TEAM: return "MAKE_MY_TEAM";
-    case state_type::MAKE_ENEMY_TEAM: return "MAKE_ENEMY_TEAM";
-    case state_type::MAKE_ETC: return "MAKE_ETC";
-    case state_type::RESET_MY_TEAM: return "RESET_MY_TEAM";
-    case state_type::RESET_STAT_MY_TEAM: return "RESET_STAT_MY_TEAM";
-    case state_type::READY: return "READY";
-    case state_type::BATTLE: return "BATTLE";
-    case state_type::CLEAR: return "CLEAR";
-    case state_type::SETTING: return "SETTING";
-    case state_type::STAGE_CHANGE: return "STAGE_CHANGE";
-    default: return "NONE";
-  }
-}
+const char* enums::state_name(int in_type) { return game_states.name(in_type); }
 
 // --- brain -----------------------------------------------------------------------------------------------------
 
@@ -80,28 +84,11 @@ bool brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   return init_state();
 }
 
-std::unique_ptr<state_game> brain::make_state(int in_type) {
-  switch (static_cast<state_type>(in_type)) {
-    case state_type::IDLE: return std::make_unique<state_idle>();
-    case state_type::BRIDGE: return std::make_unique<state_bridge>();
-    case state_type::MAKE_MY_TEAM: return std::make_unique<state_make_my_team>();
-    case state_type::MAKE_ENEMY_TEAM: return std::make_unique<state_make_enemy_team>();
-    case state_type::MAKE_ETC: return std::make_unique<state_make_etc>();
-    case state_type::RESET_MY_TEAM: return std::make_unique<state_reset_my_team>();
-    case state_type::RESET_STAT_MY_TEAM: return std::make_unique<state_reset_stat_my_team>();
-    case state_type::READY: return std::make_unique<state_ready>();
-    case state_type::BATTLE: return std::make_unique<state_battle>();
-    case state_type::CLEAR: return std::make_unique<state_clear>();
-    case state_type::SETTING: return std::make_unique<state_setting>();
-    case state_type::STAGE_CHANGE: return std::make_unique<state_stage_change>();
-    default: return nullptr;
-  }
-}
+std::unique_ptr<state_game> brain::make_state(int in_type) { return game_states.make(in_type); }
 
 bool brain::init_state() {
   if (!state_helper_) return false;
-  for (int t = to_int(state_type::IDLE); t < to_int(state_type::END); ++t)
-    if (auto s = make_state(t)) state_helper_->add_state(t, std::move(s));
+  game_states.add_to(*state_helper_);
   return true;
 }
 

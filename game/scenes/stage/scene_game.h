@@ -62,7 +62,7 @@ class brain : public ns_scene_ingame::brain_abstract {
   using helper_type = state_helper<state_owner>;
   static constexpr const char* TRACE_MACHINE = "game";
   ~brain() override;
-  std::string TAG() const override { return "ns_scene_game.brain"; }
+  const char* TAG() const override { return "ns_scene_game.brain"; }
   // Nothing unless the scene is a GAME scene.
   bool init(ns_scene_ingame::scene_ingame_abstract* in_scene) override;
   bool init_state();
@@ -87,7 +87,7 @@ class scene_game : public ns_scene_ingame::scene_ingame_abstract {
   static constexpr int SCENE_RELOAD_STAGE_COUNT = 500;
   // Real seconds without input before an idle player's scene may reload.
   static constexpr float SCENE_RELOAD_IDLE_TIME = 30.0f;
-  std::string TAG() const override { return "ns_scene_game.scene_game"; }
+  const char* TAG() const override { return "ns_scene_game.scene_game"; }
 
   void dispose() override;
   bool check_show_loading_indicator() override { return true; }
@@ -148,7 +148,7 @@ class controller : public ns_scene_ingame::controller_abstract {
   bool set_fail() override { return false; }
   // Nothing in this scene clears a stage.
   bool is_clear(bool) const override { return false; }
-  std::string TAG() const override { return TAG_SPECIFIC; }
+  const char* TAG() const override { return TAG_SPECIFIC; }
 
   bool take_clear_reward();
   void onStageReset();
@@ -175,7 +175,7 @@ class util_reward : public ns_scene_ingame::util_reward_abstract {
   static constexpr int SELL_COIN_COUNT = 10;
   static constexpr std::int64_t CLEAR_GOLD = 100;
   util_reward() { init(); }
-  std::string TAG_NAME() const override { return TAG; }
+  const char* TAG_NAME() const override { return TAG; }
 
   bool take_dead_reward(engine::vec2, engine::vec2, int, int) override { return false; }
   bool take_clear_reward(engine::vec2, engine::vec2, int, int, float) override { return true; }
@@ -200,7 +200,7 @@ class hud : public ns_scene_ingame::hud_abstract {
   bool hide_game_text() override { return true; }
   bool set_battle_start() override { return true; }
   bool set_battle_time(float) override { return true; }
-  std::string TAG() const override { return "ns_scene_game.hud"; }
+  const char* TAG() const override { return "ns_scene_game.hud"; }
 
   bool set_stage_info() { return false; }
   bool refresh_battle(bool) { return true; }

@@ -28,7 +28,7 @@ class game_data : public ns_scene_ingame::game_data_abstract {
 
 class brain : public ns_scene_control::brain_control {
  public:
-  std::string TAG() const override { return "ns_scene_game_control.brain"; }
+  const char* TAG() const override { return "ns_scene_game_control.brain"; }
   // Nothing unless the scene is a stage-battle scene.
   bool init(owner_type* in_scene) override;
   // One state of each type 0 to 35, in order.
@@ -53,7 +53,7 @@ class brain : public ns_scene_control::brain_control {
 
 class scene_game_control : public ns_scene_control::scene_control_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_game_control.scene_game_control"; }
+  const char* TAG() const override { return "ns_scene_game_control.scene_game_control"; }
 
   bool init_internal() override;
   // Starts the saved data's auto-save timer.
@@ -84,7 +84,7 @@ class controller : public ns_scene_control::controller_control_abstract {
  public:
   explicit controller(scene_game_control* in_scene);
   ~controller() override = default;
-  std::string TAG() const override { return "ns_scene_game_control.controller"; }
+  const char* TAG() const override { return "ns_scene_game_control.controller"; }
 
   bool set_clear() override;
   bool set_fail() override;

@@ -30,27 +30,6 @@ int g_reload_without_enemy_count = 0;
 bool has_controller(scene_game* in_scene) { return in_scene && in_scene->controller_concrete(); }
 }  // namespace
 
-// --- BRIDGE ----------------------------------------------------------------------------------------------------
-
-void state_bridge::enter(state_owner* in_scene) {
-  auto* s = as_game(in_scene);
-  if (!s) return;
-  total_time_ = 0.0f;
-  if (next_state_ == -1 || time_ <= 0.0f) s->change_state(next_state_, -1);
-}
-
-void state_bridge::execute(state_owner* in_scene, float in_time_elapsed) {
-  auto* s = as_game(in_scene);
-  if (!s) return;
-  total_time_ += use_origin_time_ ? game_mgr::instance().time_elapsed_origin() : in_time_elapsed;
-  if (total_time_ >= time_) s->change_state(next_state_, -1);
-}
-
-void state_bridge::exit(state_owner*) {
-  time_ = 0.0f;
-  next_state_ = -1;
-}
-
 // --- SETTING ---------------------------------------------------------------------------------------------------
 
 void state_setting::enter(state_owner* in_scene) {

@@ -4,7 +4,9 @@
 // fight, and after a clear hand over to the scene's next stage.
 #pragma once
 
+#include "game/core/state/state_bridge.h"
 #include "game/scenes/stage/scene_game.h"
+#include "game/turn_battle/frame/state_base.h"
 
 namespace ns_unit {
 class unit;
@@ -15,12 +17,9 @@ namespace ns_scene_game {
 // Acts only when the owner is a GAME scene.
 inline scene_game* as_game(state_owner* in_scene) { return dynamic_cast<scene_game*>(in_scene); }
 
-class state_game_base : public state_game {
- public:
-  void enter(state_owner*) override {}
-  void execute(state_owner*, float) override {}
-  void exit(state_owner*) override {}
-};
+// A state with nothing of its own to do on some of its steps, as the turn
+// battle's (both machines run on a battle scene).
+using state_game_base = ns_scene_control::state_control_base;
 
 class state_idle final : public state_game_base {
  public:
@@ -29,24 +28,9 @@ class state_idle final : public state_game_base {
 
 // Waits a set time (scaled, or unscaled when asked), then asks every frame
 // for the change to a set state.
-class state_bridge final : public state_game_base {
+class state_bridge final : public state_bridge_base<state_owner, scene_game> {
  public:
   static constexpr const char* TAG = "ns_scene_game.state_bridge";
-  void enter(state_owner* in_scene) override;
-  void execute(state_owner* in_scene, float in_time_elapsed) override;
-  void exit(state_owner* in_scene) override;
-  float time() const { return time_; }
-  void set_time(float v) { time_ = v; }
-  int next_state() const { return next_state_; }
-  void set_next_state(int v) { next_state_ = v; }
-  void set_use_origin_time(bool v) { use_origin_time_ = v; }
-  float total_time() const { return total_time_; }
-
- private:
-  float time_ = 0.0f;
-  int next_state_ = -1;
-  bool use_origin_time_ = false;
-  float total_time_ = 0.0f;
 };
 
 class state_setting final : public state_game_base {

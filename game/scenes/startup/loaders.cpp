@@ -24,7 +24,7 @@ namespace {
 
 local_json_data::local_data_base* table_by_tag(const std::string& in_tag) {
   for (auto* t : local_json_data::local_data_registry::instance().tables())
-    if (t && t->TAG() == in_tag) return t;
+    if (t && std::string_view(t->TAG()) == in_tag) return t;
   return nullptr;
 }
 

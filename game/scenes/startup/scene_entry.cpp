@@ -9,7 +9,7 @@
 namespace ns_scene_startup {
 
 namespace {
-constexpr const char* TAG = "ns_scene_startup.scene_entry";
+static constexpr const char* TAG = "ns_scene_startup.scene_entry";
 using ns_scene::scene_enum;
 }  // namespace
 

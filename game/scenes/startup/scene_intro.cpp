@@ -6,6 +6,8 @@
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
 #include "game/core/seam/seam.h"
+#include "game/core/state/state_bridge.h"
+#include "game/core/state/state_table.h"
 #include "game/scenes/startup/entry_questions.h"
 #include "game/scenes/tutorial/tutorial_overlay.h"
 #include "game/turn_battle/frame/battle_scene_template.h"
@@ -70,34 +72,8 @@ class state_intro_base : public state<scene_intro> {
 
 class state_idle final : public state_intro_base {};
 
-}  // namespace
-
 // Reached only through set_bridge_state.
-class state_bridge final : public state_intro_base {
- public:
-  float time = 0.0f;
-  state_type next_state = state_type::NONE;
-  bool use_origin_time = false;
-
- protected:
-  void on_enter(scene_intro& o) override {
-    total_time_ = 0.0f;
-    if (next_state == state_type::NONE || time <= 0.0f) o.change_state(next_state, state_type::NONE);
-  }
-  void on_execute(scene_intro& o, float in_time) override {
-    total_time_ += use_origin_time ? game_mgr::instance().time_elapsed_origin() : in_time;
-    if (total_time_ >= time) o.change_state(next_state, state_type::NONE);
-  }
-  void on_exit(scene_intro&) override {
-    time = 0.0f;
-    next_state = state_type::NONE;
-  }
-
- private:
-  float total_time_ = 0.0f;
-};
-
-namespace {
+class state_bridge final : public state_bridge_base<scene_intro, scene_intro, state_type> {};
 
 class state_setting final : public state_intro_base {
  protected:
@@ -127,17 +103,18 @@ class state_ready final : public state_intro_base {
   }
 };
 
+// The machine's table: every state, its name in the event trace and its class.
+constexpr auto intro_states = make_state_table<scene_intro, state_type>({
+    {state_type::IDLE, "IDLE", make_state_of<state_idle>},
+    {state_type::BRIDGE, "BRIDGE", make_state_of<state_bridge>},
+    {state_type::SETTING, "SETTING", make_state_of<state_setting>},
+    {state_type::READY, "READY", make_state_of<state_ready>},
+});
+static_assert(intro_states.follows_enum(), "one row for each state_type, in the enumeration's order");
+
 }  // namespace
 
-const char* enums::state_name(int in_type) {
-  switch (static_cast<state_type>(in_type)) {
-    case state_type::IDLE: return "IDLE";
-    case state_type::BRIDGE: return "BRIDGE";
-    case state_type::SETTING: return "SETTING";
-    case state_type::READY: return "READY";
-    default: return "";
-  }
-}
+const char* enums::state_name(int in_type) { return intro_states.name(in_type); }
 
 bool brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   auto* scene = dynamic_cast<scene_intro*>(in_scene);
@@ -145,10 +122,7 @@ bool brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   game_data_ = std::make_unique<ns_scene_intro::game_data>();
   state_helper_ = std::make_unique<state_helper<scene_intro>>(scene);
   state_helper_->set_trace("intro", &enums::state_name);
-  state_helper_->add_state(static_cast<int>(state_type::IDLE), std::make_unique<state_idle>());
-  state_helper_->add_state(static_cast<int>(state_type::BRIDGE), std::make_unique<state_bridge>());
-  state_helper_->add_state(static_cast<int>(state_type::SETTING), std::make_unique<state_setting>());
-  state_helper_->add_state(static_cast<int>(state_type::READY), std::make_unique<state_ready>());
+  intro_states.add_to(*state_helper_);
   return true;
 }
 
@@ -210,9 +184,9 @@ state<scene_intro>* scene_intro::get_state(state_type in_type) const {
 bool scene_intro::set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) {
   auto* bridge = dynamic_cast<state_bridge*>(get_state(state_type::BRIDGE));
   if (!bridge) return false;
-  bridge->next_state = in_next_type;
-  bridge->time = in_time;
-  bridge->use_origin_time = in_use_origin_time;
+  bridge->set_next_state(in_next_type);
+  bridge->set_time(in_time);
+  bridge->set_use_origin_time(in_use_origin_time);
   return change_state(state_type::BRIDGE, state_type::NONE);
 }
 

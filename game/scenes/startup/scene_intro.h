@@ -45,7 +45,7 @@ class controller_story_ingame : public ns_scene_ingame::controller_abstract {
   bool is_clear(bool) const override { return false; }
   bool is_failed(bool) const override { return false; }
   bool refresh_global_buff(bool) override { return true; }
-  std::string TAG() const override { return "ns_scene_story_ingame.controller_story_ingame"; }
+  const char* TAG() const override { return "ns_scene_story_ingame.controller_story_ingame"; }
   std::string str_exit_title() const;
   std::string str_exit_desc() const;
   scene_story_ingame_abstract* scene_story_ingame() const;
@@ -69,7 +69,7 @@ class brain : public ns_scene_ingame::brain_abstract {
  public:
   bool init(ns_scene_ingame::scene_ingame_abstract* in_scene) override;
   bool update_state(float in_time_elapsed) override;
-  std::string TAG() const override { return "ns_scene_intro.brain"; }
+  const char* TAG() const override { return "ns_scene_intro.brain"; }
   bool change_state(state_type in_type, state_type in_check_current_type);
   state<scene_intro>* get_state(state_type in_type) const;
   int current_state_type() const { return state_helper_ ? state_helper_->current_type() : -1; }
@@ -82,13 +82,13 @@ class brain : public ns_scene_ingame::brain_abstract {
 class controller : public ns_scene_story_ingame::controller_story_ingame {
  public:
   explicit controller(scene_intro* in_scene);
-  std::string TAG() const override { return "ns_scene_intro.controller"; }
+  const char* TAG() const override { return "ns_scene_intro.controller"; }
   int current_state_type() const;
 };
 
 class scene_intro : public ns_scene_story_ingame::scene_story_ingame_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_intro.scene_intro"; }
+  const char* TAG() const override { return "ns_scene_intro.scene_intro"; }
   bool init_internal() override;
   bool set_state_after_reset(bool in_use_reset_time) override;
   bool refresh_sound() override;

@@ -14,6 +14,7 @@
 #include "game/core/network/game_connect_mgr.h"
 #include "game/core/scene_helpers/atlas_material.h"
 #include "game/core/seam/seam.h"
+#include "game/core/state/state_table.h"
 #include "game/economy/ad/ad_mgr.h"
 #include "game/economy/iap/iap_connect_mgr.h"
 #include "game/economy/iap/iap_mgr.h"
@@ -65,7 +66,7 @@ class state_login_base : public state<scene_login> {
   void exit(scene_login* o) override {
     if (o) on_exit(*o);
   }
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
  protected:
   virtual void on_enter(scene_login&) {}
@@ -75,7 +76,7 @@ class state_login_base : public state<scene_login> {
 
 class state_save_data_basic_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_save_data_basic_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_save_data_basic_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -109,7 +110,7 @@ class state_save_data_basic_load final : public state_login_base {
 
 class state_sound_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_sound_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_sound_load"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -133,7 +134,7 @@ class state_sound_load final : public state_login_base {
 
 class state_asset_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_asset_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_asset_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -144,7 +145,7 @@ class state_asset_load final : public state_login_base {
 
 class state_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_data_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -158,7 +159,7 @@ class state_data_load final : public state_login_base {
 
 class state_lang_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_lang_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_lang_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -170,7 +171,7 @@ class state_lang_load final : public state_login_base {
 
 class state_save_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_save_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_save_data_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -185,7 +186,7 @@ class state_save_data_load final : public state_login_base {
 
 class state_resource_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_resource_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_resource_load"; }
 
  protected:
   void on_enter(scene_login&) override { current_index_ = 0; }
@@ -233,7 +234,7 @@ class state_resource_load final : public state_login_base {
 class state_platform_login final : public state_login_base {
  public:
   static constexpr float MAX_TIME = 60.0f;
-  std::string TAG() const override { return "ns_scene_login.state_platform_login"; }
+  const char* TAG() const override { return "ns_scene_login.state_platform_login"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -261,7 +262,7 @@ class state_platform_login final : public state_login_base {
 
 class state_service_terms_check final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_service_terms_check"; }
+  const char* TAG() const override { return "ns_scene_login.state_service_terms_check"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -272,7 +273,7 @@ class state_service_terms_check final : public state_login_base {
 
 class state_login final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_login"; }
+  const char* TAG() const override { return "ns_scene_login.state_login"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -286,7 +287,7 @@ class state_login final : public state_login_base {
 
 class state_account_make final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_account_make"; }
+  const char* TAG() const override { return "ns_scene_login.state_account_make"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -298,7 +299,7 @@ class state_account_make final : public state_login_base {
 
 class state_register final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_register"; }
+  const char* TAG() const override { return "ns_scene_login.state_register"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -309,7 +310,7 @@ class state_register final : public state_login_base {
 
 class state_server_save_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_server_save_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_server_save_data_load"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -324,7 +325,7 @@ class state_server_save_data_load final : public state_login_base {
 
 class state_lang_load_after_server_save_data_load final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_lang_load_after_server_save_data_load"; }
+  const char* TAG() const override { return "ns_scene_login.state_lang_load_after_server_save_data_load"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -342,7 +343,7 @@ class state_lang_load_after_server_save_data_load final : public state_login_bas
 
 class state_basic_info_get final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_basic_info_get"; }
+  const char* TAG() const override { return "ns_scene_login.state_basic_info_get"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -362,7 +363,7 @@ class state_basic_info_get final : public state_login_base {
 
 class state_nickname_make final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_nickname_make"; }
+  const char* TAG() const override { return "ns_scene_login.state_nickname_make"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -374,7 +375,7 @@ class state_nickname_make final : public state_login_base {
 
 class state_pre_process final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_pre_process"; }
+  const char* TAG() const override { return "ns_scene_login.state_pre_process"; }
 
  protected:
   void on_enter(scene_login& o) override {
@@ -385,7 +386,7 @@ class state_pre_process final : public state_login_base {
 
 class state_input_ready final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_input_ready"; }
+  const char* TAG() const override { return "ns_scene_login.state_input_ready"; }
 
  protected:
   void on_enter(scene_login&) override { bus().dispatch_input_ready(); }
@@ -393,7 +394,7 @@ class state_input_ready final : public state_login_base {
 
 class state_enter_ani final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_enter_ani"; }
+  const char* TAG() const override { return "ns_scene_login.state_enter_ani"; }
 
  protected:
   void on_enter(scene_login&) override {
@@ -404,7 +405,7 @@ class state_enter_ani final : public state_login_base {
 
 class state_enter_game final : public state_login_base {
  public:
-  std::string TAG() const override { return "ns_scene_login.state_enter_game"; }
+  const char* TAG() const override { return "ns_scene_login.state_enter_game"; }
 
  protected:
   void on_enter(scene_login&) override { current_index_ = 0; }
@@ -456,32 +457,34 @@ void each_listener(Join&& in_join) {
   in_join(s.nickname_set_succ, &scene_login::onNicknameSetSucc);
 }
 
+// The machine's table: every state, its name in the event trace and its class.
+constexpr auto login_states = make_state_table<scene_login, state_type>({
+    {state_type::ACCOUNT_MAKE, "ACCOUNT_MAKE", make_state_of<state_account_make>},
+    {state_type::BASIC_INFO_GET, "BASIC_INFO_GET", make_state_of<state_basic_info_get>},
+    {state_type::DATA_LOAD, "DATA_LOAD", make_state_of<state_data_load>},
+    {state_type::ENTER_ANI, "ENTER_ANI", make_state_of<state_enter_ani>},
+    {state_type::ENTER_GAME, "ENTER_GAME", make_state_of<state_enter_game>},
+    {state_type::PLATFORM_LOGIN, "PLATFORM_LOGIN", make_state_of<state_platform_login>},
+    {state_type::RESOURCE_LOAD, "RESOURCE_LOAD", make_state_of<state_resource_load>},
+    {state_type::SOUND_LOAD, "SOUND_LOAD", make_state_of<state_sound_load>},
+    {state_type::LANG_LOAD, "LANG_LOAD", make_state_of<state_lang_load>},
+    {state_type::SAVE_DATA_LOAD, "SAVE_DATA_LOAD", make_state_of<state_save_data_load>},
+    {state_type::SAVE_DATA_BASIC_LOAD, "SAVE_DATA_BASIC_LOAD", make_state_of<state_save_data_basic_load>},
+    {state_type::LOGIN, "LOGIN", make_state_of<state_login>},
+    {state_type::REGISTER, "REGISTER", make_state_of<state_register>},
+    {state_type::SERVICE_TERMS_CHECK, "SERVICE_TERMS_CHECK", make_state_of<state_service_terms_check>},
+    {state_type::NICKNAME_MAKE, "NICKNAME_MAKE", make_state_of<state_nickname_make>},
+    {state_type::SERVER_SAVE_DATA_LOAD, "SERVER_SAVE_DATA_LOAD", make_state_of<state_server_save_data_load>},
+    {state_type::LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD, "LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD", make_state_of<state_lang_load_after_server_save_data_load>},
+    {state_type::INPUT_READY, "INPUT_READY", make_state_of<state_input_ready>},
+    {state_type::ASSET_LOAD, "ASSET_LOAD", make_state_of<state_asset_load>},
+    {state_type::PRE_PROCESS, "PRE_PROCESS", make_state_of<state_pre_process>},
+});
+static_assert(login_states.follows_enum(), "one row for each state_type, in the enumeration's order");
+
 }  // namespace
 
-const char* enums::state_name(int in_type) {
-  static const char* names[] = {"ACCOUNT_MAKE",
-                                "BASIC_INFO_GET",
-                                "DATA_LOAD",
-                                "ENTER_ANI",
-                                "ENTER_GAME",
-                                "PLATFORM_LOGIN",
-                                "RESOURCE_LOAD",
-                                "SOUND_LOAD",
-                                "LANG_LOAD",
-                                "SAVE_DATA_LOAD",
-                                "SAVE_DATA_BASIC_LOAD",
-                                "LOGIN",
-                                "REGISTER",
-                                "SERVICE_TERMS_CHECK",
-                                "NICKNAME_MAKE",
-                                "SERVER_SAVE_DATA_LOAD",
-                                "LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD",
-                                "INPUT_READY",
-                                "ASSET_LOAD",
-                                "PRE_PROCESS"};
-  if (in_type < 0 || in_type >= static_cast<int>(state_type::END)) return "";
-  return names[in_type];
-}
+const char* enums::state_name(int in_type) { return login_states.name(in_type); }
 
 // --- brain -------------------------------------------------------------------------------------------
 
@@ -493,36 +496,11 @@ void brain::init(scene_login* in_scene) {
 }
 
 void brain::init_state() {
-  if (!state_helper_) return;
-  for (int t = 0; t < static_cast<int>(state_type::END); ++t)
-    if (auto s = make_state(static_cast<state_type>(t))) state_helper_->add_state(t, std::move(s));
+  if (state_helper_) login_states.add_to(*state_helper_);
 }
 
 std::unique_ptr<state<scene_login>> brain::make_state(state_type in_type) {
-  switch (in_type) {
-    case state_type::ACCOUNT_MAKE: return std::make_unique<state_account_make>();
-    case state_type::BASIC_INFO_GET: return std::make_unique<state_basic_info_get>();
-    case state_type::DATA_LOAD: return std::make_unique<state_data_load>();
-    case state_type::ENTER_ANI: return std::make_unique<state_enter_ani>();
-    case state_type::ENTER_GAME: return std::make_unique<state_enter_game>();
-    case state_type::PLATFORM_LOGIN: return std::make_unique<state_platform_login>();
-    case state_type::RESOURCE_LOAD: return std::make_unique<state_resource_load>();
-    case state_type::SOUND_LOAD: return std::make_unique<state_sound_load>();
-    case state_type::LANG_LOAD: return std::make_unique<state_lang_load>();
-    case state_type::SAVE_DATA_LOAD: return std::make_unique<state_save_data_load>();
-    case state_type::SAVE_DATA_BASIC_LOAD: return std::make_unique<state_save_data_basic_load>();
-    case state_type::LOGIN: return std::make_unique<state_login>();
-    case state_type::REGISTER: return std::make_unique<state_register>();
-    case state_type::SERVICE_TERMS_CHECK: return std::make_unique<state_service_terms_check>();
-    case state_type::NICKNAME_MAKE: return std::make_unique<state_nickname_make>();
-    case state_type::SERVER_SAVE_DATA_LOAD: return std::make_unique<state_server_save_data_load>();
-    case state_type::LANG_LOAD_AFTER_SERVER_SAVE_DATA_LOAD:
-      return std::make_unique<state_lang_load_after_server_save_data_load>();
-    case state_type::INPUT_READY: return std::make_unique<state_input_ready>();
-    case state_type::ASSET_LOAD: return std::make_unique<state_asset_load>();
-    case state_type::PRE_PROCESS: return std::make_unique<state_pre_process>();
-    default: return nullptr;
-  }
+  return login_states.make(static_cast<int>(in_type));
 }
 
 bool brain::update_state(float in_time_elapsed) {

@@ -79,7 +79,7 @@ class brain {
 
 class scene_login : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_login.scene_login"; }
+  const char* TAG() const override { return "ns_scene_login.scene_login"; }
 
   // Set by the scene's builder.
   json_loader* json_loader_ = nullptr;

@@ -9,6 +9,7 @@
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
 #include "game/core/log_mgr.h"
+#include "game/core/state/state_table.h"
 #include "game/core/enums/scene_enum.h"
 #include "game/net_save/session/session.h"
 #include "game/scenes/startup/scene_entry.h"
@@ -67,24 +68,23 @@ class state_pet_select final : public state_setting_base {
   }
 };
 
+// The machine's table: every state, its name in the event trace and its class.
+constexpr auto setting_states = make_state_table<scene_setting, state_type>({
+    {state_type::TRAINER_SELECT, "TRAINER_SELECT", make_state_of<state_trainer_select>},
+    {state_type::NICKNAME_MAKE, "NICKNAME_MAKE", make_state_of<state_nickname_make>},
+    {state_type::PET_SELECT, "PET_SELECT", make_state_of<state_pet_select>},
+});
+static_assert(setting_states.follows_enum(), "one row for each state_type, in the enumeration's order");
+
 }  // namespace
 
-const char* enums::state_name(int in_type) {
-  switch (static_cast<state_type>(in_type)) {
-    case state_type::TRAINER_SELECT: return "TRAINER_SELECT";
-    case state_type::NICKNAME_MAKE: return "NICKNAME_MAKE";
-    case state_type::PET_SELECT: return "PET_SELECT";
-    default: return "";
-  }
-}
+const char* enums::state_name(int in_type) { return setting_states.name(in_type); }
 
 void brain::init(scene_setting* in_scene) {
   if (!in_scene) return;
   state_helper_ = std::make_unique<state_helper<scene_setting>>(in_scene);
   state_helper_->set_trace("setting", &enums::state_name);
-  state_helper_->add_state(static_cast<int>(state_type::TRAINER_SELECT), std::make_unique<state_trainer_select>());
-  state_helper_->add_state(static_cast<int>(state_type::NICKNAME_MAKE), std::make_unique<state_nickname_make>());
-  state_helper_->add_state(static_cast<int>(state_type::PET_SELECT), std::make_unique<state_pet_select>());
+  setting_states.add_to(*state_helper_);
 }
 
 bool brain::update_state(float in_time_elapsed) { return state_helper_ && state_helper_->update(in_time_elapsed); }

@@ -44,7 +44,7 @@ class brain {
 
 class scene_setting : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_setting.scene_setting"; }
+  const char* TAG() const override { return "ns_scene_setting.scene_setting"; }
   static constexpr float LOADING_HIDE_TIME = 3.0f;
 
   void awake() override;

@@ -80,7 +80,7 @@ namespace ns_scene_story {
 
 class scene_story : public ns_scene::scene_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_story.scene_story"; }
+  const char* TAG() const override { return "ns_scene_story.scene_story"; }
   void awake() override;
   bool add_event() override;
   bool remove_event() override;

@@ -1,6 +1,9 @@
 #include "game/scenes/tutorial/tuto_types.h"
 
+#include <array>
+
 #include "game/collection/trainer/trainer_mgr.h"
+#include "game/core/enum_rows.h"
 #include "game/core/event/game_event_mgr.h"
 #include "game/core/game_mgr.h"
 #include "game/core/lang/lang_mgr.h"
@@ -262,24 +265,48 @@ bool tuto_type_battle::set_step(int in_step, obj_list) {
 
 // ---- the factory ----
 
+namespace {
+
+using index = tutorial_enum::index;
+
+template <class T>
+std::unique_ptr<tuto_type_abstract> make_tuto() {
+  return std::make_unique<T>();
+}
+
+// The intro's script follows the screen's layout.
+std::unique_ptr<tuto_type_abstract> make_intro() {
+  if (game_mgr::instance().is_mode_horizontal()) return std::make_unique<tuto_type_intro>();
+  return std::make_unique<tuto_type_intro_m>();
+}
+
+struct tuto_row {
+  index type;
+  std::unique_ptr<tuto_type_abstract> (*make)();
+};
+
+// Every tutorial and the maker of its script.
+constexpr auto tuto_rows = std::to_array<tuto_row>({
+    {index::INTRO, make_intro},
+    {index::TRAINER_BATTLE_1, make_tuto<tuto_type_trainer_battle_1>},
+    {index::TRAINER_BATTLE_2, make_tuto<tuto_type_trainer_battle_2>},
+    {index::TRAINER_BATTLE_3, make_tuto<tuto_type_trainer_battle_3>},
+    {index::TRAINER_BATTLE_4, make_tuto<tuto_type_trainer_battle_4>},
+    {index::TRAINER_BATTLE_5, make_tuto<tuto_type_trainer_battle_5>},
+    {index::ELITE_BATTLE_1, make_tuto<tuto_type_elite_battle_1>},
+    {index::ELITE_BATTLE_2, make_tuto<tuto_type_elite_battle_2>},
+    {index::ELITE_BATTLE_3, make_tuto<tuto_type_elite_battle_3>},
+    {index::ELITE_BATTLE_4, make_tuto<tuto_type_elite_battle_4>},
+    {index::ELITE_BATTLE_5, make_tuto<tuto_type_elite_battle_5>},
+});
+static_assert(rows_follow_enum(tuto_rows), "one row for each tutorial index, in the enumeration's order");
+
+}  // namespace
+
 std::unique_ptr<tuto_type_abstract> tuto_type_factory::make(tutorial_enum::index in_index) const {
-  using index = tutorial_enum::index;
-  switch (in_index) {
-    case index::INTRO:
-      if (game_mgr::instance().is_mode_horizontal()) return std::make_unique<tuto_type_intro>();
-      return std::make_unique<tuto_type_intro_m>();
-    case index::TRAINER_BATTLE_1: return std::make_unique<tuto_type_trainer_battle_1>();
-    case index::TRAINER_BATTLE_2: return std::make_unique<tuto_type_trainer_battle_2>();
-    case index::TRAINER_BATTLE_3: return std::make_unique<tuto_type_trainer_battle_3>();
-    case index::TRAINER_BATTLE_4: return std::make_unique<tuto_type_trainer_battle_4>();
-    case index::TRAINER_BATTLE_5: return std::make_unique<tuto_type_trainer_battle_5>();
-    case index::ELITE_BATTLE_1: return std::make_unique<tuto_type_elite_battle_1>();
-    case index::ELITE_BATTLE_2: return std::make_unique<tuto_type_elite_battle_2>();
-    case index::ELITE_BATTLE_3: return std::make_unique<tuto_type_elite_battle_3>();
-    case index::ELITE_BATTLE_4: return std::make_unique<tuto_type_elite_battle_4>();
-    case index::ELITE_BATTLE_5: return std::make_unique<tuto_type_elite_battle_5>();
-    default: return nullptr;
-  }
+  const int i = static_cast<int>(in_index);
+  if (i < 0 || i >= static_cast<int>(tuto_rows.size())) return nullptr;
+  return tuto_rows[static_cast<std::size_t>(i)].make();
 }
 
 }  // namespace ns_tutorial

@@ -36,7 +36,7 @@ class tuto_type_abstract {
   // Records the tutorial unless it was skipped and a skip does not count.
   virtual bool end(bool in_is_skip);
   virtual void dispose() {}
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
   virtual int step_end() const = 0;
   virtual bool is_story() const { return false; }
 
@@ -116,7 +116,7 @@ class tuto_type_intro final : public tuto_type_intro_base {
  public:
   enum class step : int { NONE = -1, START, TALK_1, TALK_2, TALK_2_1, TALK_3, TALK_4, TALK_5, TALK_6, SHAKE, FADE, END };
   tuto_type_intro() : tuto_type_intro_base(false) {}
-  std::string TAG() const override { return "ns_tutorial.tuto_type_intro"; }
+  const char* TAG() const override { return "ns_tutorial.tuto_type_intro"; }
 };
 
 class tuto_type_intro_m final : public tuto_type_intro_base {
@@ -125,7 +125,7 @@ class tuto_type_intro_m final : public tuto_type_intro_base {
     NONE = -1, START, TALK_1, TALK_1_2, TALK_2, TALK_2_1, TALK_2_2, TALK_3, TALK_4, TALK_5, TALK_6, SHAKE, FADE, END
   };
   tuto_type_intro_m() : tuto_type_intro_base(true) {}
-  std::string TAG() const override { return "ns_tutorial.tuto_type_intro_m"; }
+  const char* TAG() const override { return "ns_tutorial.tuto_type_intro_m"; }
 };
 
 // A talk before a boss or elite battle: the mask clears, then the side's
@@ -149,7 +149,7 @@ class tuto_type_battle : public tuto_type_story {
   class NAME final : public tuto_type_battle {                                                    \
    public:                                                                                        \
     NAME() : tuto_type_battle(index_type::INDEX, ns_team::team_enum::team_type::TEAM, TALKS) {}  \
-    std::string TAG() const override { return "ns_tutorial." #NAME; }                             \
+    const char* TAG() const override { return "ns_tutorial." #NAME; }                             \
   };
 CM_TUTO_BATTLE(tuto_type_trainer_battle_1, TRAINER_BATTLE_1, ENEMY_TEAM, 2)
 CM_TUTO_BATTLE(tuto_type_trainer_battle_2, TRAINER_BATTLE_2, ENEMY_TEAM, 1)

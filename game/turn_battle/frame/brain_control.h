@@ -1,7 +1,7 @@
 // The brain of a turn-battle scene: the game data, the state helper with one
-// state of every class this subsystem has, and the step of the machine. The
-// concrete scenes add the states that belong to their own modes (the talk,
-// the capture, the escape and the pet change) through add_state.
+// state of every row of the turn battle's table (brain_control.cpp), and the
+// step of the machine. A concrete scene adds a state of its own mode through
+// add_state in its add_states.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ class brain_control : public ns_scene_ingame::brain_abstract {
   // Makes the game data and the helper with every state; false the second time.
   bool init(owner_type* in_scene) override;
   bool update_state(float in_time_elapsed) override;
-  std::string TAG() const override { return "ns_scene_control.brain_control"; }
+  const char* TAG() const override { return "ns_scene_control.brain_control"; }
   // The clash or a capture is on screen.
   bool is_battle_mode() const override;
 

@@ -58,7 +58,7 @@ class controller_abstract : public ns_custom::callback::CustomCallback {
   virtual bool is_clear(bool in_is_include_dead_ing_unit) const;
   virtual bool is_failed(bool) const { return false; }
   virtual bool refresh_global_buff(bool in_is_force);
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   void onExitNo();
   bool reset_reward();

@@ -1,4 +1,6 @@
 // The states of the turn-battle machine, the same in both turn-battle scenes.
+// Each has one row in the machine's table (brain_control.cpp): its name in
+// the event trace and the class the brain makes for it.
 #pragma once
 
 namespace ns_scene_control {
@@ -45,7 +47,7 @@ struct enums_control {
     END = 36,
   };
 
-  // The member name ("TURN_MY"); empty outside 0..35.
+  // The member name ("TURN_MY"), from the machine's table; empty outside 0..35.
   static const char* name(state_type in_type);
   static const char* state_name(int in_type) { return name(static_cast<state_type>(in_type)); }
 };

@@ -21,7 +21,7 @@ class scene_abstract : public ns_custom::callback::SceneObjectCustomCallback {
   // Outside the error state: closes every popup, re-attaches the battle's
   // root objects and enables clicks; false in the error state.
   virtual bool check_exception();
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   game_enum::touch_type touch_type() const { return touch_type_; }
   void set_touch_type(game_enum::touch_type v) { touch_type_ = v; }

@@ -45,7 +45,7 @@ class brain_abstract {
   virtual bool init(scene_ingame_abstract* in_scene) = 0;
   // One step of the machine with the frame time the scene passes.
   virtual bool update_state(float in_time_elapsed) = 0;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
   // The clash or the capture is on screen.
   virtual bool is_battle_mode() const { return false; }
   game_data_abstract* game_data() const { return game_data_.get(); }

@@ -23,27 +23,6 @@ bool leave_battle_on_error(const char* in_tag, const char* in_reason) {
   return ns_battle::battle_mgr::instance().go_login();
 }
 
-// --- BRIDGE ---------------------------------------------------------------------------------------------------
-
-void state_bridge::enter(state_owner* in_scene) {
-  auto* s = as_control(in_scene);
-  if (!s) return;
-  total_time_ = 0.0f;
-  if (time_ <= 0.0f) s->change_state(next_state_, -1);
-}
-
-void state_bridge::execute(state_owner* in_scene, float in_time_elapsed) {
-  auto* s = as_control(in_scene);
-  if (!s) return;
-  total_time_ += use_origin_time_ ? game_mgr::instance().time_elapsed_origin() : in_time_elapsed;
-  if (total_time_ >= time_) s->change_state(next_state_, -1);
-}
-
-void state_bridge::exit(state_owner*) {
-  time_ = 0.0f;
-  next_state_ = -1;
-}
-
 // --- SETTING --------------------------------------------------------------------------------------------------
 
 void state_setting::enter(state_owner* in_scene) {

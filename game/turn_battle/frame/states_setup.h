@@ -2,6 +2,7 @@
 // the team building over frames, MAKE_ETC, NEXT_STAGE, CLEAR and FAIL.
 #pragma once
 
+#include "game/core/state/state_bridge.h"
 #include "game/turn_battle/frame/state_base.h"
 
 namespace ns_scene_control {
@@ -12,26 +13,9 @@ class state_idle final : public state_control_base {
 };
 
 // Waits a set time, then changes to a set state.
-class state_bridge final : public state_control {
+class state_bridge final : public state_bridge_base<state_owner, scene_control_abstract> {
  public:
   static constexpr const char* TAG = "ns_scene_control.state_bridge";
-  void enter(state_owner* in_scene) override;
-  void execute(state_owner* in_scene, float in_time_elapsed) override;
-  void exit(state_owner* in_scene) override;
-
-  float time() const { return time_; }
-  void set_time(float v) { time_ = v; }
-  float total_time() const { return total_time_; }
-  int next_state() const { return next_state_; }
-  void set_next_state(int v) { next_state_ = v; }
-  bool use_origin_time() const { return use_origin_time_; }
-  void set_use_origin_time(bool v) { use_origin_time_ = v; }
-
- private:
-  float time_ = 0.0f;
-  float total_time_ = 0.0f;
-  int next_state_ = -1;
-  bool use_origin_time_ = false;
 };
 
 class state_setting final : public state_control_base {

@@ -53,7 +53,7 @@ class util_reward_abstract {
   virtual bool take_clear_reward(engine::vec2 in_center, engine::vec2 in_pos, int in_unit_type, int in_unit_index,
                                  float in_clear_time) = 0;
   virtual bool take_equipment_sell_reward(engine::vec2 /*in_center*/) { return false; }
-  virtual std::string TAG_NAME() const { return TAG; }
+  virtual const char* TAG_NAME() const { return TAG; }
 
   int item_count() const { return static_cast<int>(items_.size()); }
   // The drops now listed, in the order made (a destroyed one reads as empty).

@@ -61,7 +61,7 @@ class hud_abstract : public ns_custom::callback::SceneObjectCustomCallback {
   virtual bool hide_game_text() { return true; }
   virtual bool set_battle_start() = 0;
   virtual bool set_battle_time(float in_remaining_seconds) = 0;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   void onResetIngameInfo() { reset(); }
   void onBattleTimeRefresh(float in_remaining) { set_battle_time(in_remaining); }
@@ -269,7 +269,7 @@ class hud_control_abstract : public ns_scene_ingame::hud_abstract {
 // The stage battle's HUD.
 class hud final : public hud_control_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_game_control.hud"; }
+  const char* TAG() const override { return "ns_scene_game_control.hud"; }
 };
 
 // The object a turn-battle HUD stands on: a full-screen rect under the
@@ -297,7 +297,7 @@ namespace ns_scene_dungeon_maze {
 // The maze's HUD.
 class hud_dungeon_maze final : public ns_scene_game_control::hud_control_abstract {
  public:
-  std::string TAG() const override { return "ns_scene_dungeon_maze.hud_dungeon_maze"; }
+  const char* TAG() const override { return "ns_scene_dungeon_maze.hud_dungeon_maze"; }
 };
 
 }  // namespace ns_scene_dungeon_maze

@@ -1,7 +1,7 @@
 // What the popup manager asks of the particles, which sit with the effects
 // above the interface: every popup it makes carries the particle layer
 // setting, so that the popup's particles draw on the popup's own sorting
-// layer. The effects answer in ns_fx::install_hooks; unanswered, a popup's
+// layer. The effects answer in ns_fx::install_answers; unanswered, a popup's
 // particles keep the sorting layer of their template.
 #pragma once
 

@@ -30,7 +30,7 @@ local_data_lv& local_data_lv::instance() {
 }
 
 bool load_tables() {
-  constexpr const char* TAG = "ns_unit.pet.load_tables";
+  static constexpr const char* TAG = "ns_unit.pet.load_tables";
   bool ok = true;
   auto load = [&ok](local_json_data::local_data_base& in_table) {
     if (in_table.item_count() > 0 || in_table.load_data(false)) return;

@@ -15,7 +15,7 @@ class local_data : public local_json_data::local_data_abstract<pet_data, json_da
  public:
   static constexpr const char* TABLE_NAME = "data_pet";
   static local_data& instance();
-  std::string TAG() const override { return "ns_unit.pet.local_data"; }
+  const char* TAG() const override { return "ns_unit.pet.local_data"; }
 
   // Every row rebuilds its name text; false when the table has no rows.
   bool reset_str() override;
@@ -31,7 +31,7 @@ class local_data_lv : public level_table::local_data_levels<pet_data_lv> {
  public:
   static constexpr const char* TABLE_NAME = "data_pet_lv";
   static local_data_lv& instance();
-  std::string TAG() const override { return "ns_unit.pet.local_data_lv"; }
+  const char* TAG() const override { return "ns_unit.pet.local_data_lv"; }
 
  private:
   local_data_lv() : local_data_levels(TABLE_NAME) {}

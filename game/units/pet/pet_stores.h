@@ -51,7 +51,7 @@ class pet_info_mgr_abstract : public ns_save_data::keyed_store<pet_info_mgr_abst
   };
 
   void init() override;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   // --- records -----------------------------------------------------------------------
   // A new record of that kind at level lv with skills of level lv_skill;
@@ -125,7 +125,7 @@ class pet_info_mgr_my final : public pet_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::PET;
   static constexpr const char* SERVER_NAME = "pet";
   static pet_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_my"; }
+  const char* TAG() const override { return "ns_unit.pet.pet_info_mgr_my"; }
 
  private:
   pet_info_mgr_my() : pet_info_mgr(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
@@ -134,7 +134,7 @@ class pet_info_mgr_my final : public pet_info_mgr {
 class pet_info_mgr_enemy final : public pet_info_mgr {
  public:
   static pet_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_unit.pet.pet_info_mgr_enemy"; }
 
  private:
   pet_info_mgr_enemy() : pet_info_mgr(team_type::ENEMY_TEAM) {}
@@ -158,7 +158,7 @@ class pet_info_mgr_dungeon_maze_my final : public pet_info_mgr_dungeon_maze {
       ns_save_data::save_data_enum::type::PET_DUNGEON_MAZE;
   static constexpr const char* SERVER_NAME = "pet_dungeon_maze";
   static pet_info_mgr_dungeon_maze_my& instance();
-  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_my"; }
+  const char* TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_my"; }
 
  private:
   pet_info_mgr_dungeon_maze_my() : pet_info_mgr_dungeon_maze(team_type::MY_TEAM) { keep_as(SAVE_ID, SAVE_TYPE); }
@@ -167,7 +167,7 @@ class pet_info_mgr_dungeon_maze_my final : public pet_info_mgr_dungeon_maze {
 class pet_info_mgr_dungeon_maze_enemy final : public pet_info_mgr_dungeon_maze {
  public:
   static pet_info_mgr_dungeon_maze_enemy& instance();
-  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_enemy"; }
+  const char* TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_enemy"; }
 
  private:
   pet_info_mgr_dungeon_maze_enemy() : pet_info_mgr_dungeon_maze(team_type::ENEMY_TEAM) {}
@@ -182,7 +182,7 @@ class pet_info_mgr_dungeon_maze_starting final : public pet_info_mgr_dungeon_maz
   static constexpr const char* SERVER_NAME = "pet_dungeon_maze_starting";
   static constexpr int LV_DEFAULT = 1;
   static pet_info_mgr_dungeon_maze_starting& instance();
-  std::string TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_starting"; }
+  const char* TAG() const override { return "ns_unit.pet.pet_info_mgr_dungeon_maze_starting"; }
 
   std::shared_ptr<pet_info> add_item(int in_pet_index, bool in_is_special, int in_lv, int in_lv_skill) override;
   std::shared_ptr<pet_info> add_item(const pet_info* in_source, bool in_is_reset_skill_lv) override;

@@ -21,7 +21,7 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
     static local_data inst;
     return inst;
   }
-  std::string TAG() const override { return "ns_skill.local_data"; }
+  const char* TAG() const override { return "ns_skill.local_data"; }
 
   // The first row, in file order, whose "i" equals the index; null for a
   // negative index or no match.
@@ -73,7 +73,7 @@ class local_data_lv : public level_table::local_data_levels<skill_data_lv> {
     static local_data_lv inst;
     return inst;
   }
-  std::string TAG() const override { return "ns_skill.local_data_lv"; }
+  const char* TAG() const override { return "ns_skill.local_data_lv"; }
   // A skill's level: past the last row it stays at the top level.
   static constexpr level_table::past_last_row PAST_LAST_ROW = level_table::past_last_row::last_level;
   int get_lv(int in_exp) const { return curve().get_lv(in_exp, PAST_LAST_ROW); }

@@ -52,7 +52,7 @@ class skill_info_mgr : public ns_save_data::keyed_store<skill_info_mgr, skill_in
   };
 
   void init() override;
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   // --- routing -----------------------------------------------------------------------
   // get_info_mgr(side): the player's or the enemy's store; null for any
@@ -84,7 +84,7 @@ class skill_info_mgr_my final : public skill_info_mgr {
   static constexpr ns_save_data::save_data_enum::type SAVE_TYPE = ns_save_data::save_data_enum::type::SKILL;
   static constexpr const char* SERVER_NAME = "skill";
   static skill_info_mgr_my& instance();
-  std::string TAG() const override { return "ns_skill.skill_info_mgr_my"; }
+  const char* TAG() const override { return "ns_skill.skill_info_mgr_my"; }
   int get_count_weapon_mastery_all() const { return 0; }
 
  private:
@@ -94,7 +94,7 @@ class skill_info_mgr_my final : public skill_info_mgr {
 class skill_info_mgr_enemy final : public skill_info_mgr {
  public:
   static skill_info_mgr_enemy& instance();
-  std::string TAG() const override { return "ns_skill.skill_info_mgr_enemy"; }
+  const char* TAG() const override { return "ns_skill.skill_info_mgr_enemy"; }
 
  private:
   skill_info_mgr_enemy() : skill_info_mgr(team_type::ENEMY_TEAM) {}

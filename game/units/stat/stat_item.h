@@ -73,7 +73,7 @@ class stat_item_abstract {
   virtual bool calc_origin_value() { return false; }
   // A non-zero value becomes this stat's origin bonus, then both recomputes.
   virtual bool buff_origin_value(float in_value);
-  virtual std::string TAG() const = 0;
+  virtual const char* TAG() const = 0;
 
   bool init();
   // Zeroes the four numbers and empties both lists.
@@ -144,7 +144,7 @@ class stat_item_typed : public stat_item_abstract {
   class NAME final : public stat_item_typed<FORMULA> {                                         \
    public:                                                                                     \
     NAME() : stat_item_typed<FORMULA>(stat_enum::index::INDEX, MIN, MAX) {}                    \
-    std::string TAG() const override { return "ns_unit." #NAME; }                              \
+    const char* TAG() const override { return "ns_unit." #NAME; }                              \
   };
 
 CM_STAT_ITEM(stat_item_attack, 1, ATTACK, 0.0f, -1.0f)

@@ -1,7 +1,7 @@
 // Where the battle field places things: the object a side's models hang
 // under, the side's base position, the object effects and numbers are made
 // under, and the point a side faces. Asked by the units and the effects; the
-// battle answers them in ns_battle::install_hooks; unanswered, there is no
+// battle answers them in ns_battle::install_answers; unanswered, there is no
 // field (no parent, no position).
 #pragma once
 

@@ -1,7 +1,7 @@
 // What the units, the creature manager and the capture screens ask of the
 // battle sides above them: a side's units and the battle state of its party
 // members, party members joining and leaving a side, and the team-wide buffs.
-// The battle answers them in ns_battle::install_hooks; unanswered, there is
+// The battle answers them in ns_battle::install_answers; unanswered, there is
 // no side, no unit and nothing is done. The party itself is asked through
 // the party seam (game/units/pet/party_questions.h).
 #pragma once

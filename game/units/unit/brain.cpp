@@ -1,5 +1,6 @@
 #include "game/core/scene/scene_questions.h"
 #include "game/core/seam/seam.h"
+#include "game/core/state/state_table.h"
 #include "game/units/unit/brain.h"
 
 #include "game/units/stat/stat_mgr.h"
@@ -12,6 +13,31 @@
 #include "game/units/unit/unit_states.h"
 
 namespace ns_unit {
+
+namespace {
+
+using state_type = unit_enum::state_type;
+
+// The machine's table: every state of a unit and its class (the units' machine
+// is not traced; the names are for reading).
+constexpr auto unit_states = make_state_table<unit, state_type>({
+    {state_type::IDLE, "IDLE", make_state_of<state_idle>},
+    {state_type::IDLE_COOLTIME, "IDLE_COOLTIME", make_state_of<state_idle_cooltime>},
+    {state_type::ATTACK, "ATTACK", make_state_of<state_attack>},
+    {state_type::DEAD, "DEAD", make_state_of<state_dead>},
+    {state_type::DEAD_ANI, "DEAD_ANI", make_state_of<state_dead_ani>},
+    {state_type::READY, "READY", make_state_of<state_ready>},
+    {state_type::SKILL, "SKILL", make_state_of<state_skill>},
+    {state_type::USE_SKILL, "USE_SKILL", make_state_of<state_use_skill>},
+    {state_type::HURT, "HURT", make_state_of<state_hurt>},
+    {state_type::STUN, "STUN", make_state_of<state_stun>},
+    {state_type::APPEAR, "APPEAR", make_state_of<state_appear>},
+    {state_type::DISAPPEAR, "DISAPPEAR", make_state_of<state_disappear>},
+    {state_type::WANDERING, "WANDERING", make_state_of<state_wandering>},
+});
+static_assert(unit_states.follows_enum(), "one row for each state_type, in the enumeration's order");
+
+}  // namespace
 
 bool brain_abstract::init(unit* in_owner) {
   init_state_helper(in_owner);
@@ -30,8 +56,7 @@ bool brain_abstract::init_state_helper(unit* in_owner) {
 
 bool brain_abstract::init_state() {
   if (!state_helper_) return false;
-  for (int type = 0; type < static_cast<int>(state_type::END); ++type)
-    if (auto s = make_state(type)) state_helper_->add_state(type, std::move(s));
+  unit_states.add_to(*state_helper_);
   return true;
 }
 
@@ -56,24 +81,7 @@ bool brain_abstract::init_unit_attack(unit* in_unit) {
   return unit_attack_ != nullptr;
 }
 
-std::unique_ptr<state<unit>> brain_abstract::make_state(int in_type) {
-  switch (static_cast<state_type>(in_type)) {
-    case state_type::IDLE: return std::make_unique<state_idle>();
-    case state_type::IDLE_COOLTIME: return std::make_unique<state_idle_cooltime>();
-    case state_type::ATTACK: return std::make_unique<state_attack>();
-    case state_type::DEAD: return std::make_unique<state_dead>();
-    case state_type::DEAD_ANI: return std::make_unique<state_dead_ani>();
-    case state_type::READY: return std::make_unique<state_ready>();
-    case state_type::SKILL: return std::make_unique<state_skill>();
-    case state_type::USE_SKILL: return std::make_unique<state_use_skill>();
-    case state_type::HURT: return std::make_unique<state_hurt>();
-    case state_type::STUN: return std::make_unique<state_stun>();
-    case state_type::APPEAR: return std::make_unique<state_appear>();
-    case state_type::DISAPPEAR: return std::make_unique<state_disappear>();
-    case state_type::WANDERING: return std::make_unique<state_wandering>();
-    default: return nullptr;
-  }
-}
+std::unique_ptr<state<unit>> brain_abstract::make_state(int in_type) { return unit_states.make(in_type); }
 
 bool brain_abstract::dead(bool in_is_enable_dead_list, unit_enum::dead_reason in_reason) {
   if (!data_) return false;

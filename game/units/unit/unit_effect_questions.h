@@ -2,7 +2,7 @@
 // camera shake of a hit, the damage number over a hurt unit and the charge
 // effect of a creature type (its sound the unit plays through the interface
 // itself). The effects answer them in
-// ns_fx::install_hooks; unanswered, the shake is refused and no effect is
+// ns_fx::install_answers; unanswered, the shake is refused and no effect is
 // made.
 #pragma once
 

@@ -1,7 +1,7 @@
 // What a unit's looks ask of the effects above the units: the world display
 // over a fighting unit (its HP bar and buff icons, unit_view.h) and the
 // interface model of a unit (a creature's figure inside a canvas). The
-// effects answer them in ns_fx::install_hooks; unanswered, a unit shows no
+// effects answer them in ns_fx::install_answers; unanswered, a unit shows no
 // bar and no interface model is made.
 #pragma once
 

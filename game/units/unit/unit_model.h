@@ -110,7 +110,7 @@ class unit_model_controller_abstract : public ns_custom::callback::SceneObjectCu
   virtual engine::vec2 get_skill_hit_pos() { return {}; }
   virtual bool has_ani(const std::string&) const { return false; }
   virtual bool hide_sub() { return false; }
-  virtual std::string TAG() const { return "ns_unit.unit_model_controller_abstract"; }
+  virtual const char* TAG() const { return "ns_unit.unit_model_controller_abstract"; }
   virtual std::string ani_name_current() const { return {}; }
   virtual void set_ani_name_current(const std::string&) {}
   virtual bool is_playing(const std::string& in_name) const = 0;

@@ -102,7 +102,7 @@ class local_data : public local_json_data::local_data_abstract<achievement_data,
  public:
   static constexpr const char* TABLE_NAME = "data_achievement";
   static local_data& instance();
-  std::string TAG() const override { return "ns_achievement.local_data"; }
+  const char* TAG() const override { return "ns_achievement.local_data"; }
   bool reset_str() override;
 
  protected:
@@ -118,7 +118,7 @@ class local_detail_data : public local_json_data::local_data_abstract<achievemen
  public:
   static constexpr const char* TABLE_NAME = "data_achievement_detail";
   static local_detail_data& instance();
-  std::string TAG() const override { return "ns_achievement.local_detail_data"; }
+  const char* TAG() const override { return "ns_achievement.local_detail_data"; }
 
  protected:
   data_ptr make_data(const json_detail_data& in_data) override;

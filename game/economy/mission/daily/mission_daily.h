@@ -63,7 +63,7 @@ class local_data : public local_json_data::local_data_abstract<mission_daily_dat
  public:
   static constexpr const char* TABLE_NAME = "data_mission_daily";
   static local_data& instance();
-  std::string TAG() const override { return "ns_mission.daily.local_data"; }
+  const char* TAG() const override { return "ns_mission.daily.local_data"; }
   bool reset_str() override;
 
  protected:

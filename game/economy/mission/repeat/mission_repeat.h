@@ -58,7 +58,7 @@ class local_data : public local_json_data::local_data_abstract<mission_repeat_da
  public:
   static constexpr const char* TABLE_NAME = "data_mission_repeat";
   static local_data& instance();
-  std::string TAG() const override { return "ns_mission.repeat.local_data"; }
+  const char* TAG() const override { return "ns_mission.repeat.local_data"; }
   bool reset_str() override;
 
  protected:

@@ -82,7 +82,7 @@ class local_data : public local_json_data::local_data_abstract<formula_data, jso
  public:
   static constexpr const char* TABLE_NAME = "data_formula";
   static local_data& instance();
-  std::string TAG() const override { return "ns_formula.local_data"; }
+  const char* TAG() const override { return "ns_formula.local_data"; }
 
  protected:
   data_ptr make_data(const json_data& in_data) override;

@@ -98,7 +98,7 @@ bool local_data_result::load_complete() {
 }
 
 bool load_tables() {
-  constexpr const char* TAG = "ns_property.load_tables";
+  static constexpr const char* TAG = "ns_property.load_tables";
   bool ok = true;
   auto load = [&ok](local_json_data::local_data_base& in_table, bool in_force) {
     if (!in_force && in_table.item_count() > 0) return;

@@ -102,7 +102,7 @@ class local_data : public local_json_data::local_data_abstract<property_data, js
  public:
   static constexpr const char* TABLE_NAME = "data_property";
   static local_data& instance();
-  std::string TAG() const override { return "ns_property.local_data"; }
+  const char* TAG() const override { return "ns_property.local_data"; }
   // Every type re-reads its name; false when the table has no rows.
   bool reset_str() override;
 
@@ -117,7 +117,7 @@ class local_data_result : public local_json_data::local_data_abstract<property_r
  public:
   static constexpr const char* TABLE_NAME = "data_property_result";
   static local_data_result& instance();
-  std::string TAG() const override { return "ns_property.local_data_result"; }
+  const char* TAG() const override { return "ns_property.local_data_result"; }
 
  protected:
   // Copies the row's cells into the type record of its attacking type; a row

@@ -1,4 +1,4 @@
-#include "game/ui/hooks.h"
+#include "game/ui/seam_answers.h"
 
 #include <memory>
 
@@ -55,7 +55,7 @@ class interface_answers final : public ns_interface::interface_questions {
 };
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   ns_seam::answer<ns_loader::loading_indicator>(std::make_unique<loading_indicator_answers>());
   ns_seam::answer<ns_sound::sound_questions>(std::make_unique<sound_answers>());
   ns_seam::answer<ns_interface::interface_questions>(std::make_unique<interface_answers>());

@@ -1,4 +1,4 @@
-#include "game/fx/hooks.h"
+#include "game/fx/seam_answers.h"
 
 #include "game/fx/camera/camera_mgr.h"
 #include "game/fx/base/fx_unit_adapter.h"
@@ -31,13 +31,13 @@ class popup_particle_answers final : public ns_ui::popup_particle_questions {
 };
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   // A pause stops the shake, a new scene starts the camera afresh, and a
   // popup that opens stops the camera's moves.
   ns_seam::answer<ns_camera::camera_questions>(std::make_unique<camera_answers>());
   ns_seam::answer<ns_ui::popup_particle_questions>(std::make_unique<popup_particle_answers>());
-  install_unit_hooks();
-  install_unit_view();
+  install_unit_effect_answers();
+  install_unit_look_answers();
 }
 
 namespace {
@@ -76,6 +76,6 @@ class unit_effect_answers final : public ns_unit::unit_effect_questions {
 };
 }  // namespace
 
-void install_unit_hooks() { ns_seam::answer<ns_unit::unit_effect_questions>(std::make_unique<unit_effect_answers>()); }
+void install_unit_effect_answers() { ns_seam::answer<ns_unit::unit_effect_questions>(std::make_unique<unit_effect_answers>()); }
 
 }  // namespace ns_fx

@@ -3,10 +3,10 @@
 
 namespace ns_battle {
 
-// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
-// the unit rules below. Start-up calls it once; calling it again installs
-// the same hooks.
-void install_hooks();
+// Answers what the modules below ask of the battle (the skills' buff rows,
+// the ability texts, the background's trainer anchors) and the unit rules
+// below. Start-up calls it once; calling it again installs the same answers.
+void install_answers();
 
 // The ability rows, team-wide buff rules and projectiles the units reach:
 // the ability table's rows, the skill duration and target rules, and the
@@ -16,6 +16,6 @@ void install_ability_rules();
 // data, fighting units, the unit-added event, party members joining and
 // leaving a side, the team-wide buffs) and of the field (unit parents and
 // base positions).
-void install_team_hooks();
+void install_team_answers();
 
 }  // namespace ns_battle

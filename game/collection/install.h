@@ -1,9 +1,6 @@
-// What the core asks of the collection: the trainer; and the collection's
-// saved records.
+// What the collection registers with a runtime and with the saved data: its
+// popup templates, the trainers' field figures and the party's records.
 #pragma once
-
-#include <functional>
-#include <string>
 
 #include "game/core/records/save_data_enum.h"
 #include "game/core/records/saved_store.h"
@@ -16,12 +13,6 @@ namespace ns_collection {
 
 // Registers the collection's popup templates under their load paths.
 void install(engine::runtime& rt);
-
-// Installs this subsystem's side of the core hooks (game/core/hooks.h) and
-// its answers to the party seam (ns_unit::pet::party_questions: the party,
-// its presets and the trainer). Start-up calls it once; calling it again
-// installs the same answers.
-void install_hooks();
 
 // The field figure template of every "data_trainer" row (after the table
 // loads); how many were registered.

@@ -1,4 +1,4 @@
-#include "game/battle/hooks.h"
+#include "game/battle/seam_answers.h"
 
 #include "game/battle/ability/ability_mgr.h"
 #include "game/battle/battle_event_mgr.h"
@@ -178,7 +178,7 @@ class trainer_anchor_answers final : public ns_bg::trainer_anchor_questions {
 };
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   ns_seam::answer<ns_skill::buff_row_questions>(std::make_unique<skill_buff_row_answers>());
   ns_seam::answer<ns_ability_ui::ability_text_questions>(std::make_unique<ability_text_answers>());
   ns_seam::answer<ns_bg::trainer_anchor_questions>(std::make_unique<trainer_anchor_answers>());
@@ -186,7 +186,7 @@ void install_hooks() {
   ns_skill::skill_data::set_buff_type_source([](int in_buff_index) {
     return ns_buff::buff_mgr::instance().get_buff_type(in_buff_index);
   });
-  install_team_hooks();
+  install_team_answers();
   install_ability_rules();
   // Every unit display shows its buffs through a list of buff icons.
   ns_unit::ui_scene::buff_list_maker() = [] { return std::make_unique<ns_buff::buff_list>(); };
@@ -209,7 +209,7 @@ void install_ability_rules() {
   ns_seam::answer<ns_unit::attack_questions>(std::make_unique<attack_answers>());
 }
 
-void install_team_hooks() {
+void install_team_answers() {
   // The units' and the creature manager's questions about the sides and the field.
   ns_seam::answer<ns_unit::battle_side_questions>(std::make_unique<battle_side_answers>());
   ns_seam::answer<ns_unit::battle_field_questions>(std::make_unique<battle_field_answers>());

@@ -1,4 +1,4 @@
-#include "game/scenes/install.h"
+#include "game/scenes/seam_answers.h"
 
 #include <memory>
 
@@ -175,7 +175,7 @@ void install_answers() {
   ns_seam::answer<ns_net_save::progress_questions>(std::make_unique<progress_answers>());
   ns_seam::answer<ns_sleep_mode::sleep_stage_questions>(std::make_unique<sleep_stage_answers>());
   ns_seam::answer<ns_quest::quest_questions>(std::make_unique<quest_answers>());
-  ns_input_checker::install_back_key_stack();
+  ns_input_checker::install_back_key_answers();
 }
 
 }  // namespace ns_scenes

@@ -1,4 +1,4 @@
-#include "game/economy/hooks.h"
+#include "game/economy/seam_answers.h"
 
 #include <memory>
 
@@ -11,19 +11,15 @@
 #include "game/economy/mission/achievement/achievement.h"
 #include "game/net_save/account/account_packets.h"
 #include "game/economy/goods/goods_mgr.h"
-#include "game/economy/goods/goods_templates.h"
 #include "game/economy/iap/iap_connect_mgr.h"
 #include "game/economy/iap/iap_mgr.h"
 #include "game/economy/mission/daily/mission_daily.h"
 #include "game/economy/mission/manage/mission_manage.h"
-#include "game/economy/unlock/unlock_popup.h"
 #include "game/economy/reward/reward_mgr.h"
 #include "game/economy/reward/reward_obj.h"
-#include "game/economy/reward/reward_templates.h"
 #include "game/economy/shop/shop_info_mgr.h"
 #include "game/economy/shop/shop_mgr.h"
 #include "game/economy/trophy/trophy_mgr.h"
-#include "game/economy/trophy/trophy_pick_popup.h"
 #include "game/economy/unlock/contents_unlock_mgr.h"
 #include "game/ui/popup/popup_reserve_mgr.h"
 #include "game/core/util_convert.h"
@@ -125,21 +121,12 @@ class contents_unlock_answers final : public ns_ui::contents_unlock_questions {
 
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   ns_seam::answer<ns_network::account_progress_questions>(std::make_unique<account_progress_answers>());
   ns_seam::answer<ns_popup::reserve_holds>(std::make_unique<reserve_hold_answers>());
   ns_seam::answer<ns_ui::contents_unlock_questions>(std::make_unique<contents_unlock_answers>());
   ns_seam::answer<ns_goods::goods_questions>(std::make_unique<goods_answers>());
   ns_seam::answer<ns_network::reset_questions>(std::make_unique<reset_answers>());
-}
-
-void install(engine::runtime& rt) {
-  ns_reward::register_reward_obj_templates(rt);
-  ns_reward::register_reward_templates(rt);
-  ns_goods::register_goods_templates(rt);
-  ns_mission::manage::register_mission_templates(rt);
-  ns_trophy::register_trophy_templates(rt);
-  ns_contents_unlock::register_unlock_templates(rt);
 }
 
 }  // namespace ns_economy

@@ -1,12 +1,14 @@
-#include "game/net_save/hooks.h"
+#include "game/net_save/seam_answers.h"
 
 #include <memory>
 
+#include "game/core/network/game_connect_questions.h"
 #include "game/core/network/session_questions.h"
 #include "game/core/records/save_questions.h"
 #include "game/core/seam/seam.h"
 #include "game/core/settings/layout_questions.h"
 #include "game/net_save/maintenance/maintenance_mgr.h"
+#include "game/net_save/network/http_connect_mgr.h"
 #include "game/net_save/nickname/nickname_mgr.h"
 #include "game/net_save/platform/platform_mgr.h"
 #include "game/net_save/record/record_info_mgr.h"
@@ -19,6 +21,29 @@
 namespace ns_net_save {
 
 namespace {
+
+// The core's server clock and resets go over the game channel.
+class game_channel_answers final : public ns_network::game_channel_questions {
+ public:
+  bool send(const std::string& in_packet, const engine::http_fields& in_fields, answer_fn in_on_answer,
+            failure_fn in_on_failure, bool in_is_unique, bool in_is_resend_enable) override {
+    auto list = std::make_shared<lib_network::data_list>();
+    for (const auto& [k, v] : in_fields) list->add_item(k, v);
+    const bool ok = lib_network::http_connect_mgr::instance().send(
+        in_packet, list,
+        [on_answer = std::move(in_on_answer)](const std::shared_ptr<const std::vector<std::string>>& f) {
+          if (on_answer) on_answer(f ? *f : std::vector<std::string>{});
+        },
+        in_is_unique, in_is_resend_enable);
+    if (!ok && in_on_failure) in_on_failure("not sent");
+    return ok;
+  }
+  void send_basic_info() override { ns_network::session::instance().send_basic_info(); }
+  void receive_basic_info() override { ns_network::session::instance().receive_basic_info(); }
+  bool check_exception(const std::string& in_type) override {
+    return ns_network::session::instance().check_exception(in_type, nullptr, nullptr, false, false);
+  }
+};
 
 // The layout the game shows, and the orientation button's choice stored for
 // the next start to read.
@@ -78,11 +103,12 @@ class session_answers final : public ns_network::session_questions {
 
 }  // namespace
 
-void install_hooks() {
+void install_answers() {
   ns_seam::answer<ns_setting::layout_questions>(std::make_unique<layout_answers>());
   ns_seam::answer<ns_save_data::save_questions>(std::make_unique<save_answers>());
 
   ns_seam::answer<ns_network::session_questions>(std::make_unique<session_answers>());
+  ns_seam::answer<ns_network::game_channel_questions>(std::make_unique<game_channel_answers>());
 }
 
 }  // namespace ns_net_save
