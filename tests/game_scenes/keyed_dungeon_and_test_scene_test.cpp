@@ -52,7 +52,7 @@ class timed_brain : public ns_scene_ingame::brain_abstract {
     return true;
   }
   bool update_state(float) override { return true; }
-  std::string TAG() const override { return "timed_brain"; }
+  const char* TAG() const override { return "timed_brain"; }
   bool is_battle_mode() const override { return battle; }
 };
 class timed_controller : public ns_scene_ingame::controller_abstract {
@@ -65,7 +65,7 @@ class timed_controller : public ns_scene_ingame::controller_abstract {
   void onGiveup() override {}
   bool set_clear() override { return true; }
   bool set_fail() override { return ++fails > 0; }
-  std::string TAG() const override { return "timed_controller"; }
+  const char* TAG() const override { return "timed_controller"; }
 };
 class timed_scene : public ns_scene_dungeon::scene_dungeon_abstract {
  public:
@@ -79,13 +79,13 @@ class timed_scene : public ns_scene_dungeon::scene_dungeon_abstract {
   bool set_state_after_reset(bool) override { return true; }
   bool next_stage(bool, bool) override { return true; }
   bool refresh_sound() override { return true; }
-  std::string TAG() const override { return "timed_scene"; }
+  const char* TAG() const override { return "timed_scene"; }
   timed_brain& timed() const { return *static_cast<timed_brain*>(brain()); }
   int fails() const { return static_cast<timed_controller*>(controller())->fails; }
 };
 class exit_hud : public ns_scene_dungeon::hud_dungeon {
  public:
-  std::string TAG() const override { return "exit_hud"; }
+  const char* TAG() const override { return "exit_hud"; }
 };
 
 class timed_dungeon : public core_fixture {

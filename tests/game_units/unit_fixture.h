@@ -25,6 +25,7 @@
 #include "game/units/unit/unit_view.h"
 #include "game/units/unit/battle_field_questions.h"
 #include "game/units/unit/battle_side_questions.h"
+#include "game/units/unit/unit_mgr.h"
 #include "game/units/unit/unit_model.h"
 #include "game/units/unit/unit_play_view.h"
 #include "pet_tables_fixture.h"
@@ -229,6 +230,18 @@ struct field : pet_test::tables {
       clock->advance(FRAME);
       rt->step();
     }
+  }
+};
+
+// The field with one pet of the player's made and started in battle.
+struct fielded_pet : field {
+  ns_unit::pet::pet_list_my my;
+  ns_unit::unit* u = nullptr;
+  void SetUp() override {
+    field::SetUp();
+    u = make(my, 0);
+    ASSERT_TRUE(u);
+    ns_unit::unit_mgr::instance().battle_start(u);
   }
 };
 

@@ -15,15 +15,7 @@ using ns_unit::unit;
 using dir = game_enum::dir;
 using st = ns_unit::unit_enum::state_type;
 
-struct unit_placement : unit_test::field {
-  ns_unit::pet::pet_list_my my;
-  unit* u = nullptr;
-  void SetUp() override {
-    field::SetUp();
-    u = make(my, 0);
-    ASSERT_TRUE(u);
-    ns_unit::unit_mgr::instance().battle_start(u);
-  }
+struct unit_placement : unit_test::fielded_pet {
   static void expect_at(const unit* in_u, engine::vec3 in_p) {
     EXPECT_FLOAT_EQ(in_u->x(), in_p.x);
     EXPECT_FLOAT_EQ(in_u->y(), in_p.y);

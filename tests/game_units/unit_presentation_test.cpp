@@ -17,16 +17,7 @@ namespace {
 using ns_unit::unit;
 using style = ns_skill::skill_enum::style;
 
-struct unit_presentation : unit_test::field {
-  ns_unit::pet::pet_list_my my;
-  unit* u = nullptr;
-  void SetUp() override {
-    field::SetUp();
-    u = make(my, 0);
-    ASSERT_TRUE(u);
-    ns_unit::unit_mgr::instance().battle_start(u);
-  }
-};
+using unit_presentation = unit_test::fielded_pet;
 
 TEST_F(unit_presentation, a_hurt_and_a_death_knock_back_by_their_offsets) {
   auto* r = render(u);

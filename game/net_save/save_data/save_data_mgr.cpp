@@ -470,7 +470,7 @@ bool util_load::load_web(type in_type, save_data_interface* in_item) {
 }
 
 bool util_load::load_normal(type in_type, save_data_interface* in_item) {
-  constexpr const char* TAG = save_data_mgr::TAG;
+  static constexpr const char* TAG = save_data_mgr::TAG;
   auto& m = mgr_;
   // Reads see every write asked for before them.
   m.flush();
@@ -602,7 +602,7 @@ bool save_data_mgr::load_using_server_str(int in_team, const save_table* in_text
 }
 
 bool util_load::load_using_server_str(int in_team, const save_table* in_texts) {
-  constexpr const char* TAG = save_data_mgr::TAG;
+  static constexpr const char* TAG = save_data_mgr::TAG;
   constexpr int MY_TEAM = save_data_mgr::MY_TEAM;
   constexpr int ENEMY_TEAM = save_data_mgr::ENEMY_TEAM;
   auto& m = mgr_;
