@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,45 @@ TEST(skeleton_pose, linear_stepped_and_bezier_keys) {
   EXPECT_GT(f.arm_rotation(), 72.0f);
 }
 
+// A bezier key's value is that of its 24 halvings, bit for bit, whatever
+// the curve and the time: the skipped halvings must not show.
+TEST(key_curve, evaluate_gives_the_value_of_every_halving) {
+  std::mt19937 rng(53);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f), wide(-0.5f, 1.5f);
+  const float edges[] = {0.0f, 1.0f, 1e-7f, 0.999999f, 0.5f};
+  int checked = 0;
+  for (int c = 0; c < 3000; ++c) {
+    engine::key_curve k;
+    k.k = engine::key_curve::kind::bezier;
+    // Edge handles now and then, handles outside [0, 1] (an x that may
+    // fall back) now and then.
+    k.cx1 = c % 7 == 0 ? edges[c % 5] : unit(rng);
+    k.cx2 = c % 11 == 0 ? edges[(c / 11) % 5] : unit(rng);
+    if (c % 13 == 0) k.cx1 = wide(rng);
+    k.cy1 = wide(rng);
+    k.cy2 = wide(rng);
+    std::vector<float> ts = {1e-6f, 0.5f, 0.999999f, std::nextafter(0.0f, 1.0f), std::nextafter(1.0f, 0.0f)};
+    for (int i = 0; i < 40; ++i) ts.push_back(unit(rng));
+    // Times equal to the float x at a halving's point, and next to it: where
+    // the comparison is closest.
+    for (int i = 0; i < 20; ++i) {
+      const float s = static_cast<float>(static_cast<int>(unit(rng) * 16777216.0f)) / 16777216.0f;
+      const float u = 1.0f - s;
+      const float x = 3.0f * u * u * s * k.cx1 + 3.0f * u * s * s * k.cx2 + s * s * s;
+      ts.push_back(x);
+      ts.push_back(std::nextafter(x, 0.0f));
+      ts.push_back(std::nextafter(x, 1.0f));
+    }
+    for (float t : ts) {
+      const float fast = k.evaluate(t), slow = k.bisect(t);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(slow))
+          << "curve " << k.cx1 << " " << k.cy1 << " " << k.cx2 << " " << k.cy2 << " at " << t;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100000);
+}
+
 TEST(skeleton_pose, slot_colour_attachment_and_draw_order_keys) {
   figure f;
   f.state.set_animation(0, "blink", false);
@@ -146,6 +188,26 @@ TEST(skeleton_pose, slot_colour_attachment_and_draw_order_keys) {
   EXPECT_EQ(f.sk.attachment_name(1), "arm");
   EXPECT_FALSE(f.sk.set_skin("missing"));
   EXPECT_FALSE(f.sk.set_attachment("arm", "nothing"));
+
+  // Keys name attachments: the skin's own, else the default skin's; the
+  // setup pose follows the skin too, and back without a skin.
+  figure g;
+  ASSERT_TRUE(g.sk.set_skin("big"));
+  g.state.set_animation(0, "blink", false);
+  g.step(0.1f);
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 4.0f);  // "body" in "big"
+  g.step(0.7f);                                         // 0.8
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 1.0f);  // "body_alt" from the default skin
+  ASSERT_TRUE(g.sk.set_skin(""));
+  g.sk.set_to_setup_pose();
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 2.0f);
+  g.state.set_animation(0, "blink", false);
+  g.step(0.1f);
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 2.0f);
 }
 
 TEST(skeleton_draw, batches_carry_tint_slot_colour_uvs_and_blend) {
