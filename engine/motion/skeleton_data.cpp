@@ -14,25 +14,7 @@ using json = nlohmann::json;
 
 // --- curves ---------------------------------------------------------------------
 
-namespace {
-
-// One coordinate of the unit cubic bezier (0, p1, p2, 1) at s, in float, in
-// this order: every evaluation of a curve key is this expression.
-inline float bezier_coord(float p1, float p2, float s) {
-  const float u = 1.0f - s;
-  return 3.0f * u * u * s * p1 + 3.0f * u * s * s * p2 + s * s * s;
-}
-
-constexpr int k_halvings = 24;
-constexpr double k_grid = 16777216.0;  // 2^24: the halvings' points are multiples of 1 / k_grid
-// How far bezier_coord can lie from the exact value for p1, p2 in [0, 1]
-// and s on that grid (where 1 - s is exact): about 6 roundings of values up
-// to 1, taken twice over.
-constexpr double k_error = 16.0 / k_grid;
-
-}  // namespace
-
-float key_curve::bisect(float t) const {
+float key_curve::evaluate(float t) const {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   switch (k) {
@@ -42,68 +24,19 @@ float key_curve::bisect(float t) const {
   }
   // Find s with bx(s) = t by bisection (bx is monotonic for cx in 0..1),
   // then return by(s).
-  float lo = 0.0f, hi = 1.0f;
-  for (int i = 0; i < k_halvings; ++i) {
-    const float s = 0.5f * (lo + hi);
-    if (bezier_coord(cx1, cx2, s) < t)
+  auto bez = [](float p1, float p2, float s) {
+    const float u = 1.0f - s;
+    return 3.0f * u * u * s * p1 + 3.0f * u * s * s * p2 + s * s * s;
+  };
+  float lo = 0.0f, hi = 1.0f, s = t;
+  for (int i = 0; i < 24; ++i) {
+    s = 0.5f * (lo + hi);
+    if (bez(cx1, cx2, s) < t)
       lo = s;
     else
       hi = s;
   }
-  return bezier_coord(cy1, cy2, 0.5f * (lo + hi));
-}
-
-// The halvings compare the float x at their midpoints with t. For cx1 and
-// cx2 in [0, 1] the exact x rises with s, and the float x is within k_error
-// of it; so two points a < b whose float x lie more than twice that below
-// and above t decide every midpoint at or below a (below t) and at or above
-// b (not below t) without computing it. a and b are found close round the
-// exact root by Newton's method in double; only the midpoints between them
-// are computed, as bisect computes them. Anything unusual goes to bisect.
-float key_curve::evaluate(float t) const {
-  if (k != kind::bezier || t <= 0.0f || t >= 1.0f || !(cx1 >= 0.0f && cx1 <= 1.0f && cx2 >= 0.0f && cx2 <= 1.0f))
-    return bisect(t);
-  // x(s) = ((c3 s + c2) s + c1) s.
-  const double x1 = cx1, x2 = cx2, target = t;
-  const double c1 = 3.0 * x1, c2 = 3.0 * x2 - 6.0 * x1, c3 = 1.0 + 3.0 * x1 - 3.0 * x2;
-  double lo_s = 0.0, hi_s = 1.0, s = target, slope = 0.0;
-  bool found = false;
-  for (int i = 0; i < 12; ++i) {
-    const double x = ((c3 * s + c2) * s + c1) * s - target;
-    slope = (3.0 * c3 * s + 2.0 * c2) * s + c1;
-    if (x < 0.0)
-      lo_s = s;
-    else
-      hi_s = s;
-    double next = slope > 0.0 ? s - x / slope : -1.0;
-    if (!(next > lo_s && next < hi_s)) next = 0.5 * (lo_s + hi_s);
-    const double step = next - s;
-    s = next;
-    if (std::fabs(step) < 1e-10) {
-      found = true;
-      break;
-    }
-  }
-  if (!found || !(slope > 1e-3)) return bisect(t);
-  // Far enough from the root that the float x there is surely on its side.
-  const double margin = 4.0 * k_error / slope + 2.0 / k_grid;
-  const double a = std::floor((s - margin) * k_grid) / k_grid;
-  const double b = std::ceil((s + margin) * k_grid) / k_grid;
-  // A bound outside (0, 1) decides nothing: no midpoint lies beyond it.
-  if (a > 0.0 && !(static_cast<double>(bezier_coord(cx1, cx2, static_cast<float>(a))) < target - 2.0 * k_error))
-    return bisect(t);
-  if (b < 1.0 && !(static_cast<double>(bezier_coord(cx1, cx2, static_cast<float>(b))) >= target + 2.0 * k_error))
-    return bisect(t);
-  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
-  float lo = 0.0f, hi = 1.0f;
-  for (int i = 0; i < k_halvings; ++i) {
-    const float m = 0.5f * (lo + hi);
-    if (m <= fa || (m < fb && bezier_coord(cx1, cx2, m) < t))
-      lo = m;
-    else
-      hi = m;
-  }
-  return bezier_coord(cy1, cy2, 0.5f * (lo + hi));
+  return bez(cy1, cy2, 0.5f * (lo + hi));
 }
 
 const attachment_data* skin_data::find(int slot, const std::string& attachment) const {

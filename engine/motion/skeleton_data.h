@@ -84,12 +84,7 @@ struct key_curve {
   kind k = kind::linear;
   float cx1 = 0.0f, cy1 = 0.0f, cx2 = 1.0f, cy2 = 1.0f;
   // Progress (0..1, beziers may overshoot) at time fraction t in [0, 1].
-  // A bezier finds the curve parameter whose x is t by 24 halvings of
-  // [0, 1] and gives that parameter's y; evaluate skips the float x of the
-  // halvings it can tell without it and gives exactly bisect's value.
   float evaluate(float t) const;
-  // The same value from all 24 halvings.
-  float bisect(float t) const;
 };
 
 enum class timeline_type { rotate, translate, scale, color, attachment, draw_order, event };

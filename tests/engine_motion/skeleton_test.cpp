@@ -2,12 +2,9 @@
 
 #include <unistd.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -126,45 +123,6 @@ TEST(skeleton_pose, linear_stepped_and_bezier_keys) {
   EXPECT_GT(f.arm_rotation(), 40.0f);
   f.step(0.6f);
   EXPECT_GT(f.arm_rotation(), 72.0f);
-}
-
-// A bezier key's value is that of its 24 halvings, bit for bit, whatever
-// the curve and the time: the skipped halvings must not show.
-TEST(key_curve, evaluate_gives_the_value_of_every_halving) {
-  std::mt19937 rng(53);
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f), wide(-0.5f, 1.5f);
-  const float edges[] = {0.0f, 1.0f, 1e-7f, 0.999999f, 0.5f};
-  int checked = 0;
-  for (int c = 0; c < 3000; ++c) {
-    engine::key_curve k;
-    k.k = engine::key_curve::kind::bezier;
-    // Edge handles now and then, handles outside [0, 1] (an x that may
-    // fall back) now and then.
-    k.cx1 = c % 7 == 0 ? edges[c % 5] : unit(rng);
-    k.cx2 = c % 11 == 0 ? edges[(c / 11) % 5] : unit(rng);
-    if (c % 13 == 0) k.cx1 = wide(rng);
-    k.cy1 = wide(rng);
-    k.cy2 = wide(rng);
-    std::vector<float> ts = {1e-6f, 0.5f, 0.999999f, std::nextafter(0.0f, 1.0f), std::nextafter(1.0f, 0.0f)};
-    for (int i = 0; i < 40; ++i) ts.push_back(unit(rng));
-    // Times equal to the float x at a halving's point, and next to it: where
-    // the comparison is closest.
-    for (int i = 0; i < 20; ++i) {
-      const float s = static_cast<float>(static_cast<int>(unit(rng) * 16777216.0f)) / 16777216.0f;
-      const float u = 1.0f - s;
-      const float x = 3.0f * u * u * s * k.cx1 + 3.0f * u * s * s * k.cx2 + s * s * s;
-      ts.push_back(x);
-      ts.push_back(std::nextafter(x, 0.0f));
-      ts.push_back(std::nextafter(x, 1.0f));
-    }
-    for (float t : ts) {
-      const float fast = k.evaluate(t), slow = k.bisect(t);
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(slow))
-          << "curve " << k.cx1 << " " << k.cy1 << " " << k.cx2 << " " << k.cy2 << " at " << t;
-      ++checked;
-    }
-  }
-  EXPECT_GT(checked, 100000);
 }
 
 TEST(skeleton_pose, slot_colour_attachment_and_draw_order_keys) {
