@@ -2,13 +2,18 @@
 // by a player that always picks the first usable skill (a wait without one):
 // the frames it takes and the wall time, and the battle scene's work per
 // frame (the whole frame without a renderer: states, units, skill objects,
-// effects, tweens and the interface's layout).
+// effects, tweens and the interface's layout). Heap allocations are counted
+// frame by frame: a steady frame (the battle's state the same as the frame
+// before) should make none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <unistd.h>
@@ -28,6 +33,20 @@
 #include "game/units/pet/pet.h"
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+// The counting allocation functions stay out of line: a delete folded into
+// its caller would hand free() what a call of operator new returned.
+[[gnu::noinline]] void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -51,18 +70,25 @@ struct battle_run : cm_bench::game_run {
   }
   engine::ref<ns_scene_sample::turn_battle_sample_scene> scene_;
 
-  // Plays one battle; the frames it took. Each frame's seconds go to out_frames.
-  int play(std::uint64_t in_seed, std::vector<double>& out_frames) {
+  // Plays one battle; the frames it took. Each frame's seconds go to
+  // out_frames, the allocations of each steady frame to out_steady_allocations.
+  int play(std::uint64_t in_seed, std::vector<double>& out_frames, std::vector<long long>& out_steady_allocations) {
     game_random::seed(in_seed);
     ns_scene_sample::set_turn_battle_sample_setup({.stage = 21, .pet_index = 7, .player_lv = 12, .player_skill_lv = 3});
     rt->load_scene_now(ns_scene_sample::turn_battle_sample_scene::SCENE_NAME);
     bool answered = false;
+    int before_state = state();
     for (int frame = 1; frame <= k_max_frames; ++frame) {
       clock->advance(k_frame);
+      const long long allocations_before = g_allocations.load(std::memory_order_relaxed);
       const auto t0 = std::chrono::steady_clock::now();
       rt->step();
-      out_frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      const auto t1 = std::chrono::steady_clock::now();
+      const long long allocations = g_allocations.load(std::memory_order_relaxed) - allocations_before;
+      out_frames.push_back(std::chrono::duration<double>(t1 - t0).count());
       const int s = state();
+      if (s == before_state && frame > 1) out_steady_allocations.push_back(allocations);
+      before_state = s;
       if (s == static_cast<int>(state_type::CLEAR) || s == static_cast<int>(state_type::FAIL)) return frame;
       if (s != static_cast<int>(state_type::TURN_MY)) {
         answered = false;
@@ -88,8 +114,9 @@ void BM_turn_battle_to_its_end(benchmark::State& state) {
   long long frames = 0;
   int battles = 0;
   std::vector<double> frame_seconds;
+  std::vector<long long> steady_allocations;
   for (auto _ : state) {
-    const int f = run.play(seed++, frame_seconds);
+    const int f = run.play(seed++, frame_seconds, steady_allocations);
     if (f < 0) {
       state.SkipWithError("the battle did not end");
       break;
@@ -106,6 +133,17 @@ void BM_turn_battle_to_its_end(benchmark::State& state) {
   state.counters["frame_mean_us"] = sum / frame_seconds.size() * 1e6;
   state.counters["frame_p99_us"] = frame_seconds[frame_seconds.size() * 99 / 100] * 1e6;
   state.counters["frame_max_us"] = frame_seconds.back() * 1e6;
+  // Allocations in the steady frames: the mean, and how many of those
+  // frames allocate at all.
+  long long allocations = 0, allocating = 0;
+  for (long long a : steady_allocations) {
+    allocations += a;
+    allocating += a > 0 ? 1 : 0;
+  }
+  const double steady = static_cast<double>(std::max<std::size_t>(steady_allocations.size(), 1));
+  state.counters["steady_frames"] = static_cast<double>(steady_allocations.size());
+  state.counters["allocations_per_steady_frame"] = static_cast<double>(allocations) / steady;
+  state.counters["steady_frames_allocating"] = static_cast<double>(allocating) / steady;
 }
 BENCHMARK(BM_turn_battle_to_its_end)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The same battles (seeds 21 to 25) in every process, for instruction counts

@@ -1,7 +1,8 @@
-// A recycling list view of 10,000 rows flung from top to bottom: the
-// interface work of one frame (scroll step, recycling, re-binding and the
-// texts' layout), without drawing. Views made once the window is full must
-// stay the same.
+// A recycling list view of 1,000, 10,000 or 100,000 rows flung from top to
+// bottom and back in 1,200 frames: the interface work of one frame (scroll
+// step, recycling, re-binding and the texts' layout), without drawing. A
+// frame costs what the views on screen cost, whatever the number of rows the
+// fling passes. Views made once the window is full must stay the same.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,16 +18,31 @@
 namespace {
 
 constexpr const char* ROW = "bench/recycle_row";
-constexpr int ROWS = 10000;
 
 struct big_list : ns_list_view::list_view_test_controller {
+  int rows = 0;
   bool init() override {
     if (!list_view_recycle_controller_v::init()) return false;
-    for (int i = 0; i < ROWS; ++i) add_data({i, std::to_string(i)});
+    for (int i = 0; i < rows; ++i) add_data({i, std::to_string(i)});
     refresh_view();
     return true;
   }
 };
+
+// The fling: from the top to the bottom in STEPS frames, then back up.
+constexpr int STEPS = 600;
+
+// One frame of the fling (out of line, so that a profiler can count frames
+// apart from the set-up).
+[[gnu::noinline]] void fling_frame(engine::ui::scroll_rect& sr, engine::manual_clock& clock, engine::runtime& rt,
+                                   int& frame) {
+  const int k = frame % (2 * STEPS);
+  const float y = k < STEPS ? 1.0f - static_cast<float>(k) / STEPS : static_cast<float>(k - STEPS) / STEPS;
+  sr.set_vertical_normalized_position(y);
+  clock.advance(1.0 / 60.0);
+  rt.step();
+  ++frame;
+}
 
 void bm_recycling_list_fling(benchmark::State& state) {
   auto c = std::make_unique<engine::manual_clock>();
@@ -57,25 +73,25 @@ void bm_recycling_list_fling(benchmark::State& state) {
   list->item_base_ = row->get_component<ns_list_view::list_view_test>();
   list->item_base_path_ = ROW;
   list->rect_transform_content_ = content;
+  list->rows = static_cast<int>(state.range(0));
   obj.set_active(true);
-  // The fling: from the top to the bottom in 600 frames, then back up.
-  constexpr int STEPS = 600;
   int frame = 0;
-  auto one_frame = [&] {
-    const int k = frame % (2 * STEPS);
-    const float y = k < STEPS ? 1.0f - static_cast<float>(k) / STEPS : static_cast<float>(k - STEPS) / STEPS;
-    sr->set_vertical_normalized_position(y);
-    clock->advance(1.0 / 60.0);
-    rt.step();
-    ++frame;
-  };
   // The window is full once a row straddles each edge: one pass fills it.
-  for (int i = 0; i < 2 * STEPS; ++i) one_frame();
+  for (int i = 0; i < 2 * STEPS; ++i) fling_frame(*sr, *clock, rt, frame);
   const int made_full = list->created_count();
-  for (auto _ : state) one_frame();
+  for (auto _ : state) fling_frame(*sr, *clock, rt, frame);
   state.counters["views"] = static_cast<double>(list->item_count());
   state.counters["views_made_after_full"] = static_cast<double>(list->created_count() - made_full);
 }
-BENCHMARK(bm_recycling_list_fling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bm_recycling_list_fling)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("rows")->Unit(benchmark::kMicrosecond);
+// One fling down and up in every process, for instruction counts that
+// compare between builds (collect fling_frame: 2,400 frames a run).
+BENCHMARK(bm_recycling_list_fling)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("rows")
+    ->Iterations(2 * STEPS)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

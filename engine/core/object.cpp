@@ -227,9 +227,10 @@ void game_object::tell_children_changed() {
     if (component* c = r.get(); c && !c->destroy_pending_) c->on_children_changed();
 }
 
-component* game_object::attach(std::unique_ptr<component> c) {
+component* game_object::attach(std::unique_ptr<component> c, frame_hooks hooks) {
   component* raw = c.get();
   raw->owner_ = this;
+  raw->hooks_ = hooks;
   raw->type_number_ = component_type_number(typeid(*raw));
   components_.push_back(std::move(c));
   kinds_ |= raw->kinds_;

@@ -117,6 +117,19 @@ concept has_own_kind = requires {
 // first component of the class joins an object.
 std::uint32_t component_type_number(const std::type_info& type);
 
+// The per-frame and application hooks a component class overrides (a bit
+// each), told from its class where it is added: the frame loop visits only
+// components that have one, in the order they woke. A hook is overridden
+// when the class, or a base between it and component, declares it.
+using frame_hooks = std::uint8_t;
+namespace hook_bits {
+inline constexpr frame_hooks start = 1u << 0;
+inline constexpr frame_hooks update = 1u << 1;
+inline constexpr frame_hooks late_update = 1u << 2;
+// on_application_pause, on_application_focus, on_application_quit.
+inline constexpr frame_hooks application = 1u << 3;
+}  // namespace hook_bits
+
 class component : public object_base {
  public:
   component() = default;
@@ -166,6 +179,11 @@ class component : public object_base {
   void stop_routine(routine_id id);
   void stop_all_routines();
 
+  // The hooks of this component's class (hook_bits).
+  frame_hooks hooks() const { return hooks_; }
+  template <class T>
+  static constexpr frame_hooks hooks_of();
+
   // Lifecycle hooks.
   virtual void awake() {}
   virtual void on_enable() {}
@@ -204,6 +222,7 @@ class component : public object_base {
   kind_mask kinds_ = 0;
   // Set when the component joins its object.
   std::uint32_t type_number_ = k_no_type_number;
+  frame_hooks hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enable_called_ = false;
@@ -282,7 +301,7 @@ class game_object final : public object_base {
   friend class node_transform;
 
   game_object(runtime& rt, std::string name);
-  component* attach(std::unique_ptr<component> c);
+  component* attach(std::unique_ptr<component> c, frame_hooks hooks);
   void update_active_state(bool parent_active);
   void activate_components();
   void deactivate_components();
@@ -313,12 +332,45 @@ class game_object final : public object_base {
 
 // ---------------------------------------------------------------------------
 
+// &T::hook names the declaration that lookup finds: a pointer to a member
+// of component only when no class below component declares the hook. One
+// that cannot be named from here (redeclared protected or private, or
+// overloaded) is declared below component too.
+template <class T>
+concept start_of_component = requires {
+  { &T::start } -> std::same_as<void (component::*)()>;
+};
+template <class T>
+concept update_of_component = requires {
+  { &T::update } -> std::same_as<void (component::*)()>;
+};
+template <class T>
+concept late_update_of_component = requires {
+  { &T::late_update } -> std::same_as<void (component::*)()>;
+};
+template <class T>
+concept application_hooks_of_component = requires {
+  { &T::on_application_pause } -> std::same_as<void (component::*)(bool)>;
+  { &T::on_application_focus } -> std::same_as<void (component::*)(bool)>;
+  { &T::on_application_quit } -> std::same_as<void (component::*)()>;
+};
+
+template <class T>
+constexpr frame_hooks component::hooks_of() {
+  frame_hooks h = 0;
+  if constexpr (!start_of_component<T>) h |= hook_bits::start;
+  if constexpr (!update_of_component<T>) h |= hook_bits::update;
+  if constexpr (!late_update_of_component<T>) h |= hook_bits::late_update;
+  if constexpr (!application_hooks_of_component<T>) h |= hook_bits::application;
+  return h;
+}
+
 template <class T, class... Args>
 T* game_object::add_component(Args&&... args) {
   static_assert(std::is_base_of_v<component, T>, "add_component needs a component type");
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   ref<T> r(c.get());
-  attach(std::move(c));
+  attach(std::move(c), component::hooks_of<T>());
   return r.get();
 }
 

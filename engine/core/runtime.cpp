@@ -169,7 +169,9 @@ void runtime::run_systems(phase ph) {
 }
 
 void runtime::register_updatable(component* c) {
-  if (c->update_slot_ != k_no_slot) return;
+  // A component without frame or application hooks has nothing to be
+  // called for: the frame loop never visits it.
+  if (c->update_slot_ != k_no_slot || c->hooks_ == 0) return;
   c->update_slot_ = updatables_.size();
   updatables_.push_back(c);
 }
@@ -194,11 +196,14 @@ void runtime::update_components(bool late) {
       c->start();
     }
   }
+  const frame_hooks hook = late ? hook_bits::late_update : hook_bits::update;
   for (std::size_t i = 0; i < n; ++i) {
     component* c = updatables_[i];
     // Only components inside an on_enable / on_disable pair: one marked for
     // destroy that was deactivated is not enabled again and stays quiet.
-    if (!c || !c->started_ || !c->enable_called_ || !c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
+    if (!c || !(c->hooks_ & hook) || !c->started_ || !c->enable_called_ || !c->enabled_ ||
+        !c->owner_->active_in_hierarchy_)
+      continue;
     if (late)
       c->late_update();
     else

@@ -214,6 +214,8 @@ class runtime {
   int next_system_id_ = 1;
 
   std::vector<std::unique_ptr<game_object>> roots_;
+  // The woken components whose class has a frame or application hook, in
+  // the order they woke (null: gone, compacted at the end of a frame).
   std::vector<component*> updatables_;
   std::size_t null_updatables_ = 0;
   std::vector<pending_destroy> destroys_;

@@ -44,6 +44,7 @@ skeleton::skeleton(std::shared_ptr<const skeleton_data> data) : data_(std::move(
   bones_.resize(data_->bones().size());
   slots_.resize(data_->slots().size());
   skin_ = nullptr;
+  resolve_setup_attachments();
   set_to_setup_pose();
   update_world_transform();
 }
@@ -64,10 +65,16 @@ void skeleton::set_slots_to_setup_pose() {
   draw_order_.resize(sd.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     slots_[i].col = sd[i].setup_color;
-    slots_[i].attachment =
-        sd[i].attachment.empty() ? nullptr : find_attachment(static_cast<int>(i), sd[i].attachment);
+    slots_[i].attachment = setup_attachments_[i];
     draw_order_[i] = static_cast<int>(i);
   }
+}
+
+void skeleton::resolve_setup_attachments() {
+  const auto& sd = data_->slots();
+  setup_attachments_.resize(sd.size());
+  for (std::size_t i = 0; i < sd.size(); ++i)
+    setup_attachments_[i] = sd[i].attachment.empty() ? nullptr : find_attachment(static_cast<int>(i), sd[i].attachment);
 }
 
 bool skeleton::set_skin(const std::string& name) {
@@ -79,6 +86,8 @@ bool skeleton::set_skin(const std::string& name) {
   std::vector<std::string> names(slots_.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) names[i] = attachment_name(static_cast<int>(i));
   skin_ = s;
+  skin_index_ = data_->skin_index(s);
+  resolve_setup_attachments();
   for (std::size_t i = 0; i < slots_.size(); ++i)
     slots_[i].attachment = names[i].empty() ? nullptr : find_attachment(static_cast<int>(i), names[i]);
   return true;
@@ -90,6 +99,14 @@ const attachment_data* skeleton::find_attachment(int slot, const std::string& na
   }
   if (const auto* def = data_->default_skin()) return def->find(slot, name);
   return nullptr;
+}
+
+const attachment_data* skeleton::key_attachment(const timeline_data& tl, std::size_t key) const {
+  const std::size_t skins = data_->skins().size();
+  if (tl.attachment_refs.size() == tl.attachments.size() * (skins + 1))
+    return skeleton_data::key_attachment(tl, key, skin_index_, skins);
+  const auto& name = tl.attachments[key];
+  return name ? find_attachment(tl.target, *name) : nullptr;
 }
 
 bool skeleton::set_attachment(const std::string& slot_name, const std::string& attachment) {
@@ -294,8 +311,7 @@ void apply_animation(const animation_data& anim, skeleton& sk, float time) {
       case timeline_type::attachment: {
         int i = key_at(tl.times, time);
         if (i < 0) i = 0;
-        const auto& name = tl.attachments[static_cast<std::size_t>(i)];
-        slots[static_cast<std::size_t>(tl.target)].attachment = name ? sk.find_attachment(tl.target, *name) : nullptr;
+        slots[static_cast<std::size_t>(tl.target)].attachment = sk.key_attachment(tl, static_cast<std::size_t>(i));
         break;
       }
       case timeline_type::draw_order: {

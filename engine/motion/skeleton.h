@@ -70,6 +70,9 @@ class skeleton {
   const skin_data* skin() const { return skin_; }
   // In the active skin, then the default skin.
   const attachment_data* find_attachment(int slot, const std::string& name) const;
+  // What attachment key `key` of an attachment timeline shows (the same as
+  // find_attachment with the key's name, without the look-up).
+  const attachment_data* key_attachment(const timeline_data& tl, std::size_t key) const;
   // Shows an attachment in a slot (an empty name clears it). False if the
   // slot or (for a non-empty name) the attachment does not exist.
   bool set_attachment(const std::string& slot, const std::string& attachment);
@@ -103,8 +106,13 @@ class skeleton {
   bool flip_y = false;
 
  private:
+  // What each slot shows in the setup pose under the current skin.
+  void resolve_setup_attachments();
+
   std::shared_ptr<const skeleton_data> data_;
   const skin_data* skin_ = nullptr;
+  int skin_index_ = -1;  // the place of skin_ in the rig's skins
+  std::vector<const attachment_data*> setup_attachments_;
   std::vector<bone> bones_;
   std::vector<slot> slots_;
   std::vector<int> draw_order_;

@@ -525,8 +525,40 @@ std::shared_ptr<skeleton_data> skeleton_data::parse(const std::string& json_text
   auto d = std::make_shared<skeleton_data>();
   skeleton_parser p{*d, error};
   if (!p.parse(root)) return nullptr;
+  d->resolve_skins();
   error.clear();
   return d;
+}
+
+void skeleton_data::resolve_skins() {
+  default_skin_ = -1;
+  for (std::size_t i = 0; i < skins_.size(); ++i) {
+    if (skins_[i].name == "default") {
+      default_skin_ = static_cast<int>(i);
+      break;
+    }
+  }
+  const skin_data* def = default_skin();
+  for (auto& anim : animations_) {
+    for (auto& tl : anim.timelines) {
+      tl.attachment_refs.clear();
+      if (tl.type != timeline_type::attachment) continue;
+      tl.attachment_refs.reserve(tl.attachments.size() * (skins_.size() + 1));
+      for (const auto& name : tl.attachments) {
+        const attachment_data* in_default = name && def ? def->find(tl.target, *name) : nullptr;
+        tl.attachment_refs.push_back(in_default);
+        for (const auto& skin : skins_) {
+          const attachment_data* a = name ? skin.find(tl.target, *name) : nullptr;
+          tl.attachment_refs.push_back(a ? a : in_default);
+        }
+      }
+    }
+  }
+}
+
+int skeleton_data::skin_index(const skin_data* s) const {
+  if (!s || skins_.empty() || s < skins_.data() || s >= skins_.data() + skins_.size()) return -1;
+  return static_cast<int>(s - skins_.data());
 }
 
 load_result<skeleton_data> skeleton_data::load(runtime& rt, const std::string& path) {

@@ -104,6 +104,10 @@ struct timeline_data {
   std::vector<float> values;  // per key: 1 (rotate), 2 (translate, scale) or 4 (colour) floats
   std::vector<key_curve> curves;
   std::vector<std::optional<std::string>> attachments;  // attachment keys (nullopt: empty)
+  // Made at load: what each attachment key shows under each skin of the rig,
+  // as skeleton::find_attachment finds it by name (key k's row holds first
+  // the attachment without a skin, then one for each of skins() in order).
+  std::vector<const attachment_data*> attachment_refs;
   std::vector<std::vector<int>> orders;                  // draw-order keys (empty: setup order)
   std::vector<event_key> events;                         // event keys, by time
 };
@@ -118,6 +122,11 @@ struct animation_data {
 class skeleton_data final : public resource {
  public:
   static constexpr int k_format_version = 1;
+
+  skeleton_data() = default;
+  // Its timelines point into its own skins.
+  skeleton_data(const skeleton_data&) = delete;
+  skeleton_data& operator=(const skeleton_data&) = delete;
 
   // Parses rig JSON; null with `error` set (naming the bad item) on bad input.
   static std::shared_ptr<skeleton_data> parse(const std::string& json_text, std::string& error);
@@ -143,7 +152,19 @@ class skeleton_data final : public resource {
   int find_bone(const std::string& name) const;
   int find_slot(const std::string& name) const;
   const skin_data* find_skin(const std::string& name) const;
-  const skin_data* default_skin() const { return find_skin("default"); }
+  // The first skin named "default".
+  const skin_data* default_skin() const {
+    return default_skin_ < 0 ? nullptr : &skins_[static_cast<std::size_t>(default_skin_)];
+  }
+  // The place of a skin of this rig in skins(); -1 for none.
+  int skin_index(const skin_data* s) const;
+  // What attachment key `key` of an attachment timeline shows under the skin
+  // at `skin` (-1: no skin): the skin's attachment of that name, else the
+  // default skin's, else none.
+  static const attachment_data* key_attachment(const timeline_data& tl, std::size_t key, int skin,
+                                               std::size_t skin_count) {
+    return tl.attachment_refs[key * (skin_count + 1) + static_cast<std::size_t>(skin + 1)];
+  }
   const animation_data* find_animation(const std::string& name) const;
   int find_event(const std::string& name) const;
 
@@ -157,6 +178,10 @@ class skeleton_data final : public resource {
   std::vector<event_data> events_;
   std::vector<animation_data> animations_;
   std::map<std::string, int> bone_index_, slot_index_, event_index_;
+  int default_skin_ = -1;
+
+  // After parsing: the default skin and every attachment key's attachments.
+  void resolve_skins();
 };
 
 }  // namespace engine

@@ -146,6 +146,26 @@ TEST(skeleton_pose, slot_colour_attachment_and_draw_order_keys) {
   EXPECT_EQ(f.sk.attachment_name(1), "arm");
   EXPECT_FALSE(f.sk.set_skin("missing"));
   EXPECT_FALSE(f.sk.set_attachment("arm", "nothing"));
+
+  // Keys name attachments: the skin's own, else the default skin's; the
+  // setup pose follows the skin too, and back without a skin.
+  figure g;
+  ASSERT_TRUE(g.sk.set_skin("big"));
+  g.state.set_animation(0, "blink", false);
+  g.step(0.1f);
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 4.0f);  // "body" in "big"
+  g.step(0.7f);                                         // 0.8
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 1.0f);  // "body_alt" from the default skin
+  ASSERT_TRUE(g.sk.set_skin(""));
+  g.sk.set_to_setup_pose();
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 2.0f);
+  g.state.set_animation(0, "blink", false);
+  g.step(0.1f);
+  ASSERT_NE(g.sk.slots()[0].attachment, nullptr);
+  EXPECT_EQ(g.sk.slots()[0].attachment->width, 2.0f);
 }
 
 TEST(skeleton_draw, batches_carry_tint_slot_colour_uvs_and_blend) {

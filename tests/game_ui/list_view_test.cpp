@@ -304,6 +304,41 @@ TEST_F(recycle_fixture, nine_views_serve_the_hundred_and_one_rows) {
   }
 }
 
+// A scroll past more than the window in one frame lands the views where
+// small steps to the same place land them: the same rows, in order, at the
+// same places, each showing its own row, and no view made.
+TEST_F(recycle_fixture, a_leap_over_many_rows_lands_as_small_steps_do) {
+  struct landing {
+    std::vector<int> rows;
+    std::vector<float> tops;
+  };
+  auto landed = [&] {
+    landing l;
+    for (auto* v : list->items()) {
+      l.rows.push_back(v->index());
+      l.tops.push_back(v->top());
+      EXPECT_EQ(v->data().index, v->index());
+    }
+    return l;
+  };
+  // A small first scroll: the list has seen no position before it.
+  scroll_to(0.99f);
+  scroll_to(1.0f);
+  const int made = list->created_count();
+  for (float to : {0.5f, 0.1f, 0.9f, 0.0f, 1.0f}) {
+    const float from = sr->vertical_normalized_position();
+    scroll_to(to);  // one frame, dozens of rows
+    const landing leap = landed();
+    scroll_to(from);
+    for (int k = 1; k <= 50; ++k) scroll_to(from + (to - from) * static_cast<float>(k) / 50.0f);
+    scroll_to(to);
+    const landing steps = landed();
+    EXPECT_EQ(leap.rows, steps.rows) << "to " << to;
+    EXPECT_EQ(leap.tops, steps.tops) << "to " << to;
+  }
+  EXPECT_EQ(list->created_count(), made);
+}
+
 // Pulled past either end, the views that run off the data take the indexes
 // past it, hidden; back inside, each shown view shows its own row again.
 TEST_F(recycle_fixture, views_pulled_past_either_end_come_back_showing_their_own_rows) {

@@ -303,6 +303,31 @@ TEST_F(pet_records, skill_records_read_their_rows) {
 
 namespace {
 
+// The clash rules' values are kept with the skill: they follow its
+// experience, a reload of the skill or level table, and the buff types.
+TEST_F(pet_records, kept_rule_values_follow_experience_and_tables) {
+  ns_skill::skill_info s(4, team::MY_TEAM);
+  s.set_exp(15);
+  EXPECT_EQ(s.get_rule_values().lv, 3);
+  EXPECT_EQ(s.get_rule_values().power, 3);
+  EXPECT_TRUE(s.get_rule_values().is_type_buff);
+  s.set_exp(5);
+  EXPECT_EQ(s.get_rule_values().lv, 2);
+  EXPECT_EQ(s.get_rule_values().power, 2);
+  pet_test::load(ns_skill::local_data::instance(), R"({"infos": [{"i": 4, "sty": 0, "pp": 3, "g": 0, "mp": 6, "pw": 30, "en": 1}]})");
+  EXPECT_EQ(s.get_rule_values().power, 31);
+  EXPECT_EQ(s.get_rule_values().property, 3);
+  EXPECT_FALSE(s.get_rule_values().is_type_buff);
+  pet_test::load(ns_skill::local_data_lv::instance(), R"({"infos": [{"l": 1, "e": 0}, {"l": 2, "e": 2}, {"l": 3, "e": 4}]})");
+  EXPECT_EQ(s.get_rule_values().lv, 3);
+  EXPECT_EQ(s.get_rule_values().power, 32);
+  pet_test::load(ns_skill::local_data::instance(), pet_test::SKILL_ROWS);
+  EXPECT_TRUE(s.get_rule_values().is_type_buff);
+  ns_skill::skill_data::set_buff_type_source(nullptr);
+  EXPECT_FALSE(s.get_rule_values().is_type_buff);
+  EXPECT_EQ(s.get_rule_values().power, 3);  // row power 1, level 3
+}
+
 TEST_F(pet_records, missing_tables_are_reported_by_the_loader) {
   auto& rows = ns_unit::pet::local_data::instance();
   auto& lv = ns_unit::pet::local_data_lv::instance();

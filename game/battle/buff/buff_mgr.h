@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/json/local_data_abstract.h"
+#include "game/units/skill/skill_data.h"
 
 namespace ns_skill {
 class skill_info;
@@ -69,9 +70,19 @@ class local_data : public local_json_data::local_data_abstract<buff_data, json_d
   // The buff indexes of the rows of that debuff type in table order; none
   // for NONE or when no row has it.
   std::optional<std::vector<int>> get_list_using_debuff(buff_enum::debuff_type in_type) const;
+  // A skill's buff type comes from these rows: what skills kept of it is
+  // made again.
+  void dispose() override {
+    local_data_abstract::dispose();
+    ++ns_skill::skill_tables_version();
+  }
 
  protected:
   data_ptr make_data(const json_data& in_data) override;
+  bool load_complete() override {
+    ++ns_skill::skill_tables_version();
+    return true;
+  }
 
  private:
   local_data() : local_data_abstract(TABLE_NAME) {}

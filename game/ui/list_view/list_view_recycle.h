@@ -66,11 +66,12 @@ class list_view_recycle_item : public engine::component {
   }
   float width() const { return r() ? r()->size_delta().x : 0.0f; }
   float height() const { return r() ? r()->size_delta().y : 0.0f; }
+  // A size it has already leaves the view where it is.
   void set_width(float v) {
-    if (r()) r()->set_size_delta({v, r()->size_delta().y});
+    if (r() && r()->size_delta().x != v) r()->set_size_delta({v, r()->size_delta().y});
   }
   void set_height(float v) {
-    if (r()) r()->set_size_delta({r()->size_delta().x, v});
+    if (r() && r()->size_delta().y != v) r()->set_size_delta({r()->size_delta().x, v});
   }
   // Corners: 0 lower-left, 1 upper-left, 2 upper-right, 3 lower-right.
   float top() const { return r() ? y() + corner(1).y : 0.0f; }
@@ -80,6 +81,13 @@ class list_view_recycle_item : public engine::component {
   float bottom() const { return r() ? y() + corner(3).y : 0.0f; }
   void set_bottom(float v) {
     if (r()) set_y(v - corner(3).y);
+  }
+  // set_x then set_top (or set_bottom), placing the view once.
+  void set_x_top(float in_x, float in_top) {
+    if (r()) r()->set_anchored_position({in_x, in_top - corner(1).y});
+  }
+  void set_x_bottom(float in_x, float in_bottom) {
+    if (r()) r()->set_anchored_position({in_x, in_bottom - corner(3).y});
   }
   engine::vec2 left() const { return r() ? engine::vec2{x() + corner(0).x, y()} : engine::vec2{}; }
   void set_left(engine::vec2 v) {
@@ -296,6 +304,13 @@ class list_view_recycle_controller_abstract : public engine::component {
     if (n > 0) total += spacing_ * static_cast<float>(n - 1);
     return total;
   }
+  // Whole rows of `stride` that fit in `distance` with a row to spare: the
+  // rows a scroll passed that no view need show (none for a stride of 0).
+  static int rows_within(float distance, float stride) {
+    if (!(stride > 0.0f) || !(distance > stride)) return 0;
+    const float rows = std::floor(distance / stride) - 1.0f;
+    return rows >= static_cast<float>(MAX_MOVES) ? MAX_MOVES : static_cast<int>(rows);
+  }
   static bool approximately(float a, float b) {
     return std::fabs(b - a) <
            std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
@@ -353,8 +368,7 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
       if (in_window(top, ymin, h) || in_window(bottom, ymin, h)) {
         item* v = this->create_item(i);
         if (!v) return false;
-        v->set_x(static_cast<float>(this->padding_.left));
-        v->set_top(top);
+        v->set_x_top(static_cast<float>(this->padding_.left), top);
         break;
       }
       top = bottom - this->spacing_;
@@ -375,8 +389,7 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
   bool update_item_pos(node in_node) override {
     if (in_node == this->items_.begin()) return false;
     item* prev = *std::prev(in_node);
-    (*in_node)->set_x(prev->x());
-    (*in_node)->set_top(prev->bottom() - this->spacing_);
+    (*in_node)->set_x_top(prev->x(), prev->bottom() - this->spacing_);
     return true;
   }
 
@@ -396,8 +409,7 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
     while (next < this->data_count() && next_top >= ymin - h) {
       item* v = this->create_item(next);
       if (!v) return false;
-      v->set_x(x);
-      v->set_top(next_top);
+      v->set_x_top(x, next_top);
       next_top = v->bottom() - this->spacing_;
       ++next;
     }
@@ -408,7 +420,12 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
     if (in_dir == 0 || this->items_.empty()) return false;
     const float ymin = this->rect_visible_.y, h = this->rect_visible_.h;
     int moves = 0;
+    const float stride = this->get_item_height(0) + this->spacing_;
     if (in_dir > 0) {
+      // Every view above the window: each takes its new row once, instead
+      // of passing through all the rows the scroll went by.
+      const float above = this->items_.back()->bottom() - ymin;
+      if (above > 0.0f) leap(1, this->items_.back()->bottom(), base::rows_within(above, stride), stride);
       while (this->items_.front()->bottom() > ymin) {
         if (++moves > base::MAX_MOVES - 1) {
           log_mgr::instance().log_error(this->tag(), "update_rect error. down");
@@ -417,13 +434,14 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
         item* first = this->items_.front();
         item* last = this->items_.back();
         this->update_item(first, last->index() + 1);
-        first->set_x(last->x());
-        first->set_top(last->bottom() - this->spacing_);
+        first->set_x_top(last->x(), last->bottom() - this->spacing_);
         this->items_.splice(this->items_.end(), this->items_, this->items_.begin());
       }
       set_fill_visible_rect();
       return true;
     }
+    const float below = ymin - h - this->items_.front()->top();
+    if (below > 0.0f) leap(-1, this->items_.front()->top(), base::rows_within(below, stride), stride);
     while (this->items_.back()->top() < ymin - h) {
       if (++moves > base::MAX_MOVES - 1) {
         log_mgr::instance().log_error(this->tag(), "update_rect error. up");
@@ -432,8 +450,7 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
       item* first = this->items_.front();
       item* last = this->items_.back();
       this->update_item(last, first->index() - 1);
-      last->set_x(first->x());
-      last->set_bottom(first->top() + this->spacing_);
+      last->set_x_bottom(first->x(), first->top() + this->spacing_);
       this->items_.splice(this->items_.begin(), this->items_, std::prev(this->items_.end()));
     }
     return true;
@@ -441,6 +458,34 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
 
  private:
   static bool in_window(float y, float ymin, float h) { return y <= ymin && y >= ymin - h; }
+
+  // Binds the views, in screen order, to the rows that begin `skip` rows
+  // past the last view (in_dir > 0, `edge` its bottom) or end `skip` rows
+  // before the first (in_dir < 0, `edge` its top), laid out one after the
+  // other from there as the one-row steps would lay them.
+  void leap(int in_dir, float edge, int skip, float stride) {
+    if (skip <= 0) return;
+    auto& views = this->items_;
+    if (in_dir > 0) {
+      int index = views.back()->index() + 1 + skip;
+      float top = edge - this->spacing_ - static_cast<float>(skip) * stride;
+      const float x = views.back()->x();
+      for (item* v : views) {
+        this->update_item(v, index++);
+        v->set_x_top(x, top);
+        top = v->bottom() - this->spacing_;
+      }
+      return;
+    }
+    int index = views.front()->index() - 1 - skip;
+    float bottom = edge + this->spacing_ + static_cast<float>(skip) * stride;
+    const float x = views.front()->x();
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+      this->update_item(*it, index--);
+      (*it)->set_x_bottom(x, bottom);
+      bottom = (*it)->top() + this->spacing_;
+    }
+  }
 };
 
 // Rows left to right.
@@ -522,7 +567,11 @@ class list_view_recycle_controller_h : public list_view_recycle_controller_abstr
     if (in_dir == 0 || this->items_.empty()) return false;
     const float lo = -this->rect_visible_.x, hi = lo + this->rect_visible_.w;
     int moves = 0;
+    const float stride = this->get_item_width(0) + this->spacing_;
     if (in_dir > 0) {
+      // Every view left of the window: each takes its new row once.
+      const float beyond = lo - this->items_.back()->right().x;
+      if (beyond > 0.0f) leap(1, this->items_.back()->right().x, base::rows_within(beyond, stride), stride);
       while (this->items_.front()->right().x < lo) {
         if (++moves > base::MAX_MOVES - 1) {
           log_mgr::instance().log_error(this->tag(), "update_rect error. right");
@@ -536,6 +585,8 @@ class list_view_recycle_controller_h : public list_view_recycle_controller_abstr
       }
       set_fill_visible_rect();
     } else {
+      const float beyond = this->items_.front()->left().x - hi;
+      if (beyond > 0.0f) leap(-1, this->items_.front()->left().x, base::rows_within(beyond, stride), stride);
       while (this->items_.back()->left().x > hi) {
         if (++moves > base::MAX_MOVES - 1) {
           log_mgr::instance().log_error(this->tag(), "update_rect error. left");
@@ -550,6 +601,35 @@ class list_view_recycle_controller_h : public list_view_recycle_controller_abstr
     }
     log_mgr::instance().log(this->tag(), "update_rect. loop_count : " + std::to_string(moves));
     return true;
+  }
+
+ private:
+  // Binds the views, in screen order, to the rows that begin `skip` rows
+  // after the last view (in_dir > 0, `edge` its right side) or end `skip`
+  // rows before the first (in_dir < 0, `edge` its left side), laid out one
+  // after the other from there as the one-row steps would lay them.
+  void leap(int in_dir, float edge, int skip, float stride) {
+    if (skip <= 0) return;
+    auto& views = this->items_;
+    if (in_dir > 0) {
+      int index = views.back()->index() + 1 + skip;
+      float left = edge + this->spacing_ + static_cast<float>(skip) * stride;
+      const float y = views.back()->y();
+      for (item* v : views) {
+        this->update_item(v, index++);
+        v->set_left({left, y});
+        left = v->right().x + this->spacing_;
+      }
+      return;
+    }
+    int index = views.front()->index() - 1 - skip;
+    float right = edge - this->spacing_ - static_cast<float>(skip) * stride;
+    const float y = views.front()->y();
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+      this->update_item(*it, index--);
+      (*it)->set_right({right, y});
+      right = (*it)->left().x - this->spacing_;
+    }
   }
 };
 

@@ -10,6 +10,7 @@ local_data::data_ptr local_data::make_data(const json_data& in_data) {
 }
 
 bool local_data::load_complete() {
+  ++skill_tables_version();
   first_position_.clear();
   first_row_.clear();
   first_row_dense_.clear();

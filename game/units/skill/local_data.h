@@ -37,6 +37,7 @@ class local_data : public local_json_data::local_data_abstract<skill_data, json_
   }
   void dispose() override {
     local_data_abstract::dispose();
+    ++skill_tables_version();
     first_row_.clear();
     first_row_dense_.clear();
     first_position_.clear();
@@ -77,6 +78,16 @@ class local_data_lv : public level_table::local_data_levels<skill_data_lv> {
   // A skill's level: past the last row it stays at the top level.
   static constexpr level_table::past_last_row PAST_LAST_ROW = level_table::past_last_row::last_level;
   int get_lv(int in_exp) const { return curve().get_lv(in_exp, PAST_LAST_ROW); }
+  void dispose() override {
+    local_data_levels::dispose();
+    ++skill_tables_version();
+  }
+
+ protected:
+  bool load_complete() override {
+    ++skill_tables_version();
+    return local_data_levels::load_complete();
+  }
 
  private:
   local_data_lv() : local_data_levels(TABLE_NAME) {}

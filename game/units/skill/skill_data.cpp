@@ -72,6 +72,9 @@ int skill_data::buff_type() const {
   return buff_type_source()(buff_index_);
 }
 
-void skill_data::set_buff_type_source(std::function<int(int)> in_source) { buff_type_source() = std::move(in_source); }
+void skill_data::set_buff_type_source(std::function<int(int)> in_source) {
+  buff_type_source() = std::move(in_source);
+  ++skill_tables_version();
+}
 
 }  // namespace ns_skill

@@ -2,6 +2,7 @@
 // "data_skill_lv".
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -111,5 +112,13 @@ class skill_data_lv : public level_table::level_row {
  public:
   static constexpr const char* TAG = "ns_skill.skill_data_lv";
 };
+
+// Moves on whenever the skill table, its level curve or the table a skill's
+// buff type comes from is loaded or let go, or that source is set: what was
+// worked out from them holds while it stays the same.
+inline std::uint32_t& skill_tables_version() {
+  static std::uint32_t version = 0;
+  return version;
+}
 
 }  // namespace ns_skill

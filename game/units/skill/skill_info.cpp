@@ -73,17 +73,18 @@ int skill_info::property() const {
   return row ? row->property() : -1;
 }
 
-skill_info::rule_values skill_info::get_rule_values() const {
-  // The tables directly (what lv() and skill_mgr answer): every clash and
-  // hit reads these.
-  rule_values v;
+void skill_info::make_rule_values() const {
+  // The tables directly (what lv() and skill_mgr answer).
+  rules_exp_ = exp_;
+  rules_tables_ = skill_tables_version();
+  rule_values& v = rules_;
+  v = rule_values{};
   v.lv = local_data_lv::instance().get_lv(exp_);
   const skill_data* row = local_data::instance().find_data(index_);
-  if (!row) return v;
+  if (!row) return;
   v.power = row->power() <= 0 ? 0 : row->power() + v.lv - 1;
   v.property = row->property();
   v.is_type_buff = row->is_type_buff();
-  return v;
 }
 
 skill_enum::action_type skill_info::action_type() const {

@@ -3,6 +3,8 @@
 // cost, type and buff come from the skill's row and the experience.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,17 +71,26 @@ class skill_info {
   int property() const;
   skill_enum::action_type action_type() const;
 
-  // What the clash and damage rules read, from one look-up of the row and
-  // one of the level.
+  // What the clash and damage rules read: worked out once for the skill's
+  // experience and the loaded tables, kept until either changes.
   struct rule_values {
     int power = 0;
     int lv = 0;
     int property = -1;
     bool is_type_buff = false;
   };
-  rule_values get_rule_values() const;
+  const rule_values& get_rule_values() const {
+    if (rules_exp_ != exp_ || rules_tables_ != skill_tables_version()) make_rule_values();
+    return rules_;
+  }
 
  private:
+  void make_rule_values() const;
+
+  mutable rule_values rules_;
+  // The experience and tables version rules_ was made for (none yet).
+  mutable int rules_exp_ = std::numeric_limits<int>::min();
+  mutable std::uint32_t rules_tables_ = 0;
   int index_ = -1;
   team_type team_ = team_type::NONE;
   int exp_ = 0;
