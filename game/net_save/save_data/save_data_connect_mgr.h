@@ -77,6 +77,7 @@ class save_data_connect_mgr {
   // the direct channel, when saving to the server is allowed.
   void onSendDataLog(const obj_list& in_list);
   bool is_load_send() const { return is_load_send_; }
+  bool is_load_reserve_send() const { return is_load_reserve_send_; }
   const save_data_server_list& queue() const { return save_data_server_list_; }
 
  private:
