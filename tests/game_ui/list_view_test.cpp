@@ -399,4 +399,117 @@ TEST_F(recycle_fixture, a_position_set_by_code_raises_no_axis_event_for_a_moment
   EXPECT_EQ(x_events, 1);
 }
 
+// --- recycling list, columns left to right ----------------------------------------------------------
+
+struct column_list : ns_list_view::list_view_recycle_controller_h<ns_list_view::list_view_test_data> {
+  bool init() override {
+    if (!list_view_recycle_controller_h::init()) return false;
+    for (int i = 0; i <= 100; ++i) add_data({i, std::to_string(i)});
+    refresh_view();
+    return true;
+  }
+  const char* tag() const override { return "test.column_list"; }
+};
+
+struct column_fixture : toolkit_fixture {
+  column_list* list = nullptr;
+  engine::ui::scroll_rect* sr = nullptr;
+  static constexpr const char* COLUMN = "test/recycle_column";
+
+  // A window exactly eight columns of 50 wide.
+  void SetUp() override {
+    toolkit_fixture::SetUp();
+    rt->templates().add(COLUMN, [](engine::game_object& root) {
+      auto* r = engine::ui::ensure_rect_transform(root);
+      r->set_anchors({0.0f, 0.0f}, {0.0f, 1.0f});
+      r->set_pivot({0.0f, 0.5f});
+      r->set_size_delta({50.0f, 0.0f});
+      auto* column = root.add_component<ns_list_view::list_view_test>();
+      column->nIndex = root.create_child("nIndex")->add_component<engine::ui::text>();
+      column->txtName = root.create_child("txtName")->add_component<engine::ui::text>();
+    });
+    engine::game_object& cv = canvas();
+    auto* view = engine::ui::factory::make_rect(cv, "list", {engine::ui::anchor_preset::middle_center, {0, 0}, {400.0f, 300.0f}, true});
+    engine::game_object& obj = view->owner();
+    obj.set_active(false);
+    sr = obj.add_component<engine::ui::scroll_rect>();
+    sr->vertical = false;
+    sr->inertia = false;
+    sr->movement = engine::ui::scroll_rect::movement_type::clamped;
+    auto* content = engine::ui::factory::make_rect(obj, "content", {engine::ui::anchor_preset::stretch_left, {0, 0}, {0, 0}, true});
+    content->set_pivot({0.0f, 0.5f});
+    content->set_anchored_position({0.0f, 0.0f});
+    sr->set_content(content);
+    engine::game_object* column = rt->instantiate(COLUMN, &content->owner());
+    list = obj.add_component<column_list>();
+    list->item_base_ = column->get_component<ns_list_view::list_view_test>();
+    list->item_base_path_ = COLUMN;
+    list->rect_transform_content_ = content;
+    obj.set_active(true);
+    frames(1);
+  }
+  std::vector<int> indices() const {
+    std::vector<int> out;
+    for (auto* v : list->items()) out.push_back(v->index());
+    return out;
+  }
+  std::vector<float> lefts() const {
+    std::vector<float> out;
+    for (auto* v : list->items()) out.push_back(v->left().x);
+    return out;
+  }
+  void scroll_to(float x_normalized) {
+    sr->set_horizontal_normalized_position(x_normalized);
+    frames(2);
+  }
+};
+
+// Swept end to end, in small steps and in leaps, the same views serve all
+// the columns: screen order is index order, a leap lands where small steps
+// land, each shown view shows its own column, and pulled past an end the
+// views off the data hide.
+TEST_F(column_fixture, a_fixed_set_of_views_serves_the_hundred_and_one_columns) {
+  EXPECT_EQ(list->data_count(), 101);
+  EXPECT_EQ(indices(), range(0, 8));  // the ninth column's left side lies on the window's right edge
+  const int made = list->created_count();
+  for (float x = 0.05f; x <= 1.0f; x += 0.05f) scroll_to(x);
+  scroll_to(1.0f);
+  EXPECT_EQ(list->items().back()->index(), 100);
+  EXPECT_EQ(list->items().back()->data().name, "100");
+  for (float x = 0.95f; x >= 0.0f; x -= 0.05f) scroll_to(x);
+  scroll_to(0.0f);
+  EXPECT_EQ(list->items().front()->index(), 0);
+  EXPECT_FLOAT_EQ(list->items().front()->left().x, 0.0f);
+  for (float to : {0.5f, 0.9f, 0.1f, 1.0f, 0.0f}) {
+    const float from = sr->horizontal_normalized_position();
+    scroll_to(to);  // one frame, dozens of columns
+    const std::vector<int> leap_rows = indices();
+    const std::vector<float> leap_lefts = lefts();
+    scroll_to(from);
+    for (int k = 1; k <= 50; ++k) scroll_to(from + (to - from) * static_cast<float>(k) / 50.0f);
+    scroll_to(to);
+    EXPECT_EQ(leap_rows, indices()) << "to " << to;
+    EXPECT_EQ(leap_lefts, lefts()) << "to " << to;
+    EXPECT_EQ(leap_rows, range(leap_rows.front(), leap_rows.back())) << "to " << to;
+    for (auto* v : list->items())
+      if (v->owner().active_self()) {
+        EXPECT_EQ(v->data().index, v->index()) << "to " << to;
+      }
+  }
+  sr->movement = engine::ui::scroll_rect::movement_type::unrestricted;
+  for (float pulled : {-0.3f, 1.3f}) {
+    scroll_to(pulled);
+    bool any_past = false;
+    for (auto* v : list->items()) {
+      const bool past = v->index() < 0 || v->index() >= list->data_count();
+      any_past = any_past || past;
+      if (past) {
+        EXPECT_FALSE(v->owner().active_self()) << "pulled to " << pulled << ", view " << v->index();
+      }
+    }
+    EXPECT_TRUE(any_past) << "pulled to " << pulled;
+  }
+  EXPECT_EQ(list->created_count(), made);
+}
+
 }  // namespace

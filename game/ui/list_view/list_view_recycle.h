@@ -340,38 +340,55 @@ class list_view_recycle_controller_abstract : public engine::component {
   int created_count_ = 0;
 };
 
-// Rows top to bottom.
-template <class T>
-class list_view_recycle_controller_v : public list_view_recycle_controller_abstract<T> {
+enum class list_direction { vertical, horizontal };
+
+// The views in a line along `D`: rows top to bottom (along y, falling), or
+// columns left to right (along x, rising). The work is written once; a step
+// along the line, a gap and "further along" go through the helpers below, so
+// each direction computes in its own coordinate exactly as it always has.
+template <class T, list_direction D>
+class list_view_recycle_controller_line : public list_view_recycle_controller_abstract<T> {
   using base = list_view_recycle_controller_abstract<T>;
   using item = typename base::item;
   using node = typename std::list<item*>::iterator;
+  static constexpr bool rows = D == list_direction::vertical;
 
  public:
   void OnScrollPosChanged(engine::vec2 p) override {
     const bool x_changed = !base::approximately(p.x, this->scroll_pos_prev_.x);
     const bool y_changed = !base::approximately(p.y, this->scroll_pos_prev_.y);
-    if (x_changed && !this->did_set_pos_x_) this->event_scroll_x_changed.raise(p.x);
+    // x first, then y: a move along the line recycles, one across it is told.
+    if (x_changed) {
+      if (rows) {
+        if (!this->did_set_pos_x_) this->event_scroll_x_changed.raise(p.x);
+      } else {
+        this->update_visible_rect();
+        update_rect(p.x > this->scroll_pos_prev_.x ? 1 : -1);
+      }
+    }
     if (y_changed) {
-      this->update_visible_rect();
-      update_rect(p.y < this->scroll_pos_prev_.y ? 1 : -1);
+      if (rows) {
+        this->update_visible_rect();
+        update_rect(p.y < this->scroll_pos_prev_.y ? 1 : -1);
+      } else if (!this->did_set_pos_y_) {
+        this->event_scroll_y_changed.raise(p.y);
+      }
     }
     if (x_changed || y_changed) this->scroll_pos_prev_ = p;
   }
 
   bool make_items() override {
-    const float ymin = this->rect_visible_.y, h = this->rect_visible_.h;
-    float top = -static_cast<float>(this->padding_.top);
+    const float lo = window_start(), hi = window_end();
+    float start = rows ? -static_cast<float>(this->padding_.top) : static_cast<float>(this->padding_.left);
     for (int i = 0; i < this->data_count(); ++i) {
-      const float row_h = this->get_item_height(i);
-      const float bottom = top - row_h;
-      if (in_window(top, ymin, h) || in_window(bottom, ymin, h)) {
+      const float end = forward(start, item_length(i));
+      if (in_window(start, lo, hi) || in_window(end, lo, hi)) {
         item* v = this->create_item(i);
         if (!v) return false;
-        v->set_x_top(static_cast<float>(this->padding_.left), top);
+        place_start(v, rows ? static_cast<float>(this->padding_.left) : 0.0f, start);
         break;
       }
-      top = bottom - this->spacing_;
+      start = forward(end, this->spacing_);
     }
     set_fill_visible_rect();
     return true;
@@ -379,38 +396,47 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
 
   bool update_view_size() override {
     if (!this->scroll_rect_ || !this->rect_transform_content_) return false;
-    const float total = this->items_length(&list_view_recycle_controller_v::get_item_height);
     const engine::vec2 sd = this->rect_transform_content_->size_delta();
-    this->rect_transform_content_->set_size_delta(
-        {sd.x, total + static_cast<float>(this->padding_.top + this->padding_.bottom)});
+    if (rows) {
+      const float total = this->items_length(&list_view_recycle_controller_line::get_item_height);
+      this->rect_transform_content_->set_size_delta(
+          {sd.x, total + static_cast<float>(this->padding_.top + this->padding_.bottom)});
+    } else {
+      const float total = this->items_length(&list_view_recycle_controller_line::get_item_width);
+      this->rect_transform_content_->set_size_delta(
+          {total + static_cast<float>(this->padding_.left + this->padding_.right), sd.y});
+    }
     return true;
   }
 
   bool update_item_pos(node in_node) override {
     if (in_node == this->items_.begin()) return false;
     item* prev = *std::prev(in_node);
-    (*in_node)->set_x_top(prev->x(), prev->bottom() - this->spacing_);
+    place_start(*in_node, across(prev), forward(end_of(prev), this->spacing_));
     return true;
   }
 
   bool update_item_size(item* in_item, int in_index) override {
     if (!in_item || in_index < 0) return false;
-    in_item->set_height(this->get_item_height(in_index));
+    if (rows)
+      in_item->set_height(this->get_item_height(in_index));
+    else
+      in_item->set_width(this->get_item_width(in_index));
     return true;
   }
 
   bool set_fill_visible_rect() override {
     if (this->items_.empty() || !this->items_.back()) return false;
-    const float ymin = this->rect_visible_.y, h = this->rect_visible_.h;
+    const float hi = window_end();
     item* last = this->items_.back();
-    float next_top = last->bottom() - this->spacing_;
-    float x = last->x();
+    float next_start = forward(end_of(last), this->spacing_);
+    const float at = across(last);
     int next = last->index() + 1;
-    while (next < this->data_count() && next_top >= ymin - h) {
+    while (next < this->data_count() && ahead_or_at(hi, next_start)) {
       item* v = this->create_item(next);
       if (!v) return false;
-      v->set_x_top(x, next_top);
-      next_top = v->bottom() - this->spacing_;
+      place_start(v, at, next_start);
+      next_start = forward(end_of(v), this->spacing_);
       ++next;
     }
     return true;
@@ -418,220 +444,112 @@ class list_view_recycle_controller_v : public list_view_recycle_controller_abstr
 
   bool update_rect(int in_dir) {
     if (in_dir == 0 || this->items_.empty()) return false;
-    const float ymin = this->rect_visible_.y, h = this->rect_visible_.h;
+    const float lo = window_start(), hi = window_end();
     int moves = 0;
-    const float stride = this->get_item_height(0) + this->spacing_;
+    const float stride = item_length(0) + this->spacing_;
     if (in_dir > 0) {
-      // Every view above the window: each takes its new row once, instead
+      // Every view before the window: each takes its new row once, instead
       // of passing through all the rows the scroll went by.
-      const float above = this->items_.back()->bottom() - ymin;
-      if (above > 0.0f) leap(1, this->items_.back()->bottom(), base::rows_within(above, stride), stride);
-      while (this->items_.front()->bottom() > ymin) {
+      const float before = gap(end_of(this->items_.back()), lo);
+      if (before > 0.0f) leap(1, end_of(this->items_.back()), base::rows_within(before, stride), stride);
+      while (ahead(lo, end_of(this->items_.front()))) {
         if (++moves > base::MAX_MOVES - 1) {
-          log_mgr::instance().log_error(this->tag(), "update_rect error. down");
+          log_mgr::instance().log_error(this->tag(), rows ? "update_rect error. down" : "update_rect error. right");
           break;
         }
         item* first = this->items_.front();
         item* last = this->items_.back();
         this->update_item(first, last->index() + 1);
-        first->set_x_top(last->x(), last->bottom() - this->spacing_);
+        place_start(first, across(last), forward(end_of(last), this->spacing_));
         this->items_.splice(this->items_.end(), this->items_, this->items_.begin());
       }
       set_fill_visible_rect();
-      return true;
-    }
-    const float below = ymin - h - this->items_.front()->top();
-    if (below > 0.0f) leap(-1, this->items_.front()->top(), base::rows_within(below, stride), stride);
-    while (this->items_.back()->top() < ymin - h) {
-      if (++moves > base::MAX_MOVES - 1) {
-        log_mgr::instance().log_error(this->tag(), "update_rect error. up");
-        break;
+    } else {
+      const float after = gap(hi, start_of(this->items_.front()));
+      if (after > 0.0f) leap(-1, start_of(this->items_.front()), base::rows_within(after, stride), stride);
+      while (ahead(start_of(this->items_.back()), hi)) {
+        if (++moves > base::MAX_MOVES - 1) {
+          log_mgr::instance().log_error(this->tag(), rows ? "update_rect error. up" : "update_rect error. left");
+          break;
+        }
+        item* first = this->items_.front();
+        item* last = this->items_.back();
+        this->update_item(last, first->index() - 1);
+        place_end(last, across(first), backward(start_of(first), this->spacing_));
+        this->items_.splice(this->items_.begin(), this->items_, std::prev(this->items_.end()));
       }
-      item* first = this->items_.front();
-      item* last = this->items_.back();
-      this->update_item(last, first->index() - 1);
-      last->set_x_bottom(first->x(), first->top() + this->spacing_);
-      this->items_.splice(this->items_.begin(), this->items_, std::prev(this->items_.end()));
     }
+    if (!rows) log_mgr::instance().log(this->tag(), "update_rect. loop_count : " + std::to_string(moves));
     return true;
   }
 
  private:
-  static bool in_window(float y, float ymin, float h) { return y <= ymin && y >= ymin - h; }
+  // Along the line: a step towards the last row and back, how far `to` lies
+  // past `from`, and whether `a` lies (strictly) further along than `b`.
+  static float forward(float a, float d) { return rows ? a - d : a + d; }
+  static float backward(float a, float d) { return rows ? a + d : a - d; }
+  static float gap(float from, float to) { return rows ? from - to : to - from; }
+  static bool ahead(float a, float b) { return rows ? a < b : a > b; }
+  static bool ahead_or_at(float a, float b) { return rows ? a <= b : a >= b; }
+  // Where the window and a view begin and end.
+  float window_start() const { return rows ? this->rect_visible_.y : -this->rect_visible_.x; }
+  float window_end() const { return forward(window_start(), rows ? this->rect_visible_.h : this->rect_visible_.w); }
+  static bool in_window(float at, float lo, float hi) { return ahead_or_at(at, lo) && ahead_or_at(hi, at); }
+  float item_length(int in_index) const {
+    return rows ? this->get_item_height(in_index) : this->get_item_width(in_index);
+  }
+  static float start_of(const item* v) { return rows ? v->top() : v->left().x; }
+  static float end_of(const item* v) { return rows ? v->bottom() : v->right().x; }
+  static float across(const item* v) { return rows ? v->x() : v->y(); }
+  static void place_start(item* v, float in_across, float in_start) {
+    if (rows)
+      v->set_x_top(in_across, in_start);
+    else
+      v->set_left({in_start, in_across});
+  }
+  static void place_end(item* v, float in_across, float in_end) {
+    if (rows)
+      v->set_x_bottom(in_across, in_end);
+    else
+      v->set_right({in_end, in_across});
+  }
 
   // Binds the views, in screen order, to the rows that begin `skip` rows
-  // past the last view (in_dir > 0, `edge` its bottom) or end `skip` rows
-  // before the first (in_dir < 0, `edge` its top), laid out one after the
+  // past the last view (in_dir > 0, `edge` its end) or end `skip` rows
+  // before the first (in_dir < 0, `edge` its start), laid out one after the
   // other from there as the one-row steps would lay them.
   void leap(int in_dir, float edge, int skip, float stride) {
     if (skip <= 0) return;
     auto& views = this->items_;
     if (in_dir > 0) {
       int index = views.back()->index() + 1 + skip;
-      float top = edge - this->spacing_ - static_cast<float>(skip) * stride;
-      const float x = views.back()->x();
+      float start = forward(forward(edge, this->spacing_), static_cast<float>(skip) * stride);
+      const float at = across(views.back());
       for (item* v : views) {
         this->update_item(v, index++);
-        v->set_x_top(x, top);
-        top = v->bottom() - this->spacing_;
+        place_start(v, at, start);
+        start = forward(end_of(v), this->spacing_);
       }
       return;
     }
     int index = views.front()->index() - 1 - skip;
-    float bottom = edge + this->spacing_ + static_cast<float>(skip) * stride;
-    const float x = views.front()->x();
+    float end = backward(backward(edge, this->spacing_), static_cast<float>(skip) * stride);
+    const float at = across(views.front());
     for (auto it = views.rbegin(); it != views.rend(); ++it) {
       this->update_item(*it, index--);
-      (*it)->set_x_bottom(x, bottom);
-      bottom = (*it)->top() + this->spacing_;
+      place_end(*it, at, end);
+      end = backward(start_of(*it), this->spacing_);
     }
   }
 };
 
-// Rows left to right.
+// Rows top to bottom.
 template <class T>
-class list_view_recycle_controller_h : public list_view_recycle_controller_abstract<T> {
-  using base = list_view_recycle_controller_abstract<T>;
-  using item = typename base::item;
-  using node = typename std::list<item*>::iterator;
+class list_view_recycle_controller_v : public list_view_recycle_controller_line<T, list_direction::vertical> {};
 
- public:
-  void OnScrollPosChanged(engine::vec2 p) override {
-    const bool x_changed = !base::approximately(p.x, this->scroll_pos_prev_.x);
-    const bool y_changed = !base::approximately(p.y, this->scroll_pos_prev_.y);
-    if (x_changed) {
-      this->update_visible_rect();
-      update_rect(p.x > this->scroll_pos_prev_.x ? 1 : -1);
-    }
-    if (y_changed && !this->did_set_pos_y_) this->event_scroll_y_changed.raise(p.y);
-    if (x_changed || y_changed) this->scroll_pos_prev_ = p;
-  }
-
-  bool make_items() override {
-    const float lo = -this->rect_visible_.x, hi = -this->rect_visible_.x + this->rect_visible_.w;
-    float left = static_cast<float>(this->padding_.left);
-    for (int i = 0; i < this->data_count(); ++i) {
-      const float right = left + this->get_item_width(i);
-      if ((left >= lo && left <= hi) || (right >= lo && right <= hi)) {
-        item* v = this->create_item(i);
-        if (!v) return false;
-        v->set_left({left, 0.0f});
-        break;
-      }
-      left = right + this->spacing_;
-    }
-    set_fill_visible_rect();
-    return true;
-  }
-
-  bool update_view_size() override {
-    if (!this->scroll_rect_ || !this->rect_transform_content_) return false;
-    const float total = this->items_length(&list_view_recycle_controller_h::get_item_width);
-    const engine::vec2 sd = this->rect_transform_content_->size_delta();
-    this->rect_transform_content_->set_size_delta(
-        {total + static_cast<float>(this->padding_.left + this->padding_.right), sd.y});
-    return true;
-  }
-
-  bool update_item_pos(node in_node) override {
-    if (in_node == this->items_.begin()) return false;
-    item* prev = *std::prev(in_node);
-    (*in_node)->set_left({prev->right().x + this->spacing_, prev->y()});
-    return true;
-  }
-
-  bool update_item_size(item* in_item, int in_index) override {
-    if (!in_item || in_index < 0) return false;
-    in_item->set_width(this->get_item_width(in_index));
-    return true;
-  }
-
-  bool set_fill_visible_rect() override {
-    if (this->items_.empty() || !this->items_.back()) return false;
-    const float hi = -this->rect_visible_.x + this->rect_visible_.w;
-    item* last = this->items_.back();
-    float edge = last->right().x + this->spacing_;
-    const float y = last->y();
-    int next = last->index() + 1;
-    while (next < this->data_count() && edge <= hi) {
-      item* v = this->create_item(next);
-      if (!v) return false;
-      v->set_left({edge, y});
-      edge = v->right().x + this->spacing_;
-      ++next;
-    }
-    return true;
-  }
-
-  bool update_rect(int in_dir) {
-    if (in_dir == 0 || this->items_.empty()) return false;
-    const float lo = -this->rect_visible_.x, hi = lo + this->rect_visible_.w;
-    int moves = 0;
-    const float stride = this->get_item_width(0) + this->spacing_;
-    if (in_dir > 0) {
-      // Every view left of the window: each takes its new row once.
-      const float beyond = lo - this->items_.back()->right().x;
-      if (beyond > 0.0f) leap(1, this->items_.back()->right().x, base::rows_within(beyond, stride), stride);
-      while (this->items_.front()->right().x < lo) {
-        if (++moves > base::MAX_MOVES - 1) {
-          log_mgr::instance().log_error(this->tag(), "update_rect error. right");
-          break;
-        }
-        item* first = this->items_.front();
-        item* last = this->items_.back();
-        this->update_item(first, last->index() + 1);
-        first->set_left({last->right().x + this->spacing_, last->y()});
-        this->items_.splice(this->items_.end(), this->items_, this->items_.begin());
-      }
-      set_fill_visible_rect();
-    } else {
-      const float beyond = this->items_.front()->left().x - hi;
-      if (beyond > 0.0f) leap(-1, this->items_.front()->left().x, base::rows_within(beyond, stride), stride);
-      while (this->items_.back()->left().x > hi) {
-        if (++moves > base::MAX_MOVES - 1) {
-          log_mgr::instance().log_error(this->tag(), "update_rect error. left");
-          break;
-        }
-        item* first = this->items_.front();
-        item* last = this->items_.back();
-        this->update_item(last, first->index() - 1);
-        last->set_right({first->left().x - this->spacing_, first->y()});
-        this->items_.splice(this->items_.begin(), this->items_, std::prev(this->items_.end()));
-      }
-    }
-    log_mgr::instance().log(this->tag(), "update_rect. loop_count : " + std::to_string(moves));
-    return true;
-  }
-
- private:
-  // Binds the views, in screen order, to the rows that begin `skip` rows
-  // after the last view (in_dir > 0, `edge` its right side) or end `skip`
-  // rows before the first (in_dir < 0, `edge` its left side), laid out one
-  // after the other from there as the one-row steps would lay them.
-  void leap(int in_dir, float edge, int skip, float stride) {
-    if (skip <= 0) return;
-    auto& views = this->items_;
-    if (in_dir > 0) {
-      int index = views.back()->index() + 1 + skip;
-      float left = edge + this->spacing_ + static_cast<float>(skip) * stride;
-      const float y = views.back()->y();
-      for (item* v : views) {
-        this->update_item(v, index++);
-        v->set_left({left, y});
-        left = v->right().x + this->spacing_;
-      }
-      return;
-    }
-    int index = views.front()->index() - 1 - skip;
-    float right = edge - this->spacing_ - static_cast<float>(skip) * stride;
-    const float y = views.front()->y();
-    for (auto it = views.rbegin(); it != views.rend(); ++it) {
-      this->update_item(*it, index--);
-      (*it)->set_right({right, y});
-      right = (*it)->left().x - this->spacing_;
-    }
-  }
-};
+// Columns left to right.
+template <class T>
+class list_view_recycle_controller_h : public list_view_recycle_controller_line<T, list_direction::horizontal> {};
 
 // --- the sample list -----------------------------------------------------------------------------------
 
