@@ -23,6 +23,7 @@ rect_transform::~rect_transform() {
 
 void rect_transform::on_attached() {
   transform().set_watcher(this);
+  mark_stale();
   // The children's rectangles now refer to this one.
   refresh_child_rects();
   layout_marks::replace(*this, true);
@@ -71,6 +72,7 @@ rect rect_transform::compute_rect() const {
 void rect_transform::refresh_rects() {
   rect_ = compute_rect();
   rect_valid_ = true;
+  mark_stale();
   // Its size may be new: its own layout reads that.
   layout_marks::inputs_changed(owner());
   refresh_child_rects();
@@ -84,11 +86,15 @@ void rect_transform::refresh_child_rects() {
 
 void rect_transform::on_local_position_set() {
   if (placing_ || !placed_valid_) {
-    if (!placing_) layout_marks::replace(*this, false);
+    if (!placing_) {
+      mark_stale();
+      layout_marks::replace(*this, false);
+    }
     return;
   }
   const vec3 lp = transform().local_position();
   if (lp.x == placed_.x && lp.y == placed_.y) return;
+  mark_stale();
   layout_marks::replace(*this, false);
   layout_marks::placement_changed(owner());
 }
@@ -124,8 +130,16 @@ void rect_transform::place() {
   placed_valid_ = true;
   const float w = pr.w * (anchor_max_.x - anchor_min_.x) + size_delta_.x;
   const float h = pr.h * (anchor_max_.y - anchor_min_.y) + size_delta_.y;
-  rect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+  const rect made{-pivot_.x * w, -pivot_.y * h, w, h};
+  if (!rect_valid_ || !(made.x == rect_.x && made.y == rect_.y && made.w == rect_.w && made.h == rect_.h)) {
+    // The children were placed in the rectangle this one replaces.
+    const game_object& o = owner();
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+      if (rect_transform* c = rect_of(o.child(i))) c->mark_stale();
+  }
+  rect_ = made;
   rect_valid_ = true;
+  stale_ = false;
   if (w != last_size_.x || h != last_size_.y) {
     last_size_ = {w, h};
     ++size_version_;
@@ -139,10 +153,28 @@ void rect_transform::apply() {
   for (std::size_t i = 0; i < o.child_count(); ++i) {
     if (rect_transform* c = rect_of(o.child(i))) c->apply();
   }
+  stale_below_ = false;
+}
+
+void rect_transform::apply_changed() {
+  place();
+  if (!stale_below_) return;
+  const game_object& o = owner();
+  for (std::size_t i = 0; i < o.child_count(); ++i) {
+    rect_transform* c = rect_of(o.child(i));
+    if (c && (c->stale_ || c->stale_below_)) c->apply_changed();
+  }
+  stale_below_ = false;
+}
+
+void rect_transform::mark_stale() {
+  stale_ = true;
+  for (rect_transform* p = parent_rect_transform(); p && !p->stale_below_; p = p->parent_rect_transform())
+    p->stale_below_ = true;
 }
 
 void rect_transform::changed(const values& before) {
-  apply();
+  apply_changed();
   // A change of size has been marked by placing; the rest matters to the
   // parent's group alone.
   if (!(current() == before)) layout_marks::placement_changed(owner());

@@ -118,6 +118,13 @@ class rect_transform : public component, private transform_watcher {
   void refresh_child_rects();
   void absorb_external_move() const;
   void changed(const values& before);
+  // Re-places this element, then of its descendants only those whose kept
+  // place may be out of date: a child's place reads nothing of its parent
+  // but the parent's local rectangle, so a move alone leaves them in place.
+  void apply_changed();
+  // This element's place may no longer answer its inputs; its ancestors
+  // learn that something below them needs placing.
+  void mark_stale();
   void on_local_position_set() override;
 
   vec2 anchor_min_{0.5f, 0.5f};
@@ -132,6 +139,13 @@ class rect_transform : public component, private transform_watcher {
   bool placing_ = false;
   // Waiting in the layout pass's list of elements to re-place (the whole
   // subtree when replace_tree_), or of layout roots to run.
+  // The kept place may not answer the current inputs: never placed, the
+  // rectangle made anew apart from the position, the parent's rectangle
+  // changed since, or moved directly through the transform. stale_below_:
+  // some descendant is stale (when false, none is, and none below has the
+  // flag either).
+  bool stale_ = true;
+  bool stale_below_ = false;
   bool replace_queued_ = false;
   bool replace_tree_ = false;
   bool layout_queued_ = false;

@@ -429,4 +429,72 @@ TEST_F(layout_on_change_fixture, a_frame_in_which_nothing_moved_does_no_layout) 
   }
 }
 
+
+// A setter re-places the element and, below it, only what is out of place;
+// what it leaves must be where placing the whole tree puts it, at once
+// (before any layout pass).
+TEST_F(layout_on_change_fixture, a_setter_leaves_every_descendant_where_a_whole_placing_puts_it) {
+  struct change_case {
+    const char* what;
+    // Changes something under `panel`, then the panel itself.
+    std::function<void(rect_transform& panel, rect_transform& inner, rect_transform& loose)> change;
+  };
+  const change_case cases[] = {
+      {"the panel moved", [](rect_transform& p, rect_transform&, rect_transform&) { p.set_anchored_position({40, -30}); }},
+      {"the panel resized",
+       [](rect_transform& p, rect_transform&, rect_transform&) { p.set_size_delta({360, 220}); }},
+      {"a child given to the panel, then the panel moved",
+       [](rect_transform& p, rect_transform&, rect_transform& loose) {
+         loose.owner().set_parent(&p.owner(), false);
+         p.set_anchored_position({-25, 15});
+       }},
+      {"a grandchild given to the panel's child, then the panel moved",
+       [](rect_transform& p, rect_transform& inner, rect_transform& loose) {
+         loose.owner().set_parent(&inner.owner(), false);
+         p.set_anchored_position({12, 34});
+       }},
+      {"a child moved through its transform, then the panel moved",
+       [](rect_transform& p, rect_transform& inner, rect_transform&) {
+         inner.transform().translate({7, -9, 0});
+         p.set_anchored_position({3, 4});
+       }},
+      {"a child resized, then the panel moved",
+       [](rect_transform& p, rect_transform& inner, rect_transform&) {
+         inner.set_size_delta({-30, -50});
+         p.set_anchored_position({-8, 2});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas* cv = pixel_canvas();
+    rect_transform* panel = factory::make_rect(cv->owner(), "panel", {anchor_preset::middle_center, {}, {300, 200}});
+    rect_transform* inner = factory::make_rect(panel->owner(), "inner", {anchor_preset::stretch_all, {}, {-20, -20}});
+    factory::make_rect(inner->owner(), "leaf", {anchor_preset::top_stretch, {0, -5}, {0, 30}});
+    factory::make_text(panel->owner(), "label", {anchor_preset::bottom_left, {5, 5}, {80, 20}}, "a label");
+    rect_transform* loose = factory::make_rect(cv->owner(), "loose", {anchor_preset::top_right, {-10, -10}, {50, 40}});
+    factory::make_rect(loose->owner(), "loose_leaf", {anchor_preset::stretch_all, {}, {-4, -4}});
+    frame();
+    c.change(*panel, *inner, *loose);
+    auto placed = [&] {
+      std::vector<element_state> out;
+      std::function<void(const game_object&)> walk = [&](const game_object& o) {
+        if (const rect_transform* r = rect_of(&o))
+          out.push_back({o.name(), o.active_in_hierarchy(), r->local_rect(), r->anchor_min(), r->anchor_max(),
+                         r->pivot(), r->anchored_position(), r->size_delta(), o.transform().local_position(),
+                         r->world_corners()});
+        for (std::size_t i = 0; i < o.child_count(); ++i) walk(*o.child(i));
+      };
+      walk(cv->owner());
+      return out;
+    };
+    const auto kept = placed();
+    rect_of(&cv->owner())->apply();
+    const auto whole = placed();
+    ASSERT_EQ(kept.size(), whole.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], whole[i]) << "element " << i;
+    rt->destroy(&cv->owner());
+    frame();
+  }
+}
+
 }  // namespace

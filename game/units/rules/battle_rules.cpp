@@ -40,18 +40,28 @@ float compatibility_term(const property_mgr& in_mgr, std::optional<int> in_unit_
     default: return 0.0f;
   }
 }
-}  // namespace
 
-float util_skill_result::calc_score(int in_power_diff, int in_lv_diff, int in_attack_skill_type,
-                                    int in_defence_skill_type, std::optional<int> in_attack_unit_type,
-                                    std::optional<int> in_defence_unit_type) {
-  const float power = std::clamp(static_cast<float>(in_power_diff) * OFFSET_POWER, -MAX_POWER, MAX_POWER);
-  const float lv = std::clamp(static_cast<float>(in_lv_diff) * OFFSET_LV, -MAX_LV, MAX_LV);
+// The score's formula, made part of each rule that reads it (it is most of a
+// clash's work, and its arguments are at hand in registers there).
+[[gnu::always_inline]] inline float score_of(int in_power_diff, int in_lv_diff, int in_attack_skill_type,
+                                             int in_defence_skill_type, std::optional<int> in_attack_unit_type,
+                                             std::optional<int> in_defence_unit_type) {
+  using S = util_skill_result;
+  const float power = std::clamp(static_cast<float>(in_power_diff) * S::OFFSET_POWER, -S::MAX_POWER, S::MAX_POWER);
+  const float lv = std::clamp(static_cast<float>(in_lv_diff) * S::OFFSET_LV, -S::MAX_LV, S::MAX_LV);
   const property_mgr& types = property_mgr::instance();
   const float type = type_term(types, in_attack_skill_type, in_defence_skill_type);
   const float compatibility = compatibility_term(types, in_attack_unit_type, in_attack_skill_type) -
                               compatibility_term(types, in_defence_unit_type, in_defence_skill_type);
   return ((power + lv) + type) + compatibility;
+}
+}  // namespace
+
+float util_skill_result::calc_score(int in_power_diff, int in_lv_diff, int in_attack_skill_type,
+                                    int in_defence_skill_type, std::optional<int> in_attack_unit_type,
+                                    std::optional<int> in_defence_unit_type) {
+  return score_of(in_power_diff, in_lv_diff, in_attack_skill_type, in_defence_skill_type, in_attack_unit_type,
+                  in_defence_unit_type);
 }
 
 battle_enum::turn_result util_skill_result::result_of_score(float in_score) {
@@ -64,7 +74,7 @@ float util_skill_result::calc_score(const side& a, const side& d) const {
   if (!a.skill || !d.skill) return 0.0f;
   const auto av = a.skill->get_rule_values();
   const auto dv = d.skill->get_rule_values();
-  return calc_score(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property);
+  return score_of(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property);
 }
 
 battle_enum::turn_result util_skill_result::calc_result(const side& a, const side& d) const {
@@ -75,7 +85,7 @@ battle_enum::turn_result util_skill_result::calc_result(const side& a, const sid
   const auto dv = d.skill->get_rule_values();
   if (dv.is_type_buff) return battle_enum::turn_result::WIN_ATK;
   return result_of_score(
-      calc_score(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property));
+      score_of(av.power - dv.power, av.lv - dv.lv, av.property, dv.property, a.unit_property, d.unit_property));
 }
 
 float util_damage::damage_ratio(int in_attack_type, int in_defence_type) {
@@ -88,11 +98,14 @@ float util_damage::damage_ratio(int in_attack_type, int in_defence_type) {
   }
 }
 
-std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int in_defence, int in_power,
-                                                             int in_attack_type, int in_defence_type,
-                                                             bool in_is_critical) const {
+namespace {
+// The damage formula, made part of each overload (the stat one is a hit's
+// whole work).
+[[gnu::always_inline]] inline std::optional<ns_unit::damage_data> damage_of(int in_attack, int in_defence,
+                                                                            int in_power, int in_attack_type,
+                                                                            int in_defence_type, bool in_is_critical) {
   if (in_attack <= 0 || in_defence <= 0 || in_power <= 0) return std::nullopt;
-  const float ratio = damage_ratio(in_attack_type, in_defence_type);
+  const float ratio = util_damage::damage_ratio(in_attack_type, in_defence_type);
   const float q = static_cast<float>(in_attack) / static_cast<float>(in_defence);
   const float p = ratio * static_cast<float>(in_power);
   // The floor of a positive product fits an int for every stat the tables
@@ -108,6 +121,13 @@ std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int 
                                                      LIMIT))
                          : base;
   return ns_unit::damage_data(std::max(damage, 1), in_is_critical);
+}
+}  // namespace
+
+std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int in_defence, int in_power,
+                                                             int in_attack_type, int in_defence_type,
+                                                             bool in_is_critical) const {
+  return damage_of(in_attack, in_defence, in_power, in_attack_type, in_defence_type, in_is_critical);
 }
 
 std::optional<ns_unit::damage_data> util_damage::calc_damage(int in_attack, int in_defence,
@@ -125,7 +145,9 @@ std::optional<ns_unit::damage_data> util_damage::calc_damage(const ns_unit::unit
   if (!in_attack_stat || !in_defence_stat || !in_skill) return std::nullopt;
   const bool is_critical =
       in_need_critical && util_mgr_random::instance().is_random_prob_ok(battle_enum::CRITICAL_PROB);
-  return calc_damage(in_attack_stat->attack(), in_defence_stat->defense(), in_skill, in_defence_type, is_critical);
+  const auto& v = in_skill->get_rule_values();
+  return damage_of(in_attack_stat->attack(), in_defence_stat->defense(), v.power, v.property, in_defence_type,
+                   is_critical);
 }
 
 }  // namespace ns_battle

@@ -207,11 +207,6 @@ float stat_item_abstract::check_exception(float in_value) const {
   return in_value;
 }
 
-float stat_item_abstract::convert_to_int(float in_value) {
-  // The default floating-point environment rounds to nearest, ties to even.
-  return std::nearbyint(in_value);
-}
-
 // --- typed items -----------------------------------------------------------------------
 
 template <int FORMULA>

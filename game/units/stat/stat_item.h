@@ -5,6 +5,7 @@
 // formulas below are written.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,8 @@ class stat_item_abstract {
   // else above a positive max gives max.
   float check_exception(float in_value) const;
   // Nearest whole number, ties to the even neighbour; stays a float.
-  static float convert_to_int(float in_value);
+  // (The default floating-point environment rounds to nearest, ties to even.)
+  static float convert_to_int(float in_value) { return std::nearbyint(in_value); }
   // A ratio or amount of zero (or approximately zero) is refused.
   static bool is_zero(float in_value);
 

@@ -191,13 +191,6 @@ void unit_stat::set_unit_name(const std::string& in_name) {
   for (idx i : order_) get_stat(i)->set_unit_name(in_name);
 }
 
-int unit_stat::to_int(float v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0f) return std::numeric_limits<int>::max();
-  if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
-
 std::int64_t unit_stat::to_int64(float v) {
   if (std::isnan(v)) return 0;
   if (v >= 9.2233720e18f) return std::numeric_limits<std::int64_t>::max();

@@ -4,7 +4,9 @@
 // over the items goes in that order.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,13 +83,13 @@ class unit_stat {
   float get_buff_ratio_revise(idx in_index) const;
   void set_unit_name(const std::string& in_name);
 
-  int attack() const { return viewing_int(idx::ATTACK); }
-  int defense() const { return viewing_int(idx::DEFENSE); }
-  int skill_attack() const { return viewing_int(idx::SKILL_ATTACK); }
-  int skill_defense() const { return viewing_int(idx::SKILL_DEFENSE); }
-  int hp() const { return viewing_int(idx::HP); }
-  int mp() const { return viewing_int(idx::MP); }
-  int agility() const { return viewing_int(idx::AGILITY); }
+  int attack() const { return item_int(idx::ATTACK); }
+  int defense() const { return item_int(idx::DEFENSE); }
+  int skill_attack() const { return item_int(idx::SKILL_ATTACK); }
+  int skill_defense() const { return item_int(idx::SKILL_DEFENSE); }
+  int hp() const { return item_int(idx::HP); }
+  int mp() const { return item_int(idx::MP); }
+  int agility() const { return item_int(idx::AGILITY); }
   int dps() const { return viewing_int(idx::DPS); }
   float attack_speed() const { return get_stat_value(idx::ATTACK_SPEED); }
   float critical_prob() const { return get_stat_value(idx::CRITICAL_PROB); }
@@ -123,8 +125,19 @@ class unit_stat {
 
  private:
   int viewing_int(idx in_index) const { return to_int(get_stat_value_for_viewing(in_index)); }
+  // viewing_int of a stat kept whole (attack, defence, HP, MP, agility): the
+  // item's value rounded half to even, read in place.
+  int item_int(idx in_index) const {
+    const stat_item_abstract* item = items_[static_cast<std::size_t>(in_index)].get();
+    return item ? to_int(stat_item_abstract::convert_to_int(item->value())) : 0;
+  }
   // Truncation of an already rounded float, saturating at the ends.
-  static int to_int(float v);
+  static int to_int(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+  }
   static std::int64_t to_int64(float v);
 
   // Items by stat index, and the container order of their keys.
