@@ -55,13 +55,16 @@ struct state_table {
   std::array<state_row<Owner, Type>, N> rows;
 
   // One row for each type from 0 to END - 1, in that order, each with a
-  // name. (A maker's address is not compared here: with the sanitizers on,
-  // the compiler does not take that comparison as a constant; a row without
-  // a maker makes no state.)
+  // name and a maker. The makers are checked when this runs in the program:
+  // with the sanitizers on, the compiler does not take a comparison of a
+  // function's address as a constant, so a static_assert checks the names
+  // and the order (a row without a maker makes no state).
   constexpr bool follows_enum() const {
     if (!rows_follow_enum(rows)) return false;
-    for (const auto& r : rows)
+    for (const auto& r : rows) {
       if (!r.name || !*r.name) return false;
+      if (!std::is_constant_evaluated() && !r.make) return false;
+    }
     return true;
   }
 
