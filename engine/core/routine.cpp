@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/lent_vector.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -171,15 +172,10 @@ void runtime::step_routines() {
   ++routine_depth_;
   // Only routines that existed when the pass began; look each up by id since
   // the list may grow (and move) while routines run.
-  // The list is kept for the next pass on this thread (a pass inside a pass
-  // makes its own).
-  thread_local std::vector<routine_id> kept_ids;
-  std::vector<routine_id> ids = std::move(kept_ids);
-  ids.clear();
-  ids.reserve(routines_.size());
-  for (auto& e : routines_) ids.push_back(e.id);
+  lent_vector<routine_id> ids;
+  for (auto& e : routines_) ids->push_back(e.id);
   std::size_t hint = 0;
-  for (routine_id id : ids) {
+  for (routine_id id : *ids) {
     routine_entry* e = nullptr;
     for (std::size_t i = hint; i < routines_.size(); ++i)
       if (routines_[i].id == id) {
@@ -199,7 +195,6 @@ void runtime::step_routines() {
     e->stack.back().promise().wait = {};
     resume_routine(*e);
   }
-  kept_ids = std::move(ids);
   --routine_depth_;
   if (routine_depth_ == 0) {
     std::erase_if(routines_, [this](routine_entry& en) {

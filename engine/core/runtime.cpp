@@ -138,7 +138,7 @@ void runtime::set_application_focused(bool focused) {
 
 int runtime::add_system(phase ph, int order, system_fn fn) {
   const int id = next_system_id_++;
-  system_entry e{id, ph, order, std::move(fn)};
+  system_entry e{id, ph, order, fn ? std::make_shared<const system_fn>(std::move(fn)) : nullptr};
   auto pos = std::upper_bound(systems_.begin(), systems_.end(), e, [](const system_entry& a, const system_entry& b) {
     return a.ph != b.ph ? a.ph < b.ph : a.order < b.order;
   });
@@ -148,7 +148,7 @@ int runtime::add_system(phase ph, int order, system_fn fn) {
 
 void runtime::remove_system(int id) {
   for (auto& s : systems_)
-    if (s.id == id) s.fn = nullptr;  // erased after the current pass
+    if (s.id == id) s.fn.reset();  // erased after the current pass
 }
 
 void runtime::run_systems(phase ph) {
@@ -156,8 +156,8 @@ void runtime::run_systems(phase ph) {
   for (std::size_t i = 0; i < systems_.size(); ++i) {
     if (systems_[i].ph != ph || !systems_[i].fn) continue;
     const int id = systems_[i].id;
-    auto fn = systems_[i].fn;  // the entry may move while it runs
-    fn(*this);
+    const auto fn = systems_[i].fn;  // the entry may move or leave while it runs
+    (*fn)(*this);
     if (i >= systems_.size() || systems_[i].id != id) {
       // The list changed: find our place again.
       i = 0;

@@ -163,7 +163,9 @@ class runtime {
     int id;
     phase ph;
     int order;
-    system_fn fn;
+    // Shared with a pass that is running it (the entry may move or leave
+    // while it runs); null once removed.
+    std::shared_ptr<const system_fn> fn;
   };
   struct routine_entry {
     routine_id id;

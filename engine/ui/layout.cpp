@@ -6,6 +6,7 @@
 
 #include <unordered_set>
 
+#include "engine/core/lent_vector.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/component_cast.h"
@@ -375,8 +376,9 @@ void layout_rebuilder::mark_for_rebuild(rect_transform& rt) { layout_marks::lay_
 
 void fit_canvases(const runtime* rt) {
   // A copy: resizing runs code that could change the registry.
-  const std::vector<canvas*> all = canvas::all();
-  for (canvas* c : all) {
+  lent_vector<canvas*> all;
+  all->assign(canvas::all().begin(), canvas::all().end());
+  for (canvas* c : *all) {
     if ((rt && &c->rt() != rt) || !c->is_active_and_enabled() || !c->is_root_canvas()) continue;
     if (auto* sc = c->owner().get_component<canvas_scaler>(); sc && sc->enabled()) sc->apply();
     c->fit_to_screen();
@@ -389,8 +391,9 @@ void layout_pass(const runtime* rt, layout_mode mode) {
     layout_marks::run(rt);
     return;
   }
-  const std::vector<canvas*> all = canvas::all();
-  for (canvas* c : all) {
+  lent_vector<canvas*> all;
+  all->assign(canvas::all().begin(), canvas::all().end());
+  for (canvas* c : *all) {
     if ((rt && &c->rt() != rt) || !c->is_active_and_enabled() || !c->is_root_canvas()) continue;
     rebuild(c->owner());
     if (rect_transform* rt = rect_of(&c->owner())) rt->apply();

@@ -46,6 +46,39 @@ TEST_F(frame_clock, systems_run_in_phase_order_and_can_remove_themselves) {
                                            "update5", "render"}));
 }
 
+namespace {
+// Set while the one copy of a system's callable lives.
+bool g_system_alive = false;
+struct system_guard {
+  ~system_guard() { g_system_alive = false; }
+};
+}  // namespace
+
+// A system that removes itself and adds others while it runs finishes its
+// call with its callable intact (the list moves under it); the systems it
+// added to a later phase run in the same frame.
+TEST_F(frame_clock, a_system_removing_itself_and_adding_others_finishes_its_run) {
+  int self_id = 0;
+  self_id = rt->add_system(phase::update, 0, [&, guard = system_guard{}](runtime& r) {
+    (void)guard;
+    r.remove_system(self_id);
+    for (int i = 0; i < 16; ++i)
+      r.add_system(phase::update, -1 - i, [&, i](runtime&) { log.push_back("early" + std::to_string(i)); });
+    r.add_system(phase::render, 0, [&](runtime&) { log.push_back("render"); });
+    log.push_back(g_system_alive ? "self kept" : "self gone");
+  });
+  g_system_alive = true;
+  rt->add_system(phase::update, 1, [&](runtime&) { log.push_back("after"); });
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"self kept", "after", "render"}));
+  EXPECT_FALSE(g_system_alive);  // gone with the pass that held it
+  log.clear();
+  frames(1);
+  ASSERT_EQ(log.size(), 18u);
+  EXPECT_EQ(log.front(), "early15");
+  EXPECT_EQ(log[16], "after");
+}
+
 TEST_F(frame_clock, quit_notifies_once_and_stops_run) {
   int quits = 0;
   rt->add_quit_listener([&] { ++quits; });

@@ -264,3 +264,47 @@ TEST_F(event_fixture, a_raise_never_calls_an_object_that_left_or_died_during_it)
   EXPECT_EQ(after_clear, 0);
   EXPECT_FALSE(bus().dispatch_fps_print(6));
 }
+
+namespace {
+
+// Set while the one copy of a listener's callable lives (its copies made
+// while joining come and go before the raise).
+bool g_guard_alive = false;
+struct life_guard {
+  ~life_guard() { g_guard_alive = false; }
+};
+std::vector<std::string> g_heard;
+
+}  // namespace
+
+// Listeners that leave, join others and raise the event again from within
+// their own call: each call runs to its end with its callable intact, a
+// nested raise calls the listeners as they stand then, and the outer raise
+// goes on with the entries it began with.
+TEST_F(event_fixture, listeners_change_the_list_and_raise_again_while_called) {
+  auto& ev = bus().event_fps_print;
+  g_heard.clear();
+  int self_key = 0, late_key = 0, nested_key = 0, last_key = 0;
+  ev.add(&self_key, [guard = life_guard{}, &ev, &self_key, &late_key](int v) {
+    (void)guard;
+    ev.remove(&self_key);
+    g_heard.push_back(g_guard_alive ? "self kept" : "self gone");
+    if (v == 1) ev.add(&late_key, [](int) { g_heard.push_back("late"); });
+  });
+  g_guard_alive = true;
+  ev.add(&nested_key, [&ev](int v) {
+    g_heard.push_back("nested " + std::to_string(v));
+    if (v == 1) ev.raise(2);
+  });
+  ev.add(&last_key, [](int v) { g_heard.push_back("last " + std::to_string(v)); });
+  EXPECT_TRUE(ev.raise(1));
+  EXPECT_EQ(g_heard, (std::vector<std::string>{"self kept", "nested 1", "nested 2", "last 2", "late", "last 1"}));
+  EXPECT_FALSE(g_guard_alive);  // the callable went with the raise that held it
+
+  g_heard.clear();
+  EXPECT_TRUE(ev.raise(3));
+  EXPECT_EQ(g_heard, (std::vector<std::string>{"nested 3", "last 3", "late"}));
+  ev.remove(&nested_key);
+  ev.remove(&last_key);
+  ev.remove(&late_key);
+}

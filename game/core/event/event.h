@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/lent_vector.h"
 
 namespace ns_event {
 
@@ -84,12 +85,14 @@ class event {
     if (items_.empty()) return false;
     // The entries as they stand: a listener may make others join, leave or
     // die while it is called; each entry is checked again before its call.
-    const auto snapshot = items_;
-    for (const auto& e : snapshot) {
+    // The copy holds every entry, so a listener that makes its own entry
+    // leave while it runs keeps its callable (an entry's callable never
+    // changes once it joined).
+    engine::lent_vector<std::shared_ptr<entry>> snapshot;
+    snapshot->assign(items_.begin(), items_.end());
+    for (const auto& e : *snapshot) {
       if (e->removed || (e->life && !e->life->alive)) continue;
-      // A copy: the listener may make its own entry leave while it runs.
-      const delegate fn = e->fn;
-      fn(args...);
+      e->fn(args...);
     }
     return true;
   }

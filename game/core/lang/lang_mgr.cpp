@@ -44,7 +44,7 @@ bool lang_mgr::init_base(bool in_is_force, lang_enum::lang_type in_lang_type) {
   if (items_)
     items_->clear();
   else
-    items_ = std::make_unique<std::unordered_map<std::string, std::string>>();
+    items_ = std::make_unique<text_table>();
   for (const auto& row : *rows)
     if (row) add_item(row->i, row->s, true);
   current_lang_type_ = in_lang_type;
@@ -90,25 +90,25 @@ bool lang_mgr::do_init_asset_succ() {
 
 bool lang_mgr::add_item(std::string_view in_key, std::string_view in_str, bool in_need_convert) {
   if (in_key.empty() || in_str.empty()) return false;
-  if (!items_) items_ = std::make_unique<std::unordered_map<std::string, std::string>>();
+  if (!items_) items_ = std::make_unique<text_table>();
   (*items_)[std::string(in_key)] = in_need_convert ? util_lang::instance().convert_lang(in_str) : std::string(in_str);
   return true;
 }
 
 bool lang_mgr::clone(const std::map<std::string, std::string>* in_items) {
   if (!in_items || in_items->empty()) return false;
-  if (!items_) items_ = std::make_unique<std::unordered_map<std::string, std::string>>();
+  if (!items_) items_ = std::make_unique<text_table>();
   for (const auto& [k, v] : *in_items) (*items_)[k] = v;
   return true;
 }
 
 std::string lang_mgr::get_text(std::string_view in_index, bool /*in_use_result_key*/) const {
   if (in_index.empty()) return {};
-  std::string key(in_index);
   if (items_) {
-    auto it = items_->find(key);
+    auto it = items_->find(in_index);
     if (it != items_->end()) return it->second;
   }
+  std::string key(in_index);
   // A screen shows the empty text rather than the key; the log says which.
   // Before the full table is in, only the base rows exist and most keys are
   // still to come (the data tables are read first): such a key is judged

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,7 +84,13 @@ class lang_mgr {
   // Warns of a key without a text, once per key and base load.
   void warn_missing(const std::string& in_key) const;
 
-  std::unique_ptr<std::unordered_map<std::string, std::string>> items_;
+  // Looked up by a key's view (asking for a text builds no string).
+  struct key_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view in_key) const { return std::hash<std::string_view>{}(in_key); }
+  };
+  using text_table = std::unordered_map<std::string, std::string, key_hash, std::equal_to<>>;
+  std::unique_ptr<text_table> items_;
   std::unique_ptr<std::map<lang_enum::lang_type, std::int64_t>> items_checksum_server_;
   // Keys already reported missing since the last base load.
   mutable std::unordered_set<std::string> warned_keys_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lent_vector.h"
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
@@ -117,33 +118,34 @@ void timer::update() {
   step_sec();
 }
 
-void timer::take_snapshot() {
-  snapshot_.clear();
-  for (int id : items_->index_list()) snapshot_.emplace_back(id, items_->get_item(id));
+void timer::take_snapshot(std::vector<std::pair<int, item_ptr>>& out_items) const {
+  out_items.clear();
+  for (int id : items_->index_list()) out_items.emplace_back(id, items_->get_item(id));
 }
 
 void timer::step_frame() {
-  take_snapshot();
   std::vector<item_ptr> collected;
-  for (auto& [id, item] : snapshot_) {
-    if (item->update_type() != timer_enum::update_type::FRAME) continue;
-    item->set_delay_frame(item->delay_frame() - 1);
-    if (item->delay_frame() <= 0) collected.push_back(item);
+  {
+    engine::lent_vector<std::pair<int, item_ptr>> walk;
+    take_snapshot(*walk);
+    for (auto& [id, item] : *walk) {
+      if (item->update_type() != timer_enum::update_type::FRAME) continue;
+      item->set_delay_frame(item->delay_frame() - 1);
+      if (item->delay_frame() <= 0) collected.push_back(item);
+    }
   }
-  snapshot_.clear();
   if (!collected.empty()) finish(collected);
 }
 
 void timer::step_sec() {
   const float scaled = game_mgr::instance().time_elapsed();
   const float origin = game_mgr::instance().time_elapsed_origin();
-  take_snapshot();
   // Update callbacks run during the walk and may start or cancel timers:
   // only the timers present at the start of the step are stepped, each once.
-  std::vector<std::pair<int, item_ptr>> walk;
-  walk.swap(snapshot_);
+  engine::lent_vector<std::pair<int, item_ptr>> walk;
+  take_snapshot(*walk);
   std::vector<item_ptr> collected;
-  for (auto& [id, item] : walk) {
+  for (auto& [id, item] : *walk) {
     if (!items_ || items_->get_item(id) != item) continue;
     float dt;
     if (item->update_type() == timer_enum::update_type::SEC_ORIGIN)

@@ -53,11 +53,11 @@ class timer : public engine::component {
   void step_frame();
   void step_sec();
   void finish(std::vector<item_ptr>& in_collected);
-  void take_snapshot();
+  // The running timers by id, in start order.
+  void take_snapshot(std::vector<std::pair<int, item_ptr>>& out_items) const;
 
   static inline engine::ref<timer> instance_;
   std::unique_ptr<data_struct<int, item_ptr>> items_;
-  std::vector<std::pair<int, item_ptr>> snapshot_;
 };
 
 }  // namespace ns_timer
