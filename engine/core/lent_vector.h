@@ -14,15 +14,14 @@ template <class T>
 class lent_vector {
  public:
   lent_vector() {
-    auto& p = pool();
-    if (!p.empty()) {
-      items_ = std::move(p.back());
-      p.pop_back();
+    if (auto* p = pool(); p && !p->empty()) {
+      items_ = std::move(p->back());
+      p->pop_back();
     }
   }
   ~lent_vector() {
     items_.clear();  // the items' destructors run before the pool is touched
-    pool().push_back(std::move(items_));
+    if (auto* p = pool()) p->push_back(std::move(items_));
   }
   lent_vector(const lent_vector&) = delete;
   lent_vector& operator=(const lent_vector&) = delete;
@@ -31,11 +30,18 @@ class lent_vector {
   std::vector<T>* operator->() { return &items_; }
 
  private:
-  // Never destroyed: a pass may still run while the thread's objects go.
-  static std::vector<std::vector<T>>& pool() {
-    thread_local auto* p = new std::vector<std::vector<T>>();
-    return *p;
+  // The thread's pool goes with the thread; a pass that still runs while
+  // the thread's objects go (a static destructor at exit) borrows nothing.
+  static std::vector<std::vector<T>>* pool() {
+    if (pool_gone) return nullptr;
+    thread_local pool_holder holder;
+    return &holder.items;
   }
+  struct pool_holder {
+    std::vector<std::vector<T>> items;
+    ~pool_holder() { pool_gone = true; }
+  };
+  static inline thread_local bool pool_gone = false;
 
   std::vector<T> items_;
 };
