@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "game/units/unit/unit_look_questions.h"
 #include "game/units/unit/unit_mgr.h"
@@ -214,10 +215,11 @@ TEST_F(unit_placement, the_talk_bubble_hides_at_a_tutorial_step_and_goes_when_it
   mgr.dispatch_talk_icon_dispose();
   EXPECT_TRUE(u->talk());
   u->set_enabled(true);
+  const std::string bubble_name = bubble->name();
   ASSERT_TRUE(mgr.dispatch_talk_icon_dispose());
   EXPECT_FALSE(u->talk());
-  frames(1);
-  EXPECT_EQ(u->owner().find_child(bubble->name()), nullptr);
+  frames(1);  // the bubble is gone at the end of the frame: not read again
+  EXPECT_EQ(u->owner().find_child(bubble_name), nullptr);
 }
 
 TEST_F(unit_placement, buff_icons_show_with_their_particle_and_go_with_a_reset) {
