@@ -14,7 +14,7 @@ CM_FUZZ_TARGET(load_answer) {
   auto f = std::make_shared<const std::vector<std::string>>(cm_fuzz::fields(cm_fuzz::text(data, size)));
   auto& c = ns_save_data::save_data_connect_mgr::instance();
   c.load(false);
-  c.on_load_ans(f);
+  c.onLoadAns(f);
   cm_fuzz::steps(static_cast<int>(f->size() / 2) + 2);
   ns_network::session::instance().reset();
   game_info_mgr::instance().set_is_error(true);  // still no writes
