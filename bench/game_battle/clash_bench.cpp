@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/allocation_count.h"
 #include "engine/core/resources.h"
 #include "game/battle/battle_mgr.h"
 #include "game/units/rules/property/property_mgr.h"
@@ -16,19 +15,6 @@
 #include "game/core/random/random_source.h"
 #include "game/units/stat/unit_stat.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The counting allocation functions stay out of line: a delete folded into
-// its caller would hand free() what a call of operator new returned.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,7 +64,7 @@ void BM_clash_and_hit(benchmark::State& state) {
   long long allocations = 0;
   for (auto _ : state) {
     long long total = 0;
-    const long long before = g_allocations.load(std::memory_order_relaxed);
+    const long long before = cm_bench::allocations();
     for (int i = 0; i < HITS; ++i) {
       const auto& a = mine[static_cast<std::size_t>(i % 6)];
       const auto& d = theirs[static_cast<std::size_t>((i / 6) % 6)];
@@ -87,7 +73,7 @@ void BM_clash_and_hit(benchmark::State& state) {
                                      (i / 6) % 12, true);
       total += static_cast<int>(r) + (hit ? hit->damage() : 0);
     }
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += cm_bench::allocations() - before;
     benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations() * HITS);

@@ -8,16 +8,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <unistd.h>
 
+#include "bench/support/allocation_count.h"
 #include "bench/support/game_run.h"
 #include "engine/core/runtime.h"
 #include "engine/media/storage.h"
@@ -34,19 +33,6 @@
 #include "game/units/unit/unit.h"
 #include "game/units/unit/unit_mgr.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The counting allocation functions stay out of line: a delete folded into
-// its caller would hand free() what a call of operator new returned.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -80,11 +66,11 @@ struct battle_run : cm_bench::game_run {
     int before_state = state();
     for (int frame = 1; frame <= k_max_frames; ++frame) {
       clock->advance(k_frame);
-      const long long allocations_before = g_allocations.load(std::memory_order_relaxed);
+      const long long allocations_before = cm_bench::allocations();
       const auto t0 = std::chrono::steady_clock::now();
       rt->step();
       const auto t1 = std::chrono::steady_clock::now();
-      const long long allocations = g_allocations.load(std::memory_order_relaxed) - allocations_before;
+      const long long allocations = cm_bench::allocations() - allocations_before;
       out_frames.push_back(std::chrono::duration<double>(t1 - t0).count());
       const int s = state();
       if (s == before_state && frame > 1) out_steady_allocations.push_back(allocations);
