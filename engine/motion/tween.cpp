@@ -128,35 +128,6 @@ class path_tween final : public tween {
   std::vector<float> lengths_;
 };
 
-// A list of points held in place up to k_inline of them (a shake's few
-// turns), on the heap beyond.
-class inline_points {
- public:
-  static constexpr std::size_t k_inline = 32;
-  void assign(std::size_t n, vec3 v) {
-    clear();
-    for (std::size_t i = 0; i < n; ++i) push_back(v);
-  }
-  void clear() {
-    size_ = 0;
-    spill_.clear();
-  }
-  void push_back(vec3 v) {
-    if (size_ < k_inline)
-      inline_[size_] = v;
-    else
-      spill_.push_back(v);
-    ++size_;
-  }
-  std::size_t size() const { return size_; }
-  const vec3& operator[](std::size_t i) const { return i < k_inline ? inline_[i] : spill_[i - k_inline]; }
-
- private:
-  vec3 inline_[k_inline];
-  std::vector<vec3> spill_;
-  std::size_t size_ = 0;
-};
-
 // Random offsets around the start that shrink (with fade out) and end at it.
 class shake_tween final : public tween {
  public:
@@ -173,27 +144,30 @@ class shake_tween final : public tween {
     motion_random rng(seed_);
     const int n = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato_) * duration_)));
     const float rand = std::clamp(randomness_, 0.0f, 180.0f);
-    offsets_.assign(1, vec3{});
+    offsets_->reserve(static_cast<std::size_t>(n) + 1);
+    offsets_->assign(1, vec3{});
     float angle = rng.range(0.0f, 360.0f);
     for (int i = 0; i < n - 1; ++i) {
       const float f = fade_out_ ? static_cast<float>(n - 1 - i) / static_cast<float>(n) : 1.0f;
       const float r = angle * k_deg2rad;
       const float zs = strength_.z != 0.0f ? rng.range(-1.0f, 1.0f) : 0.0f;
-      offsets_.push_back({std::cos(r) * strength_.x * f, std::sin(r) * strength_.y * f, zs * strength_.z * f});
+      offsets_->push_back({std::cos(r) * strength_.x * f, std::sin(r) * strength_.y * f, zs * strength_.z * f});
       angle += 180.0f + rng.range(-rand, rand);
     }
-    offsets_.push_back(vec3{});
+    offsets_->push_back(vec3{});
   }
 
   void apply(float p, float, bool) override {
-    if (!obj_ || offsets_.size() < 2) return;
+    const std::vector<vec3>& offsets = *offsets_;
+    if (!obj_ || offsets.size() < 2) return;
     p = clamp01(p);
-    const float u = p * static_cast<float>(offsets_.size() - 1);
+    const float u = p * static_cast<float>(offsets.size() - 1);
     std::size_t i = static_cast<std::size_t>(u);
-    if (i >= offsets_.size() - 1) i = offsets_.size() - 2;
+    if (i >= offsets.size() - 1) i = offsets.size() - 2;
     const float f = u - static_cast<float>(i);
-    obj_->transform().set_local_position(origin_ + tween_detail::lerp_value(offsets_[i], offsets_[i + 1], f));
+    obj_->transform().set_local_position(origin_ + tween_detail::lerp_value(offsets[i], offsets[i + 1], f));
   }
+
 
  private:
   ref<game_object> obj_;
@@ -203,7 +177,9 @@ class shake_tween final : public tween {
   bool fade_out_;
   std::uint64_t seed_;
   vec3 origin_{};
-  inline_points offsets_;
+  // Borrowed storage kept from one shake to the next: a long shake has
+  // thousands of turns.
+  lent_vector<vec3> offsets_;
 };
 
 // One value of one object, read and written by plain functions that are

@@ -325,21 +325,24 @@ TEST(tween_shapes, path_counter_and_seeded_shake) {
 }
 
 // A long shake keeps every turn of its path: at each turn the offset is
-// the strength times what is left of the fade.
+// the strength times what is left of the fade. The second shake runs in
+// the storage the first one kept, and starts from none of its turns.
 TEST(tween_shapes, a_long_shake_fades_turn_by_turn) {
   rig r;
-  auto* o = r.rt.create_object("shaker");
-  o->transform().set_local_position({1, 1, 0});
   constexpr int turns = 60;  // one turn a frame for a second
-  tween::shake_position(o, 1.0f, {0.5f, 0.5f, 0}, turns, 90.0f, true, 11);
-  for (int i = 1; i < turns; ++i) {
-    r.step(1.0 / 60.0);
-    const vec3 q = o->transform().local_position();
-    const float away = std::hypot(q.x - 1.0f, q.y - 1.0f);
-    EXPECT_NEAR(away, 0.5f * static_cast<float>(turns - i) / turns, 2e-3f) << "turn " << i;
+  for (std::uint64_t seed : {11u, 12u}) {
+    auto* o = r.rt.create_object("shaker");
+    o->transform().set_local_position({1, 1, 0});
+    tween::shake_position(o, 1.0f, {0.5f, 0.5f, 0}, turns, 90.0f, true, seed);
+    for (int i = 1; i < turns; ++i) {
+      r.step(1.0 / 60.0);
+      const vec3 q = o->transform().local_position();
+      const float away = std::hypot(q.x - 1.0f, q.y - 1.0f);
+      EXPECT_NEAR(away, 0.5f * static_cast<float>(turns - i) / turns, 2e-3f) << "seed " << seed << " turn " << i;
+    }
+    r.step(0.1);  // past the end (sixty frame steps may fall short of a second)
+    EXPECT_EQ(o->transform().local_position(), (vec3{1, 1, 0}));
   }
-  r.step(0.1);  // past the end (sixty frame steps may fall short of a second)
-  EXPECT_EQ(o->transform().local_position(), (vec3{1, 1, 0}));
 }
 
 // A tween made where an ended one was kept starts clean: its own settings,
