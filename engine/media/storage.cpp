@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -209,7 +210,11 @@ void clear_stale_temps(const fs::path& dir, const std::vector<std::string>& name
   }
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string file = it->path().filename().string();
+    // The entry's own name, read in place (an entry's path is its folder
+    // and its name; a save folder holds many files).
+    const std::string& full = it->path().native();
+    const std::size_t slash = full.rfind('/');
+    const std::string_view file = std::string_view(full).substr(slash == std::string::npos ? 0 : slash + 1);
     for (const auto& prefix : prefixes) {
       if (file.size() == prefix.size() + 6 && file.compare(0, prefix.size(), prefix) == 0) {
         remove_regular(it->path());

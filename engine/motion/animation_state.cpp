@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/recycled_blocks.h"
+
 namespace engine {
 namespace {
 
@@ -36,7 +38,7 @@ float animation_state_data::mix(const std::string& from, const std::string& to) 
 animation_state::animation_state(std::shared_ptr<const animation_state_data> data) : data_(std::move(data)) {}
 
 track_entry_ptr animation_state::make_entry(int track, const animation_data* anim, bool loop) {
-  auto e = std::make_shared<track_entry>();
+  auto e = make_recycled<track_entry>();
   e->anim_ = anim;
   e->track_ = track;
   e->loop = loop;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/lent_vector.h"
+#include "engine/core/recycled_blocks.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/random.h"
 
@@ -142,27 +144,30 @@ class shake_tween final : public tween {
     motion_random rng(seed_);
     const int n = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato_) * duration_)));
     const float rand = std::clamp(randomness_, 0.0f, 180.0f);
-    offsets_.assign(1, vec3{});
+    offsets_->reserve(static_cast<std::size_t>(n) + 1);
+    offsets_->assign(1, vec3{});
     float angle = rng.range(0.0f, 360.0f);
     for (int i = 0; i < n - 1; ++i) {
       const float f = fade_out_ ? static_cast<float>(n - 1 - i) / static_cast<float>(n) : 1.0f;
       const float r = angle * k_deg2rad;
       const float zs = strength_.z != 0.0f ? rng.range(-1.0f, 1.0f) : 0.0f;
-      offsets_.push_back({std::cos(r) * strength_.x * f, std::sin(r) * strength_.y * f, zs * strength_.z * f});
+      offsets_->push_back({std::cos(r) * strength_.x * f, std::sin(r) * strength_.y * f, zs * strength_.z * f});
       angle += 180.0f + rng.range(-rand, rand);
     }
-    offsets_.push_back(vec3{});
+    offsets_->push_back(vec3{});
   }
 
   void apply(float p, float, bool) override {
-    if (!obj_ || offsets_.size() < 2) return;
+    const std::vector<vec3>& offsets = *offsets_;
+    if (!obj_ || offsets.size() < 2) return;
     p = clamp01(p);
-    const float u = p * static_cast<float>(offsets_.size() - 1);
+    const float u = p * static_cast<float>(offsets.size() - 1);
     std::size_t i = static_cast<std::size_t>(u);
-    if (i >= offsets_.size() - 1) i = offsets_.size() - 2;
+    if (i >= offsets.size() - 1) i = offsets.size() - 2;
     const float f = u - static_cast<float>(i);
-    obj_->transform().set_local_position(origin_ + tween_detail::lerp_value(offsets_[i], offsets_[i + 1], f));
+    obj_->transform().set_local_position(origin_ + tween_detail::lerp_value(offsets[i], offsets[i + 1], f));
   }
+
 
  private:
   ref<game_object> obj_;
@@ -172,7 +177,65 @@ class shake_tween final : public tween {
   bool fade_out_;
   std::uint64_t seed_;
   vec3 origin_{};
-  std::vector<vec3> offsets_;
+  // Borrowed storage kept from one shake to the next: a long shake has
+  // thousands of turns.
+  lent_vector<vec3> offsets_;
+};
+
+// One value of one object, read and written by plain functions that are
+// handed the object (null once it is gone): what the factories of
+// positions, scales and turns make. It holds its object's handle itself,
+// so it keeps no callable of its own.
+template <class V, class T>
+class bound_tween final : public tween {
+ public:
+  using getter = V (*)(T*);
+  using setter = void (*)(T*, V);
+  bound_tween(T* obj, getter get, setter set, V to, float d) : obj_(obj), get_(get), set_(set), to_(to) {
+    duration_ = d < 0.0f ? 0.0f : d;
+  }
+
+ protected:
+  void begin() override {
+    if (!has_from_) from_ = get_(obj_.get());
+    has_from_ = true;
+  }
+  void apply(float p, float, bool) override { set_(obj_.get(), tween_detail::lerp_value(from_, to_, p)); }
+
+ private:
+  ref<T> obj_;
+  getter get_;
+  setter set_;
+  V from_{};
+  V to_{};
+  bool has_from_ = false;
+};
+
+template <class V, class T>
+tween_ptr bind(T* obj, typename bound_tween<V, T>::getter get, typename bound_tween<V, T>::setter set, V to,
+               float d) {
+  auto t = make_recycled<bound_tween<V, T>>(obj, get, set, to, d);
+  if (obj) t->set_target(obj);
+  return tween_detail::register_new(t);
+}
+
+// Counts from one whole number to another, rounding to the nearest on the way.
+class counter_tween final : public tween {
+ public:
+  counter_tween(float from, float to, float d, std::function<void(int)> set)
+      : from_(from), to_(to), set_(std::move(set)) {
+    duration_ = d < 0.0f ? 0.0f : d;
+  }
+
+ protected:
+  void apply(float p, float, bool) override {
+    if (set_) set_(static_cast<int>(std::lround(tween_detail::lerp_value(from_, to_, p))));
+  }
+
+ private:
+  float from_;
+  float to_;
+  std::function<void(int)> set_;
 };
 
 // The runtime service holding a runtime's manager. A type of this file only,
@@ -475,30 +538,27 @@ void tween::finish_kill() {
 // --- factories ---------------------------------------------------------------------
 
 tween_ptr tween::move(game_object* obj, vec3 to_pos, float d) {
-  ref<game_object> r(obj);
-  return to<vec3>(
-      obj, [r]() { return r ? r->transform().position() : vec3{}; },
-      [r](vec3 v) {
+  return bind<vec3, game_object>(
+      obj, [](game_object* r) { return r ? r->transform().position() : vec3{}; },
+      [](game_object* r, vec3 v) {
         if (r) r->transform().set_position(v);
       },
       to_pos, d);
 }
 
 tween_ptr tween::move_local(game_object* obj, vec3 to_pos, float d) {
-  ref<game_object> r(obj);
-  return to<vec3>(
-      obj, [r]() { return r ? r->transform().local_position() : vec3{}; },
-      [r](vec3 v) {
+  return bind<vec3, game_object>(
+      obj, [](game_object* r) { return r ? r->transform().local_position() : vec3{}; },
+      [](game_object* r, vec3 v) {
         if (r) r->transform().set_local_position(v);
       },
       to_pos, d);
 }
 
 tween_ptr tween::scale(game_object* obj, vec3 to_scale, float d) {
-  ref<game_object> r(obj);
-  return to<vec3>(
-      obj, [r]() { return r ? r->transform().local_scale() : vec3{1, 1, 1}; },
-      [r](vec3 v) {
+  return bind<vec3, game_object>(
+      obj, [](game_object* r) { return r ? r->transform().local_scale() : vec3{1, 1, 1}; },
+      [](game_object* r, vec3 v) {
         if (r) r->transform().set_local_scale(v);
       },
       to_scale, d);
@@ -509,17 +569,16 @@ tween_ptr tween::scale(game_object* obj, float to_scale, float d) {
 }
 
 tween_ptr tween::rotate(game_object* obj, float to_degrees, float d) {
-  ref<game_object> r(obj);
-  return to<float>(
-      obj, [r]() { return r ? r->transform().local_rotation() : 0.0f; },
-      [r](float v) {
+  return bind<float, game_object>(
+      obj, [](game_object* r) { return r ? r->transform().local_rotation() : 0.0f; },
+      [](game_object* r, float v) {
         if (r) r->transform().set_local_rotation(v);
       },
       to_degrees, d);
 }
 
 tween_ptr tween::path(game_object* obj, std::vector<vec3> points, float d, bool local, bool closed) {
-  auto t = std::make_shared<path_tween>(obj, std::move(points), d, local, closed);
+  auto t = make_recycled<path_tween>(obj, std::move(points), d, local, closed);
   t->set_target(obj);
   return tween_detail::register_new(t);
 }
@@ -528,7 +587,7 @@ tween_ptr tween::shake_position(game_object* obj, float d, vec3 strength, int vi
                                 bool fade_out, std::uint64_t seed) {
   auto& mgr = tween_manager::current();
   if (seed == 0) seed = mgr.next_seed();
-  auto t = std::make_shared<shake_tween>(obj, d, strength, vibrato, randomness, fade_out, seed);
+  auto t = make_recycled<shake_tween>(obj, d, strength, vibrato, randomness, fade_out, seed);
   t->set_target(obj);
   t->set_ease(ease::linear);
   mgr.add(t);
@@ -536,19 +595,13 @@ tween_ptr tween::shake_position(game_object* obj, float d, vec3 strength, int vi
 }
 
 tween_ptr tween::counter(object_base* owner, int from, int to_value, float d, std::function<void(int)> set) {
-  auto t = std::make_shared<value_tween<float>>(
-      nullptr,
-      [set = std::move(set)](float v) {
-        if (set) set(static_cast<int>(std::lround(v)));
-      },
-      static_cast<float>(to_value), d);
-  t->set_from(static_cast<float>(from));
+  auto t = make_recycled<counter_tween>(static_cast<float>(from), static_cast<float>(to_value), d, std::move(set));
   if (owner) t->set_target(owner);
   return tween_detail::register_new(t);
 }
 
 tween_ptr tween::delayed_call(float delay, std::function<void()> fn, object_base* owner) {
-  auto t = std::make_shared<empty_tween>(0.0f);
+  auto t = make_recycled<empty_tween>(0.0f);
   t->set_delay(delay);
   t->set_ease(ease::linear);
   if (owner) t->set_target(owner);
@@ -711,8 +764,9 @@ template <class Pred, class Fn>
 int for_matching(std::vector<tween_ptr>& list, Pred pred, Fn fn) {
   int n = 0;
   // A copy: callbacks may add or kill tweens.
-  const auto snapshot = list;
-  for (const auto& t : snapshot) {
+  lent_vector<tween_ptr> snapshot;
+  snapshot->assign(list.begin(), list.end());
+  for (const auto& t : *snapshot) {
     if (!t->is_active() || t->in_sequence() || !pred(*t)) continue;
     fn(*t);
     ++n;

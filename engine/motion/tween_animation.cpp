@@ -1,5 +1,6 @@
 #include "engine/motion/tween_animation.h"
 
+#include "engine/core/recycled_blocks.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/particles.h"
 #include "engine/motion/skeleton_renderer.h"
@@ -95,13 +96,13 @@ tween_ptr tween_animation::build() {
   tween_ptr t;
   const vec3 from3{from.x, from.y, from.z}, to3{to.x, to.y, to.z};
   auto make_vec3 = [&](std::function<vec3()> get, std::function<void(vec3)> set) {
-    auto v = std::make_shared<value_tween<vec3>>(std::move(get), std::move(set), to3, duration);
+    auto v = make_recycled<value_tween<vec3>>(std::move(get), std::move(set), to3, duration);
     if (use_from) v->set_from(from3);
     v->set_relative(relative);
     return v;
   };
   auto make_float = [&](std::function<float()> get, std::function<void(float)> set) {
-    auto v = std::make_shared<value_tween<float>>(std::move(get), std::move(set), to.x, duration);
+    auto v = make_recycled<value_tween<float>>(std::move(get), std::move(set), to.x, duration);
     if (use_from) v->set_from(from.x);
     v->set_relative(relative);
     return v;
@@ -135,7 +136,7 @@ tween_ptr tween_animation::build() {
     case kind::color: {
       auto a = find_accessor<color>(target.get(), obj, color_of);
       if (!a) return nullptr;
-      auto v = std::make_shared<value_tween<color>>(a.get, a.set, color{to.x, to.y, to.z, to.w}, duration);
+      auto v = make_recycled<value_tween<color>>(a.get, a.set, color{to.x, to.y, to.z, to.w}, duration);
       if (use_from) v->set_from(color{from.x, from.y, from.z, from.w});
       v->set_relative(relative);
       t = v;

@@ -415,16 +415,28 @@ struct canvas_px {
 
 }  // namespace
 
-std::string text_settings::key() const {
+namespace {
+
+// The key of the settings written into `out` (its storage kept).
+void write_key(const text_settings& s, std::string& out) {
   char buf[512];
   std::snprintf(buf, sizeof buf, "|%s|%.3f|%d|%.4f,%.4f,%.4f|%d|%d|%d|%d|%.3f|%d|%d|%d|%d|%.4f,%.4f,%.4f,%.4f|%.3f,%.3f|%d|%.4f,%.4f,%.4f,%.4f|%.3f,%.3f|%.3f|%.3f|%.4f",
-                language.c_str(), font_size, static_cast<int>(style), col.r, col.g, col.b,
-                static_cast<int>(alignment), rich ? 1 : 0, static_cast<int>(h_overflow), static_cast<int>(v_overflow),
-                line_spacing, best_fit ? 1 : 0, best_fit_min, best_fit_max, shadow.enabled ? 1 : 0, shadow.col.r,
-                shadow.col.g, shadow.col.b, shadow.col.a, shadow.distance.x, shadow.distance.y, outline.enabled ? 1 : 0,
-                outline.col.r, outline.col.g, outline.col.b, outline.col.a, outline.distance.x, outline.distance.y,
-                extents.x, extents.y, scale);
-  return content + buf;
+                s.language.c_str(), s.font_size, static_cast<int>(s.style), s.col.r, s.col.g, s.col.b,
+                static_cast<int>(s.alignment), s.rich ? 1 : 0, static_cast<int>(s.h_overflow), static_cast<int>(s.v_overflow),
+                s.line_spacing, s.best_fit ? 1 : 0, s.best_fit_min, s.best_fit_max, s.shadow.enabled ? 1 : 0, s.shadow.col.r,
+                s.shadow.col.g, s.shadow.col.b, s.shadow.col.a, s.shadow.distance.x, s.shadow.distance.y, s.outline.enabled ? 1 : 0,
+                s.outline.col.r, s.outline.col.g, s.outline.col.b, s.outline.col.a, s.outline.distance.x, s.outline.distance.y,
+                s.extents.x, s.extents.y, s.scale);
+  out.assign(s.content);
+  out.append(buf);
+}
+
+}  // namespace
+
+std::string text_settings::key() const {
+  std::string k;
+  write_key(*this, k);
+  return k;
 }
 
 text_layout_info measure_text(const text_settings& s, float wrap_width) {
@@ -726,14 +738,17 @@ text_cache& text_cache::instance() {
 }
 
 const rendered_text& text_cache::get(const text_settings& s) {
-  const std::string k = s.key();
-  auto it = entries_.find(k);
+  // The key of the settings asked for, in storage kept from one call to the next.
+  static thread_local std::string lookup;
+  write_key(s, lookup);
+  auto it = entries_.find(lookup);
   if (it != entries_.end()) {
     ++hits_;
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->value;
   }
   ++misses_;
+  const std::string k = lookup;
   entry e;
   e.key = k;
   e.value = render_text(s);

@@ -324,6 +324,60 @@ TEST(tween_shapes, path_counter_and_seeded_shake) {
   EXPECT_EQ(a.back(), (vec3{1, 1, 0}));  // back where it started
 }
 
+// A long shake keeps every turn of its path: at each turn the offset is
+// the strength times what is left of the fade. The second shake runs in
+// the storage the first one kept, and starts from none of its turns.
+TEST(tween_shapes, a_long_shake_fades_turn_by_turn) {
+  rig r;
+  constexpr int turns = 60;  // one turn a frame for a second
+  for (std::uint64_t seed : {11u, 12u}) {
+    auto* o = r.rt.create_object("shaker");
+    o->transform().set_local_position({1, 1, 0});
+    tween::shake_position(o, 1.0f, {0.5f, 0.5f, 0}, turns, 90.0f, true, seed);
+    for (int i = 1; i < turns; ++i) {
+      r.step(1.0 / 60.0);
+      const vec3 q = o->transform().local_position();
+      const float away = std::hypot(q.x - 1.0f, q.y - 1.0f);
+      EXPECT_NEAR(away, 0.5f * static_cast<float>(turns - i) / turns, 2e-3f) << "seed " << seed << " turn " << i;
+    }
+    r.step(0.1);  // past the end (sixty frame steps may fall short of a second)
+    EXPECT_EQ(o->transform().local_position(), (vec3{1, 1, 0}));
+  }
+}
+
+// A tween made where an ended one was kept starts clean: its own settings,
+// none of the callbacks of the one before.
+TEST(tween_kill, a_tween_in_reused_storage_starts_clean) {
+  rig r;
+  auto* obj = r.rt.create_object("mover");
+  int old_calls = 0;
+  auto first = tween::move(obj, {5, 0, 0}, 1.0f);
+  first->set_delay(0.5f).set_loops(3, loop_type::yoyo).set_id("first");
+  first->on_complete([&] { ++old_calls; }).on_update([&] { ++old_calls; });
+  r.step(0.75);
+  first->kill();
+  const void* where = first.get();
+  first.reset();
+  r.step(0.1);  // the manager lets go of the killed tween
+  EXPECT_EQ(old_calls, 1);
+  const vec3 from = obj->transform().position();
+
+  auto second = tween::move(obj, {from.x, 2, 0}, 0.5f);
+  EXPECT_EQ(static_cast<const void*>(second.get()), where);  // the kept storage
+  EXPECT_EQ(second->delay(), 0.0f);
+  EXPECT_EQ(second->loops(), 1);
+  EXPECT_TRUE(second->id().empty());
+  EXPECT_EQ(second->elapsed(), 0.0f);
+  EXPECT_FALSE(second->has_started());
+  second->set_ease(ease::linear);
+  r.step(0.25);
+  EXPECT_NEAR(obj->transform().position().y, from.y + (2.0f - from.y) * 0.5f, 1e-4f);
+  r.step(0.25);
+  EXPECT_FALSE(second->is_active());
+  EXPECT_EQ(obj->transform().position(), (vec3{from.x, 2, 0}));
+  EXPECT_EQ(old_calls, 1);
+}
+
 // A component that starts a tween from its update, as game code does.
 class starter : public engine::component {
  public:

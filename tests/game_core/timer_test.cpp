@@ -2,7 +2,9 @@
 #include "core_fixture.h"
 
 #include <cmath>
+#include <functional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "game/core/delay_timer/delay_timer.h"
@@ -152,6 +154,34 @@ TEST_F(timer_fixture, delays_restart_or_refuse_a_pending_id) {
   const float r = delays().delay_random();
   EXPECT_GE(r, 1.0f);
   EXPECT_LE(r, 10.0f);
+}
+
+// A delay that restarts its own id from its callback: the running call
+// finishes as it began, and the new wait fires once, a wait later.
+TEST_F(timer_fixture, a_delay_restarted_from_its_own_callback_fires_again_once) {
+  std::vector<std::string> got;
+  std::function<void(int)> arm = [&](int round) {
+    const std::string tag = "round " + std::to_string(round) + " of a delay with a long name";
+    delays().start_using_frame(
+        "again", 2,
+        [&, round, tag](const obj_list&) {
+          if (round < 3) arm(round + 1);
+          got.push_back(tag);  // read after the new delay was armed
+        },
+        nullptr, true);
+  };
+  arm(1);
+  step();
+  EXPECT_TRUE(got.empty());
+  steps(2);
+  EXPECT_EQ(got, std::vector<std::string>{"round 1 of a delay with a long name"});
+  steps(2);
+  steps(2);
+  EXPECT_EQ(got, (std::vector<std::string>{"round 1 of a delay with a long name", "round 2 of a delay with a long name",
+                                           "round 3 of a delay with a long name"}));
+  steps(4);
+  EXPECT_EQ(got.size(), 3u);
+  EXPECT_FALSE(ns_delay_timer::delay_timer::instance()->is_pending_frame("again"));
 }
 
 TEST_F(timer_fixture, delays_on_unscaled_time_keep_real_length_and_stop_while_paused) {

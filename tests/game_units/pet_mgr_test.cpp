@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -416,6 +417,30 @@ TEST_F(pet_mgr_test, every_form_of_the_model_request_carries_what_it_is_given) {
     EXPECT_EQ(a.rect_height, w.rect_height);
     EXPECT_EQ(a.max_scale, w.max_scale);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A listener that makes itself and the next one leave while the event is
+// raised: both are still called this time (with the arguments intact),
+// neither the next.
+TEST(pet_event, listeners_leaving_during_a_raise_are_still_called_that_time) {
+  ns_unit::pet::pet_event<int, int, int, int> ev;
+  std::vector<std::string> calls;
+  int first = -1, second = -1;
+  const std::string tail = " heard by a listener with a long name";
+  first = ev.join([&, tail](int a, int, int, int d) {
+    ev.leave(first);
+    ev.leave(second);
+    calls.push_back("first " + std::to_string(a + d) + tail);
+  });
+  second = ev.join([&, tail](int a, int, int, int) { calls.push_back("second " + std::to_string(a) + tail); });
+  EXPECT_TRUE(ev.raise(1, 2, 3, 4));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 5" + tail, "second 1" + tail}));
+  EXPECT_FALSE(ev.raise(1, 2, 3, 4));
+  EXPECT_EQ(calls.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/core/delay_timer/delay_timer.h"
 
+#include "engine/core/lent_vector.h"
+#include "engine/core/recycled_blocks.h"
 #include "engine/core/runtime.h"
 #include "game/core/game_info_mgr.h"
 #include "game/core/game_mgr.h"
@@ -48,7 +50,7 @@ bool delay_timer::start_using_frame(std::string_view in_id, int in_frame, logic:
     return false;
   }
   items_frame_->push_back(
-      std::make_shared<delay_timer_data_frame>(std::string(in_id), in_frame, std::move(in_callback), std::move(in_obj_list)));
+      engine::make_recycled<delay_timer_data_frame>(std::string(in_id), in_frame, std::move(in_callback), std::move(in_obj_list)));
   return true;
 }
 
@@ -64,7 +66,7 @@ bool delay_timer::start_using_sec(std::string_view in_id, float in_sec, bool in_
   } else if (is_pending_sec(in_id)) {
     return false;
   }
-  items_sec_->push_back(std::make_shared<delay_timer_data_sec>(std::string(in_id), in_sec, in_use_origin_time,
+  items_sec_->push_back(engine::make_recycled<delay_timer_data_sec>(std::string(in_id), in_sec, in_use_origin_time,
                                                                std::move(in_callback), std::move(in_obj_list)));
   return true;
 }
@@ -106,7 +108,9 @@ bool delay_timer::reset() {
 template <class P>
 void delay_timer::finish(std::vector<P>* in_list, std::vector<P>& in_collected) {
   for (auto& entry : in_collected) {
-    auto callback = entry->callback();
+    // The collected list keeps the record (and so its callback) alive while
+    // the callback runs, even when it cancels or restarts its own id.
+    const auto& callback = entry->callback();
     auto list = entry->get_obj_list();
     if (in_list) {
       for (auto it = in_list->begin(); it != in_list->end(); ++it) {
@@ -125,23 +129,23 @@ void delay_timer::update() {
   if (game_info_mgr::instance().current_state() == game_info_mgr::game_state::PAUSE) return;
 
   if (items_frame_ && !items_frame_->empty()) {
-    std::vector<frame_ptr> collected;
+    engine::lent_vector<frame_ptr> collected;
     for (auto& e : *items_frame_) {
       e->set_frame(e->frame() - 1);
-      if (e->frame() <= 0) collected.push_back(e);
+      if (e->frame() <= 0) collected->push_back(e);
     }
-    if (!collected.empty()) finish(items_frame_.get(), collected);
+    if (!collected->empty()) finish(items_frame_.get(), *collected);
   }
 
   if (items_sec_ && !items_sec_->empty()) {
     const float scaled = game_mgr::instance().time_elapsed();
     const float origin = game_mgr::instance().time_elapsed_origin();
-    std::vector<sec_ptr> collected;
+    engine::lent_vector<sec_ptr> collected;
     for (auto& e : *items_sec_) {
       e->set_sec(e->sec() - (e->use_origin() ? origin : scaled));
-      if (e->sec() <= 0.0f) collected.push_back(e);
+      if (e->sec() <= 0.0f) collected->push_back(e);
     }
-    if (!collected.empty()) finish(items_sec_.get(), collected);
+    if (!collected->empty()) finish(items_sec_.get(), *collected);
   }
 }
 

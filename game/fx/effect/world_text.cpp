@@ -1,5 +1,6 @@
 #include "game/fx/effect/world_text.h"
 
+#include "engine/core/recycled_blocks.h"
 #include "engine/render/sprite.h"
 
 namespace ns_effect {
@@ -70,7 +71,7 @@ bool world_text::refresh() {
   const engine::rect& p = t.placement;
   const float cx = s.extents.x * 0.5f, cy = s.extents.y * 0.5f;
   engine::vec2 pivot{p.w > 0.0f ? (cx - p.x) / p.w : 0.5f, p.h > 0.0f ? (cy - p.y) / p.h : 0.5f};
-  auto spr = std::make_shared<engine::sprite>(
+  auto spr = engine::make_recycled<engine::sprite>(
       t.tex, engine::irect{0, 0, t.tex->width(), t.tex->height()}, pivot, engine::borders{}, ppu, "world_text");
   r->spr = spr;
   r->tint = engine::color{1.0f, 1.0f, 1.0f, color_.a};

@@ -239,13 +239,18 @@ bool unit_model_controller_skeleton::ani_walk() { return ani_start(ANI_NAME_WALK
 
 unit_model_controller_abstract::pos_list unit_model_controller_skeleton::bone_pos_list(
     const std::vector<std::string>& in_bones) const {
-  if (!model_ || in_bones.empty()) return std::nullopt;
   std::vector<engine::vec2> out;
+  append_bone_points(in_bones, out);
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+void unit_model_controller_skeleton::append_bone_points(const std::vector<std::string>& in_bones,
+                                                        std::vector<engine::vec2>& out) const {
+  if (!model_) return;
   for (const auto& b : in_bones) {
     if (auto p = model_->bone_world_position(b)) out.push_back(*p);
   }
-  if (out.empty()) return std::nullopt;
-  return out;
 }
 
 engine::vec2 unit_model_controller_skeleton::bone_pos(const std::string& in_bone) const {
@@ -259,8 +264,18 @@ unit_model_controller_abstract::pos_list unit_model_controller_skeleton::make_bu
 }
 
 unit_model_controller_abstract::pos_list unit_model_controller_skeleton::get_bullet_pos_list() {
-  if (auto anchors = make_bullet_pos_list(); anchors && !anchors->empty()) return anchors;
-  return bone_pos_list(bullet_bone_list_);
+  pos_list out;
+  bullet_pos_list_into(out);
+  return out;
+}
+
+void unit_model_controller_skeleton::bullet_pos_list_into(pos_list& out) {
+  // The template's anchors when it has any, else the bullet bones.
+  if (!out) out.emplace();
+  out->clear();
+  append_world_points(game_obj_bullet_pos_list_, *out);
+  if (out->empty()) append_bone_points(bullet_bone_list_, *out);
+  if (out->empty()) out.reset();
 }
 
 unit_model_controller_abstract::pos_list unit_model_controller_skeleton::get_skill_bullet_pos_list() {

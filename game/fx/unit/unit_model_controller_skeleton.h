@@ -69,6 +69,7 @@ class unit_model_controller_skeleton : public unit_model_controller_abstract {
   bool ani_walk() override;
   bool set_speed(float in_speed) override;
   pos_list get_bullet_pos_list() override;
+  void bullet_pos_list_into(pos_list& out) override;
   pos_list get_skill_bullet_pos_list() override;
   engine::vec2 get_hit_pos() override { return bone_pos(hit_bone_); }
   engine::vec2 get_skill_hit_pos() override { return bone_pos(skill_hit_bone_); }
@@ -125,6 +126,8 @@ class unit_model_controller_skeleton : public unit_model_controller_abstract {
   void onEvent(const std::string& in_name, int in_value);
   void onComplete(const std::string& in_name, bool in_is_loop);
   pos_list bone_pos_list(const std::vector<std::string>& in_bones) const;
+  // The world positions of the bones the model has, added to the end of `out`.
+  void append_bone_points(const std::vector<std::string>& in_bones, std::vector<engine::vec2>& out) const;
   engine::vec2 bone_pos(const std::string& in_bone) const;
   template <class F>
   bool each_sub(F&& f);

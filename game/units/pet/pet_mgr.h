@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/lent_vector.h"
 #include "game/core/enums/team_enum.h"
 #include "game/core/scene_helpers/scroll_obj.h"
 #include "game/units/pet/local_data.h"
@@ -31,7 +32,7 @@ class pet_event {
   using listener = std::function<void(A...)>;
   int join(listener in_fn) {
     if (!in_fn) return -1;
-    items_.emplace_back(++key_, std::move(in_fn));
+    items_.emplace_back(++key_, std::make_shared<const listener>(std::move(in_fn)));
     return key_;
   }
   bool leave(int in_key) {
@@ -45,14 +46,17 @@ class pet_event {
   bool has_listener() const { return !items_.empty(); }
   bool raise(A... in_args) const {
     if (items_.empty()) return false;
-    const auto copy = items_;
-    for (const auto& [key, fn] : copy) fn(in_args...);
+    // The listeners as they stand: one that leaves while another runs is
+    // still called this time (the copy shares its callable).
+    engine::lent_vector<std::pair<int, std::shared_ptr<const listener>>> copy;
+    copy->assign(items_.begin(), items_.end());
+    for (const auto& [key, fn] : *copy) (*fn)(in_args...);
     return true;
   }
   void clear() { items_.clear(); }
 
  private:
-  std::vector<std::pair<int, listener>> items_;
+  std::vector<std::pair<int, std::shared_ptr<const listener>>> items_;
   int key_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/core/game_mgr.h"
 #include "game/units/unit/unit_model.h"
 
+#include "engine/core/lent_vector.h"
 #include "engine/core/runtime.h"
 #include "game/units/unit/unit.h"
 
@@ -31,11 +32,16 @@ bool unit_model_controller_abstract::reset() {
 
 void unit_model_controller_abstract::onAttack() {
   if (!do_attack_reserved_) return;
-  const pos_list positions = get_bullet_pos_list();
+  // The list's storage is borrowed for this attack (a listener may start
+  // another one) and goes back for the next.
+  engine::lent_vector<engine::vec2> kept;
+  pos_list positions(std::move(*kept));
+  bullet_pos_list_into(positions);
   const bool critical = is_critical_;
   do_attack_reserved_ = false;
   is_critical_ = false;
   dispatch_attack(critical, positions);
+  if (positions) *kept = std::move(*positions);
 }
 
 bool unit_model_controller_abstract::dispatch_attack(bool in_is_critical, const pos_list& in_list) {
@@ -70,14 +76,19 @@ std::string unit_model_controller_abstract::unit_name() const { return unit_ ? u
 
 unit_model_controller_abstract::pos_list unit_model_controller_abstract::world_points(
     const std::vector<engine::ref<engine::game_object>>& in_anchors) {
-  pos_list out;
+  std::vector<engine::vec2> out;
+  append_world_points(in_anchors, out);
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+void unit_model_controller_abstract::append_world_points(
+    const std::vector<engine::ref<engine::game_object>>& in_anchors, std::vector<engine::vec2>& out) {
   for (const auto& o : in_anchors) {
     if (!o) continue;
     const engine::vec3 p = o->transform().position();
-    if (!out) out.emplace();
-    out->push_back(engine::vec2{p.x, p.y});
+    out.push_back(engine::vec2{p.x, p.y});
   }
-  return out;
 }
 
 void unit_model_controller_abstract::notify_end(const std::string& in_name) {

@@ -105,6 +105,9 @@ class unit_model_controller_abstract : public ns_custom::callback::SceneObjectCu
   }
   float speed() const { return speed_; }
   virtual pos_list get_bullet_pos_list() { return std::nullopt; }
+  // The same into `out`, whose list storage a model that fills it in place
+  // keeps (an attack asks every time).
+  virtual void bullet_pos_list_into(pos_list& out) { out = get_bullet_pos_list(); }
   virtual pos_list get_skill_bullet_pos_list() { return std::nullopt; }
   virtual engine::vec2 get_hit_pos() { return {}; }
   virtual engine::vec2 get_skill_hit_pos() { return {}; }
@@ -151,6 +154,9 @@ class unit_model_controller_abstract : public ns_custom::callback::SceneObjectCu
   void notify_end(const std::string& in_name);
   // The world (x, y) of each anchor that exists, in order; none without any.
   static pos_list world_points(const std::vector<engine::ref<engine::game_object>>& in_anchors);
+  // The same added to the end of `out`.
+  static void append_world_points(const std::vector<engine::ref<engine::game_object>>& in_anchors,
+                                  std::vector<engine::vec2>& out);
 
   unit* unit_ = nullptr;
   bool did_init_ = false;
