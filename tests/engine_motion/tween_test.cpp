@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/recycled_blocks.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
 #include "engine/motion/tween_animation.h"
@@ -288,6 +289,14 @@ TEST(tween_sequence, restart_loops_replay_children_and_callbacks_each_pass) {
   EXPECT_EQ(v, 1.0f);
 }
 
+// Blocks waiting in recycled storage, all sizes together.
+std::size_t spare_blocks() {
+  namespace rb = engine::recycled_blocks;
+  std::size_t n = 0;
+  for (std::size_t b = rb::k_step; b <= rb::k_largest; b += rb::k_step) n += rb::spare(b);
+  return n;
+}
+
 // A component the colour, alpha and fill factories can drive.
 struct gauge : engine::component {
   float fill = 0.2f;
@@ -321,14 +330,14 @@ TEST(tween_shapes, fill_fade_and_colour_follow_their_component) {
   r.step(0.1);
   for (auto* t : {fill.get(), fade.get(), tint.get()}) EXPECT_FALSE(t->is_active());
   EXPECT_EQ(r.tweens().count(), 0u);
-  const void* faded = fade.get();
   tint.reset();
   fill.reset();
-  fade.reset();  // last in, first out
+  fade.reset();
 
   auto* other = r.rt.create_object("other")->add_component<gauge>();
+  const std::size_t kept = spare_blocks();
   auto again = tween::fade(other, 0.5f, 1.0f);
-  EXPECT_EQ(static_cast<const void*>(again.get()), faded);  // the kept storage
+  EXPECT_EQ(spare_blocks() + 1, kept);  // made in storage an ended tween left
   again->set_ease(ease::linear);
   r.step(1.0);
   EXPECT_FALSE(again->is_active());
