@@ -282,6 +282,10 @@ class game_object final : public object_base {
   T* get_component_in_children(bool include_inactive = false) const;
   template <class T>
   std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  // The same components put into `out` (emptied first), so a caller that
+  // keeps or borrows a list asks the heap for nothing.
+  template <class T>
+  void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const;
   template <class T>
   T* get_component_in_parent() const;
   // Destroys the first component of type T at the end of the frame.
@@ -310,7 +314,9 @@ class game_object final : public object_base {
   void tell_children_changed();
 
   template <class T>
-  void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
+  void collect_in_children(std::vector<T*>& out, bool include_inactive) const;
+  template <class T>
+  T* first_in_children(bool include_inactive) const;
 
   runtime& rt_;
   node_transform transform_;
@@ -398,33 +404,43 @@ std::vector<T*> game_object::get_components() const {
 }
 
 template <class T>
-void game_object::collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const {
+void game_object::collect_in_children(std::vector<T*>& out, bool include_inactive) const {
   if (!include_inactive && !active_in_hierarchy_) return;
   for (const auto& c : components_) {
     if (c->destroy_pending_) continue;
-    if (auto* t = component::as<T>(c.get())) {
-      out.push_back(t);
-      if (first_only) return;
-    }
+    if (auto* t = component::as<T>(c.get())) out.push_back(t);
   }
-  for (const auto& ch : children_) {
-    ch->collect_in_children(out, include_inactive, first_only);
-    if (first_only && !out.empty()) return;
+  for (const auto& ch : children_) ch->collect_in_children(out, include_inactive);
+}
+
+template <class T>
+T* game_object::first_in_children(bool include_inactive) const {
+  if (!include_inactive && !active_in_hierarchy_) return nullptr;
+  for (const auto& c : components_) {
+    if (c->destroy_pending_) continue;
+    if (auto* t = component::as<T>(c.get())) return t;
   }
+  for (const auto& ch : children_)
+    if (T* t = ch->first_in_children<T>(include_inactive)) return t;
+  return nullptr;
 }
 
 template <class T>
 T* game_object::get_component_in_children(bool include_inactive) const {
-  std::vector<T*> out;
-  collect_in_children(out, include_inactive, true);
-  return out.empty() ? nullptr : out.front();
+  return first_in_children<T>(include_inactive);
 }
 
 template <class T>
 std::vector<T*> game_object::get_components_in_children(bool include_inactive) const {
   std::vector<T*> out;
-  collect_in_children(out, include_inactive, false);
+  collect_in_children(out, include_inactive);
   return out;
+}
+
+template <class T>
+void game_object::get_components_in_children(std::vector<T*>& out, bool include_inactive) const {
+  out.clear();
+  collect_in_children(out, include_inactive);
 }
 
 template <class T>

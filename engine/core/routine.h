@@ -18,9 +18,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/recycled_blocks.h"
 
 namespace engine {
 
@@ -75,6 +78,17 @@ class routine {
     // scheduler's stack (the routine was stopped in that same step) is owned here.
     ~promise_type() {
       if (child) child.destroy();
+    }
+
+    // Frames come from recycled storage: routines start and end all the time.
+    static void* operator new(std::size_t bytes) {
+      return bytes <= recycled_blocks::k_largest ? recycled_blocks::take(bytes) : ::operator new(bytes);
+    }
+    static void operator delete(void* frame, std::size_t bytes) noexcept {
+      if (bytes <= recycled_blocks::k_largest)
+        recycled_blocks::give(frame, bytes);
+      else
+        ::operator delete(frame);
     }
 
     routine get_return_object() { return routine(handle_type::from_promise(*this)); }

@@ -171,7 +171,8 @@ class runtime {
     routine_id id;
     ref<component> owner;
     bool owned = false;
-    std::vector<routine::handle_type> stack;  // outermost first
+    // Outermost first; a one-deep stack (the usual) lives in recycled storage.
+    std::vector<routine::handle_type, recycling_allocator<routine::handle_type>> stack;
     bool stopped = false;
     bool running = false;
   };

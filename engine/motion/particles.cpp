@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/lent_vector.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite.h"
 
@@ -46,7 +47,9 @@ constexpr float k_prewarm_step = 1.0f / 30.0f;
 
 template <class F>
 void particle_system::for_children(F&& fn) {
-  for (auto* ps : owner().get_components_in_children<particle_system>(true))
+  lent_vector<particle_system*> systems;
+  owner().get_components_in_children<particle_system>(*systems, true);
+  for (auto* ps : *systems)
     if (ps != this) fn(*ps);
 }
 
@@ -107,7 +110,9 @@ void particle_system::clear(bool with_children) {
 bool particle_system::is_alive(bool with_children) const {
   if ((playing_ && emitting_) || !particles_.empty()) return true;
   if (with_children) {
-    for (auto* ps : owner().get_components_in_children<particle_system>(true))
+    lent_vector<particle_system*> systems;
+    owner().get_components_in_children<particle_system>(*systems, true);
+    for (auto* ps : *systems)
       if (ps != this && ps->is_alive(false)) return true;
   }
   return false;

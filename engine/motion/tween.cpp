@@ -182,43 +182,6 @@ class shake_tween final : public tween {
   lent_vector<vec3> offsets_;
 };
 
-// One value of one object, read and written by plain functions that are
-// handed the object (null once it is gone): what the factories of
-// positions, scales and turns make. It holds its object's handle itself,
-// so it keeps no callable of its own.
-template <class V, class T>
-class bound_tween final : public tween {
- public:
-  using getter = V (*)(T*);
-  using setter = void (*)(T*, V);
-  bound_tween(T* obj, getter get, setter set, V to, float d) : obj_(obj), get_(get), set_(set), to_(to) {
-    duration_ = d < 0.0f ? 0.0f : d;
-  }
-
- protected:
-  void begin() override {
-    if (!has_from_) from_ = get_(obj_.get());
-    has_from_ = true;
-  }
-  void apply(float p, float, bool) override { set_(obj_.get(), tween_detail::lerp_value(from_, to_, p)); }
-
- private:
-  ref<T> obj_;
-  getter get_;
-  setter set_;
-  V from_{};
-  V to_{};
-  bool has_from_ = false;
-};
-
-template <class V, class T>
-tween_ptr bind(T* obj, typename bound_tween<V, T>::getter get, typename bound_tween<V, T>::setter set, V to,
-               float d) {
-  auto t = make_recycled<bound_tween<V, T>>(obj, get, set, to, d);
-  if (obj) t->set_target(obj);
-  return tween_detail::register_new(t);
-}
-
 // Counts from one whole number to another, rounding to the nearest on the way.
 class counter_tween final : public tween {
  public:
@@ -538,7 +501,7 @@ void tween::finish_kill() {
 // --- factories ---------------------------------------------------------------------
 
 tween_ptr tween::move(game_object* obj, vec3 to_pos, float d) {
-  return bind<vec3, game_object>(
+  return tween_detail::bind<vec3, game_object>(
       obj, [](game_object* r) { return r ? r->transform().position() : vec3{}; },
       [](game_object* r, vec3 v) {
         if (r) r->transform().set_position(v);
@@ -547,7 +510,7 @@ tween_ptr tween::move(game_object* obj, vec3 to_pos, float d) {
 }
 
 tween_ptr tween::move_local(game_object* obj, vec3 to_pos, float d) {
-  return bind<vec3, game_object>(
+  return tween_detail::bind<vec3, game_object>(
       obj, [](game_object* r) { return r ? r->transform().local_position() : vec3{}; },
       [](game_object* r, vec3 v) {
         if (r) r->transform().set_local_position(v);
@@ -556,7 +519,7 @@ tween_ptr tween::move_local(game_object* obj, vec3 to_pos, float d) {
 }
 
 tween_ptr tween::scale(game_object* obj, vec3 to_scale, float d) {
-  return bind<vec3, game_object>(
+  return tween_detail::bind<vec3, game_object>(
       obj, [](game_object* r) { return r ? r->transform().local_scale() : vec3{1, 1, 1}; },
       [](game_object* r, vec3 v) {
         if (r) r->transform().set_local_scale(v);
@@ -569,7 +532,7 @@ tween_ptr tween::scale(game_object* obj, float to_scale, float d) {
 }
 
 tween_ptr tween::rotate(game_object* obj, float to_degrees, float d) {
-  return bind<float, game_object>(
+  return tween_detail::bind<float, game_object>(
       obj, [](game_object* r) { return r ? r->transform().local_rotation() : 0.0f; },
       [](game_object* r, float v) {
         if (r) r->transform().set_local_rotation(v);

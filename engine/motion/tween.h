@@ -28,6 +28,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/recycled_blocks.h"
 #include "engine/motion/ease.h"
 
 namespace engine {
@@ -418,17 +419,57 @@ class value_tween : public tween {
 
 template <class V>
 tween_ptr tween::to(object_base* owner, std::function<V()> get, std::function<void(V)> set, V to, float duration) {
-  auto t = std::make_shared<value_tween<V>>(std::move(get), std::move(set), to, duration);
+  auto t = make_recycled<value_tween<V>>(std::move(get), std::move(set), to, duration);
   if (owner) t->set_target(owner);
   return tween_detail::register_new(t);
 }
 
+namespace tween_detail {
+
+// One value of one object, read and written by plain functions that are
+// handed the object (null once it is gone): what the factories of
+// positions, scales, turns, colours, alphas and fills make. It holds its
+// object's handle itself, so it keeps no callable of its own.
+template <class V, class T>
+class bound_tween final : public tween {
+ public:
+  using getter = V (*)(T*);
+  using setter = void (*)(T*, V);
+  bound_tween(T* obj, getter get, setter set, V to, float d) : obj_(obj), get_(get), set_(set), to_(to) {
+    duration_ = d < 0.0f ? 0.0f : d;
+  }
+
+ protected:
+  void begin() override {
+    if (!has_from_) from_ = get_(obj_.get());
+    has_from_ = true;
+  }
+  void apply(float p, float, bool) override { set_(obj_.get(), lerp_value(from_, to_, p)); }
+
+ private:
+  ref<T> obj_;
+  getter get_;
+  setter set_;
+  V from_{};
+  V to_{};
+  bool has_from_ = false;
+};
+
+template <class V, class T>
+tween_ptr bind(T* obj, typename bound_tween<V, T>::getter get, typename bound_tween<V, T>::setter set, V to,
+               float d) {
+  auto t = make_recycled<bound_tween<V, T>>(obj, get, set, to, d);
+  if (obj) t->set_target(obj);
+  return register_new(t);
+}
+
+}  // namespace tween_detail
+
 template <color_property T>
 tween_ptr tween::to_color(T* target, color to_value, float duration) {
-  ref<T> r(target);
-  return to<color>(
-      target, [r]() -> color { return r ? tween_detail::get_color(*r) : color{}; },
-      [r](color c) {
+  return tween_detail::bind<color, T>(
+      target, [](T* r) -> color { return r ? tween_detail::get_color(*r) : color{}; },
+      [](T* r, color c) {
         if (r) tween_detail::set_color(*r, c);
       },
       to_value, duration);
@@ -436,10 +477,9 @@ tween_ptr tween::to_color(T* target, color to_value, float duration) {
 
 template <alpha_property T>
 tween_ptr tween::fade(T* target, float to_alpha, float duration) {
-  ref<T> r(target);
-  return to<float>(
-      target, [r]() -> float { return r ? tween_detail::get_alpha(*r) : 0.0f; },
-      [r](float a) {
+  return tween_detail::bind<float, T>(
+      target, [](T* r) -> float { return r ? tween_detail::get_alpha(*r) : 0.0f; },
+      [](T* r, float a) {
         if (r) tween_detail::set_alpha(*r, a);
       },
       to_alpha, duration);
@@ -447,10 +487,9 @@ tween_ptr tween::fade(T* target, float to_alpha, float duration) {
 
 template <fill_property T>
 tween_ptr tween::fill(T* target, float to_value, float duration) {
-  ref<T> r(target);
-  return to<float>(
-      target, [r]() -> float { return r ? static_cast<float>(r->fill_amount()) : 0.0f; },
-      [r](float a) {
+  return tween_detail::bind<float, T>(
+      target, [](T* r) -> float { return r ? static_cast<float>(r->fill_amount()) : 0.0f; },
+      [](T* r, float a) {
         if (r) r->set_fill_amount(a);
       },
       to_value, duration);

@@ -691,10 +691,12 @@ const text_caret_layout* input_field::layout() const {
   text_settings s = t->settings();
   s.content = display_text();
   s.rich = false;
-  std::string key = s.key();
+  // The key in storage kept from one call to the next.
+  static thread_local std::string key;
+  s.key_into(key);
   if (key != layout_key_) {
     layout_ = caret_layout(s);
-    layout_key_ = std::move(key);
+    layout_key_.assign(key);
   }
   return &layout_;
 }

@@ -7,6 +7,17 @@
 
 namespace engine::ui {
 
+namespace {
+
+// A key being checked against the one kept, in storage kept from one check
+// to the next.
+std::string& key_scratch() {
+  static thread_local std::string k;
+  return k;
+}
+
+}  // namespace
+
 void text::set_text(std::string s) {
   if (s == content_) return;
   content_ = std::move(s);
@@ -118,10 +129,11 @@ text_settings text::settings() const {
 void text::refresh() {
   text_settings s = settings();
   if (rendered_settings_ && s == *rendered_settings_) return;
-  std::string key = s.key();
+  std::string& key = key_scratch();
+  s.key_into(key);
   if (key != rendered_key_) {
     rendered_ = text_cache::instance().get(s);
-    rendered_key_ = std::move(key);
+    rendered_key_.assign(key);
   }
   rendered_settings_ = std::move(s);
 }
@@ -174,9 +186,10 @@ float text::preferred_width() const {
   text_settings s = settings();
   s.extents = {0.0f, 0.0f};
   if (measure_settings_ && s == *measure_settings_) return measured_unwrapped_.x;
-  std::string k = s.key();
+  std::string& k = key_scratch();
+  s.key_into(k);
   if (k != measure_key_) {
-    measure_key_ = std::move(k);
+    measure_key_.assign(k);
     measured_unwrapped_ = measure_text(s, -1.0f).size;
     measured_height_width_ = -2.0f;
   }

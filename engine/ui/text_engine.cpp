@@ -439,6 +439,8 @@ std::string text_settings::key() const {
   return k;
 }
 
+void text_settings::key_into(std::string& out) const { write_key(*this, out); }
+
 text_layout_info measure_text(const text_settings& s, float wrap_width) {
   text_layout_info info;
   const float scale = s.scale > 0.0f ? s.scale : 1.0f;

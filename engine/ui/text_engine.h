@@ -57,6 +57,8 @@ struct text_settings {
 
   // The cache key: everything that changes the pixels.
   std::string key() const;
+  // The same key written into `out`, whose storage is kept.
+  void key_into(std::string& out) const;
   // Field by field (cheaper than building the key; equal settings have the
   // same key).
   bool operator==(const text_settings&) const = default;

@@ -115,6 +115,35 @@ TEST_F(lifecycle, remove_component_and_get_by_type) {
   EXPECT_TRUE(kid->components().empty());
 }
 
+// Depth first, an object's own components before its children's; the
+// form that fills a caller's list empties it first and finds the same.
+TEST_F(lifecycle, components_in_children_in_walk_order_into_a_kept_list) {
+  struct a_comp : component {};
+  struct b_comp : a_comp {};
+  game_object* root = rt->create_object("root");
+  game_object* first = root->create_child("first");
+  game_object* deep = first->create_child("deep")->create_child("deeper");
+  game_object* second = root->create_child("second");
+  auto* in_deep = deep->add_component<b_comp>();
+  auto* in_second = second->add_component<a_comp>();
+  auto* in_first = first->add_component<a_comp>();
+  EXPECT_EQ(root->get_component_in_children<a_comp>(), in_first);
+  EXPECT_EQ(root->get_components_in_children<a_comp>(), (std::vector<a_comp*>{in_first, in_deep, in_second}));
+
+  a_comp* stale = in_second;
+  std::vector<a_comp*> kept{stale, stale, stale, stale};
+  first->set_active(false);
+  root->get_components_in_children<a_comp>(kept);
+  EXPECT_EQ(kept, (std::vector<a_comp*>{in_second}));
+  EXPECT_EQ(root->get_component_in_children<a_comp>(), in_second);
+  root->get_components_in_children<a_comp>(kept, true);
+  EXPECT_EQ(kept, root->get_components_in_children<a_comp>(true));
+  EXPECT_EQ(kept, (std::vector<a_comp*>{in_first, in_deep, in_second}));
+  second->set_active(false);
+  EXPECT_EQ(root->get_component_in_children<a_comp>(), nullptr);
+  EXPECT_EQ(root->get_component_in_children<a_comp>(true), in_first);
+}
+
 using handles = rt_fixture;
 
 TEST_F(handles, read_empty_after_destroy_of_object_or_parent) {

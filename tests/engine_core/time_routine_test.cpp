@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "engine/core/recycled_blocks.h"
 
 using namespace engine;
 
@@ -144,6 +145,31 @@ TEST_F(routines, run_synchronously_to_the_first_wait_then_once_per_frame) {
   frames(5);
   EXPECT_EQ(n, 3);
   EXPECT_EQ(rt->running_routine_count(), 0u);
+}
+
+// Blocks waiting in recycled storage, all sizes together.
+std::size_t spare_blocks() {
+  std::size_t n = 0;
+  for (std::size_t b = recycled_blocks::k_step; b <= recycled_blocks::k_largest; b += recycled_blocks::k_step)
+    n += recycled_blocks::spare(b);
+  return n;
+}
+
+// Routines start and end all the time: a routine's frame and its one-deep
+// stack go back to recycled storage when it ends and the next one takes them.
+TEST_F(routines, an_ended_routine_leaves_its_frame_and_stack_to_the_next) {
+  auto* h = rt->create_object("h")->add_component<host>();
+  int n = 0;
+  h->start_routine(count_frames(&n, 2));
+  frames(3);
+  ASSERT_EQ(rt->running_routine_count(), 0u);
+  const std::size_t kept = spare_blocks();
+  h->start_routine(count_frames(&n, 2));
+  EXPECT_EQ(spare_blocks() + 2, kept);  // the frame and the stack, both taken from the kept ones
+  frames(3);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(rt->running_routine_count(), 0u);
+  EXPECT_EQ(spare_blocks(), kept);
 }
 
 TEST_F(routines, scaled_wait_stands_still_at_time_scale_zero_real_wait_does_not) {

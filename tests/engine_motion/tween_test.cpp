@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/recycled_blocks.h"
 #include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
 #include "engine/motion/tween_animation.h"
@@ -286,6 +287,62 @@ TEST(tween_sequence, restart_loops_replay_children_and_callbacks_each_pass) {
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(v, 1.0f);
+}
+
+// Blocks waiting in recycled storage, all sizes together.
+std::size_t spare_blocks() {
+  namespace rb = engine::recycled_blocks;
+  std::size_t n = 0;
+  for (std::size_t b = rb::k_step; b <= rb::k_largest; b += rb::k_step) n += rb::spare(b);
+  return n;
+}
+
+// A component the colour, alpha and fill factories can drive.
+struct gauge : engine::component {
+  float fill = 0.2f;
+  float alpha = 1.0f;
+  engine::color tint{1, 1, 1, 1};
+  float fill_amount() const { return fill; }
+  void set_fill_amount(float f) { fill = f; }
+};
+
+// Fill, fade and colour start from the component's values when they begin,
+// end quietly with their component, and the next one takes the storage an
+// ended one left.
+TEST(tween_shapes, fill_fade_and_colour_follow_their_component) {
+  rig r;
+  auto* obj = r.rt.create_object("gauge");
+  auto* g = obj->add_component<gauge>();
+  auto fill = tween::fill(g, 1.0f, 1.0f);
+  auto fade = tween::fade(g, 0.0f, 1.0f);
+  auto tint = tween::to_color(g, engine::color{0.0f, 0.5f, 1.0f, 1.0f}, 1.0f);
+  for (auto* t : {fill.get(), fade.get(), tint.get()}) t->set_ease(ease::linear);
+  g->fill = 0.4f;  // read when the tween begins, not when it is made
+  r.step(0.5);
+  EXPECT_NEAR(g->fill, 0.7f, 1e-5f);
+  EXPECT_NEAR(g->alpha, 0.5f, 1e-5f);
+  EXPECT_NEAR(g->tint.r, 0.5f, 1e-5f);
+  EXPECT_NEAR(g->tint.g, 0.75f, 1e-5f);
+  EXPECT_NEAR(g->tint.b, 1.0f, 1e-5f);
+  EXPECT_EQ(fill->target(), g);
+
+  r.rt.destroy_immediate(obj);
+  r.step(0.1);
+  for (auto* t : {fill.get(), fade.get(), tint.get()}) EXPECT_FALSE(t->is_active());
+  EXPECT_EQ(r.tweens().count(), 0u);
+  tint.reset();
+  fill.reset();
+  fade.reset();
+
+  auto* other = r.rt.create_object("other")->add_component<gauge>();
+  const std::size_t kept = spare_blocks();
+  auto again = tween::fade(other, 0.5f, 1.0f);
+  EXPECT_EQ(spare_blocks() + 1, kept);  // made in storage an ended tween left
+  again->set_ease(ease::linear);
+  r.step(1.0);
+  EXPECT_FALSE(again->is_active());
+  EXPECT_EQ(other->alpha, 0.5f);
+  EXPECT_EQ(other->fill, 0.2f);
 }
 
 TEST(tween_shapes, path_counter_and_seeded_shake) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/lent_vector.h"
 #include "engine/motion/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -191,7 +192,9 @@ void explosion_template(engine::runtime& rt, const std::string& in_path, color i
 // Restarts a child's systems whenever the effect shows again.
 struct restart_on_enable : engine::component {
   void on_enable() override {
-    for (auto* ps : owner().get_components_in_children<particle_system>(true)) {
+    engine::lent_vector<particle_system*> systems;
+    owner().get_components_in_children<particle_system>(*systems, true);
+    for (auto* ps : *systems) {
       ps->stop(false, true);
       ps->play(false);
     }

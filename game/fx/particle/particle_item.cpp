@@ -1,5 +1,6 @@
 #include "game/fx/particle/particle_item.h"
 
+#include "engine/core/lent_vector.h"
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
 #include "game/core/scene_helpers/layers.h"
@@ -118,9 +119,10 @@ bool particle_layer_setting::refresh(ns_popup::popup_enum::layer in_layer) {
 
 bool particle_layer_setting::refresh(const std::string& in_layer_name) {
   if (in_layer_name.empty()) return false;
-  auto renderers = owner().get_components_in_children<engine::particle_renderer>(true);
-  if (renderers.empty()) return false;
-  for (auto* r : renderers)
+  engine::lent_vector<engine::particle_renderer*> renderers;
+  owner().get_components_in_children<engine::particle_renderer>(*renderers, true);
+  if (renderers->empty()) return false;
+  for (auto* r : *renderers)
     if (r->sorting_layer() != in_layer_name) r->set_sorting_layer(in_layer_name);
   return true;
 }
