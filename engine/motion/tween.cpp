@@ -168,7 +168,6 @@ class shake_tween final : public tween {
     obj_->transform().set_local_position(origin_ + tween_detail::lerp_value(offsets[i], offsets[i + 1], f));
   }
 
-
  private:
   ref<game_object> obj_;
   vec3 strength_;
